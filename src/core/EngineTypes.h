@@ -1,0 +1,100 @@
+#pragma once
+
+// The engine's short names, for game code. Most classes are only declared: include a class's header to use it.
+
+#include "engine/base/Callback.h"
+#include "engine/base/Color.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Property.h"
+#include "engine/base/Ref.h"
+#include "engine/events/Listener.h"
+
+namespace engine {
+
+class Action;
+class Animation;
+class Application;
+class Array;
+class Clock;
+class Dictionary;
+class Director;
+class EventDispatcher;
+class Integer;
+class Label;
+class Layer;
+class LayerColor;
+class Menu;
+class MenuItem;
+class MenuItemLabel;
+class MenuItemSprite;
+class Node;
+class ProgressTimer;
+class Random;
+class Renderer;
+class Scene;
+class Scheduler;
+class Shader;
+class Sprite;
+class SpriteFrame;
+class String;
+struct Timing;
+struct Transition;
+
+Size winSize();
+
+namespace act {}
+
+}  // namespace engine
+
+using engine::Action;
+using engine::Animation;
+using engine::Application;
+using engine::Array;
+using engine::Callback;
+using engine::Clock;
+using engine::Color;
+using engine::Dictionary;
+using engine::Director;
+using engine::Event;
+using engine::EventDispatcher;
+using engine::Integer;
+using engine::Label;
+using engine::Layer;
+using engine::LayerColor;
+using engine::Listener;
+using engine::Menu;
+using engine::MenuItem;
+using engine::MenuItemLabel;
+using engine::MenuItemSprite;
+using engine::Node;
+using engine::Point;
+using engine::ProgressTimer;
+using engine::Random;
+using engine::Rect;
+using engine::Ref;
+using engine::RefPtr;
+using engine::Renderer;
+using engine::Scene;
+using engine::Scheduler;
+using engine::Shader;
+using engine::Size;
+using engine::Sprite;
+using engine::SpriteFrame;
+using engine::String;
+using engine::Subscription;
+using engine::Timing;
+using engine::Touch;
+using engine::TouchHandlers;
+using engine::Transform;
+using engine::Transition;
+using engine::WeakPtr;
+
+using engine::construct;
+using engine::dispatch;
+using engine::make;
+using engine::subscribe;
+using engine::winSize;
+
+namespace act = engine::act;
+namespace anchor = engine::anchor;
+namespace color = engine::color;
