@@ -1,0 +1,1 @@
+"""The data build. docs/data-formats.md describes its sources."""

@@ -1,0 +1,1 @@
+"""The art language: pictures, frame animations, skeletons and sprite sheets."""
