@@ -11,7 +11,7 @@ namespace engine::analytics {
 using Fields = std::map<std::string, std::string>;
 
 struct Record {
-    /// The call: "account", "account.level", "mission.begin", "event"...
+    /// The call: "account", "account.name", "mission.begin", "event"...
     std::string kind;
     /// Its main argument: the account, mission or event id, or the new value.
     std::string subject;
@@ -26,17 +26,11 @@ void attachVirtualMachine(void* machine);
 
 void setAccount(const std::string& id);
 void setAccountName(const std::string& name);
-void setAccountType(int type);
-void setLevel(int level);
 void setGameServer(const std::string& server);
 
 void missionBegin(const std::string& mission);
 void missionCompleted(const std::string& mission);
 void missionFailed(const std::string& mission, const std::string& cause);
-
-void purchase(const std::string& item, int count, double unitPrice);
-void use(const std::string& item, int count);
-void reward(double amount, const std::string& reason);
 
 void event(const std::string& id, const Fields& fields = {});
 

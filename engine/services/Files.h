@@ -9,7 +9,7 @@
 /// Main thread only, except for the functions that take a full path. Nothing here logs: callers know what is optional.
 namespace engine::files {
 
-/// Folders, each ending in "/".
+/// Absolute folders, each ending in "/".
 const std::vector<std::string>& searchPaths();
 void setSearchPaths(const std::vector<std::string>& folders);
 /// Puts a folder last, or first; one that is already listed moves there.
