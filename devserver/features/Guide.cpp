@@ -1,0 +1,47 @@
+// The tutorial's checkpoints and the name that the player chooses in it.
+
+#include "devserver/Feature.h"
+
+namespace devserver {
+namespace {
+
+constexpr int kCheckpointBits = 0xFFFFFF;
+constexpr int kNicknameTaken = 10;
+constexpr size_t kLongestNickname = 64;
+
+// Records race each other on separate connections, so none may undo a later one.
+Response guideRecord(Request& request) {
+    const int sent = request.integer(0);
+    require(sent >= 0, code::kMalformed);
+    int& stored = request.player().guideRecord;
+    stored = std::max(stored & kCheckpointBits, sent & kCheckpointBits) | ((stored | sent) & ~kCheckpointBits);
+    return {};
+}
+
+void requireFree(World& world, const std::string& nickname, const Account* asker) {
+    require(!nickname.empty() && nickname.size() <= kLongestNickname, code::kMalformed);
+    for (const Account* player : world.players()) {
+        require(player == asker || player->nickname != nickname, kNicknameTaken);
+    }
+}
+
+Response checkNickname(Request& request) {
+    requireFree(request.world, escape(request.text(0)), nullptr);
+    return {};
+}
+
+Response changeNickname(Request& request) {
+    const std::string nickname = escape(request.text(0));
+    requireFree(request.world, nickname, &request.player());
+    request.player().nickname = nickname;
+    return {};
+}
+
+const Feature kFeature([](Features& f) {
+    f.command("guiderecord", guideRecord);
+    f.command("checknick", checkNickname, Sender::kAnyone);
+    f.command("changenick", changeNickname);
+});
+
+}  // namespace
+}  // namespace devserver

@@ -1,0 +1,132 @@
+#include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <nlohmann/json.hpp>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+
+#include "devserver/Server.h"
+#include "devserver/world/Text.h"
+#include "tests/support/Paths.h"
+
+namespace devserver {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+
+std::string ask(int port, const std::string& request) {
+    const int connection = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    EXPECT_EQ(connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    send(connection, request.c_str(), request.size() + 1, MSG_NOSIGNAL);
+    std::string reply;
+    for (char c = 0; recv(connection, &c, 1, 0) == 1 && c != '\0';) reply += c;
+    close(connection);
+    return reply;
+}
+
+class ServerTest : public testing::Test {
+protected:
+    void SetUp() override { restart(); }
+
+    void restart() {
+        server.reset();
+        server.emplace(Options{.data = {test::dataDir()},
+                               .home = home.path(),
+                               .clock = [this] { return now.load(); },
+                               .complain = [](const std::string&) {}});
+    }
+
+    /// Signs in with a platform token and remembers the ids.
+    void signIn(const std::string& token) {
+        const std::vector<std::string> fields = split(login("login;" + token), ';');
+        ASSERT_EQ(fields.size(), 4U);
+        uid = fields[2];
+        authCode = fields[3];
+    }
+
+    void enterAsVeteran() {
+        signIn("veteran");
+        ASSERT_EQ(game("authorize", authCode), "authorize;0");
+    }
+
+    std::string login(const std::string& request) { return ask(server->loginPort(), request); }
+
+    std::string game(const std::string& command, const std::string& arguments = "", int index = 0) {
+        return ask(server->gamePort(index),
+                   command + ";" + uid + ";phone" + (arguments.empty() ? "" : ";") + arguments);
+    }
+
+    test::TempDir home;
+    std::atomic<int64_t> now = 1'700'000'000;
+    std::optional<Server> server;
+    std::string uid;
+    std::string authCode;
+};
+
+TEST_F(ServerTest, ANewPlayerCreatesACharacterAndIsAuthorisedOnEachServerApart) {
+    signIn("ada");
+    EXPECT_EQ(game("loadall"), "loadall;5");
+    EXPECT_EQ(game("createuser", "Ada;guess"), "createuser;3");
+    EXPECT_EQ(game("createuser", "Ada;" + authCode), "createuser;0");
+
+    const std::vector<std::string> responses = split(game("loadall"), ':');
+    ASSERT_EQ(responses.size(), 5U);
+    EXPECT_THAT(responses[0], StartsWith("loaduser;0;" + uid + ";Ada;1;0;"));
+
+    EXPECT_EQ(game("loadall", "", 1), "loadall;7");
+    EXPECT_EQ(game("loadhero", "", 1), "loadhero;7");
+    EXPECT_EQ(game("authorize", authCode, 1), "authorize;0");
+    EXPECT_THAT(game("loadhero", "", 1), StartsWith("loadhero;0;2;"));
+    EXPECT_EQ(ask(server->gamePort(), "loadhero;" + uid + ";another-phone"), "loadhero;7");
+}
+
+TEST_F(ServerTest, PasswordsAreCheckedAndNeverStored) {
+    EXPECT_EQ(login("login;phone;phone;phone"), "login;3");
+    EXPECT_EQ(login("register;phone;phone;phone"), "register;0");
+    EXPECT_EQ(login("alterusername;phone;veteran;opensesame;phone"), "alterusername;2");
+    EXPECT_EQ(login("alterusername;phone;ada;opensesame;phone"), "alterusername;0");
+
+    EXPECT_EQ(login("login;phone;ada;wrong"), "login;3");
+    EXPECT_EQ(login("login;ada"), "login;3");
+    EXPECT_EQ(login("login;phone;veteran;"), "login;3");
+    EXPECT_THAT(login("login;phone;ada;opensesame"), StartsWith("login;0;"));
+    EXPECT_THAT(server->account("ada").dump(), Not(HasSubstr("opensesame")));
+}
+
+TEST_F(ServerTest, MalformedRequestsGetAFailureCode) {
+    enterAsVeteran();
+    for (const std::string arguments : {"", "x", "99999999999", "-1", "1:2"}) {
+        EXPECT_EQ(game("guiderecord", arguments), "guiderecord;100") << arguments;
+    }
+    EXPECT_EQ(game("nonsense"), "nonsense;100");
+    EXPECT_EQ(ask(server->gamePort(), "loadall"), "loadall;100");
+    EXPECT_EQ(ask(server->gamePort(), "login;veteran"), "login;100");
+}
+
+TEST_F(ServerTest, RacingGuideRecordsAndThePortsSurviveARestart) {
+    signIn("ada");
+    game("createuser", "Ada;" + authCode);
+    for (const int record : {851, 16, 0x1000000 | 16, 3}) game("guiderecord", std::to_string(record));
+    const int port = server->gamePort();
+
+    restart();
+    EXPECT_EQ(server->account("ada")["guideRecord"], 0x1000000 | 851);
+    EXPECT_EQ(server->gamePort(), port);
+}
+
+TEST_F(ServerTest, EnergyRecoversUpToTheCapAndKeepsThePartInterval) {
+    const int before = server->account("veteran")["energy"];
+    now += 700;
+    EXPECT_EQ(server->account("veteran")["energy"], before + 2);
+    now += 200;
+    EXPECT_EQ(server->account("veteran")["energy"], before + 3);
+    now += 100'000;
+    EXPECT_EQ(server->account("veteran")["energy"], before + 10);
+}
+
+}  // namespace
+}  // namespace devserver
