@@ -1,0 +1,114 @@
+#pragma once
+
+#include "core/EngineTypes.h"  // Brings `dispatch` and `subscribe`.
+
+/// The names of the game's custom events. A constant is its name in camel case without the "event_" prefix.
+/// Scripts listen for these texts, so their misspellings stay; only the constants are spelled properly.
+namespace events {
+
+inline constexpr char kAcceptEnergy[] = "event_accept_energy";
+inline constexpr char kBossAppear[] = "event_boss_appear";
+inline constexpr char kBossDie[] = "event_boss_die";
+inline constexpr char kBossIscoming[] = "event_boss_iscoming";
+inline constexpr char kChooseHero[] = "event_choose_hero";
+inline constexpr char kChooseServer[] = "event_choose_server";
+inline constexpr char kChooseSoldiers[] = "event_choose_soldiers";
+inline constexpr char kCloseBattle[] = "event_close_battle";
+inline constexpr char kCloseDailyTaskPopup[] = "event_close_daily_task_popup";
+inline constexpr char kClosePvpBattle[] = "event_close_pvp_battle";
+inline constexpr char kConsumableUpdatepair[] = "event_consumable_updatepair";
+inline constexpr char kConsumableUsedup[] = "event_consumable_usedup";
+inline constexpr char kConsumableUsepair[] = "event_consumable_usepair";
+inline constexpr char kDailyTaskNewSign[] = "event_daily_task_new_sign";
+inline constexpr char kDeleteFriend[] = "event_delete_friend";
+inline constexpr char kDeleteMail[] = "event_delete_mail";
+inline constexpr char kDemonDefeated[] = "event_demon_defeated";
+inline constexpr char kDemonSelected[] = "event_demon_selected";
+inline constexpr char kDiamondBuyedFirstTime[] = "event_Diamond_buyed_first_time";
+inline constexpr char kDisableBonusAnimation[] = "disableBonusAnimation";
+inline constexpr char kExitSimpleDetail[] = "event_exit_simple_detail";
+inline constexpr char kFreeSummon[] = "event_free_summon";
+inline constexpr char kFriendApplyNewSign[] = "event_frient_apply_new_sign";
+inline constexpr char kFriendSendEnergyNewSign[] = "event_friend_send_energy_new_sign";
+inline constexpr char kGearChanged[] = "event_gear_changed";
+inline constexpr char kGearMergeNewSign[] = "event_gear_merge_new_sign";
+inline constexpr char kGearUpdated[] = "event_gear_updated";
+inline constexpr char kGearsLoaded[] = "event_gears_loaded";
+inline constexpr char kGetAttachments[] = "event_get_attachments";
+inline constexpr char kGotoConsumable[] = "goto_sonsumable";
+inline constexpr char kGotoEstablish[] = "event_goto_establish";
+inline constexpr char kGotoLadder[] = "event_goto_ladder";
+inline constexpr char kGotoLoot[] = "event_goto_loot";
+inline constexpr char kGotoSpecial[] = "event_goto_special";
+inline constexpr char kGotoTrial[] = "event_goto_trial";
+inline constexpr char kGuideBattleendClose[] = "GUIDE_BATTLEEND_CLOSE";
+inline constexpr char kGuideCheckStageRecord[] = "GUIDE_CHECK_STAGE_RECORD";
+inline constexpr char kGuideDungeonmapResume[] = "GUIDE_DUNGEONMAP_RESUME";
+inline constexpr char kHeroLoaded[] = "event_hero_loaded";
+inline constexpr char kHeroMpCheck[] = "event_hero_mp_check";
+inline constexpr char kHeroMpDecrease[] = "event_hero_mp_decrease";
+inline constexpr char kHeroSkillCanceled[] = "evnet_hero_skill_canceled";
+inline constexpr char kHomePressed[] = "event_home_pressed";
+inline constexpr char kItemsLoaded[] = "event_items_loaded";
+inline constexpr char kLoadAct[] = "event_load_act";
+inline constexpr char kLoadActNum[] = "event_load_act_num";
+inline constexpr char kLoadFriendRequests[] = "event_load_friend_requests";
+inline constexpr char kLoadFriends[] = "event_load_friends";
+inline constexpr char kLoadMails[] = "event_load_mails";
+inline constexpr char kLootTargetsLoaded[] = "event_loot_targets_loaded";
+inline constexpr char kMailNewSign[] = "event_mail_new_sign";
+inline constexpr char kMissionNewSign[] = "event_mission_new_sign";
+inline constexpr char kPopContent[] = "event_pop_content";
+inline constexpr char kPushContent[] = "event_push_content";
+inline constexpr char kPutOnGear[] = "event_put_on_gear";
+inline constexpr char kPvpBuildingBack[] = "event_pvp_building_back";
+inline constexpr char kPvpBuildingClearbutton[] = "event_pvp_building_clearbutton";
+inline constexpr char kPvpBuildingDone[] = "event_pvp_building_done";
+inline constexpr char kPvpBuildingRecycle[] = "event_pvp_building_recycle";
+inline constexpr char kPvpBuildingSetgem[] = "event_pvp_building_setgem";
+inline constexpr char kPvpBuildingSetteam[] = "event_pvp_building_setteam";
+inline constexpr char kPvpBuildingUpgrade[] = "event_pvp_building_upgrade";
+inline constexpr char kPvpFight[] = "event_pvp_fight";
+inline constexpr char kPvpRankLoaded[] = "event_pvp_rank_loaded";
+inline constexpr char kPvpTargetsLoaded[] = "event_pvp_targets_loaded";
+inline constexpr char kRankLoaded[] = "event_rank_loaded";
+inline constexpr char kRefreshMissions[] = "event_refresh_missions";
+inline constexpr char kResumeBattle[] = "event_resume_battle";
+inline constexpr char kResumePvpBattle[] = "event_resume_pvp_battle";
+inline constexpr char kSacrificeHero[] = "event_sacrifice_hero";
+inline constexpr char kSacrificeSoldier[] = "event_sacrifice_soldier";
+inline constexpr char kSellHero[] = "event_sell_hero";
+inline constexpr char kSellSoldier[] = "event_sell_soldier";
+inline constexpr char kSendEnergy[] = "event_send_energy";
+inline constexpr char kShowBusinessmanInShop[] = "event_show_businessman_in_shop";
+inline constexpr char kShowConsumableInfo[] = "event_show_consumable_info";
+inline constexpr char kShowGearInfo[] = "event_show_gear_info";
+inline constexpr char kShowGearUpgrade[] = "event_show_gear_upgrade";
+inline constexpr char kShowHeroDetail[] = "event_show_hero_detail";
+inline constexpr char kShowHeroSimpleDetail[] = "event_show_hero_simple_detail";
+inline constexpr char kShowHeroSoulDetail[] = "event_show_hero_soul_detail";
+inline constexpr char kShowHome[] = "event_show_home";
+inline constexpr char kShowSecretMerchant[] = "event_show_secret_merchant";
+inline constexpr char kShowSecretShop[] = "event_show_secret_shop";
+inline constexpr char kShowSoldierDetail[] = "event_show_soldier_detail";
+inline constexpr char kShowSoldierSimpleDetail[] = "event_show_soldier_simple_detail";
+inline constexpr char kShowSoldierSoulDetail[] = "event_show_soldier_soul_detail";
+inline constexpr char kSkillCdFinish[] = "event_skill_cd_finish";
+inline constexpr char kSkillUse[] = "event_skill_use";
+inline constexpr char kSoldierLoaded[] = "event_soldier_loaded";
+inline constexpr char kSoulMergeNewSign[] = "event_soul_merge_new_sign";
+inline constexpr char kTowerDefeated[] = "event_tower_defeated";
+inline constexpr char kUnlogin[] = "event_unlogin";
+inline constexpr char kUpdateDailyTaskProcessbar[] = "event_update_daily_task_processbar";
+inline constexpr char kUpdateFreeSummon[] = "event_update_free_summon";
+inline constexpr char kUpdateGearMergeStatus[] = "event_update_gear_merge_status";
+inline constexpr char kUpdateGearStatus[] = "event_update_gear_status";
+inline constexpr char kUpdateGearWithLevel[] = "event_update_gear_with_level";
+inline constexpr char kUpdateHeroMsgStatus[] = "event_update_hero_msg_status";
+inline constexpr char kUpdateHeros[] = "event_update_heros";
+inline constexpr char kUpdatePlayer[] = "event_upate_player";
+inline constexpr char kUpdateSoldiers[] = "event_update_soldiers";
+inline constexpr char kUpdateStageStar[] = "event_update_stage_star";
+inline constexpr char kUpdateStarBonus[] = "event_update_star_bonus";
+
+}  // namespace events

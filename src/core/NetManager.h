@@ -1,0 +1,126 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Commands.h"
+#include "core/Format.h"
+#include "core/Reply.h"
+#include "core/net/NetCmd.h"
+#include "core/net/ReplyHandlers.h"
+#include "core/net/ServerAddress.h"
+#include "engine/base/Ref.h"
+
+class NetResponse;
+class WaitingOverlay;
+
+/// The game's network client. It queues commands, sends each over a connection of its own, and hands every response
+/// to all handlers of its name, on the main thread. A command without an answer fails with code -1 after 20 seconds.
+class NetManager : public engine::Ref {
+public:
+    static NetManager* sharedNetManager();
+
+    NetManager();
+    ~NetManager() override;
+    bool init();
+
+    /// Queues a command; its arguments, numbers or texts, are joined by ";".
+    template <class... Args>
+    void sendCmd(std::string_view name, const Args&... args) {
+        queue(name, joinValues(FormatArgs{FormatArg(args)...}, ";"), isSilent);
+    }
+
+    /// The same without the loading overlay; its time-out reaches no handler.
+    template <class... Args>
+    void sendCmdSilently(std::string_view name, const Args&... args) {
+        queue(name, joinValues(FormatArgs{FormatArg(args)...}, ";"), true);
+    }
+
+    /// Calls a member of the target, which takes a `const Reply&` or the field array, for every response of that name
+    /// until it is unregistered or the target dies. Registering the same member again changes nothing.
+    template <class Target, class Member>
+    requires std::is_member_function_pointer_v<Member>
+    void registerCmdCallBack(std::string_view name, Target* target, Member member) {
+        handlers_.add(name, target, ReplyHandlers::identify(member),
+                      [target, member](engine::Array* fields) { (target->*member)(fields); });
+    }
+    /// The same for a function. A target has one function per command: a later one replaces it.
+    void registerCmdCallBack(std::string_view name, engine::Ref* target, std::function<void(const Reply&)> handler);
+    /// Removes every handler of that name that the target registered.
+    void unregisterCmdCallBack(std::string_view name, const engine::Ref* target);
+
+    /// Shows the toast of a failure code; false when the code's text is empty.
+    static bool handleErrorMessage(int code);
+
+    /// The overlay that blocks touches. It goes by itself once no command that is not silent is waiting.
+    void showLoading();
+    void hideLoading();
+
+    void setServerIP(std::string ip) { gameServer_.ip = std::move(ip); }
+    void setServerPort(int port) { gameServer_.port = port; }
+    void setServerId(std::string id) { serverId_ = std::move(id); }
+    const std::string& getServerId() const { return serverId_; }
+    void setLoginServerIP(std::string ip) { loginServer_.ip = std::move(ip); }
+    void setLoginServerPort(int port) { loginServer_.port = port; }
+
+    /// True while a connection is still open. Whoever steps frames faster than real time holds the clock meanwhile.
+    bool hasRepliesOnTheirWay() const;
+    /// Blocks until no connection is open, at most for `limit` of real time; false when one still is.
+    bool waitForReplies(std::chrono::milliseconds limit) const;
+    /// True when nothing is left that further frames would send or deliver, time-outs apart.
+    bool isSettled() const;
+    /// Forgets every command and closes its connection. Handlers stay.
+    void dropCommands();
+
+    /// While this is set, `sendCmd` sends silently.
+    bool isSilent = false;
+
+private:
+    void queue(std::string_view name, std::string content, bool silent);
+    void simulateServerResponse(std::string_view name, const std::string& reply);
+
+    void sendSchedule(float);
+    void transmit(NetCmd command);
+    void addWaitingCmd(NetCmd command);
+    void removeWaitingCmd(std::string_view name);
+
+    void receiveSchedule(float);
+    void deliver(const NetResponse& response);
+    void failOverdueCommands();
+    void invokeCallbacks(const NetResponse& response, bool silent);
+
+    ServerAddress gameServer_;
+    ServerAddress loginServer_;
+    std::string serverId_;
+
+    ReplyHandlers handlers_;
+    std::vector<NetCmd> pending_;  // Both oldest first.
+    std::vector<NetCmd> waiting_;
+    std::vector<std::string> localReplies_;
+    engine::RefPtr<WaitingOverlay> overlay_;
+};
+
+/// `sendCommand(commands::kBuyItem, id, amount)`
+template <class... Args>
+void sendCommand(std::string_view name, const Args&... args) {
+    NetManager::sharedNetManager()->sendCmd(name, args...);
+}
+
+template <class... Args>
+void sendSilently(std::string_view name, const Args&... args) {
+    NetManager::sharedNetManager()->sendCmdSilently(name, args...);
+}
+
+/// `onReply(commands::kBuyItem, this, &ShopItem::onBought)`; a lambda does too. It ends with the target.
+template <class Target, class Handler>
+void onReply(std::string_view name, Target* target, Handler handler) {
+    NetManager::sharedNetManager()->registerCmdCallBack(name, target, std::move(handler));
+}
+
+inline void stopReplies(std::string_view name, const engine::Ref* target) {
+    NetManager::sharedNetManager()->unregisterCmdCallBack(name, target);
+}
