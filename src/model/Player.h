@@ -1,0 +1,209 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/EngineTypes.h"
+
+class Hero;
+class SoldierModel;
+
+/// One of the player's teams. An id of 0 is an empty place.
+struct TeamSlot {
+    static constexpr int kSoldiers = 4;
+
+    int64_t teamId = 0;
+    int64_t heroId = 0;
+    std::array<int64_t, kSoldiers> soldierIds{};
+};
+
+/// The client's mirror of the logged-in account. It sends nothing, and setters only store: whoever changes a resource
+/// dispatches the player-update event afterwards.
+class Player {
+public:
+    static constexpr int kTeamCount = 3;
+
+    /// How often an honour-exchange offer was taken: today, and in total.
+    using ExchangeCounts = std::pair<int, int>;
+
+    static Player* getInstance();
+
+    /// Forgets what must not reach the next account, and empties the caches of server lists.
+    void reset();
+
+    // Account
+
+    PROPERTY(std::string, UserName, userName_);
+    PROPERTY(std::string, Password, password_);
+    PROPERTY(std::string, Uid, uid_);
+    PROPERTY(std::string, AuthCode, authCode_);
+    PROPERTY(std::string, Nickname, nickname_);
+    PROPERTY(std::string, SessionId, sessionId_);
+
+    /// The stored id, else the platform's, else a random one that lasts for this run.
+    const std::string& getDeviceId();
+    void setDeviceId(const std::string& id) { deviceId_ = id; }
+
+    // Resources
+
+    PROPERTY(int, Gold, gold_, 0);
+    /// Diamonds.
+    PROPERTY(int, Crystal, crystal_, 0);
+    PROPERTY(int, Honor, honor_, 0);
+    PROPERTY(int, Wood, wood_, 0);
+    PROPERTY(int, Stone, stone_, 0);
+    /// -1 until the account is loaded.
+    PROPERTY(int, Energy, energy_, -1);
+    PROPERTY(int, Exp, exp_, 0);
+
+    // The level and what follows from it
+
+    READONLY_PROPERTY(int, Level, level_, 1);
+    /// Also sets the caps below, so the expansion counters must be set first. A level beyond the table is ignored.
+    void setLevel(int level);
+    /// The highest level that a hero or soldier may reach.
+    READONLY_PROPERTY(int, LevelLimit, levelLimit_, 0);
+    PROPERTY(int, FullExp, fullExp_, 0);
+    PROPERTY(int, FullEnergy, fullEnergy_, 0);
+    PROPERTY(int, Leadership, leadership_, 0);
+    PROPERTY(int, FriendLimit, friendLimit_, 0);
+    PROPERTY(int, HeroLimit, heroLimit_, 0);
+    PROPERTY(int, SoldierLimit, soldierLimit_, 0);
+    /// Capacity expansions bought.
+    PROPERTY(int, ExpFriendTimes, friendExpansions_, 0);
+    PROPERTY(int, ExpHeroTimes, heroExpansions_, 0);
+    PROPERTY(int, ExpSoldierTimes, soldierExpansions_, 0);
+
+    // Purchases and daily counters
+
+    PROPERTY(int, VIP, vip_, 0);
+    void updateVIP(int level) { setVIP(level); }
+    PROPERTY(int, Recharged, recharged_, 0);
+    /// `get_free_spark`: a free gold summon is ready.
+    PROPERTY(bool, _free_spark, freeGoldSummon_, false);
+    PROPERTY(bool, _free_diamond, freeDiamondSummon_, false);
+    PROPERTY(int, EnergyReceived, energyReceived_, 0);
+    PROPERTY(int, EnergySent, energySent_, 0);
+
+    /// Energy purchases made today; the count lapses when the server's day changes.
+    int getBuyEnergyTimes();
+    void setBuyEnergyTimes(int times);
+    READONLY_PROPERTY(int, BuyDiamondTimes, diamondPurchases_, 0);
+    /// Announces the account's first purchase.
+    void setBuyDiamondTimes(int times);
+    /// The limit for the current VIP level, or -1 when it sets none.
+    int getConsumableBuyLimit(int mid) const;
+
+    void setHonorExcStatus(int id, int today, int total) { honorExchanges_[id] = {today, total}; }
+    ExchangeCounts getHonorExcStatus(int id) const;
+    const std::map<int, ExchangeCounts>& getHonorExcStatus() const { return honorExchanges_; }
+
+    // Campaign
+
+    PROPERTY(int, NormalChapter, normalChapter_, 0);
+    PROPERTY(int, NormalStage, normalStage_, 0);
+    PROPERTY(int, EliteChapter, eliteChapter_, 0);
+    PROPERTY(int, EliteStage, eliteStage_, 0);
+    PROPERTY(int, TrialRecord, trialRecord_, 0);
+    PROPERTY(int, TrialCurrentStage, trialStage_, 0);
+    PROPERTY(int, TrialResetTimes, trialResets_, 0);
+    /// -1 when not ranked.
+    PROPERTY(int, TrialRanking, trialRanking_, 0);
+    /// Moves on one floor; the floor just passed may be a new record.
+    void addTrialCurrentStage();
+    PROPERTY(int, _current_diamond_stage, diamondStage_, 0);
+    PROPERTY(int, _accumulative_bounty, bounty_, 0);
+    PROPERTY(int, _remaining_diamond_times, diamondAttempts_, 0);
+    PROPERTY(std::string, _current_mission_id, missionId_);
+
+    // Player versus player
+
+    PROPERTY(int, PvPRanking, pvpRanking_, 0);
+    PROPERTY(int, PvPTimes, pvpTimes_, 0);
+    PROPERTY(int, LootTimes, lootTimes_, 0);
+    PROPERTY(int, DefendTeam, defendTeam_, 0);
+    PROPERTY(int, CastleLevel, castleLevel_, 0);
+
+    // These getters give the moment at which the period ends, on the device clock. The setters take seconds from now.
+    READONLY_PROPERTY(int64_t, PvPRankCD, rankCooldownEnd_, 0);
+    READONLY_PROPERTY(int64_t, PvPLootCD, lootCooldownEnd_, 0);
+    READONLY_PROPERTY(int64_t, AvoidLootTime, protectionEnd_, 0);
+    void setPvPRankCD(int64_t seconds);
+    void setPvPLootCD(int64_t seconds);
+    void setAvoidLootTime(int64_t seconds);
+
+    // Roster. The lists are null until they are loaded, and begin with the members of the current team.
+
+    READONLY_PROPERTY(RefPtr<Array>, Heros, heroes_);
+    READONLY_PROPERTY(RefPtr<Array>, Soldiers, soldiers_);
+    /// What the account owns; a reward raises these before the lists are loaded again.
+    PROPERTY(int, HeroNum, heroCount_, 0);
+    PROPERTY(int, SoldierNum, soldierCount_, 0);
+    /// The list must be loaded again before it is shown.
+    PROPERTY(bool, HeroDirty, heroesDirty_, false);
+    PROPERTY(bool, SoldierDirty, soldiersDirty_, false);
+
+    void setHeros(Array* heroes);
+    void setSoldiers(Array* soldiers);
+    /// Adding leaves the count alone; removing lowers it.
+    void addHero(Hero* hero);
+    void addSoldier(SoldierModel* soldier);
+    void removeHeros(Array* heroes);
+    void removeSoldiers(Array* soldiers);
+    Hero* findHeroById(int64_t id) const;
+    /// Marks the members of all teams as active and moves those of the current team to the front.
+    void sortHeros();
+    void sortSoldiers();
+
+    // The current team
+
+    READONLY_PROPERTY(int, CurTeamIndex, teamIndex_, 0);
+    READONLY_PROPERTY(int64_t, TeamId, teamId_, 0);
+    READONLY_PROPERTY(int64_t, ActiveHeroId, activeHeroId_, 0);
+    READONLY_PROPERTY(RefPtr<Hero>, ActiveHero, activeHero_);
+    /// In roster order; null until the soldiers are loaded.
+    READONLY_PROPERTY(RefPtr<Array>, ActiveSoliders, activeSoldiers_);
+
+    void setTeamIndex(int index);
+    void setTeamId(int64_t id);
+    void setActiveHeroId(int64_t id);
+    /// Up to four ids, separated by commas.
+    void setActiveSoldierIds(const std::string& ids);
+    int getCurLeadership() const { return getLeadershipOfTeam(teamIndex_); }
+    int getPower() const { return getPowerByHeroAndSoldiers(activeHero_, activeSoldiers_); }
+
+    // All teams. An index outside 0..2 reads as an empty team.
+
+    /// Fills the slots from the server's team records. The team whose id is `getTeamId()` becomes the current one.
+    void initTeam(const std::vector<std::string>& records);
+    void updateTeam(int index, Hero* hero, Array* soldiers);
+    int64_t getTeamId(int index) const;
+    Hero* getHeroOfTeam(int index) const;
+    /// Null unless the team has all four.
+    Array* getSoldiersOfTeam(int index) const;
+    bool isHeroInTeam(Hero* hero, int index) const;
+    bool isSoldierInTeam(SoldierModel* soldier, int index) const;
+    /// Whether the unit is in any team.
+    bool isActive(const Hero* hero) const;
+    bool isActive(const SoldierModel* soldier) const;
+    int getLeadershipOfTeam(int index) const;
+    /// Either may be null.
+    int getPowerByHeroAndSoldiers(Hero* hero, Array* soldiers) const;
+
+private:
+    static bool isTeamIndex(int index) { return index >= 0 && index < kTeamCount; }
+
+    TeamSlot& currentTeam() { return teams_[static_cast<size_t>(teamIndex_)]; }
+    const TeamSlot& team(int index) const;
+    Array* findSoldiers(const TeamSlot& slot) const;
+
+    std::string deviceId_;
+    int energyPurchases_ = 0;
+    std::map<int, ExchangeCounts> honorExchanges_;
+    std::array<TeamSlot, kTeamCount> teams_{};
+};

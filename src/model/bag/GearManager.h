@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "core/EngineTypes.h"
+
+class Gear;
+
+/// The cache of the player's gear, and who wears what.
+class GearManager : public Ref {
+public:
+    static GearManager* getInstance();
+    /// Drops the manager, so that the next `getInstance` starts afresh.
+    static void clear();
+    GearManager();
+
+    /// The list must be loaded again.
+    PROPERTY(bool, Dirty, dirty_, true);
+
+    /// Asks the server, unless the list is there and clean.
+    void loadGears();
+    /// Every piece; null, after asking the server, while the list is missing or dirty.
+    Array* getGears();
+    /// Always null: fragments are kept by the ItemManager.
+    Array* getGearFragments() const { return nullptr; }
+    /// From position to the Gear worn there; never null.
+    Dictionary* getGearsByHeroId(int64_t heroId) const;
+    /// The same, for the pieces of one set.
+    Dictionary* getGearCordByHeroId(int cordId, int64_t heroId) const;
+
+    /// Both ask the server; the cache changes when it agrees.
+    void putOnGear(Gear* gear, int64_t heroId);
+    void takeOffGear(Gear* gear) { putOnGear(gear, 0); }
+
+    void addGear(Gear* gear);
+    void removeGears(const std::vector<Gear*>& gears);
+    /// Empties the cache and leaves the dirty flag as it is.
+    void reset();
+
+private:
+    void onGearsLoaded(Array* fields);
+    void onPutOnGear(Array* fields);
+    Gear* findGear(int64_t id) const;
+    void moveGear(Gear* gear, int64_t heroId);
+    int powerAfterMove(Gear* gear, int64_t heroId);
+
+    RefPtr<Array> gears_;
+    std::map<int64_t, RefPtr<Dictionary>> wornByHero_;
+};

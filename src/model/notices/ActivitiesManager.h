@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/EngineTypes.h"
+
+/// Keeps the timed events that the server announced, and passes their replies on to each one's script.
+class ActivitiesManager : public Ref {
+public:
+    static ActivitiesManager* getInstance();
+    ActivitiesManager();
+
+    /// Reads the account reply from the field that counts the activities; each is "id,end" or "id,begin,end".
+    void prepareActs(Array* fields, int countField);
+    /// Asks each script whether its activity is on, and loads those that are.
+    void loadAllAct();
+    void loadAct(int id);
+    void clear();
+
+    /// The activities that are on, from id to an Integer of the id.
+    READONLY_PROPERTY(RefPtr<Dictionary>, AllAct, valid_);
+    /// Integers under "begintime" and "endtime" followed by the id, on the server's clock.
+    READONLY_PROPERTY(RefPtr<Dictionary>, Data, windows_);
+    /// The begin and end time of an activity; null for one that was not announced.
+    Array* getActs(int id) const;
+
+    /// Rewards that are ready to be claimed.
+    int getCompletedActNum(int id) const;
+    /// Announces the activity's count and then the total.
+    void updateNewCompletedActNum(int id, int count);
+    void updateTotalNewCompletedActNums();
+    std::string getUpdateEvents(int id) const;
+    std::string getRefreshEvents(int id) const;
+
+private:
+    void announce(int id, int64_t begin, int64_t end);
+    void onLoadActRewards(Array* fields);
+    void onAct(Array* fields);
+    void forwardToScript(Array* fields, const char* function);
+
+    std::vector<int> announced_;
+    std::map<int, int> completed_;
+};

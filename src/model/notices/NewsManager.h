@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/EngineTypes.h"
+
+namespace engine::http {
+struct Response;
+}
+
+/// Supplies the home scene's news ticker with announcements from the web server and other players' lucky finds.
+class NewsManager : public Ref {
+public:
+    static NewsManager* getInstance();
+    NewsManager();
+
+    /// Hands the next strip to the home scene, and now and then asks the server for more finds.
+    void refresh();
+    /// Builds the next strip, which ages the finds on it.
+    Node* getCurrentNews();
+    /// How many items the last strip had.
+    int getNewsNum() const { return stripCount_; }
+
+    void loadDynamicNews();
+    void loadStaticNews();
+    void onStaticNewsLoaded(const engine::http::Response& response);
+
+private:
+    struct News {
+        /// "time,nickname,action,kind,mid,star"
+        std::string text;
+        int remaining;
+    };
+
+    void onLoadNewss(Array* fields);
+
+    std::vector<std::string> staticNews_;
+    std::vector<News> dynamicNews_;
+    int64_t newestTime_;
+    int stripCount_ = 0;
+    int refreshCount_ = 0;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "core/EngineTypes.h"
+
+class Friend;
+
+/// The cache of the friend list and of the pending friend requests.
+class FriendManager : public Ref {
+public:
+    static FriendManager* getInstance();
+    bool init();
+
+    /// Null, after asking the server, when the list is missing or `dirty` is set. An event then carries the new list.
+    Array* getFriends();
+    Array* getFriendRequests();
+
+    void updateFriends(Array* friends);
+    void deleteFriendByID(int64_t uid);
+    void deleteFriend(Friend* entry);
+    void removeFriendRequest(Friend* entry);
+    void clear();
+
+    /// Makes whichever list is asked for next load again.
+    bool dirty = false;
+
+private:
+    Array* cachedOrLoad(Array* list, std::string_view command);
+    void onLoadFriend(Array* fields);
+    void onLoadFriendReq(Array* fields);
+
+    RefPtr<Array> friends_;
+    RefPtr<Array> requests_;
+};

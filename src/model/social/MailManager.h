@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/EngineTypes.h"
+
+/// The cache of the mailbox.
+class MailManager : public Ref {
+public:
+    static MailManager* getInstance();
+    MailManager();
+
+    /// A loaded list is handed out once. Every other call asks the server and gives null; an event then carries the
+    /// list.
+    Array* getMails();
+    void loadMails();
+    void clear();
+
+private:
+    void onLoadMails(Array* fields);
+
+    RefPtr<Array> mails_;
+    bool mustReload_ = true;
+};
