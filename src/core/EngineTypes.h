@@ -8,6 +8,8 @@
 #include "engine/base/Property.h"
 #include "engine/base/Ref.h"
 #include "engine/events/Listener.h"
+#include "engine/render/BlendFunc.h"
+#include "engine/text/Alignment.h"
 
 namespace engine {
 
@@ -15,6 +17,8 @@ class Action;
 class Animation;
 class Application;
 class Array;
+class AtlasLabel;
+class ClippingNode;
 class Clock;
 class Dictionary;
 class Director;
@@ -27,16 +31,22 @@ class Menu;
 class MenuItem;
 class MenuItemLabel;
 class MenuItemSprite;
+class NineSlice;
 class Node;
 class ProgressTimer;
 class Random;
+class RenderTarget;
 class Renderer;
 class Scene;
 class Scheduler;
 class Shader;
 class Sprite;
+class SpriteBatch;
 class SpriteFrame;
+class SpriteFrameCache;
 class String;
+class Texture;
+class TextureCache;
 struct Timing;
 struct Transition;
 
@@ -50,13 +60,18 @@ using engine::Action;
 using engine::Animation;
 using engine::Application;
 using engine::Array;
+using engine::AtlasLabel;
+using engine::BlendFactor;
+using engine::BlendFunc;
 using engine::Callback;
+using engine::ClippingNode;
 using engine::Clock;
 using engine::Color;
 using engine::Dictionary;
 using engine::Director;
 using engine::Event;
 using engine::EventDispatcher;
+using engine::HAlign;
 using engine::Integer;
 using engine::Label;
 using engine::Layer;
@@ -66,6 +81,7 @@ using engine::Menu;
 using engine::MenuItem;
 using engine::MenuItemLabel;
 using engine::MenuItemSprite;
+using engine::NineSlice;
 using engine::Node;
 using engine::Point;
 using engine::ProgressTimer;
@@ -74,19 +90,25 @@ using engine::Rect;
 using engine::Ref;
 using engine::RefPtr;
 using engine::Renderer;
+using engine::RenderTarget;
 using engine::Scene;
 using engine::Scheduler;
 using engine::Shader;
 using engine::Size;
 using engine::Sprite;
+using engine::SpriteBatch;
 using engine::SpriteFrame;
+using engine::SpriteFrameCache;
 using engine::String;
 using engine::Subscription;
+using engine::Texture;
+using engine::TextureCache;
 using engine::Timing;
 using engine::Touch;
 using engine::TouchHandlers;
 using engine::Transform;
 using engine::Transition;
+using engine::VAlign;
 using engine::WeakPtr;
 
 using engine::construct;

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+#include "engine/render/Image.h"
+
+namespace engine {
+
+class Gpu;
+
+/// A picture that quads can show. Its size is known at once, but it is decoded and handed to the graphics driver only
+/// when first rasterised.
+class Texture : public Ref {
+public:
+    /// A PNG or JPEG file at the director's content scale; null, with a log line, when it is missing or damaged.
+    /// Most callers want the shared copy from TextureCache.
+    static Texture* createFromFile(std::string_view file);
+    /// From pixels with straight alpha, at the director's content scale.
+    static Texture* createFromImage(Image image);
+    ~Texture() override;
+
+    /// The file name it was asked for by; empty when it came from no file.
+    const std::string& getName() const { return name_; }
+    PixelSize getPixelSize() const { return pixels_; }
+    float getPixelsPerPoint() const { return pixelsPerPoint_; }
+    /// In points.
+    Size getContentSize() const { return Size(pixels_.width, pixels_.height) / pixelsPerPoint_; }
+
+    /// For the Gpu: brings the driver's copy up to date and returns its handle.
+    unsigned prepare(Gpu& gpu);
+
+protected:
+    Texture(PixelSize pixels, float pixelsPerPoint, std::string name = {});
+
+    /// Writes the content to the driver's texture, which has no storage yet when `isNew`.
+    virtual void upload(Gpu& gpu, unsigned handle, bool isNew) = 0;
+    /// Asks for another `upload` before the next use.
+    void invalidate() { stale_ = true; }
+
+private:
+    std::string name_;
+    PixelSize pixels_;
+    float pixelsPerPoint_;
+    unsigned handle_ = 0;
+    unsigned gpuId_ = 0;
+    bool stale_ = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+/// Shares one texture per image file. Sprites and frames keep their textures after these leave the cache.
+class TextureCache {
+public:
+    static TextureCache* getInstance();
+
+    /// The file's texture, loaded if need be; null when the file is missing or damaged.
+    Texture* addImage(std::string_view file);
+    /// Null unless the file's texture is in the cache.
+    Texture* getTexture(std::string_view file) const;
+
+    void removeTexture(std::string_view file);
+    /// Drops the textures that nothing else holds.
+    void removeUnusedTextures();
+    void removeAllTextures() { textures_.clear(); }
+    size_t count() const { return textures_.size(); }
+
+private:
+    TextureCache() = default;
+
+    std::unordered_map<std::string, RefPtr<Texture>> textures_;  // By full path.
+};
+
+}  // namespace engine
