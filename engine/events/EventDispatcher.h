@@ -47,6 +47,7 @@ public:
 
 private:
     using Listeners = std::vector<RefPtr<Listener>>;
+    using TouchHandler = Callback<Touch*> TouchHandlers::*;
 
     struct Finger {
         RefPtr<Touch> touch;
@@ -57,7 +58,9 @@ private:
 
     Listener* add(std::string_view name, Node* node, Ref* owner);
     Listeners inDeliveryOrder(std::string_view name);
-    void finishTouch(int id, Callback<Touch*> TouchHandlers::*handler);
+    void finishTouch(int id, TouchHandler handler);
+    /// Takes a copy, because a handler may end the touch.
+    static void tellClaimants(Finger finger, TouchHandler handler);
 
     std::map<std::string, Listeners, std::less<>> listeners_;
     std::map<int, Finger> fingers_;

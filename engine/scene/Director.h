@@ -25,7 +25,7 @@ public:
     void runWithScene(Scene* scene);
     void replaceScene(Scene* scene, Transition transition = {});
     void pushScene(Scene* scene, Transition transition = {});
-    /// Popping the last scene ends the application.
+    /// The last scene cannot be popped.
     void popScene();
     /// During a transition, the scene that is coming in.
     Scene* getRunningScene() const { return running_; }

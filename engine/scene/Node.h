@@ -213,7 +213,8 @@ public:
     virtual void draw(Renderer& renderer, const Transform& world);
     /// Puts the children in drawing order.
     void sortChildren();
-    /// Whether this node is drawn after `other`, by global order and then by place in the tree.
+    /// Whether this node is drawn after `other`, by global order and then by place in the tree. Separate trees go by
+    /// the local order of their roots.
     bool isInFrontOf(const Node& other) const;
 
 protected:
@@ -222,6 +223,7 @@ protected:
 
 private:
     friend class ActionManager;
+    friend class Director;
     friend class EventDispatcher;
 
     template <class T>
@@ -231,7 +233,9 @@ private:
     }
     Node* findChild(int tag) const;
     Node* findChild(std::string_view name) const;
-    void detach(Node* child, bool cleanup);
+    bool admitsChildrenToStage() const { return running_ && !leaving_; }
+    void enterStage();
+    void leaveStage();
 
     mutable Transform transform_;
     Point position_;

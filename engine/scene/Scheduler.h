@@ -83,9 +83,9 @@ public:
     void unscheduleAll(TimerTarget target);
     bool isScheduled(TimerTarget target, const TimerKey& key) const;
 
-    /// Fires the timers that are due. The director calls this once a frame.
+    /// Steps the actions and then fires the timers that are due. The director calls this once a frame.
     void update(float dt);
-    /// Drops every timer.
+    /// Drops every timer and action.
     void reset();
     size_t getTimerCount() const;
 
