@@ -1,0 +1,70 @@
+#include "engine/lua/Loader.h"
+
+#include <sys/stat.h>
+
+#include <optional>
+#include <unordered_map>
+
+#include "engine/lua/Api.h"
+#include "engine/services/Files.h"
+
+namespace engine::lua {
+namespace {
+
+struct Version {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    time_t seconds = 0;
+    long nanoseconds = 0;
+
+    bool operator==(const Version&) const = default;
+};
+
+struct Compiled {
+    Version version;
+    int chunk = LUA_NOREF;
+};
+
+std::optional<Version> versionOf(const std::string& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) return std::nullopt;
+    return Version{status.st_dev, status.st_ino, status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
+}
+
+bool cannotRead(lua_State* L, const std::string& file) {
+    lua_pushfstring(L, "cannot read the script %s", file.c_str());
+    return false;
+}
+
+}  // namespace
+
+bool loadText(lua_State* L, std::string_view source, const std::string& chunkName) {
+    return luaL_loadbufferx(L, source.data(), source.size(), chunkName.c_str(), "t") == 0;
+}
+
+bool loadFile(lua_State* L, const std::string& file) {
+    static std::unordered_map<std::string, Compiled> cache;
+
+    const std::string path = isScriptPath(file) ? files::find(file) : std::string();
+    const std::optional<Version> version = versionOf(path);
+    if (!version) return cannotRead(L, file);
+
+    Compiled& compiled = cache[file];
+    if (compiled.version != *version) {
+        const std::optional<std::string> source = files::read(path);
+        if (!source) return cannotRead(L, file);
+        if (!loadText(L, *source, "@" + file)) return false;
+        luaL_unref(L, LUA_REGISTRYINDEX, compiled.chunk);
+        compiled = {*version, luaL_ref(L, LUA_REGISTRYINDEX)};
+    }
+    lua_rawgeti(L, LUA_REGISTRYINDEX, compiled.chunk);
+    return true;
+}
+
+bool isScriptPath(std::string_view file) {
+    return !file.empty() && !file.starts_with('/') && file.find("..") == std::string_view::npos &&
+           file.find('\0') == std::string_view::npos;
+}
+
+}  // namespace engine::lua

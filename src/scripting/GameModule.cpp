@@ -1,0 +1,16 @@
+#include "scripting/GameModule.h"
+
+// The classes of the module, each after its base. A SCRIPT_CLASS in this folder defines each of them.
+// clang-format off
+#define GAME_CLASSES(X) \
+    X(LuaDelegate)
+// clang-format on
+
+#define DECLARE(Type) int lua_register_hero_##Type(lua_State* L);
+GAME_CLASSES(DECLARE)
+
+int register_all_hero(lua_State* L) {
+#define REGISTER(Type) lua_register_hero_##Type(L);
+    GAME_CLASSES(REGISTER)
+    return 1;
+}
