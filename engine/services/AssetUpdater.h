@@ -8,7 +8,7 @@ namespace engine {
 
 /// Brings a folder of downloaded assets up to date: asks for the newest version, downloads its zip package and
 /// installs it whole or not at all. Packages hold scripts, so they are taken only from trusted addresses.
-/// Nothing blocks the frame loop; once the updater is destroyed, no callback is called.
+/// Downloads run beside the frame loop; once the updater is destroyed, no callback is called.
 class AssetUpdater {
 public:
     enum class Result { kUpToDate, kUpdated, kFailed };

@@ -28,7 +28,7 @@ void registerStatic(const Method& method, Function function);
 void unregisterAll();
 
 /// The `JavaVM*` that calls go through; null where there is no Java. Untyped to keep jni.h out of this header.
-void setVirtualMachine(void* machine);
+void setVirtualMachine(void* javaMachine);
 void* virtualMachine();
 
 }  // namespace engine::java

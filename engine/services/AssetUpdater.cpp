@@ -1,0 +1,89 @@
+#include "engine/services/AssetUpdater.h"
+
+#include "engine/base/Log.h"
+#include "engine/services/Files.h"
+#include "engine/services/Http.h"
+#include "engine/services/Package.h"
+#include "engine/services/Settings.h"
+#include "engine/values/Parse.h"
+
+namespace engine {
+
+namespace {
+
+// The start of the game waits for the version, so an unreachable server must not take long to give up on.
+constexpr int kVersionTimeoutSeconds = 5;
+constexpr size_t kMaxPackageBytes = size_t{256} << 20;
+
+}  // namespace
+
+/// Answers reach the job through weak pointers, so that they are dropped once the updater is gone.
+struct AssetUpdater::Job : std::enable_shared_from_this<Job> {
+    std::string packageUrl;
+    std::string versionUrl;
+    std::string folder;
+    std::function<void(int)> onProgress;
+    std::function<void(Result)> onFinished;
+    int newestVersion = 0;
+
+    template <class Argument>
+    std::function<void(Argument)> whileAlive(void (Job::*step)(Argument)) {
+        return [weak = weak_from_this(), step](Argument argument) {
+            if (const auto job = weak.lock()) (job.get()->*step)(argument);
+        };
+    }
+
+    void askVersion() {
+        http::get(http::Request{.url = versionUrl, .timeoutSeconds = kVersionTimeoutSeconds, .trustedOnly = true},
+                  whileAlive(&Job::onVersion));
+    }
+
+    void onVersion(const http::Response& response) {
+        if (!response.succeeded) return fail(response);
+        newestVersion = toInt(response.body);
+        if (newestVersion <= settings::getInteger(kVersionKey)) return finish(Result::kUpToDate);
+        http::get(http::Request{.url = packageUrl,
+                                .maxBytes = kMaxPackageBytes,
+                                .trustedOnly = true,
+                                .onProgress = whileAlive(&Job::report)},
+                  whileAlive(&Job::onPackage));
+    }
+
+    void report(int percent) {
+        if (onProgress) onProgress(percent);
+    }
+
+    void onPackage(const http::Response& response) {
+        if (!response.succeeded) return fail(response);
+        if (!installPackage(response.body, folder)) return finish(Result::kFailed);
+        settings::setInteger(kVersionKey, newestVersion);
+        finish(Result::kUpdated);
+    }
+
+    void fail(const http::Response& response) {
+        log::warning("assets", "cannot update: {}", response.error);
+        finish(Result::kFailed);
+    }
+
+    void finish(Result result) {
+        files::prependSearchPath(folder);
+        if (onFinished) std::exchange(onFinished, nullptr)(result);
+    }
+};
+
+AssetUpdater::AssetUpdater(std::string packageUrl, std::string versionUrl, std::string folder)
+    : job_(std::make_shared<Job>()) {
+    job_->packageUrl = std::move(packageUrl);
+    job_->versionUrl = std::move(versionUrl);
+    job_->folder = std::move(folder);
+}
+
+AssetUpdater::~AssetUpdater() = default;
+
+void AssetUpdater::start(std::function<void(int)> onProgress, std::function<void(Result)> onFinished) {
+    job_->onProgress = std::move(onProgress);
+    job_->onFinished = std::move(onFinished);
+    job_->askVersion();
+}
+
+}  // namespace engine

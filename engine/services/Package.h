@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// Lays the files of a zip archive over those of a folder, all of them or none: a damaged archive, or one with an
+/// entry that would leave the folder, changes nothing and gives false and one log line.
+bool installPackage(std::string_view zip, const std::string& folder);
+
+}  // namespace engine
