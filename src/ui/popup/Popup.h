@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/scene/Layer.h"
+#include "ui/Handler.h"
+
+class PopupManager;
+class VLUIView;
+
+/// Base of everything modal. A popup is never added to a scene but pushed to a PopupManager. It scales in, takes every
+/// touch, and after its first second closes on a tap.
+class Popup : public Layer {
+public:
+    Popup();
+
+    /// Pushes the popup to the queue that its kind belongs to.
+    void present();
+    /// Scales out, and then calls `showNextPopup`.
+    virtual void close();
+    /// Ends the popup at once: runs the close handler and lets the queue go on.
+    virtual void showNextPopup();
+    /// Sets what runs once the popup has closed.
+    void onClose(Handler handler) { closeHandler_ = std::move(handler); }
+    /// Hands the popup its subject, before it is shown.
+    virtual void setData([[maybe_unused]] Ref* subject) {}
+
+    void setManager(PopupManager* manager) { manager_ = manager; }
+    bool isEnabled() const { return enabled_; }
+    bool isClosed() const { return closed_; }
+    void enable() { enabled_ = true; }
+    /// Lets a tap close the popup from now on.
+    void setCanClose() { closable_ = true; }
+    /// Kept for callers to read; touches follow the scene graph.
+    PROPERTY(int, TouchPriority, touchPriority_, -1001);
+
+    void onEnter() override;
+    void onTouchEnded(Touch* touch) override;
+
+protected:
+    static constexpr float kCloseSeconds = 0.4f;
+
+    virtual PopupManager* defaultQueue() const;
+    /// Places the popup so that a box of this size at its origin is in the middle of the window.
+    void centreBox(Size box);
+
+    /// The layout of a popup that has one.
+    RefPtr<VLUIView> layout_;
+    bool enabled_ = true;
+    bool closable_ = false;
+
+private:
+    PopupManager* manager_ = nullptr;
+    Handler closeHandler_;
+    bool closed_ = false;
+};

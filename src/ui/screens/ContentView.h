@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+#include "core/GameTypes.h"
+#include "engine/scene/Layer.h"
+#include "ui/layout/VLUIView.h"
+
+/// Base of the home scene's full-screen contents: a layout, a back-home button and a slide in from the right.
+class ContentView : public Layer {
+public:
+    /// Loads "template_cview_NAME.plist", unless the name is empty. A missing layout is not a failure.
+    bool init(const std::string& name);
+
+    /// Moves the screen into the container and slides it in.
+    virtual void enter(Node* container);
+    virtual void exit(ContentView* next);
+    /// Drops what the screen has cached.
+    virtual void clear() {}
+    /// Asks the home scene to return to its home page.
+    virtual void backHome();
+    void remove() { removeFromParent(); }
+
+    void setEnterAction(Action* action);
+    const std::string& getContentViewName() const { return viewName_; }
+    /// Never null after `init`: without a layout it is an empty view.
+    VLUIView* layout() const { return layout_; }
+    /// Set by the home scene.
+    PROPERTY(CVIEW, ViewId, viewId_);
+
+protected:
+    /// For screens that bring their own way back.
+    void removeBackHomeMenu();
+
+    RefPtr<VLUIView> layout_;
+    RefPtr<Menu> backHomeMenu_;
+
+private:
+    std::string viewName_;
+    RefPtr<Action> enterAction_;
+};
