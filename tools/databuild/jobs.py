@@ -3,6 +3,7 @@
 import functools
 import hashlib
 import json
+import marshal
 import os
 import sys
 import time
@@ -19,13 +20,14 @@ PRUNE_INTERVAL_SECONDS = 24 * 3600
 
 
 @functools.cache
-def _code_digest(folder):
-    return hashlib.sha256(b"".join(path.read_bytes() for path in sorted(folder.glob("*.py")))).hexdigest()
+def _code_digest(package):
+    paths = sorted([*package.glob("*.py"), *Path(__file__).parent.glob("*.py")])
+    return hashlib.sha256(b"".join(path.read_bytes() for path in paths)).hexdigest()
 
 
 @dataclass
 class Job:
-    """A call of a pure function that returns bytes. Its arguments are plain data or other jobs' results."""
+    """A call of a pure function. Its arguments and its result are plain data and bytes."""
 
     where: str
     function: Callable
@@ -33,7 +35,7 @@ class Job:
 
     @functools.cached_property
     def key(self):
-        """Covers the arguments and the code of the function's whole package."""
+        """Covers the arguments, the code of the function's whole package and the modules that packages share."""
         package = Path(sys.modules[self.function.__module__].__file__).parent
         call = [_code_digest(package), self.function.__name__, self.arguments]
         text = json.dumps(call, default=lambda content: hashlib.sha1(content).hexdigest())
@@ -42,7 +44,7 @@ class Job:
 
 def _execute(job, path):
     with located(job.where):
-        write_atomically(path, job.function(*job.arguments))
+        write_atomically(path, marshal.dumps(job.function(*job.arguments)))
 
 
 class Runner:
@@ -71,7 +73,7 @@ class Runner:
     def _read(self, key):
         path = self._folder / key
         os.utime(path)
-        return path.read_bytes()
+        return marshal.loads(path.read_bytes())
 
     def _prune(self):
         marker = self._folder / "pruned"

@@ -3,7 +3,9 @@
 import itertools
 
 from . import fonts, layouts, source, tables, texts
+from .art import library as art
 from .errors import Names
+from .jobs import Runner
 
 
 def _scripts(folder):
@@ -14,11 +16,13 @@ def _scripts(folder):
 def build_all(data, key_header, workers):
     """Every output file's content by its name."""
     key = tables.read_key(key_header)
+    runner = Runner(workers)
     products = itertools.chain(
         tables.build(data / "tables", key),
         texts.build(data / "texts", key),
         layouts.build(data / "layouts"),
         _scripts(data / "scripts"),
+        art.build(data / "art", runner),
         fonts.build(),
     )
     files, names = {}, Names("output file")

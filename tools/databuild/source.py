@@ -2,6 +2,7 @@
 
 import functools
 import math
+import random
 import re
 
 import yaml
@@ -11,7 +12,14 @@ from .errors import DataError
 RANGE = re.compile(r"(-?\d+)\.\.(-?\d+)")
 NAME_LOOP = re.compile(r"\{(?:(\w+)=)?([^{}]+)\}")
 VARIABLE = re.compile(r"\$([A-Za-z][A-Za-z0-9]*|\()")
-FUNCTIONS = {function.__name__: function for function in (abs, int, len, max, min, round, str)}
+
+
+def rnd(*seeds):
+    """A number from 0 to 1 that looks random and depends only on the seeds."""
+    return random.Random(repr(seeds)).random()
+
+
+FUNCTIONS = {function.__name__: function for function in (abs, int, len, max, min, rnd, round, str)}
 FUNCTIONS.update(sin=math.sin, cos=math.cos, sqrt=math.sqrt, pi=math.pi, __builtins__={})
 
 
@@ -62,7 +70,7 @@ def _values(loop):
 def iterate(loops, variables=None):
     """The variables of every pass of a `for:`. The first loop is the outermost; a mapping sets all its keys."""
     passes = [dict(variables or {})]
-    if isinstance(loops, list):
+    if isinstance(loops, (list, str)):
         loops = {"row": loops}
     for name, loop in (loops or {}).items():
         passes = [

@@ -41,7 +41,7 @@ PALETTE = {
     "white": "ffffff",
     "black": "000000",
 }
-COLOR = re.compile(r"(#[0-9a-fA-F]{6}|[a-z]+)([+-]\d+)?(?:/(\d+))?")
+COLOR = re.compile(r"(#[0-9a-fA-F]{6}|[a-z]+)((?:[-+/]\d+)*)")
 WARM_LIGHT = (1.0, 0.99, 0.93)
 
 
@@ -70,14 +70,16 @@ def parse(color):
     """(r, g, b, a) from 0 to 1 of "gold", "#ffcc00", "gold+30" (lighter), "gold-30" or "gold/50" (half opaque)."""
     if isinstance(color, tuple):
         return color
-    if color == "clear":
+    if str(color).startswith("clear"):
         return (0.0, 0.0, 0.0, 0.0)
     match = COLOR.fullmatch(str(color))
     digits = match and (match[1][1:] if match[1].startswith("#") else PALETTE.get(match[1]))
     if not digits:
         raise DataError(f"unknown colour '{color}'")
-    result = (*(part / 255 for part in bytes.fromhex(digits)), int(match[3] or 100) / 100)
-    return shade(result, int(match[2])) if match[2] else result
+    result = (*(part / 255 for part in bytes.fromhex(digits)), 1.0)
+    for sign, number in re.findall(r"([-+/])(\d+)", match[2]):
+        result = faded(result, int(number) / 100) if sign == "/" else shade(result, int(sign + number))
+    return result
 
 
 def rgb255(color):
