@@ -48,6 +48,7 @@ private:
     struct State;
 
     explicit Window(std::unique_ptr<State> state);
+    void setMinimised(bool minimised);
 
     std::unique_ptr<State> state_;
 };

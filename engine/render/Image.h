@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,8 @@ public:
     PixelSize getSize() const { return size_; }
     Color& at(int x, int y) { return pixels_[static_cast<size_t>(y) * size_.width + x]; }
     const Color& at(int x, int y) const { return pixels_[static_cast<size_t>(y) * size_.width + x]; }
+
+    std::span<Color> pixels() { return pixels_; }
 
     void premultiplyAlpha();
     void flipVertically();

@@ -33,6 +33,9 @@ public:
     void draw(Renderer& renderer, const Transform& world) override;
 
 private:
+    /// The part of the content that a bar shows.
+    Rect barRect() const;
+
     RefPtr<Sprite> sprite_;
     float percentage_ = 0;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 
 #include "engine/base/Color.h"
@@ -20,6 +21,13 @@ using Quad = std::array<Vertex, 4>;
 constexpr Color premultiply(Color tint, int opacity) {
     if (opacity == 255) return tint.withAlpha(255);
     return {(tint.r * opacity + 127) / 255, (tint.g * opacity + 127) / 255, (tint.b * opacity + 127) / 255, opacity};
+}
+
+/// What two rectangles have in common; a side is 0 when they are apart.
+constexpr Rect overlap(const Rect& a, const Rect& b) {
+    const Point corner{std::max(a.minX(), b.minX()), std::max(a.minY(), b.minY())};
+    const Point extent = Point{std::min(a.maxX(), b.maxX()), std::min(a.maxY(), b.maxY())} - corner;
+    return {corner, {std::max(extent.x, 0.0f), std::max(extent.y, 0.0f)}};
 }
 
 /// The map that takes the unit square to a rectangle.

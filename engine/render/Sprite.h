@@ -41,6 +41,9 @@ public:
     void setNearestSampling(bool nearest) { nearest_ = nearest; }
     bool isNearestSampling() const { return nearest_; }
 
+    /// Takes the unit square of the frame's trimmed picture to this node's coordinates, flips included.
+    Transform getPicturePlacement() const;
+
     void draw(Renderer& renderer, const Transform& world) override;
 
 private:

@@ -5,6 +5,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/render/Quad.h"
 
 namespace engine {
 
@@ -37,6 +38,9 @@ public:
     const Rect& getPictureRect() const { return pictureRect_; }
     /// Takes the unit square of the trimmed picture, y up, to texture coordinates.
     const Transform& getUv() const { return uv_; }
+    /// The quad that shows the picture's share of `part`, a rectangle of the untrimmed size, stretched as `part` is
+    /// by being drawn at `target`.
+    Quad makePart(const Transform& world, const Rect& part, const Rect& target, Color color) const;
 
 private:
     RefPtr<Texture> texture_;

@@ -32,6 +32,8 @@ private:
         std::string file;
         std::string path;
         std::vector<RefPtr<SpriteFrame>> frames;
+
+        bool isCalled(std::string_view name) const { return name == file || name == path; }
     };
 
     SpriteFrameCache() = default;

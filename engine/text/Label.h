@@ -56,6 +56,11 @@ private:
     struct Typeset;
 
     void layOut();
+    /// The box, with the text's own measure for a side that is 0.
+    Size frameSize() const;
+    /// Both take the pixels that a point of the label covers.
+    void adaptTo(float wantedDensity);
+    void rasterise(float density);
 
     std::string text_;
     std::string fontFile_;

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "engine/render/Image.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+/// Rasterises what a Renderer has recorded, with OpenGL ES 2. It must be made, used and destroyed while one GL context
+/// is current; the Window sees to that. Every GL call of the engine is here.
+class Gpu {
+public:
+    /// Pixels of a surface, from its bottom left.
+    struct Viewport {
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+    };
+
+    /// Null while no window is open.
+    static Gpu* getCurrent();
+
+    Gpu();
+    ~Gpu();
+    Gpu(const Gpu&) = delete;
+    Gpu& operator=(const Gpu&) = delete;
+
+    /// Differs for each Gpu of the process, so a texture can tell that its handle died with an earlier window.
+    unsigned getId() const { return id_; }
+
+    /// Blacks out the window and draws a frame into a part of it.
+    void drawFrame(const Renderer& frame, Viewport viewport);
+    int getDrawCalls() const { return drawCalls_; }
+    Image readPixels(Viewport viewport);
+
+    unsigned createTexture();
+    void deleteTexture(unsigned texture);
+    /// Gives a texture storage, and premultiplied pixels unless they are null.
+    void setPixels(unsigned texture, PixelSize size, const Color* pixels);
+    void updateRows(unsigned texture, const Image& image, int firstRow, int rowCount);
+    void clearTexture(unsigned texture, Color premultiplied);
+    void drawIntoTexture(unsigned texture, PixelSize size, const Renderer& frame);
+
+private:
+    struct Program {
+        unsigned handle = 0;
+        int projection = -1;
+    };
+    /// A window's rows are numbered from the bottom, and a texture's from the top.
+    enum class RowOrder { kBottomUp, kTopDown };
+
+    void prepareTextures(const Renderer& frame);
+    void bindTarget(unsigned texture);
+    void drawBatches(const Renderer& frame, Viewport viewport, RowOrder order);
+    void bindTexture(const Material& material);
+    void drawQuads(size_t first, size_t count);
+    const Program& programFor(const Shader* shader);
+
+    unsigned id_;
+    unsigned vertexBuffer_ = 0;
+    unsigned indexBuffer_ = 0;
+    unsigned framebuffer_ = 0;
+    unsigned white_ = 0;
+    std::unordered_map<const Shader*, Program> programs_;
+    int drawCalls_ = 0;
+};
+
+}  // namespace engine

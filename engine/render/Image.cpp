@@ -1,0 +1,131 @@
+#include "engine/render/Image.h"
+
+#include <SDL_image.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+#include "engine/render/Quad.h"
+
+namespace engine {
+namespace {
+
+using namespace std::string_view_literals;
+
+constexpr uint32_t kMaxSide = 8192;
+constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n"sv;
+constexpr std::string_view kJpegStart = "\xff\xd8"sv;
+constexpr std::string_view kJpegEnd = "\xff\xd9"sv;
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+uint32_t bigEndian(std::string_view bytes, size_t offset, size_t length) {
+    uint32_t value = 0;
+    for (const char byte : bytes.substr(offset, length)) value = value << 8 | static_cast<uint8_t>(byte);
+    return value;
+}
+
+std::optional<PixelSize> saneSize(uint32_t width, uint32_t height) {
+    if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide) return std::nullopt;
+    return PixelSize{static_cast<int>(width), static_cast<int>(height)};
+}
+
+// A chunk is a length, a type, the data, and a checksum of type and data.
+std::optional<PixelSize> measurePng(std::string_view chunks) {
+    constexpr size_t kField = 4;
+    std::optional<PixelSize> size;
+    bool hasPixels = false;
+    while (chunks.size() >= 3 * kField) {
+        const size_t length = bigEndian(chunks, 0, kField);
+        if (length > chunks.size() - 3 * kField) break;
+        const std::string_view checked = chunks.substr(kField, kField + length);
+        const auto checksum = crc32_z(0, reinterpret_cast<const Bytef*>(checked.data()), checked.size());
+        if (checksum != bigEndian(chunks, 2 * kField + length, kField)) break;
+
+        const std::string_view type = checked.substr(0, kField);
+        const std::string_view data = checked.substr(kField);
+        if (type == "IHDR" && data.size() >= 2 * kField) {
+            size = saneSize(bigEndian(data, 0, kField), bigEndian(data, kField, kField));
+        }
+        if (type == "IDAT") hasPixels = true;
+        if (type == "IEND" && hasPixels) return size;
+        chunks.remove_prefix(3 * kField + length);
+    }
+    return std::nullopt;
+}
+
+// A segment is a two-byte marker and a length that counts itself. The pixels follow the "start of scan" segment.
+std::optional<PixelSize> measureJpeg(std::string_view segments) {
+    constexpr uint32_t kBaselineFrame = 0xFFC0;
+    constexpr uint32_t kProgressiveFrame = 0xFFC2;
+    constexpr uint32_t kStartOfScan = 0xFFDA;
+    constexpr size_t kHeightOffset = 5;
+    constexpr size_t kWidthOffset = 7;
+    std::optional<PixelSize> size;
+    while (segments.size() >= kWidthOffset + 2) {
+        const uint32_t marker = bigEndian(segments, 0, 2);
+        const size_t length = 2 + bigEndian(segments, 2, 2);
+        if (length > segments.size()) break;
+        if (marker >= kBaselineFrame && marker <= kProgressiveFrame) {
+            size = saneSize(bigEndian(segments, kWidthOffset, 2), bigEndian(segments, kHeightOffset, 2));
+        }
+        if (marker == kStartOfScan) return segments.rfind(kJpegEnd) != std::string_view::npos ? size : std::nullopt;
+        segments.remove_prefix(length);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+Image::Image(int width, int height, Color fill)
+    : size_{width, height}, pixels_(static_cast<size_t>(width) * height, fill) {}
+
+std::optional<PixelSize> Image::measure(std::string_view bytes) {
+    if (bytes.starts_with(kPngSignature)) return measurePng(bytes.substr(kPngSignature.size()));
+    if (bytes.starts_with(kJpegStart)) return measureJpeg(bytes.substr(kJpegStart.size()));
+    return std::nullopt;
+}
+
+std::optional<Image> Image::decode(std::string_view bytes) {
+    // Measuring first keeps other formats, and files that claim to be huge, away from the decoders.
+    const std::optional<PixelSize> size = measure(bytes);
+    if (!size) return std::nullopt;
+
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    Surface surface(IMG_Load_RW(stream, SDL_TRUE), SDL_FreeSurface);
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
+    if (!surface || PixelSize{surface->w, surface->h} != *size) return std::nullopt;
+
+    Image image(size->width, size->height);
+    const auto* row = static_cast<const char*>(surface->pixels);
+    for (int y = 0; y < size->height; ++y, row += surface->pitch) {
+        std::memcpy(&image.at(0, y), row, size->width * sizeof(Color));
+    }
+    return image;
+}
+
+bool Image::savePng(const std::string& path) const {
+    const int pitch = size_.width * static_cast<int>(sizeof(Color));
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(pixels_.data()), size_.width,
+                                                             size_.height, 32, pitch, SDL_PIXELFORMAT_RGBA32),
+                          SDL_FreeSurface);
+    return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
+}
+
+void Image::premultiplyAlpha() {
+    for (Color& pixel : pixels_) {
+        if (pixel.a != 255) pixel = premultiply(pixel, pixel.a);
+    }
+}
+
+void Image::flipVertically() {
+    for (int y = 0; y < size_.height / 2; ++y) {
+        std::swap_ranges(&at(0, y), &at(0, y) + size_.width, &at(0, size_.height - 1 - y));
+    }
+}
+
+}  // namespace engine

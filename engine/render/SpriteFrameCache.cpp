@@ -1,0 +1,95 @@
+#include "engine/render/SpriteFrameCache.h"
+
+#include <algorithm>
+
+#include "engine/base/Log.h"
+#include "engine/render/TextureCache.h"
+#include "engine/services/Files.h"
+#include "engine/values/Dictionary.h"
+#include "engine/values/PropertyList.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kLogTag = "sheet";
+
+/// The image lies next to its sheet.
+std::string imageOf(std::string_view file, const Dictionary& sheet) {
+    const Dictionary* metadata = sheet.dictionary("metadata");
+    if (metadata && !metadata->text("textureFileName").empty()) {
+        return std::string(file.substr(0, file.rfind('/') + 1)) + metadata->text("textureFileName");
+    }
+    return std::string(file.substr(0, file.rfind('.'))) + ".png";
+}
+
+SpriteFrame::Placement placementOf(const Dictionary& entry) {
+    const Rect rect = entry.rect("frame");
+    return {rect, entry.flag("rotated"), entry.point("offset"),
+            entry.contains("sourceSize") ? entry.size("sourceSize") : rect.size};
+}
+
+}  // namespace
+
+SpriteFrameCache* SpriteFrameCache::getInstance() {
+    static SpriteFrameCache instance;
+    return &instance;
+}
+
+bool SpriteFrameCache::addSheet(std::string_view file) {
+    // The same name stands for another file once an asset update has put its folder first.
+    const std::string path = files::find(file);
+    if (std::any_of(sheets_.begin(), sheets_.end(), [&](const Sheet& sheet) { return sheet.path == path; })) return true;
+    if (path.empty()) {
+        log::warning(kLogTag, "there is no sprite sheet {}", file);
+        return false;
+    }
+
+    const Ref* document = plist::read(path);
+    if (!document) return false;
+    const auto* root = dynamic_cast<const Dictionary*>(document);
+    const Dictionary* entries = root ? root->dictionary("frames") : nullptr;
+    if (!entries) {
+        log::error(kLogTag, "{} has no frames", file);
+        return false;
+    }
+    Texture* texture = TextureCache::getInstance()->addImage(imageOf(file, *root));
+    if (!texture) return false;
+
+    Sheet sheet{std::string(file), path};
+    for (const auto& [name, object] : *entries) {
+        if (const auto* entry = dynamic_cast<const Dictionary*>(object.get())) {
+            sheet.frames.emplace_back(construct<SpriteFrame>(name.text(), texture, placementOf(*entry)));
+        }
+    }
+    removeSheet(file);
+    index(sheets_.emplace_back(std::move(sheet)));
+    return true;
+}
+
+bool SpriteFrameCache::hasSheet(std::string_view file) const {
+    return std::any_of(sheets_.begin(), sheets_.end(), [&](const Sheet& sheet) { return sheet.isCalled(file); });
+}
+
+void SpriteFrameCache::removeSheet(std::string_view file) {
+    if (!hasSheet(file)) return;
+    // Indexing afresh uncovers the frames of later sheets that this one was hiding.
+    frames_.clear();
+    std::erase_if(sheets_, [&](const Sheet& sheet) { return sheet.isCalled(file); });
+    for (const Sheet& sheet : sheets_) index(sheet);
+}
+
+void SpriteFrameCache::removeAllSheets() {
+    frames_.clear();
+    sheets_.clear();
+}
+
+SpriteFrame* SpriteFrameCache::getFrame(std::string_view name) const {
+    const auto found = frames_.find(name);
+    return found == frames_.end() ? nullptr : found->second;
+}
+
+void SpriteFrameCache::index(const Sheet& sheet) {
+    for (const RefPtr<SpriteFrame>& frame : sheet.frames) frames_.emplace(frame->getName(), frame);
+}
+
+}  // namespace engine

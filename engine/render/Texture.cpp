@@ -1,0 +1,93 @@
+#include "engine/render/Texture.h"
+
+#include "engine/base/Log.h"
+#include "engine/render/Gpu.h"
+#include "engine/scene/Director.h"
+#include "engine/services/Files.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kLogTag = "texture";
+
+float contentScale() {
+    return Director::getInstance()->getContentScaleFactor();
+}
+
+/// Keeps the file's bytes, which are far smaller than its pixels, and which an asset update cannot take away.
+class FileTexture : public Texture {
+public:
+    FileTexture(std::string_view name, PixelSize size, std::string bytes)
+        : Texture(size, contentScale(), std::string(name)), bytes_(std::move(bytes)) {}
+
+private:
+    void upload(Gpu& gpu, unsigned handle, bool /*isNew*/) override {
+        std::optional<Image> image = Image::decode(bytes_);
+        if (!image) {
+            log::error(kLogTag, "cannot decode {}", getName());
+            image.emplace(1, 1);
+        }
+        image->premultiplyAlpha();
+        gpu.setPixels(handle, image->getSize(), image->pixels().data());
+    }
+
+    std::string bytes_;
+};
+
+class ImageTexture : public Texture {
+public:
+    explicit ImageTexture(Image image) : Texture(image.getSize(), contentScale()), image_(std::move(image)) {
+        image_.premultiplyAlpha();
+    }
+
+private:
+    void upload(Gpu& gpu, unsigned handle, bool /*isNew*/) override {
+        gpu.setPixels(handle, image_.getSize(), image_.pixels().data());
+    }
+
+    Image image_;
+};
+
+}  // namespace
+
+Texture* Texture::createFromFile(std::string_view file) {
+    std::optional<std::string> bytes = files::read(file);
+    if (!bytes) {
+        // Only a warning: callers try names that they have a stand-in for.
+        log::warning(kLogTag, "there is no image {}", file);
+        return nullptr;
+    }
+    const std::optional<PixelSize> size = Image::measure(*bytes);
+    if (!size) {
+        log::error(kLogTag, "{} is not a whole PNG or JPEG image", file);
+        return nullptr;
+    }
+    return construct<FileTexture>(file, *size, std::move(*bytes));
+}
+
+Texture* Texture::createFromImage(Image image) {
+    return image.pixels().empty() ? nullptr : construct<ImageTexture>(std::move(image));
+}
+
+Texture::Texture(PixelSize pixels, float pixelsPerPoint, std::string name)
+    : name_(std::move(name)), pixels_(pixels), pixelsPerPoint_(pixelsPerPoint) {}
+
+Texture::~Texture() {
+    Gpu* gpu = Gpu::getCurrent();
+    if (gpu && gpu->getId() == gpuId_) gpu->deleteTexture(handle_);
+}
+
+unsigned Texture::prepare(Gpu& gpu) {
+    const bool isNew = gpuId_ != gpu.getId();
+    if (isNew) {
+        handle_ = gpu.createTexture();
+        gpuId_ = gpu.getId();
+    }
+    if (isNew || stale_) {
+        stale_ = false;
+        upload(gpu, handle_, isNew);
+    }
+    return handle_;
+}
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+struct FT_FaceRec_;
+
+namespace engine {
+
+/// Whether a character is one of the square ones of Chinese, Japanese and Korean.
+constexpr bool isWide(char32_t code) {
+    return (code >= 0x2E80 && code <= 0xD7AF) || (code >= 0xF900 && code <= 0xFAFF) ||
+           (code >= 0xFF00 && code <= 0xFFEF) || (code >= 0x20000 && code <= 0x3FFFF);
+}
+
+/// How much of each pixel a glyph covers, top row first.
+struct GlyphBitmap {
+    int left = 0;  // From the pen to the top left corner, y up.
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> coverage;
+};
+
+/// A TrueType face. Its measures are unhinted fractions of the font size, so text takes the same room at any window
+/// scale. A face of regular weight is thickened, to hold its own on top of artwork.
+class Font {
+public:
+    /// Fonts last as long as the process. An absent or damaged file gives the first font in the search paths, and
+    /// failing that one which has plausible measures and draws nothing.
+    static Font& get(std::string_view file);
+
+    explicit Font(std::string bytes = {});
+    ~Font();
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
+
+    bool hasGlyphs() const { return face_ != nullptr; }
+    float getAscent() const { return ascent_; }
+    float getDescent() const { return descent_; }
+    float getAdvance(char32_t code);
+    /// `shift` moves the glyph right by a fraction of a pixel.
+    GlyphBitmap rasterise(char32_t code, float pixelSize, float shift);
+
+private:
+    float extraWeight(char32_t code) const;
+
+    std::string bytes_;
+    FT_FaceRec_* face_ = nullptr;
+    float ascent_ = 0.93f;
+    float descent_ = 0.24f;
+    std::unordered_map<char32_t, float> advances_;
+};
+
+}  // namespace engine
