@@ -39,13 +39,16 @@ void Input::handle(const SDL_Event& event, const Transform& windowToWorld) {
     TextInput* field = TextInput::getFocused();
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT) press(windowToWorld.apply(Point(event.button.x, event.button.y)));
+            if (event.button.button == SDL_BUTTON_LEFT)
+                press(windowToWorld.apply(Point(event.button.x, event.button.y)));
             break;
         case SDL_MOUSEMOTION:
-            if (touching_) EventDispatcher::getInstance()->touchMoved(windowToWorld.apply(Point(event.motion.x, event.motion.y)));
+            if (touching_)
+                EventDispatcher::getInstance()->touchMoved(windowToWorld.apply(Point(event.motion.x, event.motion.y)));
             break;
         case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT) release(windowToWorld.apply(Point(event.button.x, event.button.y)));
+            if (event.button.button == SDL_BUTTON_LEFT)
+                release(windowToWorld.apply(Point(event.button.x, event.button.y)));
             break;
         case SDL_TEXTEDITING:
             composing_ = event.edit.text[0] != '\0';
@@ -55,11 +58,8 @@ void Input::handle(const SDL_Event& event, const Transform& windowToWorld) {
             if (std::exchange(composing_, false) && field) field->setComposition("");
             if (field) field->insertText(event.text.text);
             break;
-        case SDL_KEYDOWN:
-            pressKey(event.key.keysym);
-            break;
-        default:
-            break;
+        case SDL_KEYDOWN: pressKey(event.key.keysym); break;
+        default: break;
     }
 }
 

@@ -38,7 +38,8 @@ Size scaledToFit(Size shape, Size room) {
 /// The frame size, unless the desktop is too small for it or has room for half as much again.
 Size firstSize(const Window::Options& options) {
     SDL_Rect desktop;
-    if (options.offscreen || !options.fitDesktop || SDL_GetDisplayUsableBounds(0, &desktop) != 0) return options.frameSize;
+    if (options.offscreen || !options.fitDesktop || SDL_GetDisplayUsableBounds(0, &desktop) != 0)
+        return options.frameSize;
     const Size largest = scaledToFit(options.frameSize, Size(desktop.w, desktop.h) * kDesktopShare);
     const float growth = largest.height / options.frameSize.height;
     return growth < 1 || growth > 1.5f ? largest : options.frameSize;
@@ -119,14 +120,15 @@ std::unique_ptr<Window> Window::open(const Options& options, std::string& error)
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
     const Size size = firstSize(options);
     state->frameSize = options.frameSize;
-    state->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                     toWhole(size.width), toWhole(size.height),
-                                     SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    state->window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, toWhole(size.width),
+                         toWhole(size.height), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!state->window) return fail("cannot open a window", SDL_GetError());
     state->context = SDL_GL_CreateContext(state->window);
     if (!state->context) return fail("OpenGL ES 2 is not available", SDL_GetError());
@@ -185,7 +187,6 @@ void Window::draw() {
     Renderer& renderer = state_->renderer;
     renderer.begin(winSize(), static_cast<float>(viewport.width) / winSize().width);
     Director::getInstance()->draw(renderer);
-    renderer.end();
     state_->gpu->drawFrame(renderer, viewport);
 }
 

@@ -30,8 +30,10 @@ std::array<Point, 4> cornersOf(const Rect& rect) {
 
 Point whereRayLeaves(const Rect& rect, Point from, Point direction) {
     float reach = std::numeric_limits<float>::max();
-    if (direction.x != 0) reach = std::min(reach, ((direction.x > 0 ? rect.maxX() : rect.minX()) - from.x) / direction.x);
-    if (direction.y != 0) reach = std::min(reach, ((direction.y > 0 ? rect.maxY() : rect.minY()) - from.y) / direction.y);
+    if (direction.x != 0)
+        reach = std::min(reach, ((direction.x > 0 ? rect.maxX() : rect.minX()) - from.x) / direction.x);
+    if (direction.y != 0)
+        reach = std::min(reach, ((direction.y > 0 ? rect.maxY() : rect.minY()) - from.y) / direction.y);
     return from + direction * reach;
 }
 
@@ -43,7 +45,8 @@ Fan wholeOf(const Rect& rect) {
 
 /// `side` is 1 to sweep clockwise from twelve o'clock, and -1 the other way.
 Fan sectorOf(const Rect& rect, Point pivot, float sweep, float side) {
-    pivot = {std::min(std::max(pivot.x, rect.minX()), rect.maxX()), std::min(std::max(pivot.y, rect.minY()), rect.maxY())};
+    pivot = {std::min(std::max(pivot.x, rect.minX()), rect.maxX()),
+             std::min(std::max(pivot.y, rect.minY()), rect.maxY())};
     std::array<Point, 4> corners = cornersOf(rect);
     if (side < 0) std::reverse(corners.begin(), corners.end());
 
@@ -105,9 +108,10 @@ void ProgressTimer::draw(Renderer& renderer, const Transform& world) {
     const Transform place = sprite_->getPicturePlacement();
     const Rect picture = place.apply(Rect(0, 0, 1, 1));
     const Point pivot = unitSquareTo({{}, frame->getSize()}).apply(midpoint_);
-    const Fan fan = percentage_ == 100   ? wholeOf(picture)
-                    : type_ == Type::kBar ? wholeOf(overlap(picture, barRect()))
-                                          : sectorOf(picture, pivot, kFullTurn * percentage_ / 100, reverseDirection_ ? -1 : 1);
+    const Fan fan = percentage_ == 100 ? wholeOf(picture)
+                    : type_ == Type::kBar
+                        ? wholeOf(overlap(picture, barRect()))
+                        : sectorOf(picture, pivot, kFullTurn * percentage_ / 100, reverseDirection_ ? -1 : 1);
 
     const Transform toUv = frame->getUv() * place.inverse();
     const Color tint = getColor() == color::kWhite ? sprite_->getColor() : getColor();

@@ -12,6 +12,7 @@ void Renderer::begin(Size area, float pixelsPerPoint) {
     pixelsPerPoint_ = pixelsPerPoint;
     quadCount_ = 0;
     batches_.clear();
+    orderedBatches_ = 0;
     clips_.clear();
     batchOpen_ = false;
 }
@@ -21,9 +22,8 @@ void Renderer::end() {
     const auto isBehind = [](const Batch& a, const Batch& b) {
         return std::tie(a.globalZ, a.first) < std::tie(b.globalZ, b.first);
     };
-    if (!std::is_sorted(batches_.begin(), batches_.end(), isBehind)) {
-        std::sort(batches_.begin(), batches_.end(), isBehind);
-    }
+    const auto first = batches_.begin() + std::exchange(orderedBatches_, std::ssize(batches_));
+    if (!std::is_sorted(first, batches_.end(), isBehind)) std::sort(first, batches_.end(), isBehind);
     batchOpen_ = false;
 }
 

@@ -39,7 +39,7 @@ public:
 
     /// Starts a frame that shows `area` points, from the origin, on a surface of the given density.
     void begin(Size area, float pixelsPerPoint);
-    /// Puts the batches in drawing order.
+    /// Puts the batches so far in drawing order. Whatever is added later lies over them, whatever its global z.
     void end();
 
     /// Room for `count` quads, which the caller must fill before its next call.
@@ -74,6 +74,7 @@ private:
     std::vector<Quad> quads_;  // Never shrinks; only the first `quadCount_` belong to this frame.
     size_t quadCount_ = 0;
     std::vector<Batch> batches_;
+    std::ptrdiff_t orderedBatches_ = 0;
     std::vector<Rect> clips_;
     Size area_{320, 480};
     float pixelsPerPoint_ = 2;

@@ -38,7 +38,8 @@ SpriteFrameCache* SpriteFrameCache::getInstance() {
 bool SpriteFrameCache::addSheet(std::string_view file) {
     // The same name stands for another file once an asset update has put its folder first.
     const std::string path = files::find(file);
-    if (std::any_of(sheets_.begin(), sheets_.end(), [&](const Sheet& sheet) { return sheet.path == path; })) return true;
+    if (std::any_of(sheets_.begin(), sheets_.end(), [&](const Sheet& sheet) { return sheet.path == path; }))
+        return true;
     if (path.empty()) {
         log::warning(kLogTag, "there is no sprite sheet {}", file);
         return false;

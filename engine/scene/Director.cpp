@@ -67,6 +67,8 @@ void Director::step(float dt) {
 void Director::draw(Renderer& renderer) {
     for (Node* root : std::initializer_list<Node*>{outgoing_, running_, overlay_}) {
         if (root) root->visit(renderer, {});
+        // No global order lifts a node out of its scene, or over the overlay.
+        renderer.end();
     }
 }
 

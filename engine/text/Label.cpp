@@ -129,7 +129,8 @@ void Label::rasterise(float density) {
 
     const auto add = [&](std::vector<GlyphAtlas::Glyph>& glyphs, char32_t code, Point pen, float outline) {
         const Point pixel{std::floor(pen.x), std::round(pen.y)};
-        auto glyph = GlyphAtlas::getInstance().get(*typeset.font, code, {fontSize_ * density, pen.x - pixel.x, outline});
+        auto glyph =
+            GlyphAtlas::getInstance().get(*typeset.font, code, {fontSize_ * density, pen.x - pixel.x, outline});
         glyph.box.origin += pixel;
         if (glyph.texture) glyphs.push_back(std::move(glyph));
     };

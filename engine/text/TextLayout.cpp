@@ -60,7 +60,8 @@ TextLayout::Line setLine(std::u32string_view codes, Font& font, float fontSize) 
 
 void addParagraph(TextLayout& layout, std::u32string_view codes, Font& font, float fontSize, float maxWidth) {
     do {
-        std::u32string_view line = maxWidth > 0 ? codes.substr(0, fittingLength(codes, font, fontSize, maxWidth)) : codes;
+        std::u32string_view line =
+            maxWidth > 0 ? codes.substr(0, fittingLength(codes, font, fontSize, maxWidth)) : codes;
         codes.remove_prefix(line.size());
         // The spaces at which a line wraps must not push it off centre.
         while (!codes.empty() && line.ends_with(U' ')) line.remove_suffix(1);
