@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/EngineTypes.h"
 #include "core/Toast.h"
@@ -19,5 +20,11 @@ public:
 private:
     void addBar(Point anchor, float y, bool flipped);
 
+    /// Opacity does not reach children, so everything that shows is faded by itself.
+    struct Part {
+        Node* node;
+        int opacity;
+    };
+    std::vector<Part> parts_;
     bool dismissed_ = false;
 };

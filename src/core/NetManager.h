@@ -91,6 +91,7 @@ private:
     void receiveSchedule(float);
     void deliver(const NetResponse& response);
     void failOverdueCommands();
+    void answer(std::vector<NetCmd>::iterator command, const NetResponse& response);
     void invokeCallbacks(const NetResponse& response, bool silent);
 
     ServerAddress gameServer_;

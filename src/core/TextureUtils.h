@@ -6,10 +6,6 @@
 #include "core/EngineTypes.h"
 #include "core/Format.h"
 
-namespace engine {
-class LabelAtlas;
-}
-
 /// The bitmap fonts of number labels.
 enum NUMBER_TYPE : int {
     kNumberNormal = 0,
@@ -46,7 +42,7 @@ public:
     // Composed labels are anchored at their bottom left.
 
     /// `type` is a NUMBER_TYPE. The fonts draw a sign of their own in the colon's place.
-    static engine::LabelAtlas* getNumberLabel(int number, int type = kNumberNormal, bool colon = false);
+    static AtlasLabel* getNumberLabel(int number, int type = kNumberNormal, bool colon = false);
     static Sprite* getLevelText(int level);
     static Sprite* getAmountText(int amount);
     /// Reads "owned/needed".

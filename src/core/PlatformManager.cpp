@@ -1,0 +1,63 @@
+#include "core/PlatformManager.h"
+
+#include "core/NetManager.h"
+#include "core/Singleton.h"
+#include "core/platform/PlatformManager360.h"
+#include "core/platform/PlatformManagerAppStore.h"
+#include "model/Player.h"
+
+namespace {
+
+constexpr int kUidField = 1;
+constexpr int kAuthCodeField = 2;
+constexpr int kLoginFieldCount = 3;
+
+PlatformManager::Platform selectedPlatform = PlatformManager::kPlatform360;
+
+}  // namespace
+
+void PlatformManager::selectPlatform(Platform platform) {
+    selectedPlatform = platform;
+}
+
+int PlatformManager::getPlatform() {
+    return selectedPlatform;
+}
+
+PlatformManager* PlatformManager::getInstance() {
+    if (selectedPlatform == kOwnAccounts) return singleton<PlatformManagerAppStore>();
+    return singleton<PlatformManager360>();
+}
+
+std::string PlatformManager::getServerListConfigName() {
+    return "server_list_360";
+}
+
+void PlatformManager::setLoginHandler(engine::Ref* target, std::function<void(engine::Array*)> handler) {
+    loginTarget_ = target;
+    loginHandler_ = std::move(handler);
+}
+
+void PlatformManager::authorise() {
+    sendCommand(commands::kAuthorize, Player::getInstance()->getAuthCode());
+}
+
+void PlatformManager::onLogin(engine::Array* fields) {
+    if (const auto alive = loginTarget_.lock()) loginHandler_(fields);
+}
+
+void PlatformManager::awaitLoginReply() {
+    onReply(commands::kLogin, this, &PlatformManager::onLoginToServer);
+}
+
+void PlatformManager::onLoginToServer(const Reply& reply) {
+    stopReplies(commands::kLogin, this);
+    const int code = reply.code(kLoginFieldCount);
+    if (code == Reply::kSuccess) {
+        Player::getInstance()->setUid(reply.text(kUidField));
+        Player::getInstance()->setAuthCode(reply.text(kAuthCodeField));
+        onSignedIn(reply.text(kUidField));
+    }
+    // A success that was cut short must reach the login scene as the failure it is.
+    onLogin(code == Reply::kNetworkFailure ? Reply::parse(std::to_string(code)).fields() : reply.fields());
+}

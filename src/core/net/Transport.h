@@ -1,0 +1,43 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <future>
+#include <list>
+#include <string>
+#include <vector>
+
+#include "core/net/ServerAddress.h"
+
+/// Gives every request a worker thread and a connection of its own. A worker shares nothing but its cancel flag and its
+/// result, so the rest of the game needs no locks. All calls belong to the main thread.
+class Transport {
+public:
+    /// Destroyed at exit, which ends the workers that are still out.
+    static Transport& shared();
+    ~Transport();
+
+    /// Gives the number of the exchange. One that fails simply never brings a reply.
+    uint64_t send(ServerAddress server, std::string line);
+    void cancel(uint64_t exchange);
+    void cancelAll();
+
+    /// The replies that have arrived since the last call, in the order of their requests.
+    std::vector<std::string> takeReplies();
+
+    /// Waits up to `limit` for every exchange to end; false when one is still going.
+    bool waitUntilQuiet(std::chrono::milliseconds limit) const;
+    /// No exchange is going, and no reply is left to take.
+    bool isEmpty() const;
+
+private:
+    struct Exchange {
+        uint64_t number = 0;
+        std::atomic<bool> cancelled = false;
+        std::future<std::string> reply;  // Last, because its destructor waits for the worker, which reads the flag.
+    };
+
+    std::list<Exchange> exchanges_;
+    uint64_t lastNumber_ = 0;
+};
