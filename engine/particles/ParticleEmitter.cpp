@@ -4,7 +4,6 @@
 #include <numbers>
 
 #include "engine/render/Renderer.h"
-#include "engine/render/SpriteFrame.h"
 
 namespace engine {
 

@@ -4,12 +4,11 @@
 #include <vector>
 
 #include "engine/render/BlendFunc.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
-
-class SpriteFrame;
-class Texture;
 
 /// A value that is drawn anew for each particle, evenly from `mean` ± `variance`.
 struct Spread {

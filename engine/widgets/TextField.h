@@ -50,8 +50,9 @@ private:
     void onFocusChanged(bool focused) override;
     bool accepts(char32_t character) const;
     std::string shown(std::string_view text) const;
+    Point caretPosition(std::string_view beforeCaret) const;
     void refresh();
-    void placeText(size_t charactersBeforeCaret);
+    void placeText(std::string_view beforeCaret);
 
     RefPtr<Node> window_;
     RefPtr<Label> label_;

@@ -13,6 +13,9 @@
 #include "engine/values/Dictionary.h"
 #include "engine/widgets/MenuItem.h"
 #include "scripting/GameModule.h"
+#include "ui/popup/MessagePopup.h"
+#include "ui/popup/PopupManager.h"
+#include "ui/text/ContentNode.h"
 
 namespace lua = engine::lua;
 
@@ -137,6 +140,13 @@ Dictionary* LuaDelegate::lua_direct_call_ret_dict_func(const std::string& file, 
 
 void LuaDelegate::MessageBox(const std::string& text) {
     showMessage(text);
+}
+
+void LuaDelegate::showMessagePopup(ContentNode* content, const std::string& title) {
+    MessagePopup* popup = MessagePopup::create(content, title, true, false);
+    if (!popup) return;
+    popup->setNoClose();
+    PopupManager::getInstance()->push(popup);
 }
 
 std::string LuaDelegate::get_text(const std::string& key, const std::string& first, const std::string& second,

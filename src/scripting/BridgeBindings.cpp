@@ -1,6 +1,7 @@
 #include "core/LuaDelegate.h"
 #include "engine/widgets/MenuItem.h"
 #include "scripting/GameClass.h"
+#include "ui/text/ContentNode.h"
 
 SCRIPT_CLASS(LuaDelegate) {
     BIND(LuaDelegate, dispatchInt);
@@ -15,6 +16,7 @@ SCRIPT_CLASS(LuaDelegate) {
     BIND(LuaDelegate, leadtoAct);
     BIND(LuaDelegate, registerMenuCallback);
     BIND(LuaDelegate, pushIcon);
+    BIND(LuaDelegate, showMessagePopup).refuseNil();
     BIND(LuaDelegate, dispatchCustomEvent, nullptr);
     BIND(LuaDelegate, addFixedEventCustomListener);
 }
