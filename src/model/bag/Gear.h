@@ -55,5 +55,6 @@ public:
 
 private:
     int statValue(int stat, bool perLevel) const;
+    /// The first statistic from there on that has a value; kStatCount or more when none has.
     int findStat(int from, bool perLevel) const;
 };

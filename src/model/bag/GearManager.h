@@ -7,6 +7,7 @@
 #include "core/EngineTypes.h"
 
 class Gear;
+class Reply;
 
 /// The cache of the player's gear, and who wears what.
 class GearManager : public Ref {
@@ -40,8 +41,8 @@ public:
     void reset();
 
 private:
-    void onGearsLoaded(Array* fields);
-    void onPutOnGear(Array* fields);
+    void onGearsLoaded(const Reply& reply);
+    void onPutOnGear(const Reply& reply);
     Gear* findGear(int64_t id) const;
     void moveGear(Gear* gear, int64_t heroId);
     int powerAfterMove(Gear* gear, int64_t heroId);

@@ -13,6 +13,9 @@ public:
     /// From "type,unused,mid,amount".
     static Item* createItemWithString(const std::string& text);
 
+    /// Gold, diamonds, honour, wood or stone.
+    static bool isResource(int type);
+
     PROPERTY(int, Star, star_, 1);
 
     /// Only materials and resources have a name of their own.

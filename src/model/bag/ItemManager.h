@@ -6,6 +6,7 @@
 #include "core/EngineTypes.h"
 
 class Item;
+class Reply;
 
 /// The cache of the bag. Lists are loaded on demand, one kind at a time; every kind here is an ITEM_TYPE.
 class ItemManager : public Ref {
@@ -42,9 +43,9 @@ public:
 private:
     static constexpr int kNothing = -1;
 
-    void onItemsLoaded(Array* fields);
-    void onConsumablesLoaded(Array* fields);
-    void finishLoad(int kind, Array* list);
+    void onItemsLoaded(const Reply& reply);
+    void onConsumablesLoaded(const Reply& reply);
+    void store(int kind, Array* list);
 
     RefPtr<Dictionary> bag_;
     std::deque<int> queue_;

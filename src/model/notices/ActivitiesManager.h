@@ -7,6 +7,8 @@
 
 #include "core/EngineTypes.h"
 
+class Reply;
+
 /// Keeps the timed events that the server announced, and passes their replies on to each one's script.
 class ActivitiesManager : public Ref {
 public:
@@ -37,9 +39,9 @@ public:
 
 private:
     void announce(int id, int64_t begin, int64_t end);
-    void onLoadActRewards(Array* fields);
-    void onAct(Array* fields);
-    void forwardToScript(Array* fields, const char* function);
+    void onLoadActRewards(const Reply& reply);
+    void onAct(const Reply& reply);
+    void forwardToScript(const Reply& reply, const char* function);
 
     std::vector<int> announced_;
     std::map<int, int> completed_;

@@ -4,6 +4,8 @@
 
 #include "core/EngineTypes.h"
 
+class Reply;
+
 /// The bits of the badge mask that have an event of their own.
 enum NewSignType {
     kMailSign,
@@ -42,7 +44,7 @@ public:
 private:
     static constexpr Point kCircleOffset{-15, -15};
 
-    void onUpdate(Array* fields);
+    void onUpdate(const Reply& reply);
     void Notify();
 
     Point offset_ = kCircleOffset;

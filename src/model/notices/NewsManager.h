@@ -6,6 +6,8 @@
 
 #include "core/EngineTypes.h"
 
+class Reply;
+
 namespace engine::http {
 struct Response;
 }
@@ -34,7 +36,7 @@ private:
         int remaining;
     };
 
-    void onLoadNewss(Array* fields);
+    void onLoadNewss(const Reply& reply);
 
     std::vector<std::string> staticNews_;
     std::vector<News> dynamicNews_;

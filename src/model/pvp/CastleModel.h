@@ -50,7 +50,6 @@ public:
 private:
     void unlockPlaces();
     int teamBonus(const char* systemKey) const;
-    void addGuns(Sprite* picture) const;
 
     std::array<RefPtr<SoldierModel>, TeamSlot::kSoldiers> soldiers_;
     RefPtr<Dictionary> gears_;

@@ -6,6 +6,7 @@
 #include "core/EngineTypes.h"
 
 class Friend;
+class Reply;
 
 /// The cache of the friend list and of the pending friend requests.
 class FriendManager : public Ref {
@@ -28,8 +29,8 @@ public:
 
 private:
     Array* cachedOrLoad(Array* list, std::string_view command);
-    void onLoadFriend(Array* fields);
-    void onLoadFriendReq(Array* fields);
+    void onLoadFriend(const Reply& reply);
+    void onLoadFriendReq(const Reply& reply);
 
     RefPtr<Array> friends_;
     RefPtr<Array> requests_;

@@ -2,6 +2,8 @@
 
 #include "core/EngineTypes.h"
 
+class Reply;
+
 /// The cache of the mailbox.
 class MailManager : public Ref {
 public:
@@ -15,7 +17,7 @@ public:
     void clear();
 
 private:
-    void onLoadMails(Array* fields);
+    void onLoadMails(const Reply& reply);
 
     RefPtr<Array> mails_;
     bool mustReload_ = true;

@@ -5,6 +5,8 @@
 
 #include "core/EngineTypes.h"
 
+class Reply;
+
 /// The cache of the rankings and the lists of opponents. Every type here is a RANK_TYPE. Each list has its own event,
 /// which carries a dictionary from type to list.
 class RankManager : public Ref {
@@ -19,10 +21,10 @@ public:
     void clear();
 
 private:
-    void onRankLoaded(Array* fields);
-    void onPvPRankLoaded(Array* fields);
-    void onPvPTargetsLoaded(Array* fields);
-    void onLootTargetsLoaded(Array* fields);
+    void onRankLoaded(const Reply& reply);
+    void onPvPRankLoaded(const Reply& reply);
+    void onPvPTargetsLoaded(const Reply& reply);
+    void onLootTargetsLoaded(const Reply& reply);
     void publish(int type, Array* list, std::string_view event);
 
     RefPtr<Dictionary> lists_;

@@ -95,6 +95,7 @@ public:
 private:
     Dictionary* wornGears() const;
     float defenceFactor() const;
+    int desperationSteps() const;
 
     int hp_ = 0;
     int defence_ = 0;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "core/EngineTypes.h"
 
 /// The avatars and portraits that heroes and soldiers have in common.
@@ -27,14 +25,12 @@ constexpr int artGrade(int star) {
     return (star + 1) / 2 * 2 - 1;
 }
 
-/// A hero's bare face, and the same in the box of its star.
-Sprite* heroFace(int mid, int star);
+/// A hero's "avatar" or "portrait" picture, and the avatar in the box of its star.
+Sprite* heroPicture(int mid, int star, const char* kind);
 Sprite* heroBox(int mid, int star);
 /// Put the level in the bottom left corner of an avatar, and a row of stars along its top.
 void addLevel(Sprite* avatar, int level, int tag = -1);
 void addStars(Sprite* avatar, int star);
-
-Label* unitName(const std::string& name, int star, int level, float fontSize, bool withLevel);
 
 /// What a portrait shows. The name is optional.
 struct Portrait {

@@ -1,0 +1,131 @@
+#include "model/bag/GearManager.h"
+
+#include "core/Events.h"
+#include "engine/values/Dictionary.h"
+#include "model/ListReplies.h"
+#include "model/Player.h"
+#include "model/bag/Gear.h"
+
+namespace {
+
+RefPtr<GearManager>& sharedManager() {
+    static RefPtr<GearManager> manager;
+    return manager;
+}
+
+enum GearField { kId, kMid, kLevel, kHeroId, kGearFields };
+
+Gear* readGear(const std::string& text) {
+    const Record record(text);
+    return Gear::create(record.integer(kMid), record.integer(kLevel), record.longInteger(kId),
+                        record.longInteger(kHeroId));
+}
+
+}  // namespace
+
+GearManager* GearManager::getInstance() {
+    if (!sharedManager()) sharedManager() = construct<GearManager>();
+    return sharedManager();
+}
+
+void GearManager::clear() {
+    sharedManager().reset();
+}
+
+GearManager::GearManager() {
+    onReply(commands::kLoadGears, this, &GearManager::onGearsLoaded);
+    onReply(commands::kPutOnGear, this, &GearManager::onPutOnGear);
+}
+
+void GearManager::loadGears() {
+    if (!gears_ || dirty_) sendCommand(commands::kLoadGears);
+}
+
+Array* GearManager::getGears() {
+    loadGears();
+    return dirty_ ? nullptr : gears_.get();
+}
+
+Dictionary* GearManager::getGearsByHeroId(int64_t heroId) const {
+    const auto found = wornByHero_.find(heroId);
+    return found == wornByHero_.end() ? Dictionary::create() : found->second.get();
+}
+
+Dictionary* GearManager::getGearCordByHeroId(int cordId, int64_t heroId) const {
+    Dictionary* pieces = Dictionary::create();
+    for (Gear* gear : getGearsByHeroId(heroId)->items<Gear>()) {
+        if (gear->getCordId() == cordId) pieces->set(gear->getPosition(), gear);
+    }
+    return pieces;
+}
+
+void GearManager::putOnGear(Gear* gear, int64_t heroId) {
+    if (gear) sendCommand(commands::kPutOnGear, gear->getId(), heroId, powerAfterMove(gear, heroId));
+}
+
+void GearManager::addGear(Gear* gear) {
+    if (gears_) gears_->add(gear);
+}
+
+void GearManager::removeGears(const std::vector<Gear*>& gears) {
+    for (Gear* gear : gears) {
+        const RefPtr<Gear> held = gear;
+        moveGear(gear, 0);
+        if (gears_) gears_->remove(gear);
+    }
+}
+
+void GearManager::reset() {
+    gears_ = Array::create();
+    wornByHero_.clear();
+}
+
+void GearManager::onGearsLoaded(const Reply& reply) {
+    constexpr int kCount = 1;
+    if (!acceptReply(reply, kCount + 1)) return;
+    dirty_ = false;
+    wornByHero_.clear();
+    gears_ = readRecords(reply, kCount, kGearFields, readGear);
+    for (Gear* gear : gears_->items<Gear>()) moveGear(gear, gear->getHeroId());
+    dispatch(events::kGearsLoaded);
+}
+
+void GearManager::onPutOnGear(const Reply& reply) {
+    enum { kMovedId = 1, kWearerId, kTakenOffId, kFields };
+    if (!acceptReply(reply, kFields)) return;
+    if (Gear* takenOff = findGear(reply.longInteger(kTakenOffId))) moveGear(takenOff, 0);
+    Gear* moved = findGear(reply.longInteger(kMovedId));
+    if (moved) moveGear(moved, reply.longInteger(kWearerId));
+    dispatch(events::kPutOnGear, moved);
+    dispatch(events::kUpdateGearStatus);
+}
+
+Gear* GearManager::findGear(int64_t id) const {
+    if (!gears_ || id == 0) return nullptr;
+    return gears_->find<Gear>([id](const Gear* gear) { return gear->getId() == id; });
+}
+
+void GearManager::moveGear(Gear* gear, int64_t heroId) {
+    Dictionary* previous = getGearsByHeroId(gear->getHeroId());
+    if (previous->at(gear->getPosition()) == gear) previous->remove(gear->getPosition());
+
+    gear->setHeroId(heroId);
+    if (heroId <= 0) return;
+    RefPtr<Dictionary>& worn = wornByHero_[heroId];
+    if (!worn) worn = Dictionary::create();
+    worn->set(gear->getPosition(), gear);
+}
+
+// Heroes read their gear from this cache, so the move is tried out on a copy of it.
+int GearManager::powerAfterMove(Gear* gear, int64_t heroId) {
+    auto actual = wornByHero_;
+    const int64_t wearer = gear->getHeroId();
+    for (auto& [hero, worn] : wornByHero_) worn = worn->copy();
+
+    moveGear(gear, heroId);
+    const int power = Player::getInstance()->getPower();
+
+    gear->setHeroId(wearer);
+    wornByHero_ = std::move(actual);
+    return power;
+}

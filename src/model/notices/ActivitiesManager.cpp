@@ -1,0 +1,141 @@
+#include "model/notices/ActivitiesManager.h"
+
+#include <algorithm>
+
+#include "core/Events.h"
+#include "core/LuaDelegate.h"
+#include "core/NetManager.h"
+#include "core/Utils.h"
+#include "engine/values/Values.h"
+
+namespace {
+
+constexpr char kScriptType[] = "ActivitiesManager";
+
+// What a server that sends no activity section stands for. The window lies in the past: the scripts decide.
+constexpr int kDefaultActivities[] = {2, 3, 4, 5, 6};
+constexpr int64_t kDefaultBegin = 333333;
+constexpr int64_t kDefaultEnd = 555555;
+
+std::string beginKey(int id) {
+    return formatText("begintime%d", id);
+}
+
+std::string endKey(int id) {
+    return formatText("endtime%d", id);
+}
+
+std::string scriptFile(int id) {
+    return formatText("activities%d.lua", id);
+}
+
+std::string scriptFunction(int id, const char* suffix) {
+    return formatText("act%d%s", id, suffix);
+}
+
+}  // namespace
+
+ActivitiesManager* ActivitiesManager::getInstance() {
+    static const RefPtr<ActivitiesManager> manager = construct<ActivitiesManager>();
+    return manager;
+}
+
+ActivitiesManager::ActivitiesManager() : valid_(Dictionary::create()), windows_(Dictionary::create()) {
+    onReply(commands::kLoadAct, this, &ActivitiesManager::onLoadActRewards);
+    onReply(commands::kAct, this, &ActivitiesManager::onAct);
+}
+
+void ActivitiesManager::prepareActs(Array* fields, int countField) {
+    clear();
+    const Reply reply(fields);
+    if (!reply.has(countField)) {
+        for (const int id : kDefaultActivities) announce(id, kDefaultBegin, kDefaultEnd);
+        return;
+    }
+    for (const std::string& text : reply.list(countField)) {
+        const Record record(text);
+        if (record.size() == 3) {
+            announce(record.integer(0), record.longInteger(1), record.longInteger(2));
+        } else if (record.size() >= 2) {
+            announce(record.integer(0), Utils::getSystemTime(), record.longInteger(1));
+        }
+    }
+}
+
+void ActivitiesManager::announce(int id, int64_t begin, int64_t end) {
+    if (std::find(announced_.begin(), announced_.end(), id) == announced_.end()) announced_.push_back(id);
+    windows_->setInteger(beginKey(id), begin);
+    windows_->setInteger(endKey(id), end);
+}
+
+void ActivitiesManager::loadAllAct() {
+    valid_->clear();
+    // A script may call back into the manager, so the loops run over copies.
+    for (const int id : std::vector<int>(announced_)) {
+        const LuaDelegate::Args args{{this, kScriptType}, {windows_->at(endKey(id)), "Integer"}};
+        if (LuaDelegate::lua_direct_call_ret_int_func(scriptFile(id), scriptFunction(id, "_isValid"), args) > 0) {
+            valid_->setInteger(id, id);
+        }
+    }
+    for (const Integer* id : valid_->items<Integer>()) loadAct(id->getValue());
+}
+
+void ActivitiesManager::loadAct(int id) {
+    sendCommand(commands::kLoadAct, id);
+}
+
+void ActivitiesManager::clear() {
+    announced_.clear();
+    valid_->clear();
+    windows_->clear();
+    completed_.clear();
+}
+
+Array* ActivitiesManager::getActs(int id) const {
+    if (!windows_->contains(endKey(id))) return nullptr;
+    return Array::create({windows_->at(beginKey(id)), windows_->at(endKey(id))});
+}
+
+int ActivitiesManager::getCompletedActNum(int id) const {
+    const auto found = completed_.find(id);
+    return found == completed_.end() ? 0 : found->second;
+}
+
+void ActivitiesManager::updateNewCompletedActNum(int id, int count) {
+    completed_[id] = count;
+    dispatch(getUpdateEvents(id), count);
+    updateTotalNewCompletedActNums();
+}
+
+void ActivitiesManager::updateTotalNewCompletedActNums() {
+    int total = 0;
+    for (const auto& [id, count] : completed_) total += count;
+    dispatch(events::kLoadActNum, total);
+}
+
+std::string ActivitiesManager::getUpdateEvents(int id) const {
+    return formatText("%s%d_update", events::kLoadAct, id);
+}
+
+std::string ActivitiesManager::getRefreshEvents(int id) const {
+    return formatText("%s%d_refresh", events::kLoadAct, id);
+}
+
+void ActivitiesManager::onLoadActRewards(const Reply& reply) {
+    forwardToScript(reply, "_onLoadAct");
+}
+
+void ActivitiesManager::onAct(const Reply& reply) {
+    forwardToScript(reply, "_onAct");
+}
+
+void ActivitiesManager::forwardToScript(const Reply& reply, const char* function) {
+    constexpr int kIdField = 1;
+    if (const int code = reply.code(kIdField + 1); code != Reply::kSuccess) {
+        NetManager::handleErrorMessage(code);
+        return;
+    }
+    const int id = reply.integer(kIdField);
+    LuaDelegate::lua_direct_call_noret_func(scriptFile(id), scriptFunction(id, function),
+                                            {{this, kScriptType}, {reply.fields(), "Array"}});
+}

@@ -1,0 +1,30 @@
+#include "model/pvp/BattlefieldReport.h"
+
+#include "core/Record.h"
+
+BattlefieldReport* BattlefieldReport::create(const std::string& nickname, int type, int state) {
+    return make<BattlefieldReport>(nickname, type, state);
+}
+
+BattlefieldReport* BattlefieldReport::createItemWithString(const std::string& text) {
+    enum { kTime, kAttackerId, kNickname, kType, kState, kRankOrGold, kWood, kStone };
+    const Record record(text);
+    BattlefieldReport* report = create(record.text(kNickname), record.integer(kType), record.integer(kState));
+    report->time_ = record.longInteger(kTime);
+    report->attackerId_ = record.integer(kAttackerId);
+    if (report->type_ == kLadder) {
+        report->rank_ = record.integer(kRankOrGold);
+    } else {
+        report->gold_ = record.integer(kRankOrGold);
+        report->wood_ = record.integer(kWood);
+        report->stone_ = record.integer(kStone);
+    }
+    return report;
+}
+
+bool BattlefieldReport::init(const std::string& nickname, int type, int state) {
+    nickname_ = nickname;
+    type_ = type;
+    state_ = state;
+    return true;
+}

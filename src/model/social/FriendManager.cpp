@@ -1,0 +1,84 @@
+#include "model/social/FriendManager.h"
+
+#include "core/Events.h"
+#include "model/ListReplies.h"
+#include "model/social/Friend.h"
+
+namespace {
+
+constexpr int kCountField = 1;
+constexpr int kFriendFields = 12;
+constexpr int kRequestFields = 9;
+
+/// These replies carry a list with other codes than 0, too.
+bool carriesList(const Reply& reply) {
+    if (acceptReply(reply, kCountField + 1)) return true;
+    return !reply.timedOut() && reply.has(kCountField);
+}
+
+void removeByUid(Array* list, int64_t uid) {
+    if (list) list->remove(list->find<Friend>([uid](const Friend* entry) { return entry->getUID() == uid; }));
+}
+
+}  // namespace
+
+FriendManager* FriendManager::getInstance() {
+    static const RefPtr<FriendManager> manager = make<FriendManager>();
+    return manager;
+}
+
+bool FriendManager::init() {
+    onReply(commands::kLoadFriend, this, &FriendManager::onLoadFriend);
+    onReply(commands::kLoadFriendReq, this, &FriendManager::onLoadFriendReq);
+    return true;
+}
+
+Array* FriendManager::getFriends() {
+    return cachedOrLoad(friends_, commands::kLoadFriend);
+}
+
+Array* FriendManager::getFriendRequests() {
+    return cachedOrLoad(requests_, commands::kLoadFriendReq);
+}
+
+Array* FriendManager::cachedOrLoad(Array* list, std::string_view command) {
+    if (list && !dirty) return list;
+    dirty = false;
+    sendCommand(command);
+    return nullptr;
+}
+
+void FriendManager::updateFriends(Array* friends) {
+    friends_ = friends;
+}
+
+void FriendManager::deleteFriendByID(int64_t uid) {
+    removeByUid(friends_, uid);
+}
+
+void FriendManager::deleteFriend(Friend* entry) {
+    if (entry) deleteFriendByID(entry->getUID());
+}
+
+void FriendManager::removeFriendRequest(Friend* entry) {
+    if (entry) removeByUid(requests_, entry->getUID());
+}
+
+void FriendManager::clear() {
+    friends_.reset();
+    requests_.reset();
+    dirty = true;
+}
+
+void FriendManager::onLoadFriend(const Reply& reply) {
+    if (!carriesList(reply)) return;
+    friends_ =
+        readRecords(reply, kCountField, kFriendFields, [](const std::string& text) { return Friend::create(text); });
+    dispatch(events::kLoadFriends, friends_);
+}
+
+void FriendManager::onLoadFriendReq(const Reply& reply) {
+    if (!carriesList(reply)) return;
+    requests_ = readRecords(reply, kCountField, kRequestFields, Friend::createRequest);
+    dispatch(events::kLoadFriendRequests, requests_);
+}

@@ -1,0 +1,41 @@
+#include "model/social/MailManager.h"
+
+#include "core/Events.h"
+#include "model/ListReplies.h"
+#include "model/social/Mail.h"
+
+MailManager* MailManager::getInstance() {
+    static const RefPtr<MailManager> manager = construct<MailManager>();
+    return manager;
+}
+
+MailManager::MailManager() {
+    onReply(commands::kLoadMail, this, &MailManager::onLoadMails);
+}
+
+Array* MailManager::getMails() {
+    if (mustReload_) {
+        mustReload_ = false;
+        loadMails();
+        return nullptr;
+    }
+    mustReload_ = true;
+    return mails_;
+}
+
+void MailManager::loadMails() {
+    sendCommand(commands::kLoadMail);
+}
+
+void MailManager::clear() {
+    mails_.reset();
+    mustReload_ = true;
+}
+
+void MailManager::onLoadMails(const Reply& reply) {
+    constexpr int kCountField = 1;
+    constexpr int kMailFields = 6;
+    if (!acceptReply(reply, kCountField + 1)) return;
+    mails_ = readRecords(reply, kCountField, kMailFields, Mail::create);
+    dispatch(events::kLoadMails, mails_);
+}

@@ -1,0 +1,126 @@
+#include "model/social/RankManager.h"
+
+#include "core/Events.h"
+#include "core/GameTypes.h"
+#include "engine/values/Dictionary.h"
+#include "model/ListReplies.h"
+#include "model/Player.h"
+#include "model/social/PvPUnit.h"
+#include "model/social/RankUnit.h"
+
+namespace {
+
+constexpr int kTrialRecordFields = 8;
+constexpr int kPvpRecordFields = 7;
+
+enum TargetsField { kPvpTimes = 1, kLootTimes, kCooldown, kTargetCount, kTargetsFields };
+
+/// The lists are short, and this settles the order of ties that players see.
+template <class Unit, class Precedes>
+void exchangeSort(Array* units, Precedes precedes) {
+    for (int i = 0; i < units->count(); ++i) {
+        for (int j = i + 1; j < units->count(); ++j) {
+            if (precedes(units->at<Unit>(j), units->at<Unit>(i))) units->swap(i, j);
+        }
+    }
+}
+
+bool didBetter(const RankUnit* left, const RankUnit* right) {
+    if (left->getRecord() != right->getRecord()) return left->getRecord() > right->getRecord();
+    return left->getTime() < right->getTime();
+}
+
+Array* readPvpList(const Reply& reply, int countField) {
+    Array* units = readRecords(reply, countField, kPvpRecordFields, PvPUnit::createPvPUnitWithString);
+    exchangeSort<PvPUnit>(
+        units, [](const PvPUnit* left, const PvPUnit* right) { return left->getRanking() < right->getRanking(); });
+    return units;
+}
+
+Array* readTargets(const Reply& reply) {
+    Player::getInstance()->setPvPTimes(reply.integer(kPvpTimes));
+    Player::getInstance()->setLootTimes(reply.integer(kLootTimes));
+    return readPvpList(reply, kTargetCount);
+}
+
+}  // namespace
+
+RankManager* RankManager::getInstance() {
+    static const RefPtr<RankManager> manager = construct<RankManager>();
+    return manager;
+}
+
+RankManager::RankManager() : lists_(Dictionary::create()) {
+    onReply(commands::kTrialRank, this, &RankManager::onRankLoaded);
+    onReply(commands::kLoadPvpRank, this, &RankManager::onPvPRankLoaded);
+    onReply(commands::kLoadPvpTargets, this, &RankManager::onPvPTargetsLoaded);
+    onReply(commands::kLoadLootTargets, this, &RankManager::onLootTargetsLoaded);
+}
+
+void RankManager::loadRanks(int type) {
+    queue_.push_back(type);
+    loadNext();
+}
+
+void RankManager::loadNext() {
+    if (queue_.empty()) return;
+    const int type = queue_.front();
+    queue_.pop_front();
+    switch (type) {
+        case kRankTrial: sendCommand(commands::kTrialRank); break;
+        case kRankPvp: sendCommand(commands::kLoadPvpRank); break;
+        case kRankLadderTargets: sendCommand(commands::kLoadPvpTargets); break;
+        case kRankLootTargets: sendCommand(commands::kLoadLootTargets); break;
+        default: break;
+    }
+}
+
+Array* RankManager::getRank(int type) const {
+    return lists_->array(type);
+}
+
+void RankManager::clear() {
+    lists_->clear();
+    queue_.clear();
+}
+
+void RankManager::onRankLoaded(const Reply& reply) {
+    constexpr int kCount = 1;
+    if (!acceptReply(reply, kCount + 1)) return;
+    Array* units = readRecords(reply, kCount, kTrialRecordFields,
+                               [](const std::string& text) { return RankUnit::createRankUnitWithString(0, text); });
+    exchangeSort<RankUnit>(units, didBetter);
+
+    Player* player = Player::getInstance();
+    int ranking = 0;
+    for (RankUnit* unit : units->items<RankUnit>()) {
+        unit->setRanking(++ranking);
+        if (unit->getUid() == player->getUid()) player->setTrialRanking(ranking);
+    }
+    publish(kRankTrial, units, events::kRankLoaded);
+}
+
+void RankManager::onPvPRankLoaded(const Reply& reply) {
+    enum { kOwnRanking = 1, kCount, kFields };
+    if (!acceptReply(reply, kFields)) return;
+    Player::getInstance()->setPvPRanking(reply.integer(kOwnRanking));
+    publish(kRankPvp, readPvpList(reply, kCount), events::kPvpRankLoaded);
+}
+
+void RankManager::onPvPTargetsLoaded(const Reply& reply) {
+    if (!acceptReply(reply, kTargetsFields)) return;
+    Player::getInstance()->setPvPRankCD(reply.integer(kCooldown));
+    publish(kRankLadderTargets, readTargets(reply), events::kPvpTargetsLoaded);
+}
+
+void RankManager::onLootTargetsLoaded(const Reply& reply) {
+    if (!acceptReply(reply, kTargetsFields)) return;
+    Player::getInstance()->setPvPLootCD(reply.integer(kCooldown));
+    publish(kRankLootTargets, readTargets(reply), events::kLootTargetsLoaded);
+}
+
+void RankManager::publish(int type, Array* list, std::string_view event) {
+    lists_->set(type, list);
+    dispatch(event, lists_);
+    loadNext();
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "battle/skills/HeroSkill.h"
+
+/// One of the hero's skills in a battle against another player's base.
+class HeroPvPSkill : public HeroSkill {
+public:
+    static HeroPvPSkill* create(int heroMid, int level, int index, int attackType);
+};
