@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "engine/events/EventDispatcher.h"
 #include "engine/platform/TextInput.h"

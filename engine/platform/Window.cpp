@@ -7,6 +7,7 @@
 #include <cmath>
 #include <optional>
 #include <thread>
+#include <utility>
 
 #include "engine/platform/Input.h"
 #include "engine/render/Gpu.h"
@@ -45,10 +46,14 @@ Size firstSize(const Window::Options& options) {
     return growth < 1 || growth > 1.5f ? largest : options.frameSize;
 }
 
-/// SDL falls back on its invisible drivers when there is no display, which would leave a player with nothing to see.
-bool isInvisibleByAccident() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
+/// Left to itself, SDL falls back on an invisible driver when there is no display, and the player sees nothing.
+/// The SDL_VIDEODRIVER variable still overrules this choice for a visible window.
+void chooseVideoDriver(bool offscreen) {
+    if (offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    } else {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+    }
 }
 
 }  // namespace
@@ -109,14 +114,10 @@ std::unique_ptr<Window> Window::open(const Options& options, std::string& error)
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     // SDL turns an interrupt into a close event, which only `run` would notice.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, options.offscreen ? "1" : "0");
-    if (options.offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    chooseVideoDriver(options.offscreen);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("there is no display", SDL_GetError());
 
     auto state = std::make_unique<State>();
-    if (!options.offscreen && isInvisibleByAccident()) {
-        return fail("there is no display", "neither DISPLAY nor WAYLAND_DISPLAY leads to one");
-    }
-
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

@@ -1,5 +1,7 @@
 #include "tests/support/PixelTest.h"
 
+#include <fmt/core.h>
+
 #include <stdexcept>
 
 #include "engine/render/SpriteFrameCache.h"

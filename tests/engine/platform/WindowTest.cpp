@@ -1,4 +1,5 @@
 #include <SDL2/SDL.h>
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "engine/platform/TextInput.h"
