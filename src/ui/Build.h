@@ -125,7 +125,7 @@ void addFooter(Node* parent, int z = 0);
 
 // Menus. A handler is given the tapped item, or its data if it has some.
 
-MenuCallback menuCallback(Handler handler);
+engine::MenuCallback menuCallback(Handler handler);
 MenuItemSprite* menuItem(const std::string& normal, const std::string& pressed, Handler handler);
 /// Of the pictures "STEM0.png" and "STEM1.png". The item is named after the stem.
 MenuItemSprite* imageItem(const std::string& stem, Handler handler);
