@@ -26,10 +26,14 @@ struct Compiled {
     int chunk = LUA_NOREF;
 };
 
-std::optional<Version> versionOf(const std::string& path) {
-    struct stat status {};
-    if (stat(path.c_str(), &status) != 0) return std::nullopt;
-    return Version{status.st_dev, status.st_ino, status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
+/// Of the file that the search paths give. One probe both finds and dates it, since probes are most of a call's cost.
+std::optional<Version> versionOf(const std::string& file) {
+    for (const std::string& folder : files::searchPaths()) {
+        struct stat status {};
+        if (stat((folder + file).c_str(), &status) != 0 || !S_ISREG(status.st_mode)) continue;
+        return Version{status.st_dev, status.st_ino, status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
+    }
+    return std::nullopt;
 }
 
 bool cannotRead(lua_State* L, const std::string& file) {
@@ -46,13 +50,12 @@ bool loadText(lua_State* L, std::string_view source, const std::string& chunkNam
 bool loadFile(lua_State* L, const std::string& file) {
     static std::unordered_map<std::string, Compiled> cache;
 
-    const std::string path = isScriptPath(file) ? files::find(file) : std::string();
-    const std::optional<Version> version = versionOf(path);
+    const std::optional<Version> version = isScriptPath(file) ? versionOf(file) : std::nullopt;
     if (!version) return cannotRead(L, file);
 
     Compiled& compiled = cache[file];
     if (compiled.version != *version) {
-        const std::optional<std::string> source = files::read(path);
+        const std::optional<std::string> source = files::read(file);
         if (!source) return cannotRead(L, file);
         if (!loadText(L, *source, "@" + file)) return false;
         luaL_unref(L, LUA_REGISTRYINDEX, compiled.chunk);

@@ -1,5 +1,6 @@
 #include "engine/lua/Objects.h"
 
+#include <algorithm>
 #include <deque>
 #include <typeindex>
 #include <unordered_map>

@@ -1,6 +1,7 @@
 #include "engine/lua/Sandbox.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/base/Log.h"

@@ -1,6 +1,7 @@
 #include "engine/skeleton/Animator.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine::skeleton {
 namespace {

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "core/LuaDelegate.h"
 #include "engine/lua/Convert.h"
 #include "engine/lua/Dispatch.h"

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/events/Touch.h"
 #include "engine/lua/Binding.h"
 #include "engine/lua/State.h"
