@@ -41,8 +41,9 @@ public:
     /// Takes over another function. The same member of the same target changes nothing, not even the data, and a
     /// replacement without data keeps the earlier data.
     void rebind(Handler replacement, Ref* data = nullptr);
-    /// Keeps the target alive for as long as this handler.
+    /// Keeps the target alive until `releaseTarget`.
     void holdTarget() { heldTarget_ = target_.get(); }
+    void releaseTarget() { heldTarget_ = nullptr; }
 
 private:
     using Call = std::function<void(Ref*)>;

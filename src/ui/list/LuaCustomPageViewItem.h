@@ -23,7 +23,7 @@ public:
     bool onSelect() { return false; }
 
 private:
-    void callScript(const std::string& function, Ref* argument, const char* argumentType);
+    void callScript(const std::string& function, Ref* argument);
 
     ScriptData data_{"funcPrefix"};
 };

@@ -129,12 +129,15 @@ protected:
 private:
     enum class Gesture { kIdle, kUndecided, kDrag };
 
+    static constexpr float kLeastScrollRange = 0.01f;
+
+    int cellsPerPage() const;
     int firstOfPage() const;
     int endOfPage() const;
     Size pitch() const;
     Point centreOf(int index) const;
     void placeItem(PageViewItem* item, int index);
-    void closeGap(int from, float duration);
+    void closeGap(int from, int removed, int firstNewcomer);
     bool isNearWindow(const PageViewItem* item) const;
     void showItem(PageViewItem* item);
     void hideItem(PageViewItem* item);
@@ -143,7 +146,7 @@ private:
     bool isLockedByTutorial() const;
     bool isDragAlongAxis() const { return isVertical_ == (direction_ == kUpOrDown); }
     Point positionAt(float offset) const;
-    float scrolledFraction(float offset) const;
+    void followContent();
     void scrollTo(float offset);
     void beginDrag(Point movement);
     void turnPage(float swipe);

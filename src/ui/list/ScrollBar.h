@@ -12,12 +12,8 @@ public:
     void setLength(float length);
     /// 0 is the top of the track and 1 its bottom.
     void setFraction(float fraction);
-    /// Goes there in step with a list that springs back.
-    void springTo(float fraction, float duration);
 
 private:
-    Point thumbPosition(float fraction) const;
-
     RefPtr<Sprite> track_;
     RefPtr<Sprite> thumb_;
     float length_ = 0;

@@ -38,7 +38,7 @@ private:
     Rect toWindow(Rect hole) const;
     void resetDim();
     void drawHole(Rect hole, Sprite* shape = nullptr);
-    void addShade(Node* hole, Sprite* shade, Point position) const;
+    void addShade(Node* hole, Sprite* shade, Point place) const;
     bool onTouchBegan(Touch* touch) const;
 
     std::vector<Rect> holes_;

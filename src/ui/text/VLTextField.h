@@ -17,8 +17,6 @@ public:
     void setTextColor(Color color);
     void setPlaceholderColor(Color color);
 
-    void onExit() override;
-
 private:
     bool onTouchBegan(Touch* touch);
 

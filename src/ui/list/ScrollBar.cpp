@@ -1,0 +1,24 @@
+#include "ui/list/ScrollBar.h"
+
+#include <algorithm>
+
+#include "ui/Build.h"
+
+ScrollBar* ScrollBar::create() {
+    return make<ScrollBar>();
+}
+
+ScrollBar::ScrollBar() {
+    track_ = ui::add(this, ui::sprite("ui_main_scroll_bar_bg.png"), {0, 0}, anchor::kBottom);
+    thumb_ = ui::add(this, ui::sprite("ui_main_scroll_bar.png"));
+}
+
+void ScrollBar::setLength(float length) {
+    length_ = length;
+    track_->setScaleY(length / track_->getHeight());
+}
+
+void ScrollBar::setFraction(float fraction) {
+    thumb_->setPosition(
+        0, length_ - thumb_->getHeight() / 2 - std::clamp(fraction, 0.0f, 1.0f) * (length_ - thumb_->getHeight()));
+}

@@ -1,0 +1,55 @@
+#include "ui/popup/Popup.h"
+
+#include "engine/actions/Actions.h"
+#include "ui/Build.h"
+#include "ui/popup/PopupManager.h"
+
+namespace {
+constexpr float kOpenScale = 0.8f;
+constexpr float kOpenSeconds = 0.2f;
+constexpr float kClosedScale = 0.6f;
+constexpr float kSecondsUntilClosable = 1;
+}  // namespace
+
+Popup::Popup() {
+    setTouchEnabled(true);
+}
+
+PopupManager* Popup::defaultQueue() const {
+    return PopupManager::getInstance();
+}
+
+void Popup::present() {
+    defaultQueue()->push(this);
+}
+
+void Popup::centreBox(Size box) {
+    setPosition(ui::windowCentre() - box.center());
+}
+
+void Popup::onEnter() {
+    Layer::onEnter();
+    enabled_ = true;
+    closed_ = closable_ = false;
+    setScale(kOpenScale);
+    runAction(act::easeBackOut(act::scaleTo(kOpenSeconds, 1)));
+    scheduleOnce(&Popup::setCanClose, kSecondsUntilClosable);
+}
+
+void Popup::onTouchEnded(Touch* /*touch*/) {
+    if (closable_) close();
+}
+
+void Popup::close() {
+    if (!enabled_) return;
+    runAction(act::sequence(act::easeBackIn(act::scaleTo(kCloseSeconds, kClosedScale)),
+                            act::call(this, &Popup::showNextPopup)));
+}
+
+void Popup::showNextPopup() {
+    const RefPtr<Popup> keepAlive = this;
+    closed_ = true;
+    enabled_ = false;
+    closeHandler_(this);
+    (manager_ ? manager_ : defaultQueue())->showNext();
+}
