@@ -1,5 +1,6 @@
 """Slow steps, run in parallel and remembered in a content-addressed cache that all work trees share."""
 
+import contextlib
 import functools
 import hashlib
 import json
@@ -81,5 +82,6 @@ class Runner:
             return
         marker.touch()
         for path in self._folder.iterdir():
-            if time.time() - path.stat().st_mtime > UNUSED_SECONDS:
-                path.unlink(missing_ok=True)
+            with contextlib.suppress(FileNotFoundError):  # Another build may be at work in the cache.
+                if time.time() - path.stat().st_mtime > UNUSED_SECONDS:
+                    path.unlink()

@@ -6,6 +6,7 @@ from . import fonts, layouts, source, tables, texts
 from .art import library as art
 from .errors import Names
 from .jobs import Runner
+from .sound import library as sounds
 
 
 def _scripts(folder):
@@ -23,6 +24,7 @@ def build_all(data, key_header, workers):
         layouts.build(data / "layouts"),
         _scripts(data / "scripts"),
         art.build(data / "art", runner),
+        sounds.build(data / "sounds", runner),
         fonts.build(),
     )
     files, names = {}, Names("output file")

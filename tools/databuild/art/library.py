@@ -55,6 +55,8 @@ class Library:
                 defined[section].claim(name, path)
                 if section == "styles" and (taken := painter.COMMON & {name, *body.get("params", {})}):
                     raise DataError(f"style '{name}': {sorted(taken)} is an option of every layer")
+                if section == "styles" and name in painter.PRIMITIVES:
+                    raise DataError(f"style '{name}' has the name of a primitive")
                 self._definitions[section][name] = body
                 self._mentions.setdefault(name, set()).update(_words(body))
 
@@ -115,7 +117,8 @@ def build(folder, runner):
         if picture.sheet:
             members[picture.sheet].append((picture.name, content, picture.trim))
     bundles = [(path, job) for _, path, job in library.skeletons]
-    bundles += [(path, Job(f"sheet {name}", sheets.render, (name, members[name]))) for name, path in library.sheets.items()]
+    for name, path in library.sheets.items():
+        bundles.append((path, Job(f"sheet {name}", sheets.render, (name, members[name]))))
     for (path, _), files in zip(bundles, runner.run([job for _, job in bundles])):
         for name, content in files.items():
             yield name, content, path

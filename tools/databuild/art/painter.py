@@ -107,6 +107,8 @@ class Painter:
         variables = {**self._shared, "w": box.width, "h": box.height}
         for name, default in parameters.items():
             variables[name] = arguments[name] if name in arguments else source.substitute(default, variables)
+            if isinstance(variables[name], dict):
+                variables.update(variables[name])
         return self._group(style, box, variables)
 
 

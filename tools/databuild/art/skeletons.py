@@ -56,6 +56,11 @@ def _bones(parts, pivots, unit):
     return list(bones.values())
 
 
+def _attachment(region, scale, pivot):
+    x, y = (offset * scale - origin for offset, origin in zip(region.offset, pivot))
+    return {"x": x, "y": y, "width": region.image.width * scale, "height": region.image.height * scale}
+
+
 def _atlas(texture, regions):
     lines = [texture]
     for item in regions:
@@ -80,9 +85,7 @@ def render(name, rig, variables, context):
             image = draw([side * 2 for side in size], layers, {**variables, **extra}, context, density)
             item = sheets.region(f"{part}{suffix}", encode(image), trim=True)
             regions.append(item)
-            x, y = (offset * DENSITY / density - pivot * box.density for offset, pivot in zip(item.offset, pivots[part]))
-            width, height = (side * DENSITY / density for side in item.image.size)
-            skin[part][item.name] = {"x": x, "y": y, "width": width, "height": height}
+            skin[part][item.name] = _attachment(item, DENSITY / density, [at * box.density for at in pivots[part]])
         for animation, motion in source.substitute(rig["animations"], variables).items():
             if motion not in context["motions"]:
                 raise DataError(f"unknown motion '{motion}'")
