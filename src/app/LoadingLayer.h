@@ -6,26 +6,25 @@
 #include "core/EngineTypes.h"
 #include "engine/render/LayerColor.h"
 
-/// The black screen with the logo that covers the game, and swallows its touches, while the account loads.
+/// The opaque screen that hides the account load. It stays for at least a second, so that it never just flickers.
 class LoadingLayer : public LayerColor {
 public:
     static LoadingLayer* getInstance();
     bool init();
 
-    /// Nothing changes while it is already showing. The first form uses the running scene.
+    /// Covers the running scene, or the given one. Does nothing while the overlay is up.
     void show(bool fade);
     void show(Scene* scene, bool fade);
-    /// Hides once it has been up for a second, and then calls `continuation` if `target` still lives.
-    void finishLoading(Ref* target, std::function<void()> continuation);
-    /// Goes at once, and calls the continuation if `finishLoading` has set one.
+    /// Hides the overlay once it has been up long enough, and then calls `continuation`.
+    void finishLoading(std::function<void()> continuation);
     void hide();
+
+    void onExit() override;
 
 private:
     void runJumpingWords();
 
     double shownAt_ = 0;
-    bool showing_ = false;
-    WeakPtr<Ref> continuationTarget_;
     std::function<void()> continuation_;
     std::vector<RefPtr<Label>> words_;
 };

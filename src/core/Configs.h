@@ -57,6 +57,8 @@ public:
     static std::string getText(std::string_view key, const Args&... args) {
         return getInstance()->formatEntry(key, {FormatArg(args)...});
     }
+    /// Makes the next lookup read the text table again.
+    void reloadTexts();
     bool hasText(std::string_view key);
     /// The text with its backslash escapes expanded, not formatted.
     std::string getDirectText(const std::string& key);

@@ -59,6 +59,9 @@ public:
 
     RefPtr<GuidePhase> phaseNode;
     RefPtr<GuidePhase> funcGuideNode;
+    /// The account that the tutorial was started for.
+    int uid = 0;
+    std::string nickname;
     bool canNext = true;
     /// The checkpoint reached while the tutorial runs; it is never sent.
     int localRecord = 0;

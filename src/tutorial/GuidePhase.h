@@ -1,14 +1,20 @@
 #pragma once
 
 #include "core/EngineTypes.h"
-#include "engine/scene/Layer.h"
+#include "engine/render/Sprite.h"
 
 /// Base of the tutorial's phases and of the feature guides.
-class GuidePhase : public Layer {
+class GuidePhase : public Sprite {
 public:
-    /// Hides the current step's mask, pointer and dialogue.
+    /// Prepares the screen, just before the phase is put over it.
+    virtual void preEnter() = 0;
+    /// Removes what the current step shows.
     virtual void hideStep() = 0;
+    /// Takes a GUIDE_STEP that a screen has reported.
+    virtual void playStep(int reported) = 0;
 
-    /// The number of the step last played.
-    READONLY_PROPERTY(int, Step, step_, 0);
+    /// The current step; negative while the phase waits between two.
+    int step = 0;
+    /// What a screen has handed over for a later step to act on.
+    WeakPtr<Node> target;
 };

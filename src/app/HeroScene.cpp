@@ -1,0 +1,258 @@
+#include "app/HeroScene.h"
+
+#include "app/LoadingLayer.h"
+#include "app/MainScene.h"
+#include "app/login/AccountForm.h"
+#include "app/login/AssetsLoader.h"
+#include "app/login/LoadUserReply.h"
+#include "app/login/Logo.h"
+#include "app/login/ServerLayer.h"
+#include "core/AudioUtils.h"
+#include "core/Events.h"
+#include "core/NetManager.h"
+#include "core/PlatformManager.h"
+#include "core/Toast.h"
+#include "engine/events/Event.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/Director.h"
+#include "engine/values/Values.h"
+#include "model/Player.h"
+#include "model/notices/NewsManager.h"
+#include "tutorial/GuideManager.h"
+#include "ui/Ui.h"
+
+namespace {
+
+constexpr int kNoCharacter = 5;
+constexpr int kNotAuthorised = 7;
+
+/// The sheets that every screen relies on.
+constexpr std::array kSharedSheets{
+    "ui_full_hd.plist",           "ui_main_part.plist",          "ui_half_hd.plist",
+    "soldier_portrait.plist",     "soldier_portrait_new.plist",  "hero_portrait_new.plist",
+    "hero_portrait.plist",        "ui_locale.plist",             "battle_attack_effect0.plist",
+    "battle_attack_effect1.plist", "ui_DungeonMap0.plist",       "ui_DungeonMap1.plist",
+    "ui_locale_full_hd.plist",
+};
+
+void enterMainScene() {
+    Director::getInstance()->pushScene(MainScene::getInstance());
+}
+
+}  // namespace
+
+Scene* HeroScene::scene() {
+    static const RefPtr<Scene> instance = [] {
+        Scene* scene = Scene::create();
+        scene->addChild(create(), 0, 1);
+        return scene;
+    }();
+    return instance;
+}
+
+engine::EditBox* HeroScene::createInputBoxWithSize(const std::string& placeholder, engine::InputMode mode, Size size,
+                                                   bool password) {
+    auto* box = engine::EditBox::create(size, ui::panel(ui::Panel::kDecorate));
+    box->setPlaceholder(placeholder);
+    box->setFont(kGameFont, 12);
+    box->setPlaceholderColor({0, 255, 204});
+    box->setTextColor(color::kWhite);
+    box->setInputMode(mode);
+    box->setPassword(password);
+    return box;
+}
+
+HeroScene::HeroScene() = default;
+HeroScene::~HeroScene() = default;
+
+bool HeroScene::init() {
+    listenAlways(events::kChooseServer, &HeroScene::onChooseServer);
+    listenAlways(events::kUnlogin, &HeroScene::unlogin);
+    onReply(commands::kLoadAll, this, &HeroScene::onLoadAll);
+    onReply(commands::kCreateUser, this, &HeroScene::onCreateUser);
+    onReply(commands::kLoadUser, this, &HeroScene::onLoadUser);
+    onReply(commands::kAuthorize, this, &HeroScene::onAuthorize);
+    onReply(commands::kRegister, this, &HeroScene::onRegister);
+    onReply(commands::kAlterUserName, this, &HeroScene::onRegister);
+    PlatformManager::addLoginHandler(this, &HeroScene::onLogin);
+    PlatformManager::getInstance()->setLoginState(&loggedIn_);
+    registered_ = checkRegStatus();
+
+    const Size window = winSize();
+    ui::add(this, ui::sprite("ul_background.jpg"), window.center());
+    ui::add(this, createLogo(), {window.width / 2, window.height - 20}, anchor::kTop);
+    schedule(&HeroScene::checkPrepareState, 0.1f);
+    return true;
+}
+
+void HeroScene::onEnter() {
+    AudioUtils::playOutSceneBG();
+    Layer::onEnter();
+    MainScene::destroy();
+}
+
+void HeroScene::checkPrepareState() {
+    if (!PlatformManager::getInstance()->isPrepared()) return;
+    unscheduleAll();
+    loadAssets();
+}
+
+void HeroScene::loadAssets() {
+    assetsLoader_ = std::make_unique<AssetsLoader>([this] { onAssetsLoaded(); });
+    ui::add(this, assetsLoader_->getOption(), {160, 100});
+    assetsLoader_->start();
+}
+
+void HeroScene::onAssetsLoaded() {
+    PlatformManager::getInstance()->hideToolbar();
+    for (const char* sheet : kSharedSheets) SpriteFrameCache::getInstance()->addSheet(sheet);
+    initMainMenu();
+    loadServers();
+    PlatformManager::getInstance()->preLogin();
+}
+
+void HeroScene::initMainMenu() {
+    const Size window = winSize();
+    const float middle = window.width / 2;
+    menuLayer_ = ui::at(Layer::create(), {0, 20});
+    ui::add(menuLayer_, ui::halfSprite("ul_login_bg-h.png"), {middle, 10}, anchor::kBottom);
+    Menu* menu = ui::add(menuLayer_, Menu::create(), {0, 0});
+    const auto addPlate = [&](const Handler& handler) {
+        return ui::add(menu, ui::menuItem("ul_server_item_bg0.png", "ul_server_item_bg1.png", handler));
+    };
+
+    MenuItem* account = addPlate({this, &HeroScene::switchAccount});
+    ui::at(account, {window.width, window.height - 20}, anchor::kTopRight);
+    const Size plate = account->getContentSize();
+    ui::add(account, Label::create(Configs::getText("ui_login"), kGameFont, 12, plate, HAlign::kCenter, VAlign::kCenter), plate.center(), {0.5, 0.4});
+
+    MenuItem* server = addPlate({this, &HeroScene::showServerLayer});
+    ui::at(ui::named(server, "serverBtn"), {middle, 70});
+    serverNameLabel_ = ui::add(server, ui::label("", 12, ui::kBrown), {22, 14}, anchor::kBottomLeft);
+    ui::add(server, ui::label(Configs::getText("ui_server_section"), 12, {255, 203, 61}), {95, 14}, anchor::kBottomRight);
+
+    ui::add(menu, ui::named(ui::menuItem("ul_start_btn0.png", "ul_start_btn1.png", {this, &HeroScene::menuStartCallback}), "startBtn"), {middle, 38});
+    showPanel(menuLayer_);
+}
+
+void HeroScene::showPanel(Node* panel) {
+    if (shownPanel_ == panel) return;
+    if (shownPanel_) shownPanel_->removeFromParent();
+    shownPanel_ = panel;
+    addChild(panel);
+}
+
+void HeroScene::loadServers() {
+    chooseServer(GameServer::preselect(configs()->getServerList()));
+}
+
+void HeroScene::showServerLayer() {
+    if (!serverLayer_) {
+        ServerLayer* list = ServerLayer::create();
+        list->setPosition(ui::designOrigin());
+        list->setServers(configs()->getServerList());
+        serverLayer_ = list;
+    }
+    showPanel(serverLayer_);
+}
+
+void HeroScene::onChooseServer(Event* event) {
+    if (const auto* row = event->getObject<Dictionary>()) chooseServer(GameServer::fromRow(*row));
+    server_.use();
+    showPanel(menuLayer_);
+}
+
+void HeroScene::chooseServer(GameServer server) {
+    server_ = std::move(server);
+    serverNameLabel_->setString(server_.name);
+}
+
+void HeroScene::menuStartCallback() {
+    server_.use();
+    if (!PlatformManager::getInstance()->isLogined()) {
+        startAfterLogin_ = true;
+        restoreFallback();
+        PlatformManager::getInstance()->login();
+        return;
+    }
+    server_.storeAsRecent();
+    authorisationRefused_ = false;
+    loadAll();
+    NewsManager::getInstance()->loadStaticNews();
+    LoadingLayer::getInstance()->show(false);
+}
+
+void HeroScene::loadAll() {
+    Player::getInstance()->reset();
+    sendSilently(commands::kLoadAll);
+}
+
+// Only failures arrive under this name: a success is answered by "loaduser" and the lists.
+void HeroScene::onLoadAll(const Reply& reply) {
+    switch (reply.code()) {
+        case kNotAuthorised:
+            startAfterLogin_ = true;
+            PlatformManager::getInstance()->authorise();
+            break;
+        case kNoCharacter: createUser(); break;
+        case Reply::kNetworkFailure:
+            LoadingLayer::getInstance()->hide();
+            showTip("tip_connect_time_out");
+            break;
+        default: giveUpLoading(reply.code());
+    }
+}
+
+void HeroScene::onAuthorize(const Reply& reply) {
+    if (reply.timedOut()) {
+        NetManager::handleErrorMessage(reply.code());
+        startAfterLogin_ = true;
+        PlatformManager::getInstance()->authorise();
+    } else if (!reply.succeeded() && std::exchange(authorisationRefused_, true)) {
+        giveUpLoading(reply.code());
+    } else {
+        loadAll();
+    }
+}
+
+void HeroScene::createUser() {
+    sendCommand(commands::kCreateUser, Configs::getText("default_user_name"), Player::getInstance()->getAuthCode());
+}
+
+void HeroScene::onCreateUser(const Reply& reply) {
+    if (!reply.succeeded()) return giveUpLoading(reply.code());
+    menuStartCallback();
+}
+
+void HeroScene::onLoadUser(const Reply& reply) {
+    const LoadUserReply account(reply);
+    if (account.code() == kNoCharacter) return;
+    if (account.code() != Reply::kSuccess) return giveUpLoading(account.code());
+
+    GuideManager::record = account.guideRecord();
+    GuideManager::funcGuiding = false;
+    if (GuideManager::record >= GuideManager::GUIDE_STEP_MAX) {
+        account.apply(server_.name);
+        MainScene::getInstance()->showHome();
+    } else {
+        GuideManager* guide = GuideManager::getInstance();
+        guide->uid = account.uid();
+        guide->nickname = account.nickname();
+        guide->prepare(GuideManager::record + 1);
+        account.apply(server_.name);
+        guide->showPhase();
+    }
+    LoadingLayer::getInstance()->finishLoading(enterMainScene);
+}
+
+void HeroScene::giveUpLoading(int code) {
+    LoadingLayer::getInstance()->hide();
+    NetManager::handleErrorMessage(code);
+}
+
+void HeroScene::unlogin() {
+    loggedIn_ = false;
+    if (currentAccountLabel_) currentAccountLabel_->setString(Configs::getText("tip_login"));
+    if (!isRunning()) Director::getInstance()->popScene();
+    GuideManager::getInstance()->exit();
+}

@@ -1,0 +1,228 @@
+#include "app/HomeContent.h"
+
+#include "app/ActIcon.h"
+#include "app/home/HeroBubble.h"
+#include "app/home/RaceAmbience.h"
+#include "core/Configs.h"
+#include "core/Events.h"
+#include "core/NetManager.h"
+#include "engine/events/Event.h"
+#include "engine/render/LayerColor.h"
+#include "engine/values/Values.h"
+#include "model/Player.h"
+#include "model/notices/ActivitiesManager.h"
+#include "model/notices/NewSignManager.h"
+#include "model/units/Hero.h"
+#include "model/units/SoldierModel.h"
+#include "tutorial/GuideManager.h"
+#include "ui/Ui.h"
+#include "ui/layout/VLUIView.h"
+
+namespace {
+
+constexpr int kCountField = 1;
+constexpr float kMessageInterval = 5;
+
+/// True for a success that holds every record it announces. A time-out, or a reply that was cut short, is reported.
+bool isWholeList(const Reply& reply) {
+    const int code = reply.code(kCountField + 1);
+    if (code == Reply::kNetworkFailure) NetManager::handleErrorMessage(code);
+    return code == Reply::kSuccess && reply.count(kCountField) == reply.integer(kCountField);
+}
+
+template <class Unit>
+Array* readUnits(const Reply& reply) {
+    Array* units = Array::create();
+    for (const std::string& record : reply.list(kCountField)) units->add(Unit::createWithString(record));
+    return units;
+}
+
+bool hasReached(const char* levelKey) {
+    return Player::getInstance()->getLevel() >= configs()->getSystemConfig(levelKey);
+}
+
+SoldierModel* activeSoldier(int slot) {
+    const Array* soldiers = Player::getInstance()->getActiveSoliders();
+    return soldiers ? soldiers->at<SoldierModel>(slot) : nullptr;
+}
+
+bool isTeamOfOneRace() {
+    const Hero* hero = Player::getInstance()->getActiveHero();
+    for (int slot = 0; slot < TeamSlot::kSoldiers; ++slot) {
+        if (!hero || !activeSoldier(slot) || activeSoldier(slot)->getRace() != hero->getRace()) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool HomeContent::init() {
+    ContentView::init("home");
+    removeBackHomeMenu();
+    bubble_ = make<HeroBubble>();
+    actIconLayer_ = ui::add(this, Layer::create(), {}, 10);
+    fillLayout();
+    bindButtons();
+
+    onReply(commands::kLoadHero, this, &HomeContent::onLoadHero);
+    onReply(commands::kLoadSoldier, this, &HomeContent::onLoadSoldier);
+    listenAlways(events::kUpdatePlayer, &HomeContent::updatePlayer);
+    listenAlways(events::kChooseSoldiers, &HomeContent::check);
+    listenAlways(events::kChooseHero, &HomeContent::check);
+    listenForBadges();
+    return true;
+}
+
+void HomeContent::fillLayout() {
+    layout_->setNode("powerbg", ui::panel(ui::Panel::kAlpha, {83, 20}));
+    layout_->setNode("teamTitleBg", ui::halfSprite("ui_general_title_bg_normal-h.png"));
+    layout_->setNode("teamBg", LayerColor::create({0, 0, 0, 127}, {320, 238}));
+    layout_->setPartVisible("actTip", false);
+}
+
+void HomeContent::listenForBadges() {
+    listenAlways(events::kUpdateHeroMsgStatus, [this](Event* event) { bubble_->setStatus(event->getInteger()); });
+    listenAlways(events::kLoadActNum, [this](Event* event) {
+        layout_->setPartVisible("actTip", event->getInteger() >= 1 && !GuideManager::guiding);
+    });
+    for (int type = 0; type < kNewSignTypeCount; ++type) {
+        listenAlways(NewSignManager::getInstance()->getEventTypeNameByTypeID(type),
+                     [this, type](Event* event) { showBadge(type, event->getFlag()); });
+    }
+}
+
+void HomeContent::showBadge(int type, bool show) {
+    const auto mark = [show](Node* button) {
+        NewSignManager::getInstance()->setCircleButtonType();
+        NewSignManager::getInstance()->updateNewSign(button, show);
+    };
+    switch (type) {
+        case kMailSign: return mark(layout_->getNode("mailButton"));
+        case kMissionSign: return mark(layout_->getNode("missionButton"));
+        case kDailyTaskSign: return mark(layout_->getNode("taskButton"));
+        case kFreeSummonSign: return mark(layout_->getNode("shopBtn"));
+        case kGearMergeSign:
+            if (hasReached("function_gear_level")) mark(layout_->getNode("bagBtn"));
+            return;
+        case kSoulMergeSign: mark(handbookButton_); break;
+        default:
+            if (!hasReached("function_friends_level")) return;
+            mark(friendButton_);
+    }
+    // Those last two are folded away behind this one.
+    mark(layout_->getNode("optionsShowBtn"));
+}
+
+void HomeContent::enter(Node* container) {
+    ContentView::enter(container);
+    setPositionX(-winSize().width);
+    // The team editor may have been left for another screen, with the buttons still slid away.
+    layout_->node("bottom")->setPosition({});
+    check();
+
+    NetManager* network = NetManager::sharedNetManager();
+    network->isSilent = true;
+    ActivitiesManager::getInstance()->loadAllAct();
+    network->isSilent = false;
+    showActIcon();
+
+    if (teamLoaded_) return;
+    onReply(commands::kLoadTeam, this, &HomeContent::onLoadTeam);
+    sendSilently(commands::kLoadTeam);
+}
+
+void HomeContent::onEnter() {
+    ContentView::onEnter();
+    NewSignManager::getInstance()->update();
+    layout_->setPartVisible("missionButton", true);
+    layout_->setPartVisible("mailButton", !GuideManager::guiding);
+    layout_->setPartVisible("actButton", !GuideManager::guiding);
+
+    for (const int guide : {3, 4, 6, 7, 8}) {
+        if (GuideManager::inFuncGuide(guide)) GuideManager::getInstance()->playFuncStep(kStep2);
+    }
+    if (GuideManager::inPhase(14)) GuideManager::getInstance()->playStep(kStep5);
+
+    hideExtraOptionsBar();
+    bubble_->msgTimer();
+    schedule("messages", {bubble_.get(), &HeroBubble::msgTimer}, kMessageInterval);
+}
+
+void HomeContent::onExit() {
+    removeChildByName("guideclick");
+    ContentView::onExit();
+    unscheduleAll();
+}
+
+void HomeContent::onLoadTeam(const Reply& reply) {
+    stopReplies(commands::kLoadTeam, this);
+    if (!isWholeList(reply)) return;
+    Player::getInstance()->initTeam(reply.list(kCountField));
+    teamLoaded_ = true;
+}
+
+void HomeContent::onLoadHero(const Reply& reply) {
+    if (!isWholeList(reply)) return;
+    Player::getInstance()->setHeros(readUnits<Hero>(reply));
+    Player::getInstance()->setHeroDirty(false);
+    check();
+    dispatch(events::kHeroLoaded);
+}
+
+void HomeContent::onLoadSoldier(const Reply& reply) {
+    if (!isWholeList(reply)) return;
+    Player::getInstance()->setSoldiers(readUnits<SoldierModel>(reply));
+    Player::getInstance()->setSoldierDirty(false);
+    resetSoldiers();
+    dispatch(events::kSoldierLoaded);
+}
+
+void HomeContent::check() {
+    raceBonus_ = isTeamOfOneRace();
+    resetHero();
+    resetSoldiers();
+}
+
+void HomeContent::resetHero() {
+    const Hero* hero = Player::getInstance()->getActiveHero();
+    if (!hero) return;
+    Sprite* portrait = hero->getPortrait(false, false, raceBonus_);
+    portrait->addChild(bubble_, 5000);
+    bubble_->updateVisibility();
+    layout_->setNode("heroPortrait", portrait);
+
+    if (Sprite* background = Sprite::create(formatText("race_bg_%d.jpg", hero->getRace()))) {
+        layout_->setNode("background", background);
+        background->setLocalZOrder(-1);
+        RaceAmbience::addRaceEffect(background, hero->getRace());
+    }
+    if (ambience_) ambience_->removeFromParent();
+    ambience_ = ui::add(this, make<RaceAmbience>(hero->getRace()), {}, 200);
+}
+
+void HomeContent::resetSoldiers() {
+    for (int slot = 0; slot < TeamSlot::kSoldiers && activeSoldier(slot); ++slot) {
+        layout_->setNode(formatText("soldierPortrait%d", slot), activeSoldier(slot)->getPortrait(true, false, raceBonus_));
+    }
+    updatePlayer();
+}
+
+void HomeContent::updatePlayer() {
+    layout_->setNumber("power", Player::getInstance()->getPower());
+}
+
+void HomeContent::pushIcon(const std::string& luaFile, const std::string& luaFunc, const std::string& key) {
+    if (std::ranges::any_of(actIcons_, [&](const ActIcon* icon) { return icon->getKey() == key; })) return;
+    actIcons_.emplace_back(ActIcon::create(luaFile, luaFunc, key));
+    showActIcon();
+}
+
+void HomeContent::showActIcon() {
+    actIconLayer_->removeAllChildren();
+    // A copy, because a script may register another icon while it is being asked.
+    for (const RefPtr<ActIcon>& icon : std::vector(actIcons_)) {
+        if (!icon->show()) continue;
+        ui::add(actIconLayer_, icon.get(), {240, 285});
+        return;
+    }
+}

@@ -1,0 +1,104 @@
+#include "app/home/StatusBar.h"
+
+#include "app/home/EnergyRecovery.h"
+#include "core/Configs.h"
+#include "core/TextureUtils.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/Clock.h"
+#include "engine/render/ProgressTimer.h"
+#include "model/Player.h"
+#include "ui/Ui.h"
+#include "ui/layout/VLUIView.h"
+
+namespace {
+
+constexpr Point kOutOfView{0, 50};
+constexpr float kSlideSeconds = 0.3f;
+constexpr Color kEnergyColor{69, 253, 78};
+constexpr Color kSurplusEnergyColor{28, 210, 255};
+
+float share(int amount, int cap) {
+    return amount >= cap || cap <= 0 ? 1 : static_cast<float>(std::max(amount, 0)) / static_cast<float>(cap);
+}
+
+}  // namespace
+
+bool StatusBar::init(const Handler& onTapPlayer) {
+    layout_ = ui::add(this, VLUIView::load("template_main_ui.plist"));
+    layout_->addMenuHandlers("infoBtn", onTapPlayer);
+    layout_->label("energyRecover")->enableOutline({0, 0, 0, 79});
+    expBar_ = layout_->replace("expbar", ProgressTimer::create(TextureUtils::getSprite("ui_main_experience_circle.png")));
+    expBar_->setReverseDirection(true);
+    return true;
+}
+
+void StatusBar::refresh() {
+    const Player* player = Player::getInstance();
+    layout_->setText("nickName", player->getNickname());
+    layout_->setNumber("level", player->getLevel());
+    layout_->setNumber("gold", player->getGold());
+    layout_->setNumber("crystal", player->getCrystal());
+    layout_->setNode("vipnode", TextureUtils::getVipLabel(player->getVIP()));
+
+    layout_->setText("exp", formatText("%d/%d", player->getExp(), player->getFullExp()));
+    expBar_->setPercentage(100 * share(player->getExp(), player->getFullExp()));
+
+    const int energy = player->getEnergy();
+    const int cap = player->getFullEnergy();
+    layout_->setText("energy", formatText("%d/%d", energy, cap));
+    layout_->label("energy")->setColor(energy <= cap ? kEnergyColor : kSurplusEnergyColor);
+    if (Node* bar = layout_->getNode("energybar")) bar->setScaleX(share(energy, cap));
+}
+
+void StatusBar::show(bool animated) {
+    setVisible(true);
+    stopAllActions();
+    setPosition(animated ? kOutOfView : Point{});
+    if (animated) {
+        runAction(act::easeExponentialOut(act::moveTo(kSlideSeconds, {})));
+    } else {
+        setPlayerVisible(true);
+    }
+}
+
+void StatusBar::hide(bool animated, bool partial) {
+    if (animated) {
+        runAction(act::easeExponentialIn(act::moveBy(kSlideSeconds, kOutOfView)));
+    } else if (partial) {
+        setPlayerVisible(false);
+    } else {
+        setVisible(false);
+    }
+}
+
+void StatusBar::setPlayerVisible(bool visible) {
+    for (const int tag : {0, 1, 2, 3, 5}) {
+        if (Node* part = layout_->node("top")->getChildByTag(tag)) part->setVisible(visible);
+    }
+}
+
+void StatusBar::onEnter() {
+    Node::onEnter();
+    unschedule(&StatusBar::updateEnergyTimer);
+    schedule(&StatusBar::updateEnergyTimer, 1);
+}
+
+int StatusBar::recoverEnergy() {
+    Player* player = Player::getInstance();
+    const EnergyRecovery before{player->getEnergy(), lastRecoverTime_};
+    const EnergyRecovery after = before.at(Clock::now(), player->getFullEnergy(), configs()->getEnergyRecoverInterval());
+    lastRecoverTime_ = after.since;
+    if (after.energy != before.energy) {
+        player->setEnergy(after.energy);
+        refresh();
+    }
+    return after.countdown;
+}
+
+void StatusBar::updateEnergyTimer() {
+    const bool recovering = Player::getInstance()->getEnergy() < Player::getInstance()->getFullEnergy();
+    layout_->setPartVisible("energyRecover", recovering);
+    if (!recovering) return;
+    const int countdown = recoverEnergy();
+    layout_->setText("energyRecover", formatText("%02d:%02d", countdown / 60, countdown % 60));
+}

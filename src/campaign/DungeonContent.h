@@ -1,0 +1,9 @@
+#pragma once
+
+#include "ui/screens/ContentView.h"
+
+/// The campaign screen.
+class DungeonContent : public ContentView {
+public:
+    static DungeonContent* create();
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "ui/popup/ContentPopup.h"
+
+/// The options.
+class OptionsPopup : public ContentPopup {
+public:
+    static OptionsPopup* create();
+};

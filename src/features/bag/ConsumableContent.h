@@ -1,0 +1,9 @@
+#pragma once
+
+#include "ui/screens/ContentView.h"
+
+/// The list of consumables.
+class ConsumableContent : public ContentView {
+public:
+    static ConsumableContent* create();
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "ui/popup/ContentPopup.h"
+
+/// The inbox.
+class MailContentPopup : public ContentPopup {
+public:
+    static MailContentPopup* create();
+};

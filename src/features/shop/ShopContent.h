@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ui/screens/ContentView.h"
+
+/// The shop.
+class ShopContent : public ContentView {
+public:
+    static ShopContent* create();
+    void showBusinessman();
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "ui/screens/ContentView.h"
+
+/// The hub of player versus player.
+class ConquerContent : public ContentView {
+public:
+    static ConquerContent* create();
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "ui/screens/ContentView.h"
+
+/// The list of materials.
+class MaterialContent : public ContentView {
+public:
+    static MaterialContent* create();
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "ui/screens/ContentView.h"
+
+class Soul;
+
+/// One hero soul.
+class HeroSoulDetail : public ContentView {
+public:
+    static HeroSoulDetail* create();
+    void setSoul(Soul* soul);
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "ui/screens/ContentView.h"
+
+class Soul;
+
+/// One soldier soul.
+class SoldierSoulDetail : public ContentView {
+public:
+    static SoldierSoulDetail* create();
+    void setSoul(Soul* soul);
+};

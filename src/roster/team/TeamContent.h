@@ -1,0 +1,9 @@
+#pragma once
+
+#include "ui/screens/ContentView.h"
+
+/// The team editor.
+class TeamContent : public ContentView {
+public:
+    static TeamContent* create();
+};

@@ -1,0 +1,153 @@
+#include "tutorial/GuideManager.h"
+
+#include "app/MainScene.h"
+#include "core/NetManager.h"
+#include "core/Toast.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/Director.h"
+#include "tutorial/GuidePhase.h"
+#include "tutorial/Guides.h"
+
+namespace {
+
+constexpr int kIntroPhase = 1;
+constexpr int kBattlePhase = 2;
+constexpr int kGuideZOrder = 1111;
+constexpr int kGuideTag = 910;
+constexpr int kCheckpointBits = 0xFFFFFF;
+
+int pack(int chapter, int stage, int step) {
+    return (chapter * 100 + stage) * 8 + (step & 7);
+}
+
+void loadGuideSheet() {
+    SpriteFrameCache::getInstance()->addSheet("anim_guide.plist");
+}
+
+// A guide often ends inside one of its own handlers, which is safe because a removed node lives to the frame's end.
+void dismiss(RefPtr<GuidePhase>& node) {
+    if (!node) return;
+    node->removeFromParent();
+    node->cleanup();
+    node.reset();
+}
+
+}  // namespace
+
+GuideManager* GuideManager::getInstance() {
+    static const RefPtr<GuideManager> instance = make<GuideManager>();
+    return instance;
+}
+
+bool GuideManager::init() {
+    onReply(commands::kGuideRecord, this, &GuideManager::ExitGuide);
+    return true;
+}
+
+void GuideManager::prepare(int firstPhase) {
+    localRecord = 0;
+    // The intro sets the first battle up, so whoever has only seen the intro sees it again.
+    const int number = firstPhase == kBattlePhase ? kIntroPhase : firstPhase;
+    if (getPhase(number) || number == kIntroPhase) guiding = true;
+}
+
+bool GuideManager::getPhase(int number) {
+    loadGuideSheet();
+    phase = number;
+    dismiss(phaseNode);
+    phaseNode = createPhase(number);
+    return phaseNode != nullptr;
+}
+
+void GuideManager::showPhase() {
+    if (phase == kIntroPhase) {
+        MainScene::getInstance()->removeChildByTag(kGuideTag);
+        MainScene::getInstance()->addChild(createIntro(), kGuideZOrder, kGuideTag);
+        return;
+    }
+    if (phase == GUIDE_STEP_MAX + 1) recordStage(1, 6, 3);
+    if (!getPhase(phase)) return exit();
+
+    const int shown = phase;
+    const RefPtr<GuidePhase> node = phaseNode;
+    (shown == kBattlePhase + 1 ? guidedBattleScene() : MainScene::getInstance())->removeChildByTag(kGuideTag);
+    node->preEnter();
+    if (node != phaseNode) return;  // Preparing it has ended it.
+    (shown == kBattlePhase ? guidedBattleScene() : MainScene::getInstance())->addChild(node, kGuideZOrder, kGuideTag);
+}
+
+void GuideManager::nextPhase() {
+    if (!std::exchange(canNext, false)) return;
+    if (phase >= kBattlePhase) sendCommand(commands::kGuideRecord, phase);
+    ++phase;
+    showPhase();
+}
+
+void GuideManager::exit() {
+    guiding = false;
+    phase = 0;
+    dismiss(phaseNode);
+    exitFunc();
+}
+
+void GuideManager::playStep(int step) {
+    if (phaseNode && step != kStep12 && step != kStep13) phaseNode->playStep(step);
+}
+
+bool GuideManager::getFuncGuide(int index) {
+    loadGuideSheet();
+    funcGuideId = index;
+    dismiss(funcGuideNode);
+    funcGuideNode = createFuncGuide(index);
+    return funcGuideNode != nullptr;
+}
+
+void GuideManager::showFunc() {
+    const RefPtr<GuidePhase> node = funcGuideNode;
+    if (!node) return;
+    funcGuiding = true;
+    node->preEnter();
+    Director::getInstance()->getRunningScene()->addChild(node, kGuideZOrder, kGuideTag);
+}
+
+void GuideManager::exitFunc() {
+    dismiss(funcGuideNode);
+    funcGuiding = false;
+    funcGuideId = kNoFuncGuide;
+}
+
+void GuideManager::playFuncStep(int step) {
+    if (funcGuideNode) funcGuideNode->playStep(step);
+}
+
+void GuideManager::recordStage(int chapter, int stage, int step) {
+    const int checkpoint = pack(chapter, stage, step);
+    if (guiding && phase <= GUIDE_STEP_MAX) {
+        localRecord = std::max(localRecord, checkpoint);
+    } else if (checkpoint >= (record & kCheckpointBits)) {
+        record = (record & ~kCheckpointBits) | checkpoint;
+        sendCommand(commands::kGuideRecord, record);
+    }
+}
+
+void GuideManager::RecordFuncStep(int flag) {
+    record |= flag;
+    sendCommand(commands::kGuideRecord, record);
+}
+
+bool GuideManager::checkStageRecorded(int chapter, int stage, int step) const {
+    return (guiding && phase <= GUIDE_STEP_MAX ? localRecord : record & kCheckpointBits) >= pack(chapter, stage, step);
+}
+
+GuideManager::Checkpoint GuideManager::getStageRecord() const {
+    const int place = (record & kCheckpointBits) / 8;
+    return {place / 100, place % 100, record & 7};
+}
+
+void GuideManager::ExitGuide(const Reply& reply) {
+    if (reply.timedOut()) {
+        NetManager::handleErrorMessage(reply.code());
+    } else if (!reply.succeeded()) {
+        showTip("ui_guide_error");
+    }
+}
