@@ -28,10 +28,18 @@ constexpr int kNotAuthorised = 7;
 
 /// The sheets that every screen relies on.
 constexpr std::array kSharedSheets{
-    "ui_full_hd.plist",           "ui_main_part.plist",          "ui_half_hd.plist",
-    "soldier_portrait.plist",     "soldier_portrait_new.plist",  "hero_portrait_new.plist",
-    "hero_portrait.plist",        "ui_locale.plist",             "battle_attack_effect0.plist",
-    "battle_attack_effect1.plist", "ui_DungeonMap0.plist",       "ui_DungeonMap1.plist",
+    "ui_full_hd.plist",
+    "ui_main_part.plist",
+    "ui_half_hd.plist",
+    "soldier_portrait.plist",
+    "soldier_portrait_new.plist",
+    "hero_portrait_new.plist",
+    "hero_portrait.plist",
+    "ui_locale.plist",
+    "battle_attack_effect0.plist",
+    "battle_attack_effect1.plist",
+    "ui_DungeonMap0.plist",
+    "ui_DungeonMap1.plist",
     "ui_locale_full_hd.plist",
 };
 
@@ -124,14 +132,20 @@ void HeroScene::initMainMenu() {
     MenuItem* account = addPlate({this, &HeroScene::switchAccount});
     ui::at(account, {window.width, window.height - 20}, anchor::kTopRight);
     const Size plate = account->getContentSize();
-    ui::add(account, Label::create(Configs::getText("ui_login"), kGameFont, 12, plate, HAlign::kCenter, VAlign::kCenter), plate.center(), {0.5, 0.4});
+    ui::add(account,
+            Label::create(Configs::getText("ui_login"), kGameFont, 12, plate, HAlign::kCenter, VAlign::kCenter),
+            plate.center(), {0.5, 0.4});
 
     MenuItem* server = addPlate({this, &HeroScene::showServerLayer});
     ui::at(ui::named(server, "serverBtn"), {middle, 70});
     serverNameLabel_ = ui::add(server, ui::label("", 12, ui::kBrown), {22, 14}, anchor::kBottomLeft);
-    ui::add(server, ui::label(Configs::getText("ui_server_section"), 12, {255, 203, 61}), {95, 14}, anchor::kBottomRight);
+    ui::add(server, ui::label(Configs::getText("ui_server_section"), 12, {255, 203, 61}), {95, 14},
+            anchor::kBottomRight);
 
-    ui::add(menu, ui::named(ui::menuItem("ul_start_btn0.png", "ul_start_btn1.png", {this, &HeroScene::menuStartCallback}), "startBtn"), {middle, 38});
+    ui::add(menu,
+            ui::named(ui::menuItem("ul_start_btn0.png", "ul_start_btn1.png", {this, &HeroScene::menuStartCallback}),
+                      "startBtn"),
+            {middle, 38});
     showPanel(menuLayer_);
 }
 

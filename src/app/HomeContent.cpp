@@ -202,7 +202,8 @@ void HomeContent::resetHero() {
 
 void HomeContent::resetSoldiers() {
     for (int slot = 0; slot < TeamSlot::kSoldiers && activeSoldier(slot); ++slot) {
-        layout_->setNode(formatText("soldierPortrait%d", slot), activeSoldier(slot)->getPortrait(true, false, raceBonus_));
+        layout_->setNode(formatText("soldierPortrait%d", slot),
+                         activeSoldier(slot)->getPortrait(true, false, raceBonus_));
     }
     updatePlayer();
 }

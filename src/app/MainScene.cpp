@@ -103,7 +103,9 @@ void MainScene::listenForRequests() {
     listen(events::kShowHome, &MainScene::showHome);
     listenAlways(events::kShowSecretShop, &MainScene::showSecretShop);
 
-    const auto altar = [this](void (AltarContent::*page)()) { return [=, this] { open<AltarContent>(kViewAltar, page); }; };
+    const auto altar = [this](void (AltarContent::*page)()) {
+        return [=, this] { open<AltarContent>(kViewAltar, page); };
+    };
     listen(events::kSellHero, altar(&AltarContent::showSellHero));
     listen(events::kSellSoldier, altar(&AltarContent::showSellSoldier));
     listen(events::kSacrificeHero, altar(&AltarContent::showSacrificeHero));
@@ -228,7 +230,8 @@ ContentView* MainScene::obtainContent(int view) {
 }
 
 void MainScene::dropFromBackStack(int view) {
-    const size_t dropped = std::erase_if(backStack_, [view](ContentView* content) { return content->getViewId() == view; });
+    const size_t dropped =
+        std::erase_if(backStack_, [view](ContentView* content) { return content->getViewId() == view; });
     if (dropped > 0) findContent(view)->clear();
 }
 

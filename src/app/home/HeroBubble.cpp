@@ -16,7 +16,8 @@ std::string messageText(int number) {
 }  // namespace
 
 bool HeroBubble::init() {
-    ui::add(this, ui::nineSlice("ui_scale9_talk.png", {0, 0, 132, 41}, {0, 0, 34, 15}, {135, 40}), {60, 200}, anchor::kBottomLeft);
+    ui::add(this, ui::nineSlice("ui_scale9_talk.png", {0, 0, 132, 41}, {0, 0, 34, 15}, {135, 40}), {60, 200},
+            anchor::kBottomLeft);
     label_ = ui::add(this, ui::label(messageText(0), 12, ui::kBrown), {70, 210}, anchor::kBottomLeft);
     label_->setDimensions({120, 0});
     return true;
@@ -30,7 +31,8 @@ void HeroBubble::setStatus(int badgeMask) {
 }
 
 void HeroBubble::updateVisibility() {
-    setVisible(!messages_.empty() && Player::getInstance()->getLevel() > configs()->getSystemConfig("function_gear_level"));
+    setVisible(!messages_.empty() &&
+               Player::getInstance()->getLevel() > configs()->getSystemConfig("function_gear_level"));
 }
 
 void HeroBubble::msgTimer() {

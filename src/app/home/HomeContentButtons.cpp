@@ -41,7 +41,7 @@ void pushContent(int view) {
 void HomeContent::bindButtons() {
     buildOptionsBar();
     layout_->setNode("deployBtn", ui::menuItem("ui_general_button_yellow0.png", "ui_general_button_yellow1.png",
-                                           {this, &HomeContent::deploy}));
+                                               {this, &HomeContent::deploy}));
     layout_->addMenuHandlers("functionMenu", {this, &HomeContent::handleFunctions});
     layout_->addMenuHandlers("heroMenu", {this, &HomeContent::showHeroDetail});
     layout_->addMenuHandlers("soldierMenu", {this, &HomeContent::showSoldierDetail});
@@ -122,7 +122,8 @@ void HomeContent::showSoldierDetail(Node* button) {
         GuideManager::getInstance()->playStep(kStep2);
     }
     const Array* soldiers = Player::getInstance()->getActiveSoliders();
-    if (auto* soldier = soldiers ? soldiers->at<SoldierModel>(slot) : nullptr) dispatch(events::kShowSoldierDetail, soldier);
+    if (auto* soldier = soldiers ? soldiers->at<SoldierModel>(slot) : nullptr)
+        dispatch(events::kShowSoldierDetail, soldier);
 }
 
 void HomeContent::showContentView(Node* tab) {

@@ -27,7 +27,8 @@ bool StatusBar::init(const Handler& onTapPlayer) {
     layout_ = ui::add(this, VLUIView::load("template_main_ui.plist"));
     layout_->addMenuHandlers("infoBtn", onTapPlayer);
     layout_->label("energyRecover")->enableOutline({0, 0, 0, 79});
-    expBar_ = layout_->replace("expbar", ProgressTimer::create(TextureUtils::getSprite("ui_main_experience_circle.png")));
+    expBar_ =
+        layout_->replace("expbar", ProgressTimer::create(TextureUtils::getSprite("ui_main_experience_circle.png")));
     expBar_->setReverseDirection(true);
     return true;
 }
@@ -86,7 +87,8 @@ void StatusBar::onEnter() {
 int StatusBar::recoverEnergy() {
     Player* player = Player::getInstance();
     const EnergyRecovery before{player->getEnergy(), lastRecoverTime_};
-    const EnergyRecovery after = before.at(Clock::now(), player->getFullEnergy(), configs()->getEnergyRecoverInterval());
+    const EnergyRecovery after =
+        before.at(Clock::now(), player->getFullEnergy(), configs()->getEnergyRecoverInterval());
     lastRecoverTime_ = after.since;
     if (after.energy != before.energy) {
         player->setEnergy(after.energy);

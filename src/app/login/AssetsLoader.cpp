@@ -32,8 +32,9 @@ void AssetsLoader::start() {
     }
 
     const std::string server = configs()->getSystemConfigStr("assets_server");
-    updater_ = std::make_unique<AssetUpdater>(formatText("%s/assets_update.php?version=%d&debug=%d", server, version, 0),
-                                              formatText("%s/assets_version.php?debug=%d", server, 0), folder);
+    updater_ =
+        std::make_unique<AssetUpdater>(formatText("%s/assets_update.php?version=%d&debug=%d", server, version, 0),
+                                       formatText("%s/assets_version.php?debug=%d", server, 0), folder);
     updater_->start([this](int percent) { onProgress(percent); },
                     [this](AssetUpdater::Result result) {
                         // The progress text has already loaded the text table, which a package may replace.

@@ -44,6 +44,10 @@ void Configs::loadTexts() {
     }
 }
 
+void Configs::reloadTexts() {
+    caches_.texts.clear();
+}
+
 bool Configs::hasText(std::string_view key) {
     if (caches_.texts.empty()) loadTexts();
     return caches_.texts.contains(key);
