@@ -41,5 +41,5 @@ void NormalPopup::onConfirm() {
     Dialog::onConfirm();
     if (!GuideManager::inFuncGuide(kFriendsGuide)) return;
     GuidePhase* guide = GuideManager::getInstance()->funcGuideNode;
-    if (guide && guide->getStep() == kFriendsGuideConfirmStep) guide->hideStep();
+    if (guide && guide->step == kFriendsGuideConfirmStep) guide->hideStep();
 }
