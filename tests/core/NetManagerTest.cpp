@@ -1,0 +1,278 @@
+#include <cstdlib>
+#include <thread>
+
+#include "engine/base/Clock.h"
+#include "engine/scene/Director.h"
+#include "engine/widgets/MessageBox.h"
+#include "tests/core/NetworkTest.h"
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class NetManagerTest : public NetworkTest {
+protected:
+    void listenTo(std::initializer_list<const char*> names) {
+        for (const char* name : names) onReply(name, ear_.get(), &Ear::hear);
+    }
+
+    static void wait(double seconds) {
+        Clock::advance(seconds);
+        passes();
+    }
+
+    bool touchesGetThrough() {
+        bool touched = false;
+        Node* button = stage(Node::create(), 5000);
+        button->listenToTouches({.began = [&](Touch*) { return touched = true; }});
+        tap(Point{10, 10});
+        button->removeFromParent();
+        return touched;
+    }
+};
+
+TEST_F(NetManagerTest, EachCommandCarriesItsIdsToItsServer) {
+    sendCommand(commands::kLoadAll);
+    EXPECT_EQ(nextRequest(game_), "loadall;1001;dev");
+    sendCommand(commands::kBattleStart, kDungeonElite, 12, "x", int64_t{1} << 40, std::string());
+    EXPECT_EQ(nextRequest(game_), "battlestart;1001;dev;2;12;x;1099511627776;");
+    sendCommand(commands::kCheckNick, "Ada");
+    EXPECT_EQ(nextRequest(game_), "checknick;Ada");
+    sendCommand(commands::kLogin, "token");
+    EXPECT_EQ(nextRequest(login_), "login;token");
+    sendCommand(commands::kRegister, "ada", "secret");
+    EXPECT_EQ(nextRequest(login_), "register;dev;ada;secret");
+    sendCommand(commands::kAlterUserName, "bea");
+    EXPECT_EQ(nextRequest(login_), "alterusername;dev;bea");
+}
+
+TEST_F(NetManagerTest, AReplyInPiecesIsJoinedBeforeItIsSplit) {
+    listenTo({"summon"});
+    sendCommand("summon");
+    nextRequest(game_);
+    const std::string longField(2500, 'x');
+    for (const std::string& piece : {std::string("sum"), "mon;0;;" + longField, std::string(";y;")}) {
+        game_.write(piece);
+        std::this_thread::sleep_for(5ms);
+        passes();
+        EXPECT_TRUE(net_->hasRepliesOnTheirWay());
+    }
+    EXPECT_THAT(ear_->heard, IsEmpty());
+
+    game_.write({":\0", 2});  // The NUL ends the reply although the connection stays open.
+    deliverReplies();
+    EXPECT_THAT(ear_->heard, ElementsAre("0;;" + longField + ";y;"));
+    EXPECT_TRUE(net_->isSettled());
+}
+
+TEST_F(NetManagerTest, OneLoadAllIsAnsweredByFiveResponses) {
+    listenTo({"loadall", "loaduser", "loadhero", "loadsoldier", "loadgears", "loadconsumables", "loadmail"});
+    sendCommand("loadall");
+    serve(game_, "loaduser;0;u:loadhero;0;h:loadmail;0;unasked:loadsoldier;0;s:loadgears;0;g:loadconsumables;0;c");
+    wait(30);
+    EXPECT_THAT(ear_->heard, ElementsAre("0;u", "0;h", "0;s", "0;g", "0;c"));
+}
+
+TEST_F(NetManagerTest, CompanionsDoNotTimeOutOnceTheirCommandIsSettled) {
+    listenTo({"loadall", "loaduser", "loadhero", "loadsoldier", "loadgears", "register", "alterusername"});
+    sendCommand("loadall");
+    serve(game_, "loadall;5");
+    sendCommand("alterusername", "bea");
+    serve(login_, "register;0");
+    EXPECT_TRUE(touchesGetThrough());
+    wait(30);
+    EXPECT_THAT(ear_->heard, ElementsAre("5", "0"));
+}
+
+TEST_F(NetManagerTest, ACutReplyArrivesAsFarAsItGot) {
+    listenTo({"buyitem"});
+    sendCommand("buyitem");
+    nextRequest(game_);
+    game_.write("buyitem;0;12");
+    game_.hangUp();
+    deliverReplies();
+    EXPECT_THAT(ear_->heard, ElementsAre("0;12"));
+}
+
+TEST_F(NetManagerTest, ASilentPeerTimesOutOnTheGameClockAndIsHungUpOn) {
+    listenTo({"buyitem"});
+    sendCommand("buyitem");
+    nextRequest(game_);
+    wait(20);
+    EXPECT_THAT(ear_->heard, IsEmpty());
+    EXPECT_FALSE(touchesGetThrough());
+
+    wait(1);
+    EXPECT_THAT(ear_->heard, ElementsAre("-1"));
+    EXPECT_TRUE(touchesGetThrough());
+    EXPECT_FALSE(net_->hasRepliesOnTheirWay());
+    EXPECT_TRUE(game_.clientHangsUp());
+}
+
+TEST_F(NetManagerTest, BrokenConnectionsEndByThemselvesAndTimeOut) {
+    listenTo({"dropped", "refused", "nowhere"});
+    sendCommand("dropped", std::string(8 << 20, 'x'));  // Still being sent when the peer goes: no SIGPIPE.
+    passes();
+    ASSERT_TRUE(game_.accept());
+    game_.hangUp();
+    game_.stopListening();
+    sendCommand("refused");
+    passes();
+    net_->setServerIP("");
+    sendCommand("nowhere");
+    passes();
+
+    deliverReplies();
+    EXPECT_THAT(ear_->heard, IsEmpty());
+    wait(21);
+    EXPECT_THAT(ear_->heard, ElementsAre("-1", "-1", "-1"));
+}
+
+TEST_F(NetManagerTest, OfSilentCommandsOnlyLoadAllReportsItsTimeOut) {
+    listenTo({"loadall", "loaduser", "loadnews", "loadmail"});
+    sendSilently("loadnews");
+    net_->isSilent = true;
+    sendCommand("loadmail");
+    sendCommand("loadall");
+    net_->isSilent = false;
+    EXPECT_TRUE(touchesGetThrough());
+    passes();
+    wait(21);
+    EXPECT_THAT(ear_->heard, ElementsAre("-1"));
+}
+
+TEST_F(NetManagerTest, APendingCommandIsNotRepeatedUnlessItIsAGuideRecord) {
+    sendCommand("buyitem", 1);
+    sendCommand("buyitem", 1);
+    nextRequest(game_);
+    EXPECT_FALSE(game_.hasCaller());
+
+    sendCommand("guiderecord", 3);
+    sendCommand("guiderecord", 3);
+    EXPECT_EQ(nextRequest(game_), "guiderecord;1001;dev;3");
+    EXPECT_EQ(nextRequest(game_), "guiderecord;1001;dev;3");
+}
+
+TEST_F(NetManagerTest, HandlersEndWithTheirTargetAndMayChangeDuringADispatch) {
+    RefPtr<Ear> first = make<Ear>();
+    RefPtr<Ear> doomed = make<Ear>();
+    const RefPtr<Ear> removed = make<Ear>();
+    const RefPtr<Ear> late = make<Ear>();
+    const WeakPtr<Ear> watched = first;
+    int doomedCalls = 0;
+    onReply("act", first.get(), [&](const Reply&) {
+        first.reset();
+        doomed.reset();
+        EXPECT_TRUE(watched) << "a target lives while its handler runs";
+        stopReplies("act", removed);
+        onReply("act", late.get(), &Ear::hear);
+    });
+    onReply("act", doomed.get(), [&](const Reply&) { ++doomedCalls; });
+    onReply("act", removed.get(), &Ear::hear);
+    listenTo({"act", "act"});
+
+    sendCommand("act");
+    serve(game_, "act;0;a");
+    sendCommand("act");
+    serve(game_, "act;0;b");
+    EXPECT_EQ(doomedCalls, 0);
+    EXPECT_THAT(removed->heard, IsEmpty());
+    EXPECT_THAT(late->heard, ElementsAre("0;b"));
+    EXPECT_THAT(ear_->heard, ElementsAre("0;a", "0;b"));
+}
+
+TEST_F(NetManagerTest, TheOverlayShowsItsPanelOnlyAfterAMoment) {
+    sendCommand("buyitem");
+    const Node* overlay = scene()->getChildren().back();
+    step(0.25);
+    EXPECT_EQ(overlay->getChildrenCount(), 0);
+    step(0.1);
+    ASSERT_EQ(overlay->getChildrenCount(), 1);
+    const auto* label = dynamic_cast<Label*>(overlay->getChildren()[0]->getChildren().back().get());
+    step(0.65);
+    EXPECT_EQ(label->getString(), "Loading . .");
+}
+
+TEST_F(NetManagerTest, TheTutorialAnswersItsOwnBattleAndSummons) {
+    listenTo({"battleend", "summon"});
+    Player::getInstance()->setGold(77);
+    GuideManager::guiding = true;
+    for (const auto& [phase, command] : {std::pair{2, "battleend"}, {8, "summon"}, {11, "summon"}}) {
+        GuideManager::phase = phase;
+        sendCommand(command, 1);
+        EXPECT_TRUE(touchesGetThrough());
+        passes();
+    }
+    EXPECT_THAT(ear_->heard, ElementsAre("0;1001;1;0;120;77;0;1385626696;1;1;0;0;120;0", "0;0;100;1;1,1,1,3;",
+                                         "0;0;100;1;0,9,1,2;"));
+    EXPECT_FALSE(game_.hasCaller());
+
+    sendCommand("battleend", 1);
+    EXPECT_EQ(nextRequest(game_), "battleend;1001;dev;1");
+}
+
+TEST_F(NetManagerTest, ATimeOutInTheTutorialReturnsToTheSceneBelow) {
+    listenTo({"buyitem"});
+    Director::getInstance()->pushScene(Scene::create());
+    GuideManager::guiding = true;
+    sendCommand("buyitem");
+    passes();
+    wait(21);
+    EXPECT_THAT(ear_->heard, IsEmpty());
+    EXPECT_EQ(Director::getInstance()->getRunningScene(), scene());
+    ASSERT_TRUE(engine::MessageBox::getCurrent());
+    EXPECT_EQ(engine::MessageBox::getCurrent()->getText(), Configs::getText("ui_network_problem"));
+}
+
+TEST_F(NetManagerTest, FailureToastsReplaceEachOtherAndAnEmptyTextShowsNone) {
+    writeTable("texts", "key;text\nerror_msg_-1;Offline\nerror_msg_3;Too poor\nerror_msg_4;\n");
+    EXPECT_TRUE(NetManager::handleErrorMessage(-1));
+    EXPECT_TRUE(NetManager::handleErrorMessage(3));
+    EXPECT_FALSE(NetManager::handleErrorMessage(4));
+    EXPECT_THAT(toasts(), ElementsAre("Too poor"));
+}
+
+TEST_F(NetManagerTest, TheProcessExitsPromptlyWithAWorkerStillOut) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto exitWhileWaiting = [&] {
+        sendCommand("buyitem");
+        nextRequest(game_);
+        std::filesystem::remove_all(folder_.path());
+        alarm(10);
+        std::exit(0);
+    };
+    EXPECT_EXIT(exitWhileWaiting(), testing::ExitedWithCode(0), "");
+}
+
+class SignInTest : public NetworkTest {
+protected:
+    static PlatformManager* platform() { return PlatformManager::getInstance(); }
+};
+
+TEST_F(SignInTest, OnlyAWholeSuccessChangesTheAccount) {
+    PlatformManager::addLoginHandler(ear_.get(), &Ear::hear);
+    for (const char* reply : {"login;3", "login;0;77"}) {
+        platform()->loginToServer("token");
+        serve(login_, reply);
+        EXPECT_EQ(Player::getInstance()->getUid(), "1001");
+    }
+    platform()->loginToServer("token");
+    serve(login_, "login;0;42;code");
+    EXPECT_THAT(ear_->heard, ElementsAre("3", "-1", "0;42;code"));
+
+    platform()->authorise();
+    EXPECT_EQ(nextRequest(game_), "authorize;42;dev;code");
+}
+
+TEST_F(SignInTest, OwnAccountsSendTheDeviceNameAndPassword) {
+    PlatformManager::selectPlatform(PlatformManager::kOwnAccounts);
+    Player::getInstance()->setUserName("ada");
+    Player::getInstance()->setPassword("secret");
+    platform()->preLogin();
+    EXPECT_EQ(serve(login_, "login;0;7;code"), "login;dev;ada;secret");
+    EXPECT_EQ(Player::getInstance()->getUid(), "7");
+}
+
+}  // namespace
