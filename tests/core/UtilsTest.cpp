@@ -92,7 +92,7 @@ TEST(Md5Test, GivesTheDigestsOfTheStandard) {
     EXPECT_EQ(MDString("message digest"), "f96b697d7cb7938d525a2f31aaf161d0");
     EXPECT_EQ(MDString("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"),
               "d174ab98d277d9f5a5611c2c9f419d9f");
-    EXPECT_EQ(MDString(joinValues(std::vector(8, "1234567890"), "")), "57edf4a22be3c955ac49da2e2107b67a");
+    EXPECT_EQ(MDString(joinValues(std::vector<std::string>(8, "1234567890"), "")), "57edf4a22be3c955ac49da2e2107b67a");
 }
 
 TEST(ZLibTest, EachFormatReadsOnlyItself) {
