@@ -30,8 +30,9 @@ std::string show(const Ref* value) {
 using ConfigsTest = CoreTest;
 
 TEST_F(ConfigsTest, TablesReadTheSamePlainAndScrambled) {
-    const std::string text = "# A note that is longer than the key, so that the key has to repeat.\n"
-                             "a;b;c\n1;;3\n\n4;5\n6;7;8;9\n10;11;12\r\n";
+    const std::string text =
+        "# A note that is longer than the key, so that the key has to repeat.\n"
+        "a;b;c\n1;;3\n\n4;5\n6;7;8;9\n10;11;12\r\n";
     std::string scrambled = text;
     for (size_t i = 0; i < text.size(); ++i) scrambled[i] ^= kScrambleKey[i % 48];
     writeTable("plain", text);
@@ -86,10 +87,10 @@ TEST_F(ConfigsTest, MissingTablesGiveNeutralAnswers) {
     engine::files::setSearchPaths({folder_.path()});
     Configs* tables = configs();
     const std::initializer_list<const Ref*> absent = {
-        tables->getDemonConfig(1),     tables->getStage(1, 1, 1),      tables->getStage(4, 0, 1),
-        tables->getStage(9, 1, 1),     tables->getGearConfig(1),       tables->getEnhanceResc(0, 1, 1),
-        tables->getUserConfig(1),      tables->getMissionConfig(1, 1), tables->getActivitiesConfig(),
-        tables->getGuideText(1, 1),    tables->getRewardForRank(1),    tables->getSkillUpgradeResc(1, 1)};
+        tables->getDemonConfig(1),  tables->getStage(1, 1, 1),      tables->getStage(4, 0, 1),
+        tables->getStage(9, 1, 1),  tables->getGearConfig(1),       tables->getEnhanceResc(0, 1, 1),
+        tables->getUserConfig(1),   tables->getMissionConfig(1, 1), tables->getActivitiesConfig(),
+        tables->getGuideText(1, 1), tables->getRewardForRank(1),    tables->getSkillUpgradeResc(1, 1)};
     EXPECT_THAT(absent, testing::Each(nullptr));
     EXPECT_EQ(tables->getHeroExpOffered(1, 1), 0);
     EXPECT_EQ(tables->getBuyEnergyCost(0), 0);
@@ -101,12 +102,14 @@ TEST_F(ConfigsTest, MissingTablesGiveNeutralAnswers) {
 }
 
 TEST_F(ConfigsTest, TextsAreFormattedEscapedAndFilledFromTheirGroups) {
-    writeTable("texts", "key;text\n"
-                        "hello;Hix44 %s x44 %d\\rBye\n"
-                        "direct;100%% \\\"a\\\"\\n\\tb\n"
-                        "groups;%s and %s%%;1|2,3|4\n"
-                        "four;%s%%;1;2\n"
-                        "long;" + std::string(998, 'a') + "é\n");
+    writeTable("texts",
+               "key;text\n"
+               "hello;Hix44 %s x44 %d\\rBye\n"
+               "direct;100%% \\\"a\\\"\\n\\tb\n"
+               "groups;%s and %s%%;1|2,3|4\n"
+               "four;%s%%;1;2\n"
+               "long;" +
+                   std::string(998, 'a') + "é\n");
     EXPECT_EQ(Configs::getText("hello", "Ada", 3), "Hi, Ada x44 3\r\nBye");
     EXPECT_EQ(configs()->getDirectText("direct"), "100%% \"a\"\n\tb");
     EXPECT_EQ(configs()->getTextWithParam("groups", 1), "3 and 4%");
@@ -161,14 +164,14 @@ TEST_F(ConfigsTest, SpecialChaptersOpenByHourAndDay) {
         return int64_t{std::mktime(&local)};
     };
     const std::string dates = formatText("%d;%d;[9,12],[18,22]", january(2, 0), january(20, 0));
-    writeTable("dungeon_special", "chapter;starttime;endtime;timerange;dayinterval;weekday\n1;" + dates + ";2;\n2;" +
-                                      dates + ";0;0,6\n");
+    writeTable("dungeon_special",
+               "chapter;starttime;endtime;timerange;dayinterval;weekday\n1;" + dates + ";2;\n2;" + dates + ";0;0,6\n");
     const struct {
         int chapter, day, seconds, left, remaining;
     } cases[] = {
-        {1, 5, 8 * kHour + 1800, 1800, -2},  {1, 5, 10 * kHour + 930, 0, 6270}, {1, 5, 12 * kHour, 6 * kHour, -2},
-        {1, 5, 23 * kHour, 10 * kHour, -2},  {1, 6, 10 * kHour, 47 * kHour, -2}, {2, 5, 10 * kHour, 23 * kHour, -2},
-        {2, 7, 18 * kHour, 0, 4 * kHour},    {2, 20, 10 * kHour, -1, -1},        {1, 1, 10 * kHour, 14 * kHour, -2},
+        {1, 5, 8 * kHour + 1800, 1800, -2}, {1, 5, 10 * kHour + 930, 0, 6270},  {1, 5, 12 * kHour, 6 * kHour, -2},
+        {1, 5, 23 * kHour, 10 * kHour, -2}, {1, 6, 10 * kHour, 47 * kHour, -2}, {2, 5, 10 * kHour, 23 * kHour, -2},
+        {2, 7, 18 * kHour, 0, 4 * kHour},   {2, 20, 10 * kHour, -1, -1},        {1, 1, 10 * kHour, 14 * kHour, -2},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(formatText("chapter %d, day %d, second %d", each.chapter, each.day, each.seconds));
