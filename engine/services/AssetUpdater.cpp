@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/services/Files.h"
 #include "engine/services/Http.h"
+#include "engine/services/MainThread.h"
 #include "engine/services/Package.h"
 #include "engine/services/Settings.h"
 #include "engine/values/Parse.h"
@@ -55,7 +56,12 @@ struct AssetUpdater::Job : std::enable_shared_from_this<Job> {
 
     void onPackage(const http::Response& response) {
         if (!response.succeeded) return fail(response);
-        if (!installPackage(response.body, folder)) return finish(Result::kFailed);
+        // Unpacking holds up a frame, so the last progress is shown first.
+        main_thread::post([install = whileAlive(&Job::install), zip = response.body] { install(zip); });
+    }
+
+    void install(const std::string& zip) {
+        if (!installPackage(zip, folder)) return finish(Result::kFailed);
         settings::setInteger(kVersionKey, newestVersion);
         finish(Result::kUpdated);
     }

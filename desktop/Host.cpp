@@ -1,0 +1,58 @@
+#include "desktop/Host.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+#include "desktop/JavaSide.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Director.h"
+#include "engine/services/Audio.h"
+#include "engine/services/Files.h"
+#include "engine/services/Http.h"
+#include "engine/services/JavaBridge.h"
+
+namespace desktop {
+
+using namespace engine;
+
+Host::Host(Options options) : options_(std::move(options)) {
+    prepareFolders();
+    standInForJava([this] { library_.login(options_.account); });
+    if (options_.ownAccounts) library_.useOwnAccounts();
+    library_.initApplication();
+}
+
+Host::~Host() {
+    http::cancelAll();
+    Director::getInstance()->reset();
+    drainAutoreleasePool();
+    audio::shutDown();
+    java::unregisterAll();
+}
+
+void Host::prepareFolders() const {
+    files::setSearchPaths({options_.data.begin(), options_.data.end()});
+    // An overlay has its own "system" table, so it takes a table that only the real data has to tell them apart.
+    if (!files::exists("client_version.conf") && !files::exists("client_version.debug")) {
+        throw std::runtime_error(fmt::format("no game data in {}", fmt::join(files::searchPaths(), ", ")));
+    }
+    if (!files::createFolder(options_.home)) throw std::runtime_error("cannot create " + options_.home.string());
+    files::setWritablePath(options_.home);
+}
+
+void Host::launch() {
+    if (!Application::getInstance()->applicationDidFinishLaunching()) {
+        throw std::runtime_error("the game could not start");
+    }
+}
+
+void Host::enterBackground() {
+    Application::getInstance()->applicationDidEnterBackground();
+}
+
+void Host::enterForeground() {
+    Application::getInstance()->applicationWillEnterForeground();
+}
+
+}  // namespace desktop

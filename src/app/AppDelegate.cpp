@@ -1,0 +1,45 @@
+#include "app/AppDelegate.h"
+
+#include "core/AudioUtils.h"
+#include "core/EngineTypes.h"
+#include "core/LuaDelegate.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "model/notices/NewsManager.h"
+
+namespace {
+
+constexpr Size kDesignArea{320, 480};
+constexpr float kContentScale = 2;
+constexpr double kFrameInterval = 1.0 / 60;
+
+}  // namespace
+
+Size AppDelegate::designSizeFor(Size frame) {
+    if (frame.width / kDesignArea.width >= frame.height / kDesignArea.height) {
+        return {kDesignArea.height * frame.width / frame.height, kDesignArea.height};
+    }
+    return {kDesignArea.width, kDesignArea.width * frame.height / frame.width};
+}
+
+bool AppDelegate::applicationDidFinishLaunching() {
+    Director* director = Director::getInstance();
+    director->setContentScaleFactor(kContentScale);
+    director->setDesignSize(designSizeFor(director->getFrameSize()));
+    director->setAnimationInterval(kFrameInterval);
+
+    LuaDelegate::register_lua_engine();
+    director->runWithScene(Scene::create());
+    return true;
+}
+
+void AppDelegate::applicationDidEnterBackground() {
+    Director::getInstance()->stopAnimation();
+    AudioUtils::pauseSound();
+}
+
+void AppDelegate::applicationWillEnterForeground() {
+    Director::getInstance()->startAnimation();
+    NewsManager::getInstance()->loadStaticNews();
+    AudioUtils::resumeSound();
+}

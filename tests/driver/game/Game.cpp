@@ -1,0 +1,140 @@
+#include "tests/driver/game/Game.h"
+
+#include <thread>
+
+#include "core/NetManager.h"
+#include "desktop/Arguments.h"
+#include "desktop/Host.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Random.h"
+#include "engine/platform/Window.h"
+#include "engine/scene/Director.h"
+#include "engine/services/Analytics.h"
+#include "engine/services/Audio.h"
+#include "engine/services/Http.h"
+#include "engine/services/Settings.h"
+#include "tests/driver/Channel.h"
+#include "tests/driver/Probe.h"
+#include "tests/driver/game/CrashReport.h"
+#include "tests/driver/game/Watchman.h"
+
+namespace driver {
+
+namespace {
+
+using namespace engine;
+using namespace std::chrono_literals;
+
+constexpr double kFrameSeconds = 1.0 / 60;
+constexpr auto kReplyPatience = 30s;
+constexpr uint64_t kFramesBetweenInspections = 6;
+
+/// The game, without a window, moving only when told to.
+class Game {
+public:
+    void launch(const Json& options) {
+        Clock::freeze(options.at("time"));
+        Random::pin(options.at("seed"));
+        Director::getInstance()->setFrameSize(desktop::parseFrameSize(options.at("size").get<std::string>()));
+
+        const std::vector<std::string> data = options.at("data");
+        host_.emplace(desktop::Host::Options{.account = options.at("account"),
+                                             .ownAccounts = options.at("own_accounts"),
+                                             .data = {data.begin(), data.end()},
+                                             .home = options.at("home").get<std::string>()});
+        for (const auto& [key, value] : options.at("settings").items()) {
+            settings::setString(key, value.is_string() ? value.get<std::string>() : value.dump());
+        }
+        audio::setObserver([this](std::string_view file) { sounds.push_back(file); });
+        analytics::setSink([this](const analytics::Record& record) {
+            reports.push_back({{"kind", record.kind}, {"subject", record.subject}, {"fields", record.fields}});
+        });
+        host_->launch();
+    }
+
+    /// True when nothing is under way that would swallow a tap.
+    bool step(int frames) {
+        Director* director = Director::getInstance();
+        for (int frame = 0; frame < frames; ++frame) {
+            awaitAnswers();
+            Clock::advance(kFrameSeconds);
+            director->step();
+            if (director->getTotalFrames() % kFramesBetweenInspections == 0) watchman.inspectScreen();
+        }
+        awaitAnswers();
+        return !director->isInTransition() && NetManager::sharedNetManager()->isSettled();
+    }
+
+    void saveScreenshot(const std::string& path) {
+        // Opened late because most frames are never drawn. Never closed: the leak checker would report what the
+        // graphics driver keeps, once that is unloaded.
+        static Window* window = nullptr;
+        std::string error;
+        const Size frameSize = Director::getInstance()->getFrameSize();
+        if (!window) window = Window::open({.frameSize = frameSize, .offscreen = true}, error).release();
+        if (!window) throw std::runtime_error(error);
+        if (!window->saveScreenshot(path)) throw std::runtime_error("cannot write " + path);
+        watchman.inspectScreen();
+    }
+
+    desktop::Host& host() { return host_.value(); }
+
+    Watchman watchman;
+    Json sounds = Json::array();
+    Json reports = Json::array();
+
+private:
+    /// Answers take no game time, however busy the machine is.
+    static void awaitAnswers() {
+        if (!NetManager::sharedNetManager()->waitForReplies(kReplyPatience)) {
+            throw std::runtime_error("the server neither answers nor closes the connection");
+        }
+        while (http::transfersInFlight() > 0) std::this_thread::sleep_for(200us);
+    }
+
+    std::optional<desktop::Host> host_;
+};
+
+void offerProbes(Game& game) {
+    const auto command = [](const char* name, std::function<void(const Json&)> run) {
+        Probe(name, [run = std::move(run)](const Json& arguments) {
+            run(arguments);
+            return Json();
+        });
+    };
+    command("launch", [&game](const Json& options) { game.launch(options); });
+    command("shot", [&game](const Json& arguments) { game.saveScreenshot(arguments.at("path")); });
+    command("background", [&game](const Json&) { game.host().enterBackground(); });
+    command("foreground", [&game](const Json&) { game.host().enterForeground(); });
+    command("set_account", [&game](const Json& arguments) { game.host().setAccount(arguments.at("name")); });
+    command("advance_time", [](const Json& arguments) { Clock::advance(arguments.at("seconds")); });
+    Probe("step", [&game](const Json& arguments) -> Json { return game.step(arguments.at("frames")); });
+    Probe("sounds", [&game](const Json&) { return game.sounds; });
+    Probe("analytics", [&game](const Json&) { return game.reports; });
+}
+
+}  // namespace
+
+int serveJourney() {
+    reportCrashes();
+    Channel channel(kGameSocket);
+    Game game;
+    offerProbes(game);
+
+    while (const std::optional<Json> request = channel.receive()) {
+        Json answer;
+        try {
+            answer["result"] = Probe::run(request->at("probe"), request->at("arguments"));
+        } catch (const std::exception& error) {
+            answer["error"] = error.what();
+        }
+        answer["problems"] = game.watchman.takeProblems();
+        answer["log"] = game.watchman.takeLog();
+        channel.send(answer);
+    }
+    audio::setObserver({});
+    analytics::setSink({});
+    return EXIT_SUCCESS;
+}
+
+}  // namespace driver

@@ -1,0 +1,50 @@
+-- What the server hears, says and holds.
+
+local call = require("driver.lua.call")
+
+function reply(command, text)
+    call("override", {command = command, reply = text})
+end
+
+function lose_reply(command)
+    call("override", {command = command, carried_out = true})
+end
+
+function traffic(command)
+    return call("traffic", {command = command})
+end
+
+local function last_exchange(command)
+    local exchanges = traffic(command)
+    return exchanges[#exchanges] or {}
+end
+
+function sent_count(command) return #traffic(command) end
+function last_reply(command) return last_exchange(command).reply end
+
+-- The device id differs with every installation, so it reads as "dev".
+function last_sent(command)
+    local request = last_exchange(command).request
+    return request and (request:gsub("^([^;]*;[^;]*;)" .. ("%x"):rep(32), "%1dev"))
+end
+
+function last_arguments(command)
+    local request = last_sent(command)
+    return request and (request:match("^[^;]*;[^;]*;dev;?(.*)") or request:match("^[^;]*;?(.*)"))
+end
+
+function server_account(name)
+    return call("account", {name = name or account_name()})
+end
+
+function edit_account(patch, name)
+    name = name or account_name()
+    assert(call("edit_account", {name = name, patch = patch}), "the server has no account named " .. name)
+end
+
+function stop_server() call("run_server", {running = false}) end
+function start_server() call("run_server", {running = true}) end
+
+function publish_assets(version, package)
+    call("publish_assets", {version = version, package = package})
+end

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <mutex>
+
+#include "devserver/Server.h"
+
+namespace driver {
+
+/// The development server, on the journey's clock, with a record of its traffic and a say in its answers.
+class WatchedServer {
+public:
+    struct Exchange {
+        std::string request;
+        std::optional<std::string> reply;
+    };
+
+    /// What to do about one request in place of the usual.
+    struct Override {
+        /// Nothing keeps silent.
+        std::optional<std::string> reply;
+        /// Whether the server carries out the command all the same.
+        bool carriedOut = false;
+    };
+
+    /// Starts at once.
+    explicit WatchedServer(devserver::Options options);
+
+    /// The world and the ports stay the same over a stop.
+    void start();
+    void stop() { server_.reset(); }
+    /// Throws while the server is stopped.
+    devserver::Server& get();
+
+    /// Overrides of one command are used in the order given, once each.
+    void overrideNext(const std::string& command, Override override);
+    /// Oldest first; of every command when the name is empty.
+    std::vector<Exchange> traffic(const std::string& command);
+    /// Unknown commands and faults in handlers since the last call.
+    std::vector<std::string> takeComplaints();
+
+private:
+    std::optional<std::string> intercept(const std::string& request, const std::function<std::string()>& answer);
+
+    devserver::Options options_;
+    std::recursive_mutex mutex_;
+    std::map<std::string, std::deque<Override>> overrides_;
+    std::vector<Exchange> traffic_;
+    std::vector<std::string> complaints_;
+    std::optional<devserver::Server> server_;  // Last, so that its threads end first.
+};
+
+}  // namespace driver

@@ -1,0 +1,7 @@
+-- Takes a game that has just been launched through the login scene.
+return function()
+    wait_until(function() return sent_count("login") > 0 end, 10, "the platform's sign-in")
+    tap("startButton")
+    wait_until(function() return scene() == "MainScene" end, 10, "the home scene")
+    settle()
+end
