@@ -10,7 +10,8 @@
 int main(int argc, char** argv) try {
     if (argc == 2 && argv[1] == std::string_view(driver::kGameArgument)) return driver::serveJourney();
     if (argc < 2 || argv[1][0] == '-') {
-        fmt::print(stderr, "usage: journey FILE.lua...\nPlays each journey; docs/journeys.md tells how to write one.\n");
+        fmt::print(stderr,
+                   "usage: journey FILE.lua...\nPlays each journey; docs/journeys.md tells how to write one.\n");
         return EXIT_FAILURE;
     }
 

@@ -62,7 +62,8 @@ Rect look(Node* node, const Transform& parentToWorld, Rect clip, std::vector<Sig
     Rect contents;
     const auto lookAtChildren = [&](bool behind) {
         for (Node* child : node->getChildren()) {
-            if ((child->getLocalZOrder() < 0) == behind) contents = enclosure(contents, look(child, world, clip, sights));
+            if ((child->getLocalZOrder() < 0) == behind)
+                contents = enclosure(contents, look(child, world, clip, sights));
         }
     };
     lookAtChildren(true);
@@ -105,7 +106,8 @@ const std::string& className(const Ref& object) {
     const char* mangled = typeid(object).name();
     std::string& name = names[mangled];
     if (name.empty()) {
-        const std::unique_ptr<char, decltype(&free)> full(abi::__cxa_demangle(mangled, nullptr, nullptr, nullptr), free);
+        const std::unique_ptr<char, decltype(&free)> full(abi::__cxa_demangle(mangled, nullptr, nullptr, nullptr),
+                                                          free);
         name = full ? full.get() : mangled;
         name.erase(0, name.rfind(':') + 1);
     }

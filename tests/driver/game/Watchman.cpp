@@ -45,7 +45,8 @@ void Watchman::onLog(Level level, std::string_view tag, std::string_view message
     const char* rank = level == Level::kError ? "error" : (level == Level::kWarning ? "warning" : "info");
     log_.push_back(fmt::format("{} [{}] {}", rank, tag, message));
     if (level == Level::kError) problems_.push_back(log_.back());
-    if (tag == kMissingTextTag && message.find('_') != std::string_view::npos) missingKeys_.emplace(quotedPart(message));
+    if (tag == kMissingTextTag && message.find('_') != std::string_view::npos)
+        missingKeys_.emplace(quotedPart(message));
 }
 
 bool Watchman::showsRawKey(const std::string& text) const {

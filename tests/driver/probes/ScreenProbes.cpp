@@ -79,7 +79,8 @@ const Probe kFind("find", [](const Json& arguments) {
     for (const Sight& sight : sights) {
         const bool isExact = sight.text == what || sight.image == what || isCalled(*sight.node, what);
         if (!isExact && (arguments.value("exact", false) || sight.text.find(what) == std::string::npos)) continue;
-        if (const Sight* target = aimAt(sight, sights, arguments)) (isExact ? exact : partial).push_back(describe(*target));
+        if (const Sight* target = aimAt(sight, sights, arguments))
+            (isExact ? exact : partial).push_back(describe(*target));
     }
     return exact.empty() ? partial : exact;
 });

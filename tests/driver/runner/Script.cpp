@@ -35,20 +35,16 @@ Json tableToJson(lua_State* lua, int index, int depth) {
 
 Json toJson(lua_State* lua, int index, int depth) {
     switch (lua_type(lua, index)) {
-    case LUA_TBOOLEAN:
-        return lua_toboolean(lua, index) != 0;
-    case LUA_TNUMBER: {
-        constexpr double kLargestWhole = 9e15;
-        const double number = lua_tonumber(lua, index);
-        const bool isWhole = std::floor(number) == number && std::abs(number) < kLargestWhole;
-        return isWhole ? Json(static_cast<int64_t>(number)) : Json(number);
-    }
-    case LUA_TSTRING:
-        return toText(lua, index);
-    case LUA_TTABLE:
-        return tableToJson(lua, index, depth);
-    default:
-        return nullptr;
+        case LUA_TBOOLEAN: return lua_toboolean(lua, index) != 0;
+        case LUA_TNUMBER: {
+            constexpr double kLargestWhole = 9e15;
+            const double number = lua_tonumber(lua, index);
+            const bool isWhole = std::floor(number) == number && std::abs(number) < kLargestWhole;
+            return isWhole ? Json(static_cast<int64_t>(number)) : Json(number);
+        }
+        case LUA_TSTRING: return toText(lua, index);
+        case LUA_TTABLE: return tableToJson(lua, index, depth);
+        default: return nullptr;
     }
 }
 
