@@ -4,6 +4,7 @@
 
 #include "core/Configs.h"
 #include "core/Events.h"
+#include "core/Singleton.h"
 #include "core/Utils.h"
 #include "core/platform/JniHelper.h"
 #include "engine/base/Clock.h"
@@ -37,8 +38,7 @@ std::string findDeviceId() {
 }  // namespace
 
 Player* Player::getInstance() {
-    static Player player;
-    return &player;
+    return singleton<Player>();
 }
 
 void Player::reset() {

@@ -4,7 +4,7 @@
 #include "core/PlatformManager.h"
 #include "model/Player.h"
 #include "tests/core/CoreTest.h"
-#include "tests/core/LoopbackServer.h"
+#include "tests/support/LoopbackServer.h"
 #include "tutorial/GuideManager.h"
 
 /// Writes down the responses that it is given, as "code;field;...".

@@ -4,6 +4,7 @@
 
 #include "core/Configs.h"
 #include "core/Events.h"
+#include "core/Singleton.h"
 #include "model/ListReplies.h"
 #include "model/bag/Consumable.h"
 #include "model/bag/Item.h"
@@ -35,8 +36,7 @@ void addUnownedSouls(Array* souls) {
 }  // namespace
 
 ItemManager* ItemManager::getInstance() {
-    static const RefPtr<ItemManager> manager = construct<ItemManager>();
-    return manager;
+    return singleton<ItemManager>();
 }
 
 ItemManager::ItemManager() : bag_(Dictionary::create()) {
@@ -79,7 +79,6 @@ void ItemManager::onItemsLoaded(const Reply& reply) {
     loadNext();
 }
 
-// Consumables also come unasked, with the account, possibly while another kind is in flight.
 void ItemManager::onConsumablesLoaded(const Reply& reply) {
     if (kindInFlight_ == kItemConsumable) kindInFlight_ = kNothing;
 

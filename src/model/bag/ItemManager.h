@@ -20,6 +20,8 @@ public:
     /// Queues a load, unless the list is there and clean. The items-loaded event then carries the whole bag.
     void loadItems(int kind);
     void loadNext();
+    /// Consumables also come unasked, with the account, possibly while another kind is in flight.
+    void onConsumablesLoaded(const Reply& reply);
 
     /// Never null: what is not cached is a new Item of amount 0.
     Item* getItem(int kind, int id) const;
@@ -44,7 +46,6 @@ private:
     static constexpr int kNothing = -1;
 
     void onItemsLoaded(const Reply& reply);
-    void onConsumablesLoaded(const Reply& reply);
     void store(int kind, Array* list);
 
     RefPtr<Dictionary> bag_;

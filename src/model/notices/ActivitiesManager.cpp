@@ -5,6 +5,7 @@
 #include "core/Events.h"
 #include "core/LuaDelegate.h"
 #include "core/NetManager.h"
+#include "core/Singleton.h"
 #include "core/Utils.h"
 #include "engine/values/Values.h"
 
@@ -36,8 +37,7 @@ std::string scriptFunction(int id, const char* suffix) {
 }  // namespace
 
 ActivitiesManager* ActivitiesManager::getInstance() {
-    static const RefPtr<ActivitiesManager> manager = construct<ActivitiesManager>();
-    return manager;
+    return singleton<ActivitiesManager>();
 }
 
 ActivitiesManager::ActivitiesManager() : valid_(Dictionary::create()), windows_(Dictionary::create()) {

@@ -4,6 +4,7 @@
 
 #include "core/Events.h"
 #include "core/NetManager.h"
+#include "core/Singleton.h"
 #include "core/TextureUtils.h"
 #include "engine/render/Sprite.h"
 #include "model/Looks.h"
@@ -25,8 +26,7 @@ bool hasBit(int mask, int bit) {
 }  // namespace
 
 NewSignManager* NewSignManager::getInstance() {
-    static const RefPtr<NewSignManager> manager = construct<NewSignManager>();
-    return manager;
+    return singleton<NewSignManager>();
 }
 
 void NewSignManager::update() {

@@ -5,6 +5,7 @@
 
 #include "app/MainScene.h"
 #include "core/Configs.h"
+#include "core/Singleton.h"
 #include "core/Utils.h"
 #include "engine/services/Http.h"
 #include "engine/text/Label.h"
@@ -49,8 +50,7 @@ bool appendFind(Node* strip, const Record& find) {
 }  // namespace
 
 NewsManager* NewsManager::getInstance() {
-    static const RefPtr<NewsManager> manager = construct<NewsManager>();
-    return manager;
+    return singleton<NewsManager>();
 }
 
 NewsManager::NewsManager() : newestTime_(Utils::getSystemTime()) {

@@ -4,6 +4,7 @@
 
 #include "core/Format.h"
 #include "core/Record.h"
+#include "core/Singleton.h"
 #include "engine/base/Clock.h"
 
 namespace {
@@ -19,8 +20,7 @@ bool isOnThisDay(int64_t time) {
 }  // namespace
 
 StageRecordManager* StageRecordManager::getInstance() {
-    static const RefPtr<StageRecordManager> manager = construct<StageRecordManager>();
-    return manager;
+    return singleton<StageRecordManager>();
 }
 
 std::string StageRecordManager::getStageKey(int type, int chapter, int stage) {

@@ -1,6 +1,7 @@
 #include "model/social/FriendManager.h"
 
 #include "core/Events.h"
+#include "core/Singleton.h"
 #include "model/ListReplies.h"
 #include "model/social/Friend.h"
 
@@ -23,8 +24,7 @@ void removeByUid(Array* list, int64_t uid) {
 }  // namespace
 
 FriendManager* FriendManager::getInstance() {
-    static const RefPtr<FriendManager> manager = make<FriendManager>();
-    return manager;
+    return singleton<FriendManager>();
 }
 
 bool FriendManager::init() {

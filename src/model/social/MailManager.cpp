@@ -1,12 +1,12 @@
 #include "model/social/MailManager.h"
 
 #include "core/Events.h"
+#include "core/Singleton.h"
 #include "model/ListReplies.h"
 #include "model/social/Mail.h"
 
 MailManager* MailManager::getInstance() {
-    static const RefPtr<MailManager> manager = construct<MailManager>();
-    return manager;
+    return singleton<MailManager>();
 }
 
 MailManager::MailManager() {

@@ -2,6 +2,7 @@
 
 #include "core/Events.h"
 #include "core/GameTypes.h"
+#include "core/Singleton.h"
 #include "engine/values/Dictionary.h"
 #include "model/ListReplies.h"
 #include "model/Player.h"
@@ -46,8 +47,7 @@ Array* readTargets(const Reply& reply) {
 }  // namespace
 
 RankManager* RankManager::getInstance() {
-    static const RefPtr<RankManager> manager = construct<RankManager>();
-    return manager;
+    return singleton<RankManager>();
 }
 
 RankManager::RankManager() : lists_(Dictionary::create()) {

@@ -1,4 +1,4 @@
-#include "tests/core/LoopbackServer.h"
+#include "tests/support/LoopbackServer.h"
 
 #include <arpa/inet.h>
 #include <poll.h>

@@ -1,0 +1,91 @@
+#include "engine/render/Sprite.h"
+#include "model/bag/Gear.h"
+#include "model/pvp/BattlefieldReport.h"
+#include "model/pvp/CastleModel.h"
+#include "model/units/Hero.h"
+#include "model/units/SoldierModel.h"
+#include "tests/model/ModelTest.h"
+
+namespace {
+
+class BaseTest : public ModelTest {
+protected:
+    BaseTest() {
+        setTable("building",
+                 "mid;level;star;iscastle;hp;castCD;upgraderes;recycleres;buildplaces\n"
+                 "1;1;1;0;900;{7,9};;;(3,10)\n"
+                 "1;2;2;0;1500;{7,9};;;(0,20,21,-1)\n"
+                 "3;2;1;1;300;{2.5,4};([4,0,300],[10,0,50]);([11,0,7]);()");
+    }
+
+    static std::vector<int> openPlaces(const CastleModel* castle) {
+        std::vector<int> places;
+        for (int place = -1; place <= CastleModel::kPlaceCount; ++place) {
+            if (castle->isPlaceUnlocked(place)) places.push_back(place);
+        }
+        return places;
+    }
+};
+
+TEST_F(BaseTest, ATowerIsCompletedFromItsRow) {
+    EXPECT_EQ(TowerModel::createWithString("7,3,2")->getPos(), TowerModel::kNoPlace);
+    TowerModel* tower = TowerModel::createWithString("7,3,2,14,5");
+    EXPECT_FALSE(tower->isCastle());
+    EXPECT_TRUE(tower->getCastCD() == Point(2.5f, 4));
+    EXPECT_THAT((std::vector{tower->getPos(), tower->getGem(), tower->getUpgradeGold(), tower->getUpgradeDiamond(),
+                             tower->getUpgradeWood(), tower->getRecycleStone()}),
+                ElementsAre(14, 5, 300, 0, 50, 7));
+
+    tower->setLevel(3);
+    EXPECT_FALSE(tower->hasConfig());
+    EXPECT_EQ(tower->getHP(), 300);
+    tower->setLevel(2);
+    EXPECT_TRUE(tower->hasConfig());
+}
+
+TEST_F(BaseTest, ACastlesPlacesOnlyEverOpen) {
+    auto* castle = dynamic_cast<CastleModel*>(TowerModel::createWithString("8,1,1,14,5"));
+    ASSERT_NE(castle, nullptr);
+    EXPECT_EQ(castle->getId(), 8);
+    EXPECT_EQ(castle->getGem(), 0);
+    EXPECT_THAT(openPlaces(castle), ElementsAre(3, 10));
+    castle->setLevel(2);
+    EXPECT_THAT(openPlaces(castle), ElementsAre(0, 3, 10, 20));
+    EXPECT_THAT(describeChildren(castle->getPortrait(true)), ::testing::Contains("tower1_l2_gun.png").Times(2));
+}
+
+TEST_F(BaseTest, AnotherPlayersDefendersStrengthenTheirCastle) {
+    CastleModel* castle = CastleModel::create(1, 1);
+    EXPECT_EQ(castle->getExtraHP(), 0);
+    castle->setHero(Hero::create(1, 2, 1));
+    for (int slot = -1; slot <= 4; ++slot) castle->setSoldier(SoldierModel::create(12, 3, 1), slot);
+    EXPECT_EQ(castle->getTeamPower(), 448 + 4 * 22);
+
+    castle->setGears({Gear::create(7, 0, 0, 0)});
+    EXPECT_EQ(castle->getTeamPower(), 602 + 4 * 22);
+    EXPECT_THAT(
+        (std::vector{castle->getExtraHP(), castle->getExtraDef(), castle->getExtraMDef(), castle->getExtraAttack()}),
+        ElementsAre(34, 3, 10, 13));
+}
+
+TEST_F(BaseTest, ThePlayersOwnDefendersComeFromATeam) {
+    player()->setHeros(Array::create({Hero::createWithString("1,0,1,0,1,2,1,1,1,0")}));
+    player()->initTeam({"101,0", "102,1", "103,0"});
+    CastleModel* castle = CastleModel::create(1, 1);
+    EXPECT_TRUE(castle->setTeamid(102));
+    EXPECT_FALSE(castle->setTeamid(104));
+    EXPECT_EQ(castle->getHero(), player()->findHeroById(1));
+    EXPECT_EQ(castle->getTeamPower(), 448);
+}
+
+TEST_F(BaseTest, AReportEndsWithARankOrWithTheLoot) {
+    const auto losses = [](const char* text) {
+        const BattlefieldReport* report = BattlefieldReport::createItemWithString(text);
+        return std::vector{report->get_rank(), report->get_gold(), report->get_wood(), report->get_stone()};
+    };
+    EXPECT_THAT(losses("1400,77,raider,0,1,12"), ElementsAre(12, 0, 0, 0));
+    EXPECT_THAT(losses("1400,77,raider,1,1,300,50,20"), ElementsAre(0, 300, 50, 20));
+    EXPECT_THAT(losses("1400,77,raider,1,1"), ElementsAre(0, 0, 0, 0));
+}
+
+}  // namespace

@@ -1,0 +1,113 @@
+#include "core/Events.h"
+#include "model/progress/Mission.h"
+#include "model/social/Friend.h"
+#include "model/social/FriendManager.h"
+#include "model/social/Mail.h"
+#include "model/social/MailManager.h"
+#include "model/social/PvPUnit.h"
+#include "model/social/RankManager.h"
+#include "model/social/RankUnit.h"
+#include "tests/model/ModelTest.h"
+
+namespace {
+
+using SocialTest = ModelTest;
+
+TEST_F(SocialTest, FriendsAreLoadedOnceAndKeptThroughRepliesWithoutAList) {
+    FriendManager* cache = FriendManager::getInstance();
+    listenTo({events::kLoadFriends});
+    const std::string longName(300, 'n');
+    EXPECT_EQ(cache->getFriends(), nullptr);
+    EXPECT_EQ(answer("loadfriend;3;5;21,Ada,9,2,700,1400,2,10,20,1,8,2;22," + longName + ",1,0,0,0,0,0,0,1,1,1;23,Cut"),
+              "loadfriend");
+    for (const char* reply : {"loadfriend;3", "loadfriend;0", "loadfriend;-1;0"}) receive(reply);
+
+    EXPECT_THAT(takeEvents(), ElementsAre("event_load_friends=container"));
+    EXPECT_THAT(each<Friend>(cache->getFriends(), &Friend::getNickname), ElementsAre("Ada", longName));
+    EXPECT_THAT(each<Friend>(cache->getFriends(), &Friend::getHasEnergy), ElementsAre(true, false));
+    const auto* ada = cache->getFriends()->first<Friend>();
+    EXPECT_THAT((std::vector<int64_t>{ada->getPower(), ada->getSendEnergyTime(), ada->getHeroLevel()}),
+                ElementsAre(700, 20, 8));
+
+    cache->deleteFriendByID(21);
+    cache->deleteFriendByID(99);
+    EXPECT_THAT(each<Friend>(cache->getFriends(), &Friend::getUID), ElementsAre(22));
+    EXPECT_TRUE(sentNothing());
+}
+
+TEST_F(SocialTest, RequestsHaveAShorterRecordAndShareTheDirtyFlag) {
+    FriendManager* cache = FriendManager::getInstance();
+    cache->getFriendRequests();
+    EXPECT_EQ(answer("loadfriendreq;0;1;31,Bo,9,2,700,1400,2,8,4"), "loadfriendreq");
+    EXPECT_THAT(each<Friend>(cache->getFriendRequests(), &Friend::getHeroStar), ElementsAre(4));
+
+    cache->dirty = true;
+    EXPECT_EQ(cache->getFriendRequests(), nullptr);
+    EXPECT_FALSE(cache->dirty);
+}
+
+TEST_F(SocialTest, AMailboxIsHandedOutOnce) {
+    MailManager* cache = MailManager::getInstance();
+    EXPECT_EQ(cache->getMails(), nullptr);
+    EXPECT_EQ(answer("loadmail;0;3;12,0,hello,0,5000,1;13,21,hi,1,5001,0,2,4,;14,21,hi,1,5001,0,2,4"), "loadmail");
+
+    const Array* mails = cache->getMails();
+    EXPECT_THAT(each<Mail>(mails, &Mail::isFromPlayer), ElementsAre(false, true, true));
+    EXPECT_THAT(each<Mail>(mails, &Mail::getIsRead), ElementsAre(false, true, true));
+    EXPECT_THAT(each<Mail>(mails, &Mail::getHeroStar), ElementsAre(-1, 4, -1));
+
+    Mail* gift = mails->first<Mail>();
+    EXPECT_EQ(gift->getRewards(), nullptr);
+    gift->setRewardVector({"4,0,10", "7,2"});
+    EXPECT_EQ(gift->getRewards()->count(), 2);
+
+    EXPECT_EQ(cache->getMails(), nullptr);
+    EXPECT_EQ(answer("loadmail;0;0"), "loadmail");
+}
+
+TEST_F(SocialTest, AMissionTakesItsGoalAndRewardFromTheTable) {
+    setTable("mission", "type;subtype;param;order;reward\n2;3;10;1;([4,0,500,0])");
+    const Mission known("8,2,3,6,1");
+    EXPECT_TRUE(known.getAccomplished() && known.getShowProgress());
+    EXPECT_EQ(std::pair(known.getRecord(), known.getParam()), std::pair(6, 10));
+    EXPECT_EQ(known.getReward()->integer("param1"), 500);
+
+    const Mission unknown("9,2,4,0,0");
+    EXPECT_EQ(unknown.getParam(), -1);
+    EXPECT_EQ(unknown.getReward(), nullptr);
+}
+
+TEST_F(SocialTest, TheTrialIsRankedByFloorAndThenByTime) {
+    RankManager* ranks = RankManager::getInstance();
+    listenTo({events::kRankLoaded});
+    ranks->loadRanks(kRankTrial);
+    EXPECT_EQ(answer("trialrank;0;9;5,Slow,9,30,100,1,8,2;;7,Me,9,30,90,1,8,2;6,Best,9,31,500,2,6,4"), "trialrank");
+
+    const Array* list = ranks->getRank(kRankTrial);
+    EXPECT_THAT(each<RankUnit>(list, &RankUnit::getNickname), ElementsAre("Best", "Me", "Slow"));
+    EXPECT_THAT(each<RankUnit>(list, &RankUnit::getRanking), ElementsAre(1, 2, 3));
+    EXPECT_EQ(list->first<RankUnit>()->getHero()->getLevel(), 6);
+    EXPECT_EQ(player()->getTrialRanking(), 2);
+    EXPECT_THAT(takeEvents(), ElementsAre("event_rank_loaded=container"));
+}
+
+TEST_F(SocialTest, ArenaListsAreOrderedByRankingAndCarryThePlayersOwnValues) {
+    RankManager* ranks = RankManager::getInstance();
+    ranks->loadRanks(kRankPvp);
+    EXPECT_EQ(answer("loadpvprank;0;14;4;1,a,9,2,4,6,5;2,b,9,1,2,6,2;3,c,9,1,2,6,2;4,d,9,1,2,6,9"), "loadpvprank");
+    EXPECT_THAT(each<PvPUnit>(ranks->getRank(kRankPvp), &PvPUnit::getRanking), ElementsAre(2, 2, 5, 9));
+    EXPECT_EQ(ranks->getRank(kRankPvp)->at<PvPUnit>(2)->getHero()->getLevel(), 6);
+    EXPECT_EQ(player()->getPvPRanking(), 14);
+
+    ranks->loadRanks(kRankLootTargets);
+    EXPECT_EQ(answer("loadloottargets;0;4;3;600;0"), "loadloottargets");
+    ranks->loadRanks(kRankLadderTargets);
+    EXPECT_EQ(answer("loadpvptargets;0;1;1;60"), "loadpvptargets");
+
+    EXPECT_EQ(std::pair(player()->getPvPTimes(), player()->getLootTimes()), std::pair(4, 3));
+    EXPECT_EQ(player()->getPvPLootCD(), kStartTime + 600);
+    EXPECT_EQ(player()->getPvPRankCD(), 0);
+    EXPECT_EQ(ranks->getRank(kRankLadderTargets), nullptr);
+}
+
+}  // namespace
