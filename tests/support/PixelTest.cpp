@@ -31,11 +31,11 @@ PixelTest::~PixelTest() {
     files::setSearchPaths(searchPaths_);
 }
 
-Window& PixelTest::window() {
+Window& PixelTest::window(Size frameSize) {
     // Never closed: once the graphics driver is unloaded, LeakSanitizer reports what it had allocated.
-    static Window* const instance = [] {
+    static Window* const instance = [frameSize] {
         std::string error;
-        std::unique_ptr<Window> opened = Window::open({.offscreen = true}, error);
+        std::unique_ptr<Window> opened = Window::open({.frameSize = frameSize, .offscreen = true}, error);
         if (!opened) throw std::runtime_error(error);
         return opened.release();
     }();

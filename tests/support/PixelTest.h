@@ -18,8 +18,8 @@ protected:
     PixelTest();
     ~PixelTest() override;
 
-    /// One window serves all tests, since starting the graphics driver is slow.
-    static engine::Window& window();
+    /// One window serves all tests, since starting the graphics driver is slow. The first call decides its size.
+    static engine::Window& window(engine::Size frameSize = {640, 960});
     const test::TempDir& folder() const { return folder_; }
 
     /// Draws the scene; the functions below look at the result.

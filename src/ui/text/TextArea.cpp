@@ -23,7 +23,7 @@ TextArea::TextArea(Size size, float fontSize, const std::string& font, Color col
 void TextArea::setString(const std::string& text) {
     label_->setFontSize(fontSize_);
     label_->setString(text);
-    while (label_->getTextSize().height > getHeight() - kPadding && label_->getFontSize() > kSmallestFontSize) {
+    while (label_->getTextSize().height > getHeight() - 1.5f * kPadding && label_->getFontSize() > kSmallestFontSize) {
         label_->setFontSize(label_->getFontSize() - 1);
     }
 }
