@@ -1,0 +1,38 @@
+#pragma once
+
+#include "battle/enemy/Demon.h"
+
+class SkeletalFigure;
+
+/// A demon drawn by a skeleton. It strikes at the "hit" event of its attack animation.
+class DemonSpine : public Demon {
+public:
+    /// Null for an id below 1, and when the model has no skeleton.
+    static DemonSpine* create(int configId);
+
+    Sprite* createSprite() override;
+    /// It cannot be killed outright.
+    void kill(int cause = 0) override;
+    void makeAttack() override;
+    void revert() override;
+    void pause() override;
+    void resume() override;
+
+protected:
+    Node* getFigure() const override;
+    Node* getFlashHost() override { return this; }
+    bool hasCastAnimation() const override { return true; }
+    void playIdle() override;
+    void playAttack() override;
+    void runCastAnim() override;
+    void playDeath() override;
+    void holdStill() override;
+
+private:
+    SkeletalFigure* figure() const;
+    void onAttackComplete();
+
+    bool strikesOnce_ = false;
+    /// By a status.
+    bool held_ = false;
+};

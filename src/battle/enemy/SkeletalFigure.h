@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "core/EngineTypes.h"
+#include "engine/render/Sprite.h"
+
+/// The display of a skeletal demon or boss: a sprite that holds the skeleton, passes its tint on to it, and knows
+/// the names of its animations for a star grade.
+class SkeletalFigure : public Sprite {
+public:
+    enum class Move { kNone, kBreath, kWalk, kCast, kAttack, kSkill, kDie };
+    using MoveHandler = std::function<void(Move)>;
+
+    /// `files` is the skeleton's name without an extension. The figure starts walking; it is empty when the files
+    /// cannot be read.
+    static SkeletalFigure* create(const std::string& files, int star);
+    bool init(const std::string& files, int star);
+
+    /// Breathing, walking and casting repeat; the other moves play once.
+    void play(Move move, int track = 0);
+    void clearTrack(int track);
+    /// Shows the first pose of the flinch, for a skeleton that has one.
+    void recoil();
+    void setMoving(bool moving);
+    void removeSkeleton();
+    Skeleton* getSkeleton() const { return skeleton_; }
+
+    void setColor(Color color) override;
+
+    /// Called at a move's "hit" event, when it has run through, and when it leaves the first track for any reason.
+    MoveHandler onHit;
+    MoveHandler onComplete;
+    MoveHandler onEnd;
+
+private:
+    std::string nameOf(Move move) const;
+    Move moveOn(int track) const;
+    void animationStateEvent(Skeleton* skeleton, int track, SkeletonEventType type, const SkeletonEvent* event,
+                             int loopCount);
+
+    RefPtr<Skeleton> skeleton_;
+    std::string gradeSuffix_;
+};
