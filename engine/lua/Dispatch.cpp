@@ -1,5 +1,7 @@
 #include "engine/lua/Dispatch.h"
 
+#include <fmt/format.h>
+
 #include "engine/lua/Api.h"
 #include "engine/lua/Objects.h"
 
@@ -11,7 +13,7 @@ std::deque<BoundFunction>& functions() {
     return all;
 }
 
-std::function<void(const BoundFunction&)> refusalObserver;
+RefusalObserver refusalObserver;
 
 int firstArgument(const Overload& overload) {
     return overload.receiver == Receiver::kNone ? 1 : 2;
@@ -38,6 +40,15 @@ int tryOverload(lua_State* L, const Overload& overload) {
     return overload.invoke(L, overload);
 }
 
+std::string describeCall(lua_State* L, const BoundFunction& function) {
+    std::vector<std::string> arguments;
+    for (int index = 1; index <= lua_gettop(L); ++index) arguments.push_back(describeValue(L, index));
+    luaL_where(L, 1);
+    const std::string place = lua_tostring(L, -1);
+    lua_pop(L, 1);
+    return fmt::format("{}{}.{}({})", place, function.table, function.name, fmt::join(arguments, ", "));
+}
+
 int dispatch(lua_State* L) {
     const auto& function = *static_cast<const BoundFunction*>(lua_touserdata(L, lua_upvalueindex(1)));
     const int top = lua_gettop(L);
@@ -46,7 +57,7 @@ int dispatch(lua_State* L) {
         if (results != Overload::kRefused) return results;
         lua_settop(L, top);
     }
-    if (refusalObserver) refusalObserver(function);
+    if (refusalObserver) refusalObserver(describeCall(L, function));
     return 0;
 }
 
@@ -78,7 +89,7 @@ const std::deque<BoundFunction>& boundFunctions() {
     return functions();
 }
 
-void setRefusalObserver(std::function<void(const BoundFunction&)> observer) {
+void setRefusalObserver(RefusalObserver observer) {
     refusalObserver = std::move(observer);
 }
 

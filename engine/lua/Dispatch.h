@@ -55,8 +55,9 @@ struct BoundFunction {
 /// Everything that has been bound, in order.
 const std::deque<BoundFunction>& boundFunctions();
 
-/// Refusals are silent; this lets tests and tools see them.
-void setRefusalObserver(std::function<void(const BoundFunction&)> observer);
+/// Refusals are silent; this lets tests and tools see them, as "attack.lua:3: Node.setTag(Sprite, nil)".
+using RefusalObserver = std::function<void(const std::string& call)>;
+void setRefusalObserver(RefusalObserver observer);
 
 /// Adds an overload to `module.table.name`, taking its defaults from the top of the stack.
 Overload& addOverload(lua_State* L, const char* module, const char* table, const char* name, Overload overload,

@@ -196,6 +196,12 @@ void* toPlain(lua_State* L, int index, const std::type_info& type) {
     return handle && *handle->type->type == type ? handle->object : nullptr;
 }
 
+std::string describeValue(lua_State* L, int index) {
+    const Handle* handle = toHandle(L, index);
+    if (!handle) return luaL_typename(L, index);
+    return (handle->object ? "" : "dead ") + handle->type->name;
+}
+
 void retainForScript(Ref& object) {
     object.observeDestruction();
     object.retain();

@@ -38,6 +38,9 @@ Ref* toObject(lua_State* L, int index);
 void pushPlain(lua_State* L, void* object, const std::type_info& type, void (*destroy)(void*) = nullptr);
 void* toPlain(lua_State* L, int index, const std::type_info& type);
 
+/// The class of an object, or else the Lua type, for messages.
+std::string describeValue(lua_State* L, int index);
+
 /// References that scripts take are counted apart, so that a script cannot release one that it does not hold.
 void retainForScript(Ref& object);
 void releaseForScript(Ref& object);

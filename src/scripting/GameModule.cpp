@@ -3,7 +3,25 @@
 // The classes of the module, each after its base. A SCRIPT_CLASS in this folder defines each of them.
 // clang-format off
 #define GAME_CLASSES(X) \
-    X(LuaDelegate)
+    X(ClippedLayer) \
+    X(VLUIView) \
+    X(PageView) \
+    X(Hero) \
+    X(Player) \
+    X(PageViewItem) \
+    X(LuaCustomPageViewItem) \
+    X(ActIcon) \
+    X(Configs) \
+    X(ContentNode) \
+    X(LuaDelegate) \
+    X(ItemManager) \
+    X(TextureUtils) \
+    X(LuaCustomPageView) \
+    X(Utils) \
+    X(AudioUtils) \
+    X(ActReward) \
+    X(ActivitiesManager) \
+    X(SpriteWithTip)
 // clang-format on
 
 #define DECLARE(Type) int lua_register_hero_##Type(lua_State* L);

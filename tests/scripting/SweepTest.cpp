@@ -23,7 +23,7 @@ class SweepTest : public ScriptTest {
 protected:
     SweepTest() {
         LuaDelegate::register_lua_engine();
-        lua::setRefusalObserver([this](const BoundFunction&) { ++refusals_; });
+        lua::setRefusalObserver([this](const std::string&) { ++refusals_; });
         setGlobal("dead", Node::create());
         stepFrames();
         setGlobal("stranger", Integer::create(1));

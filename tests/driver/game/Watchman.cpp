@@ -1,5 +1,6 @@
 #include "tests/driver/game/Watchman.h"
 
+#include "engine/lua/Dispatch.h"
 #include "engine/text/Label.h"
 #include "tests/driver/game/Screen.h"
 
@@ -34,9 +35,12 @@ bool looksLikeKey(std::string_view text) {
 
 Watchman::Watchman() {
     engine::log::setSink(std::bind_front(&Watchman::onLog, this));
+    engine::lua::setRefusalObserver(
+        [](const std::string& call) { engine::log::error("lua", "refused call: {}", call); });
 }
 
 Watchman::~Watchman() {
+    engine::lua::setRefusalObserver({});
     engine::log::setSink({});
 }
 
