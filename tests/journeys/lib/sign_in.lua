@@ -2,6 +2,6 @@
 return function()
     wait_until(function() return sent_count("login") > 0 end, 10, "the platform's sign-in")
     tap("startButton")
-    wait_until(function() return scene() == "MainScene" end, 10, "the home scene")
+    wait_for("MainScene")
     settle()
 end

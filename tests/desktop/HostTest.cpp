@@ -1,0 +1,46 @@
+#include "desktop/Host.h"
+
+#include <gmock/gmock.h>
+
+#include "desktop/Arguments.h"
+#include "desktop/JavaSide.h"
+#include "engine/services/Files.h"
+#include "tests/support/Paths.h"
+
+namespace {
+
+using namespace desktop;
+using testing::HasSubstr;
+
+TEST(Arguments, MalformedSizesAndServersAreRefused) {
+    const test::TempDir home;
+    EXPECT_EQ(parseFrameSize("720x1280"), engine::Size(720, 1280));
+    for (const char* size : {"", "720", "720x", "0x0", "720x1280x2", "720x99999"}) {
+        EXPECT_THROW(parseFrameSize(size), std::runtime_error) << size;
+    }
+
+    const auto table = engine::files::read((writeServerOverlay("a.test:99", home.path()) / "server_list_360.debug").string());
+    EXPECT_THAT(table.value(), HasSubstr("Login;a.test;99;"));
+    for (const char* server : {"a.test", ":99", "a.test:0", "a.test:70000", "a;b:99"}) {
+        EXPECT_THROW(writeServerOverlay(server, home.path()), std::runtime_error) << server;
+    }
+}
+
+TEST(Host, MissingDataNamesThePathsSearched) {
+    const test::TempDir home;
+    const auto start = [&] { Host({.data = {"/nowhere", "/neither"}, .home = home.path()}); };
+    EXPECT_THAT(start, testing::ThrowsMessage<std::runtime_error>(HasSubstr("/nowhere/, /neither/")));
+}
+
+TEST(JavaSide, TheIdIsStablePerInstallation) {
+    const test::TempDir first;
+    const test::TempDir second;
+    const auto idIn = [](const test::TempDir& home) {
+        engine::files::setWritablePath(home.path());
+        return installationId();
+    };
+    EXPECT_NE(idIn(first), idIn(second));
+    EXPECT_EQ(idIn(first), idIn(first));
+}
+
+}  // namespace

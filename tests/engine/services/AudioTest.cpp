@@ -1,0 +1,34 @@
+#include "engine/services/Audio.h"
+
+#include "tests/engine/services/ServiceTest.h"
+
+namespace {
+
+using namespace engine;
+
+using Audio = ServiceTest;
+
+TEST_F(Audio, WorksWithoutASoundCardAndComplainsOnceOfEachBadFile) {
+    const LogCapture logged;
+    setenv("SDL_AUDIODRIVER", "no-such-card", 1);
+    files::appendSearchPath(test::dataDir());
+    home_.write("damaged.mp3", "ID3 and then nothing like a sound");
+
+    audio::playMusic("outscene_bg.mp3");
+    EXPECT_EQ(audio::currentMusic(), "outscene_bg.mp3");
+
+    // More than there are channels.
+    std::set<audio::EffectId> ids{audio::kNoEffect};
+    for (int i = 0; i < 40; ++i) EXPECT_TRUE(ids.insert(audio::playEffect("dropgain.mp3", true)).second);
+    for (const audio::EffectId id : ids) audio::stopEffect(id);
+
+    for (const char* file : {"absent.mp3", "damaged.mp3"}) {
+        EXPECT_EQ(audio::playEffect(file), audio::kNoEffect);
+        audio::playMusic(file);
+        EXPECT_EQ(audio::currentMusic(), "");
+    }
+    EXPECT_EQ(logged.count(), 2);
+    audio::shutDown();
+}
+
+}  // namespace
