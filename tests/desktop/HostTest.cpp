@@ -1,8 +1,7 @@
-#include "desktop/Host.h"
-
 #include <gmock/gmock.h>
 
 #include "desktop/Arguments.h"
+#include "desktop/Host.h"
 #include "desktop/JavaSide.h"
 #include "engine/services/Files.h"
 #include "tests/support/Paths.h"
@@ -19,7 +18,8 @@ TEST(Arguments, MalformedSizesAndServersAreRefused) {
         EXPECT_THROW(parseFrameSize(size), std::runtime_error) << size;
     }
 
-    const auto table = engine::files::read((writeServerOverlay("a.test:99", home.path()) / "server_list_360.debug").string());
+    const auto table =
+        engine::files::read((writeServerOverlay("a.test:99", home.path()) / "server_list_360.debug").string());
     EXPECT_THAT(table.value(), HasSubstr("Login;a.test;99;"));
     for (const char* server : {"a.test", ":99", "a.test:0", "a.test:70000", "a;b:99"}) {
         EXPECT_THROW(writeServerOverlay(server, home.path()), std::runtime_error) << server;

@@ -1,10 +1,9 @@
-#include "engine/values/Values.h"
-
 #include <gmock/gmock.h>
 
 #include <climits>
 
 #include "engine/values/PropertyList.h"
+#include "engine/values/Values.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -14,9 +13,7 @@ using testing::ElementsAre;
 
 class Values : public testing::Test {
 protected:
-    void TearDown() override {
-        drainAutoreleasePool();
-    }
+    void TearDown() override { drainAutoreleasePool(); }
 
     static std::vector<std::string> keysOf(const Dictionary* dictionary) {
         std::vector<std::string> keys;
@@ -27,8 +24,8 @@ protected:
 
 TEST_F(Values, TextsReadAsTheNumberTheyBeginWith) {
     const std::tuple<const char*, int, float> cases[] = {
-        {"12px", 12, 12}, {" +7", 7, 7},   {"-3.75,2", -3, -3.75F},           {".5", 0, 0.5F},
-        {"", 0, 0},       {"info", 0, 0},  {"99999999999", INT_MAX, 1e11F}, {"-99999999999999999999", INT_MIN, -1e20F},
+        {"12px", 12, 12}, {" +7", 7, 7},  {"-3.75,2", -3, -3.75F},         {".5", 0, 0.5F},
+        {"", 0, 0},       {"info", 0, 0}, {"99999999999", INT_MAX, 1e11F}, {"-99999999999999999999", INT_MIN, -1e20F},
     };
     for (const auto& [text, integer, number] : cases) {
         EXPECT_EQ(toInt(text), integer) << text;

@@ -1,5 +1,4 @@
 #include "engine/services/Audio.h"
-
 #include "tests/engine/services/ServiceTest.h"
 
 namespace {

@@ -21,7 +21,8 @@ protected:
         using httplib::Request, httplib::Response;
         server_.Get("/version", [](const Request&, Response& answer) { answer.body = "5\n"; });
         server_.Get("/echo", [](const Request& asked, Response& answer) { answer.body = asked.get_param_value("v"); });
-        server_.Get("/go", [](const Request& asked, Response& answer) { answer.set_redirect(asked.get_param_value("to")); });
+        server_.Get("/go",
+                    [](const Request& asked, Response& answer) { answer.set_redirect(asked.get_param_value("to")); });
         server_.set_mount_point("/files", home_.path());
         base_ = "http://127.0.0.1:" + std::to_string(server_.bind_to_any_port("127.0.0.1"));
         thread_ = std::thread([this] { server_.listen_after_bind(); });

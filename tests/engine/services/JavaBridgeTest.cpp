@@ -1,8 +1,8 @@
-#include "engine/services/JavaBridge.h"
-
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <jni.h>
+
+#include "engine/services/JavaBridge.h"
 
 namespace {
 
