@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ui/popup/Popup.h"
+
+/// Tells where a material drops, and leads to those stages: `ResourceDropGuidePopup::create(mid)->present()`.
+class ResourceDropGuidePopup : public Popup {
+public:
+    static ResourceDropGuidePopup* create(int itemId);
+    bool init(int itemId);
+};
