@@ -1,10 +1,10 @@
 #include "app/AppDelegate.h"
 
+#include "app/HeroScene.h"
 #include "core/AudioUtils.h"
 #include "core/EngineTypes.h"
 #include "core/LuaDelegate.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 #include "model/notices/NewsManager.h"
 
 namespace {
@@ -28,8 +28,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director->setDesignSize(designSizeFor(director->getFrameSize()));
     director->setAnimationInterval(kFrameInterval);
 
+    AudioUtils::readUserConfigs();
     LuaDelegate::register_lua_engine();
-    director->runWithScene(Scene::create());
+    director->runWithScene(HeroScene::scene());
     return true;
 }
 

@@ -137,14 +137,14 @@ void HeroScene::initMainMenu() {
             plate.center(), {0.5, 0.4});
 
     MenuItem* server = addPlate({this, &HeroScene::showServerLayer});
-    ui::at(ui::named(server, "serverBtn"), {middle, 70});
+    ui::at(ui::named(server, "serverButton"), {middle, 70});
     serverNameLabel_ = ui::add(server, ui::label("", 12, ui::kBrown), {22, 14}, anchor::kBottomLeft);
     ui::add(server, ui::label(Configs::getText("ui_server_section"), 12, {255, 203, 61}), {95, 14},
             anchor::kBottomRight);
 
     ui::add(menu,
             ui::named(ui::menuItem("ul_start_btn0.png", "ul_start_btn1.png", {this, &HeroScene::menuStartCallback}),
-                      "startBtn"),
+                      "startButton"),
             {middle, 38});
     showPanel(menuLayer_);
 }
