@@ -1,0 +1,122 @@
+// The trial tower: progress, the instant trial, resets and the ranking.
+
+#include "devserver/features/Trial.h"
+
+#include "devserver/Feature.h"
+
+namespace devserver {
+namespace {
+
+constexpr int kWrongFloor = 17;
+constexpr int kNoResetsLeft = 67;
+constexpr int kNothingToReset = 68;
+constexpr int kInstantRunning = 69;
+constexpr int kNothingToSkip = 70;
+
+constexpr auto kResetDeed = "resetTrial";
+constexpr int kResetsPerDay = 2;
+constexpr int kInstantSecondsPerFloor = 30;
+
+int resetsLeft(const Account& player) {
+    return kResetsPerDay - player.today(kResetDeed);
+}
+
+void finishInstantTrial(World& world, Account& player, Trial& climb) {
+    climb.instantUntil = 0;
+    for (; climb.floor <= climb.best; ++climb.floor) {
+        const Row& row = world.tables["dungeon_trial"].get({{"stage", climb.floor}});
+        for (const Reward& reward : Reward::parseList(row.text("rewardArray"))) world.give(player, reward);
+        player.count(deed::kClearTrial);
+    }
+}
+
+/// The climb as it stands now, which includes an instant trial whose time is up.
+Trial& currentClimb(World& world, Account& player) {
+    Trial& climb = player.state<Trial>();
+    if (climb.instantUntil != 0 && climb.instantUntil <= world.now) finishInstantTrial(world, player, climb);
+    return climb;
+}
+
+Trial& idleClimb(World& world, Account& player) {
+    Trial& climb = currentClimb(world, player);
+    require(climb.instantUntil == 0, kInstantRunning);
+    return climb;
+}
+
+Response trialProgress(Request& request) {
+    const Trial& climb = currentClimb(request.world, request.player());
+    const int64_t secondsLeft = std::max<int64_t>(climb.instantUntil - request.world.now, 0);
+    return Response(climb.floor, climb.best, secondsLeft, resetsLeft(request.player()));
+}
+
+Response instantTrial(Request& request) {
+    Trial& climb = idleClimb(request.world, request.player());
+    require(request.integer(0) == climb.floor, kWrongFloor);
+    require(climb.floor <= climb.best, kNothingToSkip);
+    const int seconds = (climb.best - climb.floor + 1) * kInstantSecondsPerFloor;
+    climb.instantUntil = request.world.now + seconds;
+    return Response(seconds);
+}
+
+Response resetTrial(Request& request) {
+    Account& player = request.player();
+    Trial& climb = idleClimb(request.world, player);
+    require(resetsLeft(player) > 0, kNoResetsLeft);
+    require(climb.floor > 1, kNothingToReset);
+    player.count(kResetDeed);
+    climb.floor = 1;
+    return Response(climb.floor, climb.best, resetsLeft(player));
+}
+
+Response trialRank(Request& request) {
+    return Response().addList(trial::ranking(request.world), [](Account* player) {
+        const Trial& climb = player->state<Trial>();
+        const Unit& hero = player->hero(player->currentTeam().heroId);
+        return record(player->uid, player->nickname, player->level, climb.best, climb.bestAt, hero.mid, hero.level,
+                      hero.star);
+    });
+}
+
+void seedClimbs(World& world, Account& veteran, const std::vector<Account*>& rivals) {
+    veteran.state<Trial>() = {.floor = 3, .best = 5, .bestAt = world.now};
+    int strength = 0;
+    for (Account* rival : rivals) {
+        const int best = strength++ * 3 / 4;
+        rival->state<Trial>() = {.floor = best + 1, .best = best, .bestAt = world.now - strength};
+    }
+}
+
+const Feature kFeature([](Features& f) {
+    f.command("trialprogress", trialProgress);
+    f.command("instanttrial", instantTrial);
+    f.command("resettrial", resetTrial);
+    f.command("trialrank", trialRank);
+    f.seed(seedClimbs);
+});
+
+}  // namespace
+
+void trial::requireOpen(World& world, Account& player, int floor) {
+    require(idleClimb(world, player).floor == floor, kWrongFloor);
+}
+
+void trial::clearFloor(World& world, Account& player) {
+    Trial& climb = player.state<Trial>();
+    if (climb.floor > climb.best) {
+        climb.best = climb.floor;
+        climb.bestAt = world.now;
+    }
+    ++climb.floor;
+}
+
+std::vector<Account*> trial::ranking(World& world) {
+    std::vector<Account*> climbers = world.players();
+    std::erase_if(climbers, [](Account* player) { return player->state<Trial>().best == 0; });
+    std::ranges::stable_sort(climbers, {}, [](Account* player) {
+        const Trial& climb = player->state<Trial>();
+        return std::pair(-climb.best, climb.bestAt);
+    });
+    return climbers;
+}
+
+}  // namespace devserver
