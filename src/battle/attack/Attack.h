@@ -113,7 +113,7 @@ public:
     void runSEffect();
 
 private:
-    void callScript(const char* function);
+    bool callScript(const char* function);
     bool drawsSkeleton() const;
     std::string artName(const char* suffix) const;
     void loadHitEffect();

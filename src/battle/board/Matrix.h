@@ -29,6 +29,7 @@ public:
     /// A board of the active hero and team, at its place. Its tiles walk in at the first `check`.
     static Matrix* create();
     Matrix();
+    ~Matrix() override;
     /// Deals the tiles, unless the board has them already.
     bool init();
     /// Empties the board and lets go of its artwork.
@@ -143,8 +144,10 @@ private:
 
     // Cells and matches.
     board::Types getAllTypes() const;
-    Tiles getFreeTiles() const;
-    bool isWaitingForRemoval(const Soldier* tile) const;
+    /// On the board, free and not matched.
+    bool isInPlay(const Soldier* tile) const;
+    Tiles getTilesInPlay() const;
+    static Tiles pickAtRandom(Tiles tiles, int count);
     void setCellDisabled(int position, bool disabled);
     void kickOut(Soldier* tile);
     void addSoldierAt(Soldier* tile, int cell, float seconds);
@@ -155,9 +158,11 @@ private:
     void markMatch(const std::vector<int>& cells, int type);
     void rebuildMatrix();
     void randomType(Soldier* tile);
+    static void retype(Soldier* tile, const BoardTeam::Member& member);
 
     // Input.
     void pickTarget(Soldier* tile);
+    void bounceBack(Soldier* tile, float afterSeconds);
     void clearSelection();
     void updateHint(Outlook outlook);
 
@@ -173,9 +178,10 @@ private:
     void discard(Soldier* tile);
 
     // Effects.
+    /// Takes the last sprite out of the array; null when there is none.
+    static Sprite* takeLast(Array* sprites);
     Bonus* getBonus(int kind);
     void addOverlay(Sprite* sprite, int cell);
-    void removeOverlay(Sprite* sprite);
     void hold(Soldier* tile);
     /// Enables every cell and removes every overlay; gives the tiles that were held.
     Tiles liftOverlays();
@@ -187,6 +193,8 @@ private:
     /// The 28 real tiles.
     Tiles soldiers_;
     Tiles removals_;
+    /// Tiles that finished firing while the board was stopped.
+    Tiles spent_;
     std::vector<RefPtr<Attack>> attacks_;
     std::array<bool, board::kCells> disabled_{};
     BoardTeam team_;

@@ -119,6 +119,10 @@ public:
     void stop();
     void pause();
     void resume();
+    /// Reaches the figure and its shadow.
+    void setOpacity(int opacity) override;
+    /// Turns the figure grey.
+    void setPetrified(bool petrified);
     /// Shows another picture for a while. Skeletal tiles ignore it.
     void setDisplay(SpriteFrame* frame, float seconds);
     void resumeDisplay();

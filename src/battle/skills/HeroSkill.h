@@ -1,12 +1,14 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/EngineTypes.h"
 #include "engine/actions/Action.h"
 #include "engine/widgets/MenuItem.h"
 
 class BasicBattleScene;
+struct LuaArg;
 
 /// One of the hero's skills in a battle: its button, its mana and cooldown, and the script that carries it out.
 /// The battle gives the button its normal image (`getIcon`) and its callback.
@@ -126,7 +128,7 @@ protected:
 private:
     void readSkillDetail();
     void addCooldownDisplay();
-    void callScript(const char* function);
+    void callScript(const char* function, const std::vector<LuaArg>& arguments);
     Ref* resolveTarget(Event* event) const;
     void showBanner(Ref* target);
     void startCooldown();

@@ -1,0 +1,97 @@
+#include "battle/board/BoardTeam.h"
+
+#include <algorithm>
+#include <array>
+
+#include "battle/board/BoardGrid.h"
+#include "engine/base/Random.h"
+#include "engine/values/Array.h"
+#include "model/Player.h"
+#include "model/units/SoldierModel.h"
+#include "tutorial/GuideManager.h"
+
+namespace {
+
+constexpr int kShowcasePhase = -3;
+constexpr int kFirstBattlePhase = 2;
+constexpr int kUltimatePhase = 4;
+constexpr int kNewTeamPhase = 10;
+constexpr int kSlots = 4;
+
+// The tutorial's boards, as team slots.
+using Deal = std::array<int, board::kCells>;
+// clang-format off
+constexpr Deal kFirstBattleDeal{1, 1, 4, 2, 4, 2, 1,
+                                2, 4, 2, 4, 2, 2, 3,
+                                3, 1, 2, 2, 4, 1, 1,
+                                2, 4, 1, 1, 2, 1, 2};
+constexpr Deal kUltimateDeal{3, 3, 1, 4, 3, 2, 3,
+                             1, 1, 2, 1, 1, 4, 4,
+                             4, 3, 1, 2, 3, 2, 3,
+                             2, 4, 1, 3, 4, 4, 2};
+constexpr Deal kNewTeamDeal{1, 1, 3, 4, 1, 2, 1,
+                            3, 3, 2, 3, 3, 4, 4,
+                            4, 1, 3, 2, 1, 2, 1,
+                            2, 4, 3, 1, 4, 4, 2};
+// clang-format on
+
+const Deal* tutorialDeal() {
+    if (GuideManager::guiding && GuideManager::phase <= kFirstBattlePhase) return &kFirstBattleDeal;
+    if (GuideManager::inPhase(kUltimatePhase)) return &kUltimateDeal;
+    return GuideManager::inPhase(kNewTeamPhase) ? &kNewTeamDeal : nullptr;
+}
+
+}  // namespace
+
+BoardTeam::BoardTeam() {
+    if (GuideManager::inPhase(kShowcasePhase)) {
+        members_ = {{1, 20, 5}, {3, 20, 5}, {4, 20, 5}, {5, 35, 5}};
+    } else if (const Array* soldiers = Player::getInstance()->getActiveSoliders()) {
+        for (const SoldierModel* soldier : soldiers->items<SoldierModel>()) {
+            members_.push_back({soldier->getMid(), soldier->getLevel(), soldier->getStar()});
+        }
+    }
+    // A team that the server sent short is filled up with recruits, or the board could never settle.
+    for (int type = 1; std::ssize(members_) < kSlots; ++type) {
+        if (std::ranges::find(members_, type, &Member::type) == members_.end()) members_.push_back({type});
+    }
+}
+
+std::vector<int> BoardTeam::getTypes() const {
+    std::vector<int> types;
+    for (const Member& member : members_) types.push_back(member.type);
+    return types;
+}
+
+BoardTeam::Member BoardTeam::ofType(int type) const {
+    const auto found = std::ranges::find(members_, type, &Member::type);
+    return found != members_.end() ? *found : Member{type};
+}
+
+BoardTeam::Member BoardTeam::inSlot(int slot) const {
+    return members_[slot % kSlots];
+}
+
+BoardTeam::Member BoardTeam::random() const {
+    return inSlot(Random::index(kSlots));
+}
+
+BoardTeam::Member BoardTeam::randomOf(const std::vector<int>& types) const {
+    return types.empty() ? random() : ofType(types[Random::index(static_cast<int>(types.size()))]);
+}
+
+BoardTeam::Member BoardTeam::opening(int cell, const Member& drawn) const {
+    const Deal* deal = tutorialDeal();
+    return deal ? inSlot((*deal)[cell]) : drawn;
+}
+
+void BoardTeam::setPattern(std::vector<int> slots) {
+    pattern_ = std::move(slots);
+    patternPosition_ = 0;
+}
+
+BoardTeam::Member BoardTeam::nextInPattern(int position) {
+    const size_t next = patternPosition_++ % pattern_.size();
+    // A chequered refill gives the first battle the same single move again and again.
+    return inSlot(pattern_[GuideManager::phase == kFirstBattlePhase ? position % 2 : next]);
+}
