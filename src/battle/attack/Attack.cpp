@@ -147,7 +147,8 @@ void Attack::initEffects() {
 }
 
 void Attack::loadHitEffect() {
-    if (Animation* frames = Utils::createAnimation(artName("_b_a"), kHitFrameSeconds)) hitEffect_ = act::animate(frames);
+    if (Animation* frames = Utils::createAnimation(artName("_b_a"), kHitFrameSeconds))
+        hitEffect_ = act::animate(frames);
 }
 
 void Attack::reInitHitEffects() {

@@ -26,9 +26,9 @@ struct Quirk {
 };
 
 const std::map<int, Quirk> kTargetQuirks{
-    {6, {.share = 0.5f}},          {9, {.flinches = false}},         {11, {30, kHarmPetrify, 4}},
-    {17, {.share = 0.2f}},         {20, {15, kHarmGreenPoison, 8}},  {25, {5, kInstantKill}},
-    {27, {10, kHarmStun, 3}},      {29, {10, kHarmFreeze, 3}},       {30, {5, kInstantKill}},
+    {6, {.share = 0.5f}},          {9, {.flinches = false}},        {11, {30, kHarmPetrify, 4}},
+    {17, {.share = 0.2f}},         {20, {15, kHarmGreenPoison, 8}}, {25, {5, kInstantKill}},
+    {27, {10, kHarmStun, 3}},      {29, {10, kHarmFreeze, 3}},      {30, {5, kInstantKill}},
     {31, {50, kHarmRedPoison, 8}},
 };
 
@@ -64,8 +64,8 @@ std::vector<RefPtr<TargetUnit>> findVictims(const Attack& attack) {
 
     add(attack.getTarget());
     if (!grid) return victims;
-    const int centre = grid->contains(attack.getTarget()) ? grid->indexOf(attack.getTarget())
-                                                          : attack.getTarget()->getIndex();
+    const int centre =
+        grid->contains(attack.getTarget()) ? grid->indexOf(attack.getTarget()) : attack.getTarget()->getIndex();
     for (int cell = 0; cell < grid->count(); ++cell) {
         auto* unit = grid->at<TargetUnit>(cell);
         if (unit && unit->isAlive() && isInArea(cell, centre, attack.getDamageArea())) add(unit);
@@ -79,7 +79,8 @@ void strike(const Attack& attack, TargetUnit* unit, const Quirk& quirk, bool har
         unit->kill();
     } else if (harms && quirk.harm != kNoHarm) {
         const bool poisons = quirk.harm == kHarmGreenPoison || quirk.harm == kHarmRedPoison;
-        unit->setHarmEffect(quirk.harm, quirk.seconds, poisons ? damage::raised(attack.getDamage() * 0.5 * factor, 0) : 0);
+        unit->setHarmEffect(quirk.harm, quirk.seconds,
+                            poisons ? damage::raised(attack.getDamage() * 0.5 * factor, 0) : 0);
     }
     if (quirk.share == 0) return;
     unit->hit(attack.getDamage(), attack.getAttackType(), attack.getHitRate(), attack.getCritRate(),
@@ -108,7 +109,8 @@ const Quirk* bystanderQuirk(const Attack& attack) {
 
 void dealBuiltInDamage(const Attack& attack) {
     const TargetUnit* target = attack.getTarget();
-    if (!target || (target->isOfType(TargetUnit::kEmptyType) && attack.getChooseRule() != Attack::kChooseAnyCell)) return;
+    if (!target || (target->isOfType(TargetUnit::kEmptyType) && attack.getChooseRule() != Attack::kChooseAnyCell))
+        return;
     const std::vector<RefPtr<TargetUnit>> victims = findVictims(attack);
     if (victims.empty()) return;
 

@@ -58,7 +58,8 @@ void Matrix::onTouchEnded(Touch* touch) {
     const int cell = tile->getIndex();
     selectSoldier(tile);
     const Point swipe = convertToNodeSpace(touch->getLocation()) - touchStart_;
-    if (std::hypot(swipe.x, swipe.y) >= kMinSwipe) selectSoldier(getSoldierAtIndex(neighbour(cell, directionOf(swipe))));
+    if (std::hypot(swipe.x, swipe.y) >= kMinSwipe)
+        selectSoldier(getSoldierAtIndex(neighbour(cell, directionOf(swipe))));
 }
 
 void Matrix::selectSoldier(Soldier* tile) {
@@ -92,9 +93,8 @@ bool Matrix::swap(Soldier* first, Soldier* second) {
     second->lock();
     const float seconds = kSwapSeconds * (1 + slowPercent_ / 100);
     const Types types = getFreeTypes();
-    const bool makesRun =
-        !first->isOfType(second->getType()) &&
-        (completesRun(types, firstCell, second->getType()) || completesRun(types, secondCell, first->getType()));
+    const bool makesRun = !first->isOfType(second->getType()) && (completesRun(types, firstCell, second->getType()) ||
+                                                                  completesRun(types, secondCell, first->getType()));
     if (makesRun) {
         kickOut(first);
         kickOut(second);

@@ -96,7 +96,8 @@ void HeroSkill::readSkillDetail() {
 }
 
 void HeroSkill::setUp(const char* factoryFunction, int damageType) {
-    const Dictionary* answer = LuaDelegate::lua_direct_call_ret_dict_func("HeroSkillFactory.lua", factoryFunction, {this});
+    const Dictionary* answer =
+        LuaDelegate::lua_direct_call_ret_dict_func("HeroSkillFactory.lua", factoryFunction, {this});
     if (answer) initWithLua(answer->text("filename"));
     damageType_ = damageType;
     if (skillLevel_ == 0) addLock();
@@ -182,7 +183,8 @@ void HeroSkill::showText(Event* event) {
     cooling_ = true;
     showBanner(resolveTarget(event));
 
-    const GuidePhase* guide = GuideManager::inFuncGuide(kSkillGuide) ? GuideManager::getInstance()->funcGuideNode : nullptr;
+    const GuidePhase* guide =
+        GuideManager::inFuncGuide(kSkillGuide) ? GuideManager::getInstance()->funcGuideNode : nullptr;
     if (guide && guide->step == kSkillGuideFiredStep) {
         runAction(act::after(kSkillGuideDelay, [] { GuideManager::getInstance()->playFuncStep(kStep7); }));
     }
@@ -236,7 +238,8 @@ void HeroSkill::startCooldown() {
     cooldownTimer_->setVisible(true);
     cooldownTimer_->setPercentage(99.9f);
     cooldownTimer_->stopAllActions();
-    cooldownTimer_->runAction(act::sequence(act::progressTo(coolDown_, 0), act::call(this, &HeroSkill::cooldownCallBack)));
+    cooldownTimer_->runAction(
+        act::sequence(act::progressTo(coolDown_, 0), act::call(this, &HeroSkill::cooldownCallBack)));
 }
 
 void HeroSkill::cooldownCallBack() {
