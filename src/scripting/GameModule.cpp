@@ -3,6 +3,11 @@
 // The classes of the module, each after its base. A SCRIPT_CLASS in this folder defines each of them.
 // clang-format off
 #define GAME_CLASSES(X) \
+    X(Matrix) \
+    X(Unit) \
+    X(TargetUnit) \
+    X(Attack) \
+    X(BasicBattleScene) \
     X(ClippedLayer) \
     X(VLUIView) \
     X(PageView) \
@@ -11,10 +16,12 @@
     X(PageViewItem) \
     X(LuaCustomPageViewItem) \
     X(ActIcon) \
+    X(HeroSkill) \
     X(Configs) \
     X(ContentNode) \
     X(LuaDelegate) \
     X(ItemManager) \
+    X(Soldier) \
     X(TextureUtils) \
     X(LuaCustomPageView) \
     X(Utils) \
