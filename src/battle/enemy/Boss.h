@@ -21,9 +21,7 @@ public:
     void Alive() override;
 
     void cast() override;
-    void updateCastProgress() override;
     void attack() override;
-    void stop() override;
     void skill() override;
     void stopSkill() override;
     /// A new skill, ready to be played.
@@ -41,17 +39,16 @@ public:
     void playGuideUltra(int stage);
 
 protected:
-    void loadSheet() const;
-    void buildBars();
+    void prepareArt() override;
     virtual bool hasSkillAnimation() const { return skillAction_ != nullptr; }
     virtual void playSkill();
     void releaseSkill();
     void runSkillEffect() { showFlash("s_se"); }
     void playIdle() override;
     void runCastAnim() override;
-    void playDeath() override;
 
     void loseHitPoints(float loss) override;
+    void onCastTick(int tick) override;
     void onSkillCastBegan() override;
     void onSkillCastTick(int tick) override;
 

@@ -13,6 +13,9 @@ public:
     /// The placeholder of an empty cell or, with `blocked`, of a cell under a boss's body.
     static Demon* createFakeDemon(bool blocked);
 
+    /// Loads a model's sheet, if it has one.
+    static void loadSheet(const std::string& file);
+
     virtual void applyConfig(int configId);
     /// The "uid" of its row.
     READONLY_PROPERTY(int, ConfigId, configId_, 1);
@@ -42,9 +45,20 @@ protected:
         float swell = 0;
     };
 
-    /// Loads the model's sheet, if it has one.
-    void loadSheet() const;
-    void buildBars();
+    static constexpr int kShadowTag = 1;
+    static constexpr Point kDeathShift{5, 0};
+    /// The tutorial's phase that is the player's first battle.
+    static constexpr int kFirstBattlePhase = 2;
+
+    /// Whether the file exists that the pattern names for a monster's model.
+    static bool hasModelFile(int configId, const char* pattern);
+    /// The step of the tutorial's running phase; 0 when there is none.
+    static int tutorialStep();
+
+    /// Comes alive and arms the first cast. False for a placeholder.
+    bool wake();
+    /// Chooses the model, and builds everything but the figure.
+    virtual void prepareArt();
     Sprite* createAnimatedSprite(Sway sway);
     /// The name of one of the model's animations, such as "a" for the attack.
     std::string frameName(const char* suffix) const;
@@ -60,7 +74,6 @@ protected:
     virtual void playAttack();
     void runCastAnim() override;
     void playDeath() override;
-    void playVanish();
     void holdStill() override;
 
     /// Hands the strike to the scene, and then spends the buff that it carried.

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "battle/enemy/Demon.h"
-
-class SkeletalFigure;
+#include "battle/enemy/SkeletalFigure.h"
 
 /// A demon drawn by a skeleton. It strikes at the "hit" event of its attack animation.
 class DemonSpine : public Demon {
@@ -14,6 +13,7 @@ public:
     /// It cannot be killed outright.
     void kill(int cause = 0) override;
     void makeAttack() override;
+    void petrifact() override;
     void revert() override;
     void pause() override;
     void resume() override;
@@ -30,7 +30,8 @@ protected:
 
 private:
     SkeletalFigure* figure() const;
-    void onAttackComplete();
+    void onMoveHit(SkeletalFigure::Move move);
+    void onMoveComplete(SkeletalFigure::Move move);
 
     bool strikesOnce_ = false;
     /// By a status.

@@ -41,6 +41,8 @@ public:
     int getDemonDefeated() const { return 0; }
 
 private:
+    static Demon* createVacancy(int cell);
+
     void sendNextWave();
     void fillCells();
     int codeOf(int cell) const;

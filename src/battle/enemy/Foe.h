@@ -78,7 +78,7 @@ public:
     void attackAtOnce();
     /// Starts to fill the cast bar, or waits for a skill to end.
     void cast() override;
-    virtual void updateCastProgress();
+    void updateCastProgress();
     /// The bar is full. Must lead to `stop`.
     virtual void attack() = 0;
     /// Returns to rest and arms the next `cast`.
@@ -99,13 +99,13 @@ public:
     /// Called directly, these five last until `revert`.
     void stun();
     void scared();
-    void petrifact();
+    virtual void petrifact();
     void blind();
     virtual void freeze();
     /// Ends the status, and any attack that is being cast.
     virtual void revert();
     /// Tints the figure and adds the bubbles.
-    virtual void poisonStyle(Node* figure);
+    void poisonStyle(Node* figure);
     /// One second of poison.
     void poisoned();
     void unpoison();
@@ -131,6 +131,7 @@ protected:
     virtual void showHealing(int amount) = 0;
     /// Takes a hit's loss off the hit points.
     virtual void loseHitPoints(float loss);
+    virtual bool flinchesRed() const { return true; }
     /// Must lead to `Die`. The bars are gone by then.
     virtual void playDeath() = 0;
     /// What `kill` does to a unit that cannot be killed outright: it shows a 0.
@@ -145,6 +146,7 @@ protected:
     /// A unit that cannot show a cast attacks, and fires its skill, without one.
     virtual bool hasCastAnimation() const { return castAction_ != nullptr; }
     virtual void runCastAnim() = 0;
+    virtual void onCastTick(int /*tick*/) {}
     /// The skill bar has started, and has reached a tick short of its end.
     virtual void onSkillCastBegan() {}
     virtual void onSkillCastTick(int /*tick*/) {}
@@ -154,7 +156,7 @@ protected:
     void removeFlash();
     /// Stops the figure for a status.
     virtual void holdStill();
-    /// Starts a poison; false when the unit is paused.
+    /// Starts a poison; false for another kind of status, and when the unit cannot take one now.
     bool poison(int kind, int ticks, int damagePerTick);
     void revertAfter(int seconds);
 
@@ -184,6 +186,8 @@ private:
     /// Shows a change of the hit points, and reacts to it.
     void suffer(int amount, int style);
     void refreshHealthBar();
+    void beginDeath();
+    bool takesStatus() const { return sprite_ && !deathBegun_; }
     void showStatus(const char* animation, Point position);
 
     OnceBuff onceBuff_;
@@ -191,4 +195,5 @@ private:
     int poisonTicks_ = 0;
     int poisonDamage_ = 0;
     bool redPoison_ = false;
+    bool deathBegun_ = false;
 };

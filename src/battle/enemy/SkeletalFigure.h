@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "core/EngineTypes.h"
@@ -11,12 +10,12 @@
 class SkeletalFigure : public Sprite {
 public:
     enum class Move { kNone, kBreath, kWalk, kCast, kAttack, kSkill, kDie };
-    using MoveHandler = std::function<void(Move)>;
+    using MoveHandler = Callback<Move>;
 
     /// `files` is the skeleton's name without an extension. The figure starts walking; it is empty when the files
     /// cannot be read.
-    static SkeletalFigure* create(const std::string& files, int star);
-    bool init(const std::string& files, int star);
+    static SkeletalFigure* create(Node* owner, const std::string& files, int star);
+    bool init(Node* owner, const std::string& files, int star);
 
     /// Breathing, walking and casting repeat; the other moves play once.
     void play(Move move, int track = 0);
@@ -29,17 +28,20 @@ public:
 
     void setColor(Color color) override;
 
-    /// Called at a move's "hit" event, when it has run through, and when it leaves the first track for any reason.
+    /// Called at a move's "hit" event, when it has run through, and when it leaves the first track for any reason;
+    /// but only while the figure is its owner's child.
     MoveHandler onHit;
     MoveHandler onComplete;
     MoveHandler onEnd;
+    bool logsEvents = false;
 
 private:
     std::string nameOf(Move move) const;
-    Move moveOn(int track) const;
+    Move moveNamed(const std::string& name) const;
     void animationStateEvent(Skeleton* skeleton, int track, SkeletonEventType type, const SkeletonEvent* event,
                              int loopCount);
 
+    WeakPtr<Node> owner_;
     RefPtr<Skeleton> skeleton_;
     std::string gradeSuffix_;
 };

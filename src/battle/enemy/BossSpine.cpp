@@ -1,0 +1,109 @@
+#include "battle/enemy/BossSpine.h"
+
+#include "core/TextureUtils.h"
+#include "engine/skeleton/Skeleton.h"
+#include "ui/Build.h"
+
+namespace {
+
+/// A ball is thrown on a track of its own, over the cast that goes on.
+constexpr int kThrowTrack = 2;
+
+}  // namespace
+
+BossSpine* BossSpine::create(int configId) {
+    if (!hasModelFile(configId, "soldier%d.atlas")) return nullptr;
+    auto* boss = construct<BossSpine>();
+    boss->applyConfig(configId);
+    ui::add(boss, TextureUtils::getSprite("eb_boss_shadow.png"), {23, -22}, anchor::kBottom, -1, kShadowTag);
+    return boss;
+}
+
+Sprite* BossSpine::createSprite() {
+    prepareArt();
+    SkeletalFigure* figure = SkeletalFigure::create(this, formatText("soldier%d", mid_), star_);
+    figure->logsEvents = true;
+    figure->onHit = {this, &BossSpine::onMoveHit};
+    figure->onComplete = {this, &BossSpine::onMoveComplete};
+    figure->onEnd = {this, &BossSpine::onMoveEnd};
+    return figure;
+}
+
+SkeletalFigure* BossSpine::figure() const {
+    return static_cast<SkeletalFigure*>(sprite_.get());
+}
+
+Node* BossSpine::getFigure() const {
+    return figure()->getSkeleton();
+}
+
+void BossSpine::onMoveHit(Move move) {
+    if (move == Move::kAttack) strike();
+    if (move == Move::kSkill) releaseSkill();
+}
+
+void BossSpine::onMoveComplete(Move move) {
+    if (strikesOnce_) {
+        if (move == Move::kAttack) figure()->play(Move::kDie);
+        if (move == Move::kDie) leaveEffectLayer();
+        return;
+    }
+    if (move == Move::kAttack) stop();
+    if (move == Move::kSkill) stopSkill();
+    if (move == Move::kDie) Die();
+}
+
+// A move that another one replaces never completes, and its loop would end with it.
+void BossSpine::onMoveEnd(Move move) {
+    if (!alive_) return;
+    if (move == Move::kAttack) scheduleCast(castInterval_);
+    if (move == Move::kSkill) scheduleSkill(skillCooldownSeconds_);
+}
+
+void BossSpine::makeAttack() {
+    strikesOnce_ = true;
+    playAttack();
+}
+
+void BossSpine::throwBall() {
+    figure()->play(Move::kSkill, kThrowTrack);
+    runSkillEffect();
+}
+
+void BossSpine::setHarmEffect(int kind, int seconds, int value) {
+    if (poison(kind, seconds, value)) revertAfter(seconds);
+}
+
+void BossSpine::playIdle() {
+    figure()->play(Move::kBreath);
+}
+
+void BossSpine::playAttack() {
+    figure()->play(Move::kAttack);
+}
+
+void BossSpine::playSkill() {
+    figure()->play(Move::kSkill);
+}
+
+void BossSpine::runCastAnim() {
+    figure()->play(Move::kCast);
+    showCastFlash();
+}
+
+void BossSpine::playDeath() {
+    stopAbsoluteDef();
+    sprite_->setPosition(homePosition_ + kDeathShift);
+    figure()->clearTrack(kThrowTrack);
+    figure()->play(Move::kDie);
+}
+
+void BossSpine::pause() {
+    Boss::pause();
+    figure()->setMoving(false);
+}
+
+void BossSpine::resume() {
+    Boss::resume();
+    figure()->setMoving(true);
+}

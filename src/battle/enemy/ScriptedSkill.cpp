@@ -1,0 +1,37 @@
+#include "battle/enemy/ScriptedSkill.h"
+
+#include "core/LuaDelegate.h"
+#include "engine/scene/Node.h"
+
+namespace {
+
+constexpr char kScriptKey[] = "luafile";
+
+}  // namespace
+
+ScriptedSkill::~ScriptedSkill() {
+    if (!data_) return;
+    for (Node* node : data_->items<Node>()) {
+        node->removeFromParent();
+        node->cleanup();
+    }
+    data_->clear();
+}
+
+void ScriptedSkill::findScript() {
+    const Dictionary* found =
+        LuaDelegate::lua_direct_call_ret_dict_func(kind_ + "Factory.lua", "get" + kind_ + "Lua", {{this, kind_}});
+    if (found && found->contains("filename")) initWithLua(found->text("filename"));
+}
+
+bool ScriptedSkill::initWithLua(const std::string& file) {
+    data_ = Dictionary::create();
+    data_->setText(kScriptKey, file);
+    return LuaDelegate::lua_direct_call_noret_func(file, "init" + kind_, {{this, kind_}});
+}
+
+void ScriptedSkill::play(Ref* target) {
+    if (!data_) return;
+    const std::string file = data_->text(kScriptKey);
+    LuaDelegate::lua_direct_call_noret_func(file, "play" + kind_, {{this, kind_}, {target}});
+}
