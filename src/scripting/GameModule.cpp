@@ -15,15 +15,19 @@
     X(Player) \
     X(PageViewItem) \
     X(LuaCustomPageViewItem) \
+    X(Demon) \
+    X(Boss) \
     X(ActIcon) \
     X(HeroSkill) \
     X(Configs) \
+    X(Enemy) \
     X(ContentNode) \
     X(LuaDelegate) \
     X(ItemManager) \
     X(Soldier) \
     X(TextureUtils) \
     X(LuaCustomPageView) \
+    X(BossSkill) \
     X(Utils) \
     X(AudioUtils) \
     X(ActReward) \
