@@ -162,11 +162,7 @@ void HeroSkill::start(Array* targets, bool bossExists, int bossIndex) {
     targets_ = targets;
     bossExists_ = bossExists;
     bossIndex_ = bossIndex;
-    if (!needsTarget_) return showText(nullptr);
-
-    cancel();
-    listenAlways(events::kDemonSelected, &HeroSkill::showText);
-    listenAlways(events::kHeroSkillCanceled, &HeroSkill::cancel);
+    if (!needsTarget_) showText(nullptr);
 }
 
 void HeroSkill::cancel(Event* /*event*/) {
