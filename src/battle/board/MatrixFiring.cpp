@@ -141,8 +141,8 @@ void Matrix::recycle(Soldier* tile) {
     tile->removeFromParent(false);
     tile->stopAllActions();
     fire(cell);
-    randomType(tile);
     tile->setIndex(position);
+    randomType(tile);
     tile->setPosition(getSoldierPosAt(position));
     tile->setOpacity(255);
     tile->unlock();

@@ -88,3 +88,7 @@ function enter(text, options)
     probe.enter{text = text, append = options.append, submit = options.submit}
     wait(REST_SECONDS)
 end
+
+function play_battle(options)
+    return require("board").play(options)
+end

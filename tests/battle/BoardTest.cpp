@@ -1,0 +1,249 @@
+#include <set>
+
+#include "engine/base/Random.h"
+#include "engine/values/Values.h"
+#include "tests/battle/BoardFixture.h"
+
+using namespace board;
+
+namespace {
+
+Types typesFrom(const std::string& rows) {
+    Types types;
+    types.fill(kNoType);
+    int cell = 0;
+    for (const char type : rows) {
+        if (type != ' ') types[cell++] = type - '0';
+    }
+    return types;
+}
+
+/// Written without the rules under test.
+bool hasThreeInLine(const Types& types) {
+    for (int cell = 0; cell < kCells; ++cell) {
+        if (cell % 7 < 5 && types[cell] == types[cell + 1] && types[cell] == types[cell + 2]) return true;
+        if (cell < 14 && types[cell] == types[cell + 7] && types[cell] == types[cell + 14]) return true;
+    }
+    return false;
+}
+
+constexpr char kDeadBoard[] = "1234123 3412341 1234123 3412341";
+/// Cell 9 going up makes five in the front row.
+constexpr char kFiveInRow[] = "1121134 3412341 4234123 3412341";
+/// Cell 3 going left makes three in the front row.
+constexpr char kThreeInRow[] = "1121423 3442341 1234123 3412341";
+
+TEST(MatchRules, FindsMovesAndUltimates) {
+    EXPECT_FALSE(findMove(typesFrom(kDeadBoard), 0));
+    EXPECT_FALSE(findUltimateMove(typesFrom(kThreeInRow)));
+
+    const std::optional<Move> five = findUltimateMove(typesFrom(kFiveInRow));
+    ASSERT_TRUE(five);
+    EXPECT_EQ(five->cell, 9);
+    EXPECT_EQ(five->direction, kUp);
+    EXPECT_EQ(ultimateOf(typesFrom(kFiveInRow), *five), (std::vector{0, 1, 9, 3, 4}));
+
+    const Types corner = typesFrom("1121343 3412341 4214123 3432341");
+    EXPECT_EQ(ultimateOf(corner, {3, kLeft}), (std::vector{0, 1, 3, 9, 16}));
+    EXPECT_TRUE(matchAt(typesFrom("2342311 1423423"), 6).empty()) << "a run does not wrap round the edge";
+}
+
+TEST(DamageRules, AddsTheHerosShareAndBonuses) {
+    const damage::Shares shares{100, 50, 10, 5};
+    EXPECT_FLOAT_EQ(damage::finalAttack({120, 1, 1}, {200, 1, 1}, shares, 1), 388);
+    EXPECT_FLOAT_EQ(damage::finalAttack({120, 1, 1}, {200, 1, 2}, shares, 1), 372);
+    EXPECT_FLOAT_EQ(damage::finalAttack({120, 1, 1}, {200, 2, 1}, shares, 0), 220);
+    EXPECT_EQ(damage::raised(388, 20, 10), 512);
+}
+
+class BoardTest : public BoardFixture {
+protected:
+    void expectAtRest() {
+        std::set<Soldier*> tiles;
+        for (int cell = 0; cell < kCells; ++cell) {
+            ASSERT_TRUE(tile(cell)->isFree()) << cell;
+            ASSERT_FALSE(board_->isCellDisabled(cell)) << cell;
+            ASSERT_EQ(tile(cell)->getIndex(), cell);
+            ASSERT_EQ(tile(cell)->getParent(), board_.get());
+            ASSERT_NEAR(tile(cell)->getPositionX(), Matrix::getSoldierPosAt(cell).x, 0.01);
+            ASSERT_NEAR(tile(cell)->getPositionY(), Matrix::getSoldierPosAt(cell).y, 0.01);
+            ASSERT_TRUE(tile(cell + kCells)->isFake());
+            tiles.insert(tile(cell));
+        }
+        ASSERT_EQ(tiles.size(), size_t{kCells});
+        const Types types = board_->getFreeTypes();
+        ASSERT_FALSE(hasThreeInLine(types));
+
+        const std::optional<Move> move = findMove(types, 0);
+        ASSERT_TRUE(move);
+        Types moved = types;
+        std::swap(moved[move->cell], moved[move->destination()]);
+        ASSERT_TRUE(hasThreeInLine(moved));
+    }
+
+    static Array* sprites(int count) {
+        Array* array = Array::create();
+        while (array->count() < count) array->add(Sprite::create());
+        return array;
+    }
+
+    /// A good swipe or any swipe, and now and then a skill or a boss effect.
+    void doSomething() {
+        const int cell = Random::index(kCells);
+        const int roll = Random::index(100);
+        const std::optional<Move> good = findMove(board_->getFreeTypes(), cell);
+        if (roll < 55 && good) {
+            swipe(good->cell, good->destination());
+        } else if (roll < 94) {
+            const int other = neighbour(cell, static_cast<Direction>(Random::index(4)));
+            swipe(cell, other == kNowhere ? cell : other);
+        } else if (roll < 97) {
+            board_->specialRemove(tile(cell), Random::index(5), 0, 10, 4);
+        } else if (roll < 99) {
+            board_->block(3, 1.2f, 1 + Random::index(5), sprites(Random::index(4)), 1);
+        } else {
+            board_->Devour(0.3f, 2, 0.6f, 0.4f, 8, Sprite::create());
+        }
+    }
+};
+
+TEST_F(BoardTest, AlwaysSettlesFullWithNoRunAndAMove) {
+    openBoard();
+    for (int burst = 0; burst < 250; ++burst) {
+        // Most of these land while the board is still moving.
+        for (int i = 0; i < 12; ++i) {
+            doSomething();
+            stepFrames(Random::index(8));
+        }
+        while (board_->isScheduled(&Matrix::unBlock) || board_->isScheduled(&Matrix::unDevour)) stepFrames();
+        ASSERT_TRUE(settle()) << "burst " << burst;
+        ASSERT_NO_FATAL_FAILURE(expectAtRest()) << "burst " << burst;
+        board_->attacks.clear();
+    }
+    EXPECT_FALSE(board_->ultimates.empty());
+}
+
+TEST_F(BoardTest, ASwapWithoutARunBouncesBackAndSlowLengthensIt) {
+    openBoard(kThreeInRow);
+    const Types before = board_->getFreeTypes();
+    board_->slow(5, 100, nullptr, nullptr);
+    swipe(26, 27);
+    step(0.4);
+    EXPECT_TRUE(tile(26)->isLocked());
+    step(0.1);
+    EXPECT_EQ(board_->getFreeTypes(), before);
+    EXPECT_EQ(board_->mana, 0);
+    expectAtRest();
+}
+
+TEST_F(BoardTest, TwoTapsSwapAndEachMatchedTileAttacksWithItsBonuses) {
+    openBoard(kThreeInRow);
+    for (const int cell : {0, 1, 3}) tile(cell)->setCrit(50);
+    board_->setBuff(nullptr, Soldier::kBuffCrit, 20, false, false);
+    board_->setBuff(nullptr, Soldier::kBuffCrit, 10, true, false);
+    tap(centreOf(3));
+    tap(centreOf(2));
+    step(0.25);
+    EXPECT_EQ(board_->mana, 3 * tile(0)->getManaGain());
+    ASSERT_TRUE(settle());
+
+    ASSERT_GE(board_->attacks.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(board_->attacks[i]->getType(), 1);
+        EXPECT_EQ(board_->attacks[i]->getCritRate(), 70);
+    }
+    EXPECT_TRUE(board_->ultimates.empty());
+}
+
+TEST_F(BoardTest, FiveInARowIsHintedAndAnnouncedOnce) {
+    openBoard(kFiveInRow);
+    const int plain = tile(0)->getDamage();
+    step(0.4);
+    ASSERT_TRUE(board_->getChildByName("moveHint"));
+    swipe(9, 2);
+    step(0.25);
+    EXPECT_FALSE(board_->getChildByName("moveHint"));
+    EXPECT_EQ(board_->ultimates, std::vector{1});
+    EXPECT_EQ(tile(0)->getPower(), 5);
+    ASSERT_TRUE(settle());
+    EXPECT_GT(board_->attacks.front()->getDamage(), plain * 3 / 2);
+}
+
+TEST_F(BoardTest, ARangedTileShootsAgainAtTheEnemyItAimedAt) {
+    openBoard(kThreeInRow);
+    Soldier* archer = tile(27);
+    archer->setType(3);
+    ASSERT_EQ(archer->getShots(), 2);
+    board_->specialRemove(archer, Matrix::kRemoveTile, -1, 0);
+    while (board_->attacks.empty()) stepFrames();
+    const RefPtr<TargetUnit> enemy = TargetUnit::create(8, 4);
+    archer->addTarget(enemy);
+    ASSERT_TRUE(settle());
+    ASSERT_GE(board_->attacks.size(), 2u);
+    EXPECT_EQ(board_->attacks[1]->getTarget(), enemy.get());
+}
+
+TEST_F(BoardTest, ADeadBoardIsReshuffledAtOnce) {
+    openBoard(kDeadBoard);
+    stepFrames();
+    EXPECT_NE(board_->getFreeTypes(), typesFrom(kDeadBoard));
+    EXPECT_FALSE(hasThreeInLine(board_->getFreeTypes()));
+}
+
+TEST_F(BoardTest, FireKeepsToItsLimitAndEndsWithItsBlock) {
+    openBoard(kThreeInRow);
+    board_->block(2, 60, Matrix::kBlockFire, sprites(5), 4);
+    swipe(3, 2);
+    step(2);
+    EXPECT_EQ(board_->isCellDisabled(0) + board_->isCellDisabled(1) + board_->isCellDisabled(2), 2);
+
+    // The flames' timers must not reopen the cells of the next block.
+    board_->unBlock();
+    ASSERT_TRUE(settle());
+    board_->block(kCells, 60, Matrix::kBlockHold, sprites(0));
+    step(4);
+    for (int cell = 0; cell < kCells; ++cell) EXPECT_TRUE(board_->isCellDisabled(cell));
+}
+
+TEST_F(BoardTest, TilesThatFiredWhileStoppedLeaveWhenItRunsAgain) {
+    openBoard(kThreeInRow);
+    swipe(3, 2);
+    step(0.25);
+    board_->stop(true);
+    step(3);
+    EXPECT_TRUE(tile(0)->isLocked());
+    board_->stop(false);
+    ASSERT_TRUE(settle());
+    expectAtRest();
+}
+
+TEST_F(BoardTest, TheTutorialBoardRepeatsItsMoveAndOpensInTwoSteps) {
+    GuideManager::guiding = true;
+    GuideManager::phase = 2;
+    openBoard();
+    board_->set2x3();
+    const auto countOpen = [this] {
+        step(8);
+        int open = 0;
+        for (int cell = 0; cell < kCells; ++cell) open += tile(cell)->isFree() && tile(cell)->getOpacity() == 255;
+        return open;
+    };
+    EXPECT_EQ(countOpen(), 6);
+    for (int round = 0; round < 3; ++round) {
+        board_->mana = 0;
+        swipe(10, 11);
+        EXPECT_EQ(countOpen(), 6);
+        EXPECT_EQ(board_->mana, 6 * tile(3)->getManaGain());
+    }
+
+    board_->switchToSeven();
+    EXPECT_EQ(countOpen(), 6);
+    board_->switchToFive();
+    EXPECT_EQ(countOpen(), 20);
+    EXPECT_TRUE(findMove(board_->getFreeTypes(), 0));
+    board_->switchToSeven();
+    ASSERT_TRUE(settle());
+    expectAtRest();
+}
+
+}  // namespace
