@@ -7,4 +7,7 @@ class ResourceDropGuidePopup : public Popup {
 public:
     static ResourceDropGuidePopup* create(int itemId);
     bool init(int itemId);
+
+    /// Only the close button closes it.
+    void onTouchEnded(Touch* /*touch*/) override {}
 };

@@ -1,0 +1,187 @@
+#include "campaign/diamond/DiamondStep.h"
+
+#include "campaign/DungeonContent.h"
+#include "campaign/chapter/ChapterLayer.h"
+#include "campaign/chapter/Slides.h"
+#include "core/NetManager.h"
+#include "model/Player.h"
+#include "ui/Ui.h"
+
+namespace {
+
+enum Field { kStage = 1, kChallengesUsed, kFreeRefreshUsed, kBounty, kCooldown, kDiamonds };
+constexpr int kRecordFieldCount = kCooldown + 1;
+constexpr int kRefreshFieldCount = kDiamonds + 1;
+
+/// No refresh can bring a better boss than this one.
+constexpr int kRichestStage = 3;
+constexpr int kChallengesInAFullDay = 3;
+
+/// Only a network failure is told.
+bool isAccepted(const Reply& reply, int fieldCount) {
+    const int code = reply.code(fieldCount);
+    if (code == Reply::kNetworkFailure) NetManager::handleErrorMessage(code);
+    return code == Reply::kSuccess;
+}
+
+Node* createNoticePanel() {
+    return ui::hidden(ui::panel(ui::Panel::kBox, {180, 80}));
+}
+
+}  // namespace
+
+DiamondStep* DiamondStep::create(DungeonContent& screen) {
+    DiamondStep* step = construct<DiamondStep>(screen);
+    return step->init() ? step : nullptr;
+}
+
+bool DiamondStep::init() {
+    poster_ = ui::add(this, make<WantedPoster>());
+    addBottomLayer();
+    addNotices();
+    onReply(commands::kLoadDiamondStageRecord, this, &DiamondStep::onLoadDiamond);
+    onReply(commands::kFreshDiamondStage, this, &DiamondStep::onRefreshDiamond);
+    return true;
+}
+
+void DiamondStep::addBottomLayer() {
+    bottomLayer_ = ui::add(this, ui::group());
+    arrestButton_ =
+        ui::add(bottomLayer_, imageButton("ui_circle_button_arrest", {this, &DiamondStep::challenge}), {160, 100});
+    ui::addFooter(bottomLayer_);
+    attemptsLabel_ = ui::add(bottomLayer_, ui::label("", 13), {10, 13}, anchor::kBottomLeft, 50);
+    refreshButton_ = ui::named(imageButton("ui_general_button_yellow", {this, &DiamondStep::refreshDiamond}), "refresh");
+    ui::add(bottomLayer_, refreshButton_.get(), {270, 0}, anchor::kBottom);
+    refreshCaption_ = ui::add(refreshButton_, ui::group(), {}, 100);
+}
+
+void DiamondStep::addNotices() {
+    cooldownPanel_ = ui::add(this, createNoticePanel(), {160, 240});
+    const Point centre = cooldownPanel_->getContentSize().center();
+    ui::add(cooldownPanel_, ui::label(Configs::getText("ui_text_diamond_cd_info"), 16, ui::kBrown),
+            centre + Point{0, 10});
+    countdownLabel_ = ui::add(cooldownPanel_, ui::outlined(ui::label("00:00:00", 16)), centre - Point{0, 10});
+
+    finishedPanel_ = ui::add(this, createNoticePanel(), {160, 240});
+    ui::addCentred(finishedPanel_,
+                   ui::paragraph(Configs::getText("ui_text_diamond_finished"), 15, 140, ui::kBrown, HAlign::kCenter));
+}
+
+void DiamondStep::open() {
+    screen_.clearLayers();
+    show();
+}
+
+void DiamondStep::show() {
+    sendCommand(commands::kLoadDiamondStageRecord);
+}
+
+void DiamondStep::slideIn() {
+    if (!beginShowing()) return;
+    screen_.setBackHomeVisible(false);
+    slides::from(bottomLayer_, {0, -140}, slides::stepIn({0, 115}, {0, 25}));
+    poster_->slideIn();
+    finishShowing();
+}
+
+bool DiamondStep::hide() {
+    if (!beginHiding()) return false;
+    screen_.setBackHomeVisible(true);
+    bottomLayer_->runAction(slides::stepOut({0, -140}));
+    poster_->slideOut();
+    return true;
+}
+
+// Without its record the step never appears, and the player would be left with a bare picture.
+void DiamondStep::offerWayBack() {
+    screen_.confirmBusy = false;
+    screen_.clearLayers();
+    screen_.getChapterLayer()->slideBackIn();
+    finishShowing();
+}
+
+void DiamondStep::onLoadDiamond(const Reply& reply) {
+    if (screen_.dungeonType != kDungeonDiamond) return;
+    if (!isAccepted(reply, kRecordFieldCount)) return offerWayBack();
+    slideIn();
+
+    const bool coolingDown = reply.integer(kCooldown) > 0;
+    unschedule(&DiamondStep::remainingTimer);
+    if (coolingDown) schedule(&DiamondStep::remainingTimer, 1);
+    showRecord(reply, coolingDown);
+    if (reply.integer(kFreeRefreshUsed) == 0) updateRefreshButton(RefreshMode::kFree);
+}
+
+void DiamondStep::refreshDiamond() {
+    const int missing = refreshPrice() - Player::getInstance()->getCrystal();
+    if (missing > 0) return NormalPopup::create(Configs::getText("tip_diamond_insufficient", missing), true, true)->present();
+    sendCommand(commands::kFreshDiamondStage);
+}
+
+void DiamondStep::onRefreshDiamond(const Reply& reply) {
+    if (!isAccepted(reply, kRefreshFieldCount)) return;
+    showRecord(reply, false);
+    Player::getInstance()->setCrystal(reply.integer(kDiamonds));
+    dispatch(events::kUpdatePlayer);
+}
+
+void DiamondStep::showRecord(const Reply& reply, bool coolingDown) {
+    Player* player = Player::getInstance();
+    const int challenges = configs()->getDiamondConfig("challenge_times");
+    player->set_current_diamond_stage(reply.integer(kStage));
+    player->set_remaining_diamond_times(challenges - reply.integer(kChallengesUsed));
+    player->set_accumulative_bounty(reply.integer(kBounty));
+    cooldownSeconds_ = reply.integer(kCooldown);
+    selectStage(reply.integer(kStage));
+
+    finishedPanel_->setVisible(false);
+    poster_->setVisible(true);
+    poster_->refresh();
+    attemptsLabel_->setString(
+        Configs::getText("ui_text_remaining_arrest_times", player->get_remaining_diamond_times(), challenges));
+    setCoolingDown(coolingDown);
+    refreshButton_->setEnabled(coolingDown || reply.integer(kStage) != kRichestStage);
+    if (reply.integer(kChallengesUsed) >= kChallengesInAFullDay) showDayFinished();
+}
+
+void DiamondStep::setCoolingDown(bool coolingDown) {
+    cooldownPanel_->setVisible(coolingDown);
+    poster_->setBossVisible(!coolingDown);
+    arrestButton_->setEnabled(!coolingDown);
+    updateRefreshButton(coolingDown ? RefreshMode::kReset : RefreshMode::kPaid);
+}
+
+void DiamondStep::showDayFinished() {
+    unschedule(&DiamondStep::remainingTimer);
+    refreshButton_->disable();
+    arrestButton_->disable();
+    cooldownPanel_->setVisible(false);
+    poster_->setVisible(false);
+    finishedPanel_->setVisible(true);
+}
+
+void DiamondStep::remainingTimer() {
+    if (cooldownSeconds_ < 0) return;
+    const int seconds = cooldownSeconds_--;
+    if (seconds == 0) return setCoolingDown(false);
+    countdownLabel_->setString(
+        Configs::getText("ui_free_summon_time_left", seconds / 3600, seconds / 60 % 60, seconds % 60));
+}
+
+int DiamondStep::refreshPrice() const {
+    if (refreshMode_ == RefreshMode::kFree) return 0;
+    return configs()->getDiamondConfig(refreshMode_ == RefreshMode::kPaid ? "fresh_diamond_num" : "reset_diamond_num");
+}
+
+void DiamondStep::updateRefreshButton(RefreshMode mode) {
+    refreshMode_ = mode;
+    refreshCaption_->removeAllChildren();
+    const auto addCaption = [this](const std::string& text, float x) {
+        ui::add(refreshCaption_, ui::label(text, 10, ui::kBrown), {x, 15}, anchor::kBottomLeft);
+    };
+    if (mode == RefreshMode::kFree) return addCaption(Configs::getText("ui_text_free_refresh"), 25);
+
+    const bool isReset = mode == RefreshMode::kReset;
+    ui::add(refreshCaption_, ui::scaled(ui::sprite("ui_main_diamond.png"), isReset ? 1 : 0.8f), {45, 19});
+    addCaption(Configs::getText(isReset ? "ui_text_reset_refresh" : "ui_text_refresh", refreshPrice()), 15);
+}

@@ -1,0 +1,83 @@
+#include "campaign/trial/TrialRewardPopup.h"
+
+#include "campaign/StageRules.h"
+#include "core/TextConfigs.h"
+#include "model/units/Hero.h"
+#include "model/units/SoldierModel.h"
+#include "ui/Ui.h"
+#include "ui/list/PageView.h"
+
+namespace {
+
+constexpr Color kFloorColor{8, 252, 255};
+constexpr Color kGoldColor{255, 170, 21};
+constexpr Color kDiamondColor{253, 39, 235};
+
+// Unlike elsewhere, units show their level here.
+Sprite* createIcon(const Reward& reward) {
+    switch (reward.kind) {
+        case kItemHero: return Hero::create(reward.id, reward.star, reward.amount)->getAvatar(true);
+        case kItemSoldier: return SoldierModel::create(reward.id, reward.star, reward.amount)->getAvatar(true);
+        default: return reward.icon();
+    }
+}
+
+Label* createCaption(const Reward& reward) {
+    switch (reward.kind) {
+        case kItemMaterial: return ui::label(TextConfigs::getResourceName(reward.id), 8);
+        case kItemGold: return ui::label(Configs::getText("ui_gold"), 12, kGoldColor);
+        case kItemDiamond: return ui::label(Configs::getText("ui_diamond"), 12, kDiamondColor);
+        default: return reward.nameLabel(8);
+    }
+}
+
+Node* createAvatar(const Reward& reward) {
+    Node* avatar = ui::group();
+    ui::add(avatar, ui::scaled(createIcon(reward), 0.75f), {20, 35}, anchor::kCenter);
+    ui::add(avatar, createCaption(reward), {20, 6});
+    return avatar;
+}
+
+}  // namespace
+
+TrialRewardItem* TrialRewardItem::create(int floor, const std::string& rewards) {
+    return make<TrialRewardItem>(floor, rewards);
+}
+
+bool TrialRewardItem::init(int floor, const std::string& rewards) {
+    floor_ = floor;
+    rewards_ = Reward::parseList(rewards);
+    return true;
+}
+
+void TrialRewardItem::show() {
+    removeAllChildren();
+    VLUIView* view = ui::add(this, VLUIView::load("template_trialreward_item.plist"));
+    view->setNode("sectionText", ui::label(Configs::getText("ui_trial_stage_text"), 11, ui::kBrown));
+    view->setNode("sectionNum", ui::number(floor_, 11, kFloorColor));
+    int place = 1;
+    for (const Reward& reward : rewards_) view->setNode(formatText("avatar%d", place++), createAvatar(reward));
+}
+
+TrialRewardPopup* TrialRewardPopup::create() {
+    return make<TrialRewardPopup>();
+}
+
+bool TrialRewardPopup::init() {
+    if (!ContentPopup::init(Configs::getText("ui_trial_reward_title"))) return false;
+    addListMask(ui::add(this, ui::panel(ui::Panel::kAlpha, {265, 310}), {size_.width / 2, 12}, anchor::kBottom));
+    list_ = ui::add(this, PageView::createColumn({265, 335}, {265, 90}), {15, 24});
+    return true;
+}
+
+void TrialRewardPopup::showRewards() {
+    const Dictionary* floors = configs()->getTrialStages();
+    Array* rows = Array::create();
+    for (int floor = 1; floor <= floors->count(); ++floor) {
+        const Dictionary* row = floors->dictionary(floor);
+        if (row && stages::hasBoss({kDungeonTrial, 1, floor})) {
+            rows->add(TrialRewardItem::create(floor, row->text("rewardArray")));
+        }
+    }
+    list_->showAll(rows);
+}

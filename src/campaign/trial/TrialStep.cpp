@@ -1,0 +1,212 @@
+#include "campaign/trial/TrialStep.h"
+
+#include "app/MainScene.h"
+#include "campaign/DungeonContent.h"
+#include "campaign/chapter/ChapterLayer.h"
+#include "campaign/chapter/Slides.h"
+#include "campaign/trial/TrialLayer.h"
+#include "campaign/trial/TrialRankPopup.h"
+#include "campaign/trial/TrialRewardPopup.h"
+#include "core/NetManager.h"
+#include "model/Looks.h"
+#include "model/Player.h"
+#include "ui/Ui.h"
+
+namespace {
+
+enum InstantField { kInstantSeconds = 1, kInstantFieldCount };
+enum ResetField { kResetFloor = 1, kResetRecord, kResetsLeft, kResetFieldCount };
+enum ProgressField { kProgressFloor = 1, kProgressSeconds = 3, kProgressResets, kProgressFieldCount };
+enum Refusal { kNoResetsLeft = 67, kNothingToReset, kInstantRunning, kNothingToSkip };
+
+constexpr Color kTitleColor{8, 252, 255};
+constexpr Color kResetsColor{0, 255, 0};
+constexpr Color kWaitColor{255, 0, 0};
+
+int secondsToWait() {
+    return MainScene::getInstance()->getTrialWaitingTime();
+}
+
+bool isWaiting() {
+    return secondsToWait() > 0;
+}
+
+void showFailure(int code) {
+    if (code == Reply::kNetworkFailure) {
+        NetManager::handleErrorMessage(code);
+    } else {
+        showTip("system_error");
+    }
+}
+
+void viewTrialReward() {
+    TrialRewardPopup* popup = TrialRewardPopup::create();
+    popup->showRewards();
+    popup->present();
+}
+
+void viewTrialRank() {
+    TrialRankPopup* popup = TrialRankPopup::create();
+    popup->showRank();
+    popup->present();
+}
+
+}  // namespace
+
+TrialStep* TrialStep::create(DungeonContent& screen) {
+    TrialStep* step = construct<TrialStep>(screen);
+    return step->init() ? step : nullptr;
+}
+
+bool TrialStep::init() {
+    bottomLayer_ = ui::add(this, ui::group());
+    topLayer_ = ui::add(this, ui::group());
+    contentLayer_ = ui::add(this, ui::group());
+
+    ui::add(topLayer_, imageButton("ui_circle_button_bonus_preview", [] { viewTrialReward(); }), {0, 0});
+    ui::add(topLayer_, imageButton("ui_circle_button_rank", [] { viewTrialRank(); }), {65, 0});
+    ui::add(bottomLayer_, imageButton("ui_circle_button_sweep", {this, &TrialStep::instantTrialPopup}), {123, 85});
+    ui::add(bottomLayer_, imageButton("ui_circle_button_reset", {this, &TrialStep::resetTrialPopup}), {197, 85});
+    resetLabel_ = ui::add(bottomLayer_, ui::outlined(ui::label("", 12, kResetsColor)), {175, 40}, anchor::kLeft);
+    instantLabel_ = ui::outlined(ui::label("", 12, kWaitColor), ui::kCream);
+
+    onReply(commands::kTrialProgress, this, &TrialStep::onTrialProgress);
+    onReply(commands::kInstantTrial, this, &TrialStep::onInstantTrial);
+    onReply(commands::kResetTrial, this, &TrialStep::onResetTrial);
+    return true;
+}
+
+void TrialStep::open() {
+    screen_.getChapterLayer()->getPicture()->addChild(TrialLayer::create());
+    show();
+}
+
+void TrialStep::show() {
+    if (!beginShowing()) return;
+    selectStage(Player::getInstance()->getTrialCurrentStage());
+    showResetsLeft(Player::getInstance()->getTrialResetTimes());
+    slides::from(topLayer_, {360, 405},
+                 act::sequence(slides::stepIn({-100, 0}, {-40, 0}),
+                               act::after(slides::seconds("stage_in_sec") / 3, {this, &TrialStep::showTrialContent})));
+    slides::from(bottomLayer_, {0, -110}, slides::stepIn({0, 85}, {0, 25}));
+}
+
+bool TrialStep::hide() {
+    if (!beginHiding()) return false;
+    inUse_ = false;
+    unschedule(&TrialStep::updateTrialInstantTime);
+    topLayer_->runAction(slides::stepOut({140, 0}));
+    bottomLayer_->runAction(slides::stepOut({0, -110}));
+    return true;
+}
+
+void TrialStep::detach() {
+    inUse_ = false;
+    contentLayer_->removeAllChildren();
+    ChallengeStep::detach();
+}
+
+void TrialStep::showTrialContent() {
+    finishShowing();
+    inUse_ = true;
+    contentLayer_->removeAllChildren();
+    shownFloor_ = Player::getInstance()->getTrialCurrentStage();
+    selectStage(shownFloor_);
+    // There is no row beyond the top floor.
+    const Dictionary* row = configs()->getStage(kDungeonTrial, screen_.chapter, shownFloor_);
+    if (!row) return;
+    addFloor(row);
+    followWait();
+}
+
+void TrialStep::addFloor(const Dictionary* row) {
+    looks::loadSheet("stage_icon.plist");
+    const std::string picture = formatText("stageicon_%s.png", row->text("stageicon"));
+    FixedButton* fight =
+        FixedButton::createCustom(ui::sprite(picture), ui::sprite(picture), {this, &TrialStep::fightTrial});
+
+    ui::add(contentLayer_, ui::outlined(ui::label(Configs::getText("ui_stage_title", shownFloor_), 20, kTitleColor)),
+            {160, 337});
+    ui::add(contentLayer_, ui::named(fight, "trialFloor"), {160, 217});
+    ui::add(contentLayer_, ui::sprite("ui_chapter_arrow.png"), {160, 274}, 100)->runAction(slides::bob());
+    ui::add(contentLayer_, ui::outlined(ui::paragraph(row->text("monsterInfo"), 12, 110, color::kWhite, HAlign::kCenter)),
+            {160, 180}, anchor::kTop);
+    ui::add(contentLayer_, instantLabel_.get(), {115, 118})->setString("");
+}
+
+void TrialStep::showResetsLeft(int resets) {
+    resetLabel_->setString(Configs::getText("ui_trial_reset_times", resets));
+}
+
+void TrialStep::followWait() {
+    if (!inUse_ || !isWaiting()) return;
+    unschedule(&TrialStep::updateTrialInstantTime);
+    schedule(&TrialStep::updateTrialInstantTime, 1);
+}
+
+// The tick outlasts the wait, because the new floor arrives with a reply that comes some time after its end.
+void TrialStep::updateTrialInstantTime() {
+    if (const int seconds = secondsToWait(); seconds > 0) {
+        const std::string time = formatText("%02d:%02d:%02d", seconds / 3600, seconds % 3600 / 60, seconds % 60);
+        instantLabel_->setString(Configs::getText("ui_trial_instant_remaining_time_text", time));
+        return;
+    }
+    instantLabel_->setString("");
+    if (shownFloor_ != Player::getInstance()->getTrialCurrentStage()) showTrialContent();
+}
+
+void TrialStep::fightTrial() {
+    if (!screen_.layerBusy && isWaiting()) return showTip("tip_trial_instanting_nobattlestart");
+    challenge();
+}
+
+void TrialStep::instantTrialPopup() {
+    if (isWaiting()) return showTip("tip_trial_instanting");
+    NormalPopup::ask(Configs::getText("ui_trial_willu_instant", Player::getInstance()->getTrialRecord()),
+                     [] { sendCommand(commands::kInstantTrial, Player::getInstance()->getTrialCurrentStage()); });
+}
+
+void TrialStep::resetTrialPopup() {
+    if (isWaiting()) return showTip("tip_trial_instanting");
+    if (Player::getInstance()->getTrialResetTimes() < 1) return showTip("tip_trial_lack_resettime");
+    NormalPopup::ask(Configs::getText("ui_trial_willu_reset"), [] { sendCommand(commands::kResetTrial, 1); });
+}
+
+void TrialStep::onInstantTrial(const Reply& reply) {
+    switch (const int code = reply.code(kInstantFieldCount)) {
+        case Reply::kSuccess: break;
+        case kInstantRunning: return showTip("tip_trial_instanting");
+        case kNothingToSkip: return showTip("tip_trial_instant_noneed");
+        default: return showFailure(code);
+    }
+    MainScene::getInstance()->startWaitingTrialReward(reply.integer(kInstantSeconds));
+    followWait();
+}
+
+void TrialStep::onResetTrial(const Reply& reply) {
+    switch (const int code = reply.code(kResetFieldCount)) {
+        case Reply::kSuccess: break;
+        case kNoResetsLeft: return showTip("tip_trial_lack_resettime");
+        case kNothingToReset: return showTip("tip_trial_reset_noneed");
+        case kInstantRunning: return showTip("tip_trial_instanting");
+        default: return showFailure(code);
+    }
+    Player* player = Player::getInstance();
+    player->setTrialCurrentStage(reply.integer(kResetFloor));
+    player->setTrialRecord(reply.integer(kResetRecord));
+    player->setTrialResetTimes(reply.integer(kResetsLeft));
+    showResetsLeft(player->getTrialResetTimes());
+    if (inUse_) showTrialContent();
+}
+
+// The home scene sends this command, and stores the rest of the reply.
+void TrialStep::onTrialProgress(const Reply& reply) {
+    if (!reply.succeeded(kProgressFieldCount)) return showFailure(reply.code(kProgressFieldCount));
+    if (screen_.dungeonType == kDungeonTrial) {
+        screen_.stage = reply.integer(kProgressFloor);
+    } else {
+        Player::getInstance()->setTrialCurrentStage(reply.integer(kProgressFloor));
+    }
+    showResetsLeft(reply.integer(kProgressResets));
+    if (reply.integer(kProgressSeconds) > 0) followWait();
+}

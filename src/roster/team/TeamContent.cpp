@@ -1,0 +1,329 @@
+#include "roster/team/TeamContent.h"
+
+#include <cstdlib>
+
+#include "core/NetManager.h"
+#include "core/TextConfigs.h"
+#include "engine/scene/Director.h"
+#include "engine/widgets/MessageBox.h"
+#include "model/Player.h"
+#include "roster/team/TeamItem.h"
+#include "roster/team/TeamLineup.h"
+#include "roster/team/TeamPanel.h"
+#include "tutorial/GuideManager.h"
+#include "tutorial/GuidePhase.h"
+#include "ui/Ui.h"
+#include "ui/list/PageView.h"
+
+namespace {
+
+// The tutorial's phases and the feature guide that lead through this screen.
+constexpr int kSoldierLesson = 9;
+constexpr int kHeroLesson = 12;
+constexpr int kTeamsGuide = 6;
+
+constexpr int kDeployItem = 0;
+constexpr int kBackItem = 1;
+constexpr int kPreviousArrow = 0;
+
+constexpr Point kTeamNamePosition{255, 300};
+constexpr Color kTeamNameColor{222, 222, 222};
+constexpr Point kRaisedTeamLayer{0, 30};
+constexpr Rect kSwipeArea{0, 208, 320, 175};
+constexpr int kShortestSwipe = 31;
+constexpr int kTapSlop = 5;
+
+constexpr float kSlideSeconds = 0.3f;
+constexpr float kEnterSeconds = 0.6f;
+constexpr float kSwitchSeconds = 0.5f;
+
+bool inLesson() {
+    return GuideManager::inPhase(kSoldierLesson) || GuideManager::inPhase(kHeroLesson);
+}
+
+void reportIn(int phase, int step) {
+    if (GuideManager::inPhase(phase)) GuideManager::getInstance()->playStep(step);
+}
+
+void reportInLesson(int step) {
+    if (inLesson()) GuideManager::getInstance()->playStep(step);
+}
+
+void reportToTeamsGuide(int step) {
+    if (GuideManager::inFuncGuide(kTeamsGuide)) GuideManager::getInstance()->playFuncStep(step);
+}
+
+// The tutorial's next steps rely on the saved team.
+void abandonTutorial() {
+    Director::getInstance()->popScene();
+    engine::MessageBox::show(Configs::getText("tip_save_team_guide_fail"));
+    GuideManager::getInstance()->exit();
+}
+
+bool isComplete(const Array* units, int owned) {
+    return units && units->count() == owned;
+}
+
+void pulse(Node* node) {
+    node->stopAllActions();
+    node->runAction(act::repeatForever(act::sequence(act::fadeIn(1), act::fadeOut(1))));
+}
+
+}  // namespace
+
+TeamContent* TeamContent::create() {
+    return make<TeamContent>();
+}
+
+TeamContent::TeamContent() = default;
+TeamContent::~TeamContent() = default;
+
+bool TeamContent::init() {
+    if (!ContentView::init("team")) return false;
+    removeBackHomeMenu();
+    layout_->setLocalZOrder(2);
+    layout_->setNode("teamBg", ui::shade({320, 238}));
+    layout_->addMenuHandler("deployMenu", kDeployItem, {this, &TeamContent::confirm});
+    layout_->addMenuHandler("deployMenu", kBackItem, {this, &TeamContent::cancel});
+    layout_->addMenuHandlers("switchTeamMenu", {this, &TeamContent::onSwitchTeamBtnClicked});
+
+    lineup_ = ui::add(this, make<TeamLineup>(this, layout_->node("soldiers")));
+    heroPanel_ = ui::add(this, make<TeamPanel>(TeamPanel::kHeroes, Handler{this, &TeamContent::selectHero}), {}, 1);
+    soldierPanel_ =
+        ui::add(this, make<TeamPanel>(TeamPanel::kSoldiers, Handler{this, &TeamContent::selectSoldier}), {}, 3);
+    teamBadge_ = ui::add(this, ui::panel(ui::Panel::kGreen, {55, 20}), kTeamNamePosition, 20);
+    teamName_ = ui::add(this, ui::named(ui::label("", 15, kTeamNameColor), "teamName"), kTeamNamePosition, 21);
+    setTouchEnabled(true);
+    return true;
+}
+
+void TeamContent::enter(Node* container) {
+    removeFromParent();
+    container->addChild(this);
+    shownIndex_ = Player::getInstance()->getCurTeamIndex();
+    draft_ = {};
+    draft_.hero = Player::getInstance()->getActiveHero();
+    lineup_->enter(draft_.hero);
+    layout_->node("teamLayer")->runAction(act::easeExponentialOut(act::moveTo(kSlideSeconds, kRaisedTeamLayer)));
+    loadRoster();
+    updateTeamState();
+
+    const bool canSwitch = teams::canSwitch();
+    layout_->setPartVisible("switchTeamMenu", canSwitch);
+    teamName_->setVisible(canSwitch);
+    teamBadge_->setVisible(canSwitch);
+    disableMenus();
+    scheduleOnce(&TeamContent::enableMenus, kEnterSeconds);
+}
+
+void TeamContent::exit(ContentView* /*next*/) {
+    heroesLoaded_.reset();
+    soldiersLoaded_.reset();
+    lineup_->clear();
+    heroPanel_->clear();
+    soldierPanel_->clear();
+    draft_ = {};
+    switchAfterSave_ = false;
+    remove();
+}
+
+void TeamContent::loadRoster() {
+    const Player* player = Player::getInstance();
+    if (isComplete(player->getHeros(), player->getHeroNum())) {
+        createHeroPage();
+    } else {
+        heroesLoaded_ = subscribe(events::kHeroLoaded, {this, &TeamContent::createHeroPage});
+        sendCommand(commands::kLoadHero);
+    }
+    if (isComplete(player->getSoldiers(), player->getSoldierNum())) {
+        createSoldierPage();
+    } else {
+        soldiersLoaded_ = subscribe(events::kSoldierLoaded, {this, &TeamContent::createSoldierPage});
+        sendCommand(commands::kLoadSoldier);
+    }
+}
+
+void TeamContent::createHeroPage() {
+    heroesLoaded_.reset();
+    heroPanel_->open(draft_);
+}
+
+void TeamContent::createSoldierPage() {
+    soldiersLoaded_.reset();
+    draft_.soldiers = TeamDraft::stored(shownIndex_).soldiers;
+    lineup_->showSoldiers(draft_);
+    soldierPanel_->open(draft_);
+    updateTeamState();
+}
+
+void TeamContent::updateTeamState() {
+    heroPanel_->mark(draft_);
+    soldierPanel_->mark(draft_);
+    teamName_->setString(TextConfigs::getTeamName(shownIndex_));
+    layout_->setText("leadershipText",
+                     formatText("%d/%d", draft_.leadership(), Player::getInstance()->getLeadership()));
+    layout_->setNumber("powerText", draft_.power());
+    pulse(teamName_);
+    pulse(teamBadge_);
+}
+
+void TeamContent::disableMenus() {
+    unschedule(&TeamContent::enableMenus);
+    layout_->menu("deployMenu")->setEnabled(false);
+    layout_->menu("switchTeamMenu")->setEnabled(false);
+}
+
+void TeamContent::enableMenus() {
+    layout_->menu("deployMenu")->setEnabled(true);
+    layout_->menu("switchTeamMenu")->setEnabled(true);
+    reportIn(kSoldierLesson, kStep3);
+    reportIn(kHeroLesson, kStep4);
+    reportToTeamsGuide(kStep3);
+}
+
+// Choosing units
+
+void TeamContent::selectHero(TeamItem* cell) {
+    if (draft_.hasHero(cell->getUnit())) {
+        draft_.hero = nullptr;
+        lineup_->removeHero();
+    } else {
+        draft_.hero = dynamic_cast<Hero*>(cell->getUnit());
+        lineup_->replaceHero(draft_.hero);
+        reportIn(kHeroLesson, kStep5);
+    }
+    updateTeamState();
+}
+
+void TeamContent::selectSoldier(TeamItem* cell) {
+    auto* soldier = dynamic_cast<SoldierModel*>(cell->getUnit());
+    if (const int place = draft_.placeOf(soldier); place >= 0) {
+        removeSoldier(place);
+    } else {
+        addSoldier(soldier);
+    }
+    updateTeamState();
+}
+
+void TeamContent::addSoldier(SoldierModel* soldier) {
+    if (draft_.isFull()) return showTip("tip_soldiers_full");
+    if (draft_.hasKind(soldier->getMid())) return showTip("tip_soldier_exists", soldier->getName());
+    draft_.soldiers.emplace_back(soldier);
+    lineup_->addSoldier(soldier);
+    reportIn(kSoldierLesson, kStep5);
+}
+
+void TeamContent::removeSoldier(int place) {
+    if (GuideManager::inPhase(kSoldierLesson)) {
+        GuideManager* guide = GuideManager::getInstance();
+        if (guide->phaseNode) guide->phaseNode->target = soldierPanel_->getList();
+        guide->playStep(kStep4);
+    }
+    draft_.soldiers.erase(draft_.soldiers.begin() + place);
+    lineup_->removeSoldier(place);
+}
+
+bool TeamContent::onTouchBegan(Touch* touch) {
+    touchStart_ = convertToNodeSpace(touch->getLocation());
+    return true;
+}
+
+void TeamContent::onTouchEnded(Touch* touch) {
+    if (inLesson()) return;
+    const auto dx = static_cast<int>(convertToNodeSpace(touch->getLocation()).x - touchStart_.x);
+    if (kSwipeArea.contains(touchStart_) && std::abs(dx) >= kShortestSwipe) {
+        if (teams::canSwitch()) requestSwitch(dx > 0 ? teams::kPrevious : teams::kNext);
+    } else if (const int place = lineup_->soldierAt(touch->getLocation()); place >= 0 && std::abs(dx) < kTapSlop) {
+        removeSoldier(place);
+        updateTeamState();
+    }
+}
+
+// Going to another team
+
+void TeamContent::onSwitchTeamBtnClicked(Node* arrow) {
+    requestSwitch(arrow->getTag() == kPreviousArrow ? teams::kPrevious : teams::kNext);
+}
+
+void TeamContent::requestSwitch(int direction) {
+    switchDirection_ = direction;
+    if (!draft_.isChangedFrom(TeamDraft::stored(shownIndex_))) return switchTeam();
+
+    NormalPopup* question = NormalPopup::create(Configs::getText("tip_save_team"), true, true);
+    question->setConfirmOption(Configs::getText("option_save_team"));
+    question->addConfirmHandler({this, &TeamContent::saveAndSwitchTeam});
+    question->setCancelOption(Configs::getText("option_give_up_team"));
+    question->addCancelHandler({this, &TeamContent::switchTeam});
+    question->present();
+}
+
+void TeamContent::saveAndSwitchTeam() {
+    switchAfterSave_ = true;
+    confirm();
+}
+
+void TeamContent::switchTeam() {
+    disableMenus();
+    scheduleOnce(&TeamContent::enableMenus, kSwitchSeconds);
+    shownIndex_ = teams::neighbour(shownIndex_, switchDirection_);
+    draft_ = TeamDraft::stored(shownIndex_);
+    lineup_->slideTo(draft_, switchDirection_);
+    if (draft_.hero) heroPanel_->scrollTo(draft_.hero);
+    soldierPanel_->arrange(draft_);
+    reportToTeamsGuide(kStep4);
+    updateTeamState();
+}
+
+// Saving and leaving
+
+bool TeamContent::showsCurrentTeam() const {
+    return shownIndex_ == Player::getInstance()->getCurTeamIndex();
+}
+
+void TeamContent::confirm() {
+    if (const char* refusal = draft_.saveRefusal(showsCurrentTeam())) return showTip(refusal);
+
+    const Player* player = Player::getInstance();
+    std::vector<int64_t> soldierIds;
+    for (const auto& soldier : draft_.soldiers) soldierIds.push_back(soldier->getId());
+    soldierIds.resize(TeamSlot::kSoldiers);
+    onReply(commands::kSaveTeam, this, &TeamContent::onSaveTeam);
+    sendCommand(commands::kSaveTeam, player->getTeamId(shownIndex_),
+                showsCurrentTeam() ? draft_.power() : player->getPower(), draft_.hero ? draft_.hero->getId() : 0,
+                joinValues(soldierIds, ","));
+}
+
+void TeamContent::onSaveTeam(const Reply& reply) {
+    stopReplies(commands::kSaveTeam, this);
+    if (reply.timedOut()) {
+        NetManager::handleErrorMessage(Reply::kNetworkFailure);
+        return;
+    }
+    if (!reply.succeeded(1)) return inLesson() ? abandonTutorial() : showTip("tip_save_team_fail");
+
+    reportInLesson(kStep6);
+    Player::getInstance()->updateTeam(shownIndex_, draft_.hero, draft_.soldierArray());
+    showTip("tip_save_team_success");
+    if (std::exchange(switchAfterSave_, false)) switchTeam();
+}
+
+void TeamContent::cancel() {
+    disableMenus();
+    // The home page shows the current team, so the editor goes back to that one first.
+    if (!showsCurrentTeam()) {
+        switchDirection_ = teams::directionTo(shownIndex_, Player::getInstance()->getCurTeamIndex());
+        switchTeam();
+        runAction(act::after(kSwitchSeconds, {this, &TeamContent::cancel}));
+        return;
+    }
+    heroPanel_->slideOut();
+    soldierPanel_->slideOut();
+    layout_->node("teamLayer")->runAction(act::easeExponentialIn(act::moveTo(kSlideSeconds, {0, 0})));
+    lineup_->leave();
+    scheduleOnce(&TeamContent::backHome, kSlideSeconds);
+}
+
+void TeamContent::backHome() {
+    ContentView::backHome();
+    reportInLesson(kStep7);
+}
