@@ -5,8 +5,8 @@
 #include "ui/Ui.h"
 
 FixedButton* ChallengeStep::imageButton(const std::string& stem, Handler handler) {
-    return ui::named(FixedButton::createCustom(ui::sprite(stem + "0.png"), ui::sprite(stem + "1.png"), std::move(handler)),
-                     stem);
+    return ui::named(
+        FixedButton::createCustom(ui::sprite(stem + "0.png"), ui::sprite(stem + "1.png"), std::move(handler)), stem);
 }
 
 void ChallengeStep::selectStage(int stage) {

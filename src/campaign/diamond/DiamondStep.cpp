@@ -50,7 +50,8 @@ void DiamondStep::addBottomLayer() {
         ui::add(bottomLayer_, imageButton("ui_circle_button_arrest", {this, &DiamondStep::challenge}), {160, 100});
     ui::addFooter(bottomLayer_);
     attemptsLabel_ = ui::add(bottomLayer_, ui::label("", 13), {10, 13}, anchor::kBottomLeft, 50);
-    refreshButton_ = ui::named(imageButton("ui_general_button_yellow", {this, &DiamondStep::refreshDiamond}), "refresh");
+    refreshButton_ =
+        ui::named(imageButton("ui_general_button_yellow", {this, &DiamondStep::refreshDiamond}), "refresh");
     ui::add(bottomLayer_, refreshButton_.get(), {270, 0}, anchor::kBottom);
     refreshCaption_ = ui::add(refreshButton_, ui::group(), {}, 100);
 }
@@ -114,7 +115,8 @@ void DiamondStep::onLoadDiamond(const Reply& reply) {
 
 void DiamondStep::refreshDiamond() {
     const int missing = refreshPrice() - Player::getInstance()->getCrystal();
-    if (missing > 0) return NormalPopup::create(Configs::getText("tip_diamond_insufficient", missing), true, true)->present();
+    if (missing > 0)
+        return NormalPopup::create(Configs::getText("tip_diamond_insufficient", missing), true, true)->present();
     sendCommand(commands::kFreshDiamondStage);
 }
 

@@ -38,7 +38,8 @@ bool ResourceDropItem::init(StageId place) {
 void ResourceDropItem::show() {
     removeAllChildren();
     VLUIView* view = ui::add(this, VLUIView::load("template_resource_drop_item.plist"));
-    const std::string caption = Configs::getText(place_.type == kDungeonNormal ? "ui_dungeon_normal" : "ui_dungeon_elite");
+    const std::string caption =
+        Configs::getText(place_.type == kDungeonNormal ? "ui_dungeon_normal" : "ui_dungeon_elite");
     view->setText("info", formatText("%s%d-%d", caption, place_.chapter, place_.stage));
     view->setText("name", stageName());
     view->setNode("confirmBtn", createWayThere());

@@ -59,7 +59,7 @@ void TrialRankPopup::showRank() {
 void TrialRankPopup::onRankLoaded(Event* event) {
     const auto* rankings = event->getObject<Dictionary>();
     if (!rankings) return;
-    if (const Array* ranking = rankings->array(kRankTrial)) showPage(ranking);
+    if (const Array* ranking = rankings->array(int{kRankTrial})) showPage(ranking);
     const int rank = Player::getInstance()->getTrialRanking();
     showOwnRank(rank < 1 ? Configs::getText("ui_trial_norank") : std::to_string(rank));
 }

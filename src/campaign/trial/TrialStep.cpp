@@ -129,8 +129,9 @@ void TrialStep::addFloor(const Dictionary* row) {
             {160, 337});
     ui::add(contentLayer_, ui::named(fight, "trialFloor"), {160, 217});
     ui::add(contentLayer_, ui::sprite("ui_chapter_arrow.png"), {160, 274}, 100)->runAction(slides::bob());
-    ui::add(contentLayer_, ui::outlined(ui::paragraph(row->text("monsterInfo"), 12, 110, color::kWhite, HAlign::kCenter)),
-            {160, 180}, anchor::kTop);
+    ui::add(contentLayer_,
+            ui::outlined(ui::paragraph(row->text("monsterInfo"), 12, 110, color::kWhite, HAlign::kCenter)), {160, 180},
+            anchor::kTop);
     ui::add(contentLayer_, instantLabel_.get(), {115, 118})->setString("");
 }
 

@@ -82,8 +82,8 @@ void TeamLineup::clear() {
 
 void TeamLineup::showBackground(int race) {
     if (race == std::exchange(race_, race)) return;
-    Sprite* next = ui::add(screen_, ui::sprite(formatText("race_bg_%d.jpg", race)), {0, 480}, anchor::kTopLeft,
-                           kBackgroundZ);
+    Sprite* next =
+        ui::add(screen_, ui::sprite(formatText("race_bg_%d.jpg", race)), {0, 480}, anchor::kTopLeft, kBackgroundZ);
     if (background_) {
         background_->runAction(act::sequence(act::fadeOut(0.2f), act::removeSelf()));
         fadeInWhole(next, 0.4f);

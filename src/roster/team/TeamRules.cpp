@@ -36,7 +36,8 @@ TeamDraft TeamDraft::stored(int index) {
 }
 
 int TeamDraft::placeOf(const UnitModel* soldier) const {
-    const auto found = std::ranges::find_if(soldiers, [&](const auto& own) { return own->getId() == soldier->getId(); });
+    const auto found =
+        std::ranges::find_if(soldiers, [&](const auto& own) { return own->getId() == soldier->getId(); });
     return found == soldiers.end() ? -1 : static_cast<int>(found - soldiers.begin());
 }
 
