@@ -3,6 +3,7 @@
 #include "devserver/features/Battle.h"
 
 #include <algorithm>
+#include <sstream>
 
 namespace devserver::battle {
 namespace {
@@ -16,7 +17,6 @@ constexpr int kCannotPayRevive = 73;
 
 constexpr int kMostStars = 3;
 constexpr int kEliteClearsPerDay = 2;
-constexpr int kDropChance = 60;
 constexpr int kReviveConsumable = 6;
 
 /// The battle that was started last. Its end names no battle, and may be reported more than once.
@@ -173,11 +173,15 @@ std::vector<Reward> rollDrops(World& world, Account& account, const Stage& stage
     // The game shows no result after a diamond stage, and so would never hear of a drop.
     if (stage.type == kDiamond) return {};
 
+    // A first clear drops everything.
     const bool certain =
-        !progressOf(account, stage.type) || account.stage(stage.type, stage.chapter, stage.number).stars == 0;
+        progressOf(account, stage.type) && account.stage(stage.type, stage.chapter, stage.number).stars == 0;
+    std::istringstream chances(row.text("chances"));
     std::vector<Reward> drops;
     for (Reward reward : Reward::parseList(row.text("rewardArray"))) {
-        if (!certain && !world.chance(kDropChance)) continue;
+        int percent = 100;
+        (chances >> percent).ignore();
+        if (!certain && !world.chance(percent)) continue;
         // The game counts a drop as one, unless it is money or a unit, whose amount is its level.
         const bool hasAmount = reward.kind == Kind::kGold || reward.kind == Kind::kDiamond ||
                                reward.kind == Kind::kHero || reward.kind == Kind::kSoldier;

@@ -72,20 +72,20 @@ private:
     void pauseOpponent(bool paused) override;
     bool isOpponentAimedAt() const override;
     void aimAtOpponent(bool aiming) override;
-    bool canCancelAim() const override;
     void tick(float dt) override;
 
     void initBattleUI();
+    bool tellStory();
+    void setClock(const Dictionary* stageRow);
     void updateTime();
     bool isOutOfTime() const { return secondsLeft_ < 0 && secondsLeft_ != kNoTimeLimit; }
     void bossAppear();
+    void sendBossWhenRunning();
     void dropGain(Event* event);
 
     void checkLoss();
     void winBattle();
     void finish(bool won, int stars);
-    void playBattleWinAnim();
-    void playBattleLostAnim();
     void showResultPopup(Array* fields);
     void willRevive();
     void revive();

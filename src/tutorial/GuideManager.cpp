@@ -44,6 +44,16 @@ bool GuideManager::init() {
     return true;
 }
 
+bool GuideManager::atStep(int number, int step) {
+    const GuidePhase* node = inPhase(number) ? getInstance()->phaseNode.get() : nullptr;
+    return node && node->step == step;
+}
+
+int GuideManager::funcStep() {
+    const GuidePhase* node = getInstance()->funcGuideNode;
+    return node ? node->step : 0;
+}
+
 void GuideManager::prepare(int firstPhase) {
     localRecord = 0;
     // The intro sets the first battle up, so whoever has only seen the intro sees it again.

@@ -36,6 +36,10 @@ public:
 
     static bool inPhase(int number) { return guiding && phase == number; }
     static bool inFuncGuide(int index) { return funcGuiding && funcGuideId == index; }
+    static bool atStep(int number, int step);
+    static bool atFuncStep(int index, int step) { return inFuncGuide(index) && funcStep() == step; }
+    /// The current step of the feature guide; 0 when none has been built.
+    static int funcStep();
 
     /// Readies the tutorial to start at a phase, without showing anything.
     void prepare(int firstPhase);

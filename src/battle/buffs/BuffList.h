@@ -22,6 +22,8 @@ public:
     void setPaused(bool paused) { countingHeld_ = paused; }
 
 private:
+    void remove(Buff* buff);
+
     std::vector<RefPtr<Buff>> buffs_;
     bool countingHeld_ = false;
 };

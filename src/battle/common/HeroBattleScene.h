@@ -13,6 +13,7 @@ class BattleOverlay;
 class BuffList;
 class Hero;
 class HeroPanel;
+class HeroShield;
 class HeroSkill;
 class ManaBar;
 struct Strike;
@@ -120,12 +121,12 @@ protected:
     virtual void pauseOpponent(bool paused) = 0;
     virtual bool isOpponentAimedAt() const = 0;
     virtual void aimAtOpponent(bool aiming) = 0;
-    /// Whether a skill that waits for its target may be called off.
-    virtual bool canCancelAim() const { return true; }
     /// The frame's step; it runs from `run` until `halt`.
     virtual void tick(float dt) = 0;
 
-    /// Drops whatever the last battle left, and lays the background, which may be null.
+    /// Hears an event while the scene is on stage, paused or not.
+    void listenOnStage(std::string_view event, Callback<Event*> callback);
+    /// Drops whatever the last battle left, loads the shared sheets and lays the background, which may be null.
     void openField(Sprite* background);
     /// Puts the board on the field.
     void setMatrix(Matrix* matrix);
@@ -155,6 +156,10 @@ protected:
     Action* landing();
     /// Heals and shows the number after a delay. A negative amount is only shown, and a fallen hero stays down.
     void heal(int amount, float delay = 0);
+    void loseMana(int points);
+    bool hasTargets() const;
+    /// Whether a skill is waiting for its target.
+    bool isAiming() const;
     /// Asks whether to try again after a time-out; "cancel" leaves the battle.
     void offerRetry(std::function<void()> retry);
     /// The server has refused the result: says so and leaves the battle.
@@ -162,7 +167,7 @@ protected:
 
     RefPtr<BattleLayers> layers_;
     RefPtr<BattleOverlay> overlay_;
-    /// These two exist from the start, and are made anew for each battle.
+    /// These two are never null, and are made anew for each battle.
     RefPtr<HeroPanel> heroPanel_;
     RefPtr<ManaBar> manaBar_;
     RefPtr<Matrix> matrix_;
@@ -171,11 +176,14 @@ protected:
     bool paused_ = true;
 
 private:
-    bool cancelAim();
+    void cancelAim();
+    void dropBattle();
     void announceMana();
 
     Style style_;
     std::unique_ptr<AttacksInFlight> attacks_;
+    std::unique_ptr<HeroShield> shield_;
+    WeakPtr<Sprite> redEdge_;
     WeakPtr<BuffList> buffs_;
     WeakPtr<HeroSkill> aimingSkill_;
 };

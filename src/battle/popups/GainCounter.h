@@ -28,6 +28,4 @@ private:
 
     Count gold_;
     Count exp_;
-    int newLevel_ = 0;
-    int newExp_ = 0;
 };

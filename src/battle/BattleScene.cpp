@@ -1,0 +1,290 @@
+#include "battle/BattleScene.h"
+
+#include "battle/board/Matrix.h"
+#include "battle/common/BattleLayers.h"
+#include "battle/common/BattleOverlay.h"
+#include "battle/enemy/Enemy.h"
+#include "battle/hud/AssistantSlot.h"
+#include "battle/hud/ResultLayer.h"
+#include "battle/hud/RewardDrops.h"
+#include "battle/hud/StageProgress.h"
+#include "battle/skills/HeroSkill.h"
+#include "core/AudioUtils.h"
+#include "core/NetManager.h"
+#include "core/Singleton.h"
+#include "core/Utils.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "model/units/Hero.h"
+#include "tutorial/GuideManager.h"
+#include "tutorial/StoryPhase.h"
+#include "ui/Ui.h"
+
+namespace {
+
+constexpr int kCountFrom = 2;
+constexpr int kAssistantTipZOrder = 50;
+
+// The tutorial's phases and the feature guide that take part in a battle.
+constexpr int kFirstBattle = 2;
+constexpr int kUltimateLesson = 4;
+constexpr int kSkillLesson = 6;
+constexpr int kBossLesson = 7;
+constexpr int kFriendsGuide = 1;
+
+Sprite* createBackground(const ConfigRow* stage) {
+    std::string scenery = stage && stage->contains("scene") ? stage->text("scene") : "senlin";
+    if (GuideManager::guiding && GuideManager::phase <= kFirstBattle) scenery = "wanggongdating";
+    Sprite* background = Sprite::create(formatText("background_%s.jpg", scenery));
+    return background ? background : Sprite::create("background_senlin.jpg");
+}
+
+/// The warning flickers, turns into a roar over the formation, and shakes.
+Action* bossWarning() {
+    std::vector<Action*> steps{act::fadeIn(0.3f),
+                               act::delay(0.1f),
+                               act::fadeTo(0.2f, 60),
+                               act::fadeIn(0.2f),
+                               act::fadeOut(0.3f),
+                               act::scaleTo(0.01f, 0.01f),
+                               act::moveTo(0.01f, {160, 309}),
+                               act::animate(Utils::createAnimation("eb_boss_appear")),
+                               act::fadeIn(0.01f),
+                               act::scaleTo(0.1f, 1)};
+    for (const Point jolt : {Point{-5, 0}, Point{10, 0}, Point{-10, 0}, Point{10, -10}, Point{-10, 10}}) {
+        steps.push_back(act::moveBy(0.1f, jolt));
+    }
+    steps.push_back(act::fadeOut(0.2f));
+    return act::sequence(steps);
+}
+
+}  // namespace
+
+BattleScene* BattleScene::getInstance() {
+    return singleton<BattleScene>();
+}
+
+BattleScene::BattleScene() : HeroBattleScene({}) {
+    listenOnStage(events::kDemonDefeated, {this, &BattleScene::dropGain});
+    listenOnStage(events::kBossIscoming, {this, &BattleScene::bossAppear});
+    onReply(commands::kBattleEnd, this, [this](const Reply& reply) {
+        if (enemy_) onBattleEnd(reply.fields());
+    });
+}
+
+BattleScene::~BattleScene() = default;
+
+// Setting up and cleaning up
+
+void BattleScene::setAssistant(const struct_assist* assistant) {
+    assistant_ = assistant ? std::optional(*assistant) : std::nullopt;
+}
+
+bool BattleScene::initBattle(int dungeonType, int chapter, int stage) {
+    dungeonType_ = dungeonType;
+    chapter_ = chapter;
+    stage_ = stage;
+    addPauseMask(false);
+    removeChildByTag(ResultLayer::kTag);
+    SpriteFrameCache::getInstance()->addSheet("spine_effect.plist");
+
+    const ConfigRow* row = configs()->getStage(dungeonType, chapter, stage);
+    openField(createBackground(row));
+    setMatrix(Matrix::create());
+    enemy_ = Enemy::create(dungeonType, chapter, stage);
+    layers_->getField()->addChild(enemy_);
+    setClock(row);
+    drops_ = std::make_unique<RewardDrops>(gains_, enemy_->getDemonNum());
+    initBattleUI();
+    return true;
+}
+
+void BattleScene::setClock(const Dictionary* stageRow) {
+    const bool limited = stageRow && !stageRow->text("time").empty();
+    secondsLeft_ = limited ? stageRow->integer("time") : kNoTimeLimit;
+    layers_->setClockVisible(limited);
+    if (limited) layers_->showTime(secondsLeft_);
+}
+
+void BattleScene::initBattleUI() {
+    Layer* hud = layers_->getHud();
+    progress_ = make<StageProgress>(enemy_->getNextWaveNum(), enemy_->getWaveNum());
+    hud->addChild(progress_);
+    Menu* skills = buildHeroHud([](Hero* hero, int index) { return hero->getSkill(index); });
+
+    assistantSlot_ = assistant_ ? make<AssistantSlot>(*assistant_) : nullptr;
+    if (!assistantSlot_) return;
+    hud->addChild(assistantSlot_, kAssistantTipZOrder);
+    wireSkill(ui::add(skills, assistantSlot_->getSkill(), {111, 0.5}));
+}
+
+void BattleScene::clean() {
+    removeChildByTag(ResultLayer::kTag);
+    if (enemy_) enemy_->clean();
+    HeroBattleScene::clean();
+    Utils::cleanTexture("spine_effect");
+    enemy_ = nullptr;
+    assistantSlot_ = nullptr;
+}
+
+void BattleScene::onExit() {
+    HeroBattleScene::onExit();
+    stopReplies(commands::kTrialRelive, this);
+}
+
+// Starting
+
+void BattleScene::start() {
+    if (!enemy_) return;
+    paused_ = true;
+    if (GuideManager::guiding) layers_->setClockVisible(false);
+    layers_->setPauseButtonVisible(!GuideManager::guiding && !GuideManager::funcGuiding);
+
+    if (tellStory()) return;
+    if (GuideManager::inPhase(kFirstBattle)) {
+        matrix_->set2x3();
+        enemy_->check();
+        enemy_->pause();
+    } else if (GuideManager::inPhase(kBossLesson)) {
+        GuideManager::getInstance()->playStep(kStep2);
+    } else {
+        countBack(kCountFrom);
+    }
+}
+
+bool BattleScene::tellStory() {
+    if (dungeonType_ != kDungeonNormal || GuideManager::getInstance()->checkStageRecorded(chapter_, stage_, 1)) {
+        return false;
+    }
+    StoryPhase* story = StoryPhase::create(chapter_, stage_);
+    if (story) story->playStep1();
+    return story != nullptr;
+}
+
+void BattleScene::resumeFromCount(int count) {
+    if (!enemy_) return;
+    overlay_->removeAllChildren();
+    if (count > 1) {
+        countBack(count - 1);
+        return;
+    }
+    if (GuideManager::atStep(kUltimateLesson, 2)) {
+        enemy_->check();
+        enemy_->pause();
+        matrix_->check();
+        GuideManager::getInstance()->playStep(kStep3);
+        return;
+    }
+    if (GuideManager::inPhase(kUltimateLesson)) enemy_->resume();
+    if (GuideManager::atFuncStep(kFriendsGuide, 3)) GuideManager::getInstance()->playFuncStep(kStep4);
+
+    run();
+    if (GuideManager::inPhase(kFirstBattle)) enemy_->resume();
+    if (!GuideManager::guiding) schedule(&BattleScene::updateTime, 1);
+}
+
+// Running
+
+void BattleScene::tick(float) {
+    AudioUtils::clearPool();
+    if (enemy_->isCompleted()) {
+        stopMatrix();
+        if (!hasAttacksInFlight()) return winBattle();
+    } else {
+        checkLoss();
+        // Whatever started during the offer of a revive would not be paused.
+        if (isNodePaused()) return;
+    }
+    progress_->showWave(enemy_->getNextWaveNum());
+    stepAttacks();
+}
+
+HeroBattleScene::Targets BattleScene::checkOpponent() {
+    return {enemy_->check(), enemy_->bossExists(), enemy_->getBossIndex()};
+}
+
+// The clock stops at -1, a second after it has shown zero, and the next tick loses the battle.
+void BattleScene::updateTime() {
+    if (secondsLeft_ < 0 || --secondsLeft_ < 0) {
+        unschedule(&BattleScene::updateTime);
+        return;
+    }
+    progress_->showStars(StageProgress::starsFor(secondsLeft_));
+    layers_->showTime(secondsLeft_);
+}
+
+void BattleScene::bossAppear() {
+    AudioUtils::setBossStage(true);
+    AudioUtils::playBattleBG();
+    AudioUtils::playEffect("battle_boss_appear.mp3");
+    Sprite* banner = ui::add(layers_->getTopEffects(), ui::sprite("eb_boss_appear.png"), {160, 240});
+    banner->setOpacity(0);
+    banner->runAction(act::sequence(bossWarning(), act::call([this] { sendBossWhenRunning(); }), act::removeSelf()));
+}
+
+// The warning plays on through a pause, but the scene's own actions wait, and so does the boss.
+void BattleScene::sendBossWhenRunning() {
+    if (isNodePaused()) {
+        runAction(act::call(this, &BattleScene::sendBossWhenRunning));
+    } else if (enemy_) {
+        enemy_->sendBossWave();
+    }
+}
+
+void BattleScene::dropGain(Event* event) {
+    if (const Node* demon = event->getObject<Node>()) {
+        drops_->onDefeat(demon->getPosition() + Enemy::kOrigin, getEffectLayer());
+    }
+}
+
+// Pausing
+
+void BattleScene::pause(bool paused) {
+    if (!paused) addPauseMask(false);
+    HeroBattleScene::pause(paused);
+    if (!assistantSlot_) return;
+    paused ? assistantSlot_->getSkill()->pauseCD() : assistantSlot_->getSkill()->resumeCD();
+}
+
+void BattleScene::pauseOpponent(bool paused) {
+    paused ? enemy_->pause() : enemy_->resume();
+}
+
+void BattleScene::addPauseMask(bool shown) {
+    if (pauseMask_) pauseMask_->removeFromParent();
+    pauseMask_ = shown ? MaskLayer::create(0) : nullptr;
+    addChild(pauseMask_);
+}
+
+// Skills
+
+bool BattleScene::isOpponentAimedAt() const {
+    return enemy_->isCrosshairEnabled();
+}
+
+void BattleScene::aimAtOpponent(bool aiming) {
+    aiming ? enemy_->enableCrosshairs() : enemy_->disableCrosshairs();
+}
+
+void BattleScene::addCrosshairs() {
+    if (enemy_) aimAtOpponent(true);
+}
+
+// A guided skill cannot be called off.
+void BattleScene::handleHeroSkill(HeroSkill* skill) {
+    constexpr int kAssistantSkillUsed = 7;
+    if (!hasTargets()) return;
+    if (GuideManager::atStep(kSkillLesson, 4)) {
+        if (isAiming()) return;
+        GuideManager::getInstance()->playStep(kStep7);
+    }
+    if (GuideManager::inFuncGuide(kFriendsGuide) && GuideManager::funcStep() < kAssistantSkillUsed) {
+        if (isAiming()) return;
+        GuideManager::getInstance()->playFuncStep(kStep6);
+    }
+    HeroBattleScene::handleHeroSkill(skill);
+}
+
+int BattleScene::specialRemove(Soldier* soldier, int mode, int buffKind, int value, int count) {
+    if (GuideManager::atStep(kSkillLesson, 4)) GuideManager::getInstance()->playStep(kStep8);
+    return HeroBattleScene::specialRemove(soldier, mode, buffKind, value, count);
+}

@@ -1,0 +1,60 @@
+#include "battle/hud/RewardDrops.h"
+
+#include <algorithm>
+
+#include "core/AudioUtils.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/Random.h"
+#include "model/bag/Gear.h"
+#include "model/bag/Item.h"
+#include "model/bag/ItemManager.h"
+#include "model/bag/Soul.h"
+#include "model/units/Hero.h"
+#include "model/units/SoldierModel.h"
+#include "ui/Build.h"
+
+namespace {
+
+constexpr float kSmall = 0.3f;
+constexpr Point kUnitsPlace{170, 430};
+constexpr Point kGoodsPlace{110, 430};
+
+/// Null for a soul that the tables do not know.
+Sprite* iconOf(const struct_gain& gain) {
+    switch (gain.kind) {
+        case kItemHero: return Hero::create(gain.mid, gain.star, gain.amount)->getAvatar(false);
+        case kItemSoldier: return SoldierModel::create(gain.mid, gain.star, gain.amount)->getAvatar(false);
+        case kItemMaterial: return Item::create(kItemMaterial, gain.mid)->getAvatar();
+        case kItemSoul: {
+            Soul* soul = Soul::create(Item::create(kItemSoul, gain.mid, gain.count));
+            return soul ? soul->getAvatar(false) : nullptr;
+        }
+        case kItemGear: return Gear::create(gain.mid, 0, 0, 0)->getAvatar(false);
+        default: return ItemManager::getInstance()->getSprite(gain.kind, gain.mid, gain.amount, 0);
+    }
+}
+
+}  // namespace
+
+RewardDrops::RewardDrops(std::vector<struct_gain> gains, int demonCount) : gains_(std::move(gains)) {
+    for (int i = 0; i < std::ssize(gains_); ++i) ordinals_.push_back(demonCount > 0 ? Random::modulo(demonCount) : i);
+    std::sort(ordinals_.begin(), ordinals_.end());
+}
+
+void RewardDrops::onDefeat(Point place, Node* layer) {
+    const int earlierDefeats = defeats_++;
+    if (next_ >= gains_.size() || earlierDefeats < ordinals_[next_]) return;
+    const struct_gain& gain = gains_[next_];
+    Sprite* icon = iconOf(gain);
+    if (!icon) return;
+    ++next_;
+
+    AudioUtils::playDropGainEffect();
+    const Point landing{std::clamp(place.x + 50 * (Random::unit() - 1), 100.0f, 320.0f), place.y - 30 * Random::unit()};
+    const bool isUnit = gain.kind == kItemHero || gain.kind == kItemSoldier;
+    ui::add(layer, ui::named(ui::scaled(icon, kSmall), "drop"), place)
+        ->runAction(
+            act::sequence(act::spawn(act::jumpTo(0.3f, landing, 20, 1), act::scaleTo(0.3f, 1)), act::delay(0.5f),
+                          act::spawn(act::moveTo(0.3f, isUnit ? kUnitsPlace : kGoodsPlace), act::scaleTo(0, kSmall)),
+                          act::removeSelf()));
+}

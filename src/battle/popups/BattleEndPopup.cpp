@@ -1,0 +1,397 @@
+#include "battle/popups/BattleEndPopup.h"
+
+#include <set>
+
+#include "app/MainScene.h"
+#include "battle/popups/FuncUnlockPopup.h"
+#include "core/AudioUtils.h"
+#include "core/NetManager.h"
+#include "core/TextConfigs.h"
+#include "core/Utils.h"
+#include "engine/base/Clock.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "model/Player.h"
+#include "model/bag/Item.h"
+#include "model/bag/Reward.h"
+#include "model/progress/StageRecordManager.h"
+#include "model/units/Hero.h"
+#include "tutorial/GuideManager.h"
+#include "tutorial/StoryPhase.h"
+#include "ui/Ui.h"
+#include "ui/list/PageView.h"
+
+namespace {
+
+enum Field {
+    kLevelField = 2,
+    kExpField,
+    kEnergyField,
+    kGoldField,
+    kDiamondsField,
+    kRecoveryField,
+    kNormalChapterField,
+    kNormalStageField,
+    kEliteChapterField,
+    kEliteStageField,
+    kMerchantField = 13,
+};
+
+enum LoseButton { kSummonButton, kGearButton, kHeroButton, kSoldierButton };
+
+constexpr int kRewardColumns = 3;
+constexpr int kRewardRows = 4;
+constexpr int kMissionLesson = 14;
+constexpr char kArmLevelUpTimer[] = "armLevelUp";
+
+/// The features by the index of their guides. Those without a setting never unlock by level.
+struct Feature {
+    const char* name;
+    const char* levelSetting;
+};
+constexpr std::array<Feature, 10> kFeatures{{{"mission", nullptr},
+                                             {"friends", "function_friends_level"},
+                                             {"elite", "function_elite_level"},
+                                             {"enhance", nullptr},
+                                             {"skillenhance", "function_skill_enhance_level"},
+                                             {"special", "function_special_chapter_level"},
+                                             {"multiteam", "function_multiteam_level"},
+                                             {"gear", "function_gear_level"},
+                                             {"pvp", "function_pvp_level"},
+                                             {"trial", "function_trial_level"}}};
+
+FuncUnlockPopup* announceFeature(const char* name, std::function<void()> onConfirm) {
+    FuncUnlockPopup* popup = FuncUnlockPopup::create(name);
+    popup->setNoClose();
+    popup->confirmCallback = std::move(onConfirm);
+    popup->present();
+    return popup;
+}
+
+void announceMissions() {
+    announceFeature("mission", [] { GuideManager::getInstance()->playStep(kStep4); });
+}
+
+/// True only the first time in this run that the account meets this assistant.
+bool isFirstMeeting(const std::string& assistantUid) {
+    static std::set<std::pair<std::string, std::string>> met;
+    return met.emplace(Player::getInstance()->getUid(), assistantUid).second;
+}
+
+int gearLevel() {
+    return configs()->getSystemConfig("function_gear_level");
+}
+
+Reward rewardOf(const struct_gain& gain) {
+    return {gain.kind, gain.mid, gain.amount, gain.star};
+}
+
+Sprite* diamondIcon(const struct_gain& gain) {
+    Sprite* icon = Item::create(kItemDiamond, gain.mid, gain.count)->getAvatar();
+    ui::add(icon, ui::outlined(ui::number(gain.count, 12, {96, 255, 0})), {45, 4}, Point{0.9, 0}, 1);
+    return icon;
+}
+
+PageViewItem* createRewardCell(const struct_gain& gain) {
+    const Reward reward = rewardOf(gain);
+    PageViewItem* cell = PageViewItem::create();
+    ui::add(cell, gain.kind == kItemDiamond ? diamondIcon(gain) : reward.icon(), {29, 29}, anchor::kCenter);
+    cell->setTipWithTitle(reward.nameLabel(12), reward.description(), {160, 36});
+    return cell;
+}
+
+/// The star slams into its place from the middle of the screen, and bursts there.
+void playStarAnim(Node* star) {
+    constexpr float kFall = 0.2f;
+    const float delay = static_cast<float>(star->getTag()) * kFall;
+    const Point place = star->getPosition();
+    star->setOpacity(0);
+    star->setScale(10);
+    star->setPosition(star->getParent()->convertToNodeSpace(ui::windowCentre()));
+    star->runAction(act::sequence(act::delay(delay), act::fadeIn(0.01f),
+                                  act::spawn(act::scaleTo(kFall, 1), act::moveTo(kFall, place))));
+
+    SpriteFrameCache::getInstance()->addSheet("anim_battle_result_star.plist");
+    ui::addCentred(star, Sprite::create())
+        ->runAction(act::sequence(act::delay(delay + kFall),
+                                  act::animate(Utils::createAnimation("anim_battle_result_star")), act::removeSelf()));
+}
+
+}  // namespace
+
+BattleEndPopup* BattleEndPopup::create() {
+    return make<BattleEndPopup>();
+}
+
+bool BattleEndPopup::init() {
+    layout_ = ui::at(VLUIView::load("template_battle_end.plist"), ui::designOrigin());
+    size_ = layout_->node("bg")->getContentSize();
+
+    rewards_ = ui::add(layout_->node("rewardsLayer"), PageView::create({178, 100}, {55, 55}), {23, 48});
+    rewards_->setColumns(kRewardColumns);
+    rewards_->setRows(kRewardRows);
+    rewards_->setItemSpacing({3, 2});
+    rewards_->hidePageNum();
+    rewards_->hideScrollBar();
+    rewards_->setWithAnimation(false);
+
+    layout_->setText("bandTitle", Configs::getText("ui_battleend_gain_title"));
+    layout_->addMenuHandlers("closeBtn", {this, &BattleEndPopup::buttonClose});
+    layout_->addMenuHandlers("confirmMenu", {this, &BattleEndPopup::buttonClose});
+    layout_->addMenuHandlers("loseMenu", {this, &BattleEndPopup::onLoseBtnClicked});
+    if (Player::getInstance()->getLevel() < gearLevel()) TextureUtils::enableGrayscale(layout_->node("upgradeGearBtn"));
+
+    onClose({this, &BattleEndPopup::closeHandler});
+    listenAlways(events::kGuideBattleendClose, &BattleEndPopup::guideQuit);
+    return true;
+}
+
+// The data
+
+bool BattleEndPopup::setData(Dictionary* result, const std::vector<struct_gain>& gains) {
+    const Reply reply(result->array("ret"));
+    if (!reply.succeeded(kReplyFields)) return false;
+    won_ = result->integer("result") == 1;
+    dungeonType_ = result->integer("dungeonType");
+    chapter_ = result->integer("chapter");
+    stage_ = result->integer("stage");
+    stars_ = result->integer("star");
+    assistUid_ = result->text("assistUid");
+    assistNickname_ = result->text("assistNickname");
+    secretMerchant_ = !GuideManager::guiding && reply.integer(kMerchantField) > 0;
+
+    const ConfigRow* row = configs()->getStage(dungeonType_, chapter_, stage_);
+    const int namesake = row && dungeonType_ == kDungeonElite ? row->integer("normal") : stage_;
+    layout_->setText("stageName", TextConfigs::getDungeonStageName(dungeonType_, chapter_, namesake));
+    before_ = PlayerLimits::current();
+    if (row) before_.energy -= row->integer("energy");
+
+    if (won_ && !sweep_) StageRecordManager::getInstance()->clearStage(dungeonType_, chapter_, stage_, 1);
+    applyReply(reply);
+    if (won_) fillRewards(gains);
+    showCount();
+    return true;
+}
+
+void BattleEndPopup::applyReply(const Reply& reply) {
+    Player* player = Player::getInstance();
+    counter_.start(reply.integer(kLevelField), reply.integer(kExpField), reply.integer(kGoldField));
+    levelUpPending_ = reply.integer(kLevelField) > before_.level;
+    const int expBefore = player->getExp();
+
+    player->setGold(reply.integer(kGoldField));
+    player->setCrystal(reply.integer(kDiamondsField));
+    if (won_) {
+        player->setEnergy(reply.integer(kEnergyField));
+        MainScene::getInstance()->setLastRecoverTime(Clock::now() - Utils::getSystemTime() +
+                                                     reply.longInteger(kRecoveryField));
+    }
+    player->setNormalChapter(reply.integer(kNormalChapterField));
+    player->setNormalStage(reply.integer(kNormalStageField));
+    player->setEliteChapter(reply.integer(kEliteChapterField));
+    player->setEliteStage(reply.integer(kEliteStageField));
+    player->setExp(reply.integer(kExpField));
+    player->setLevel(reply.integer(kLevelField));
+    dispatch(events::kUpdatePlayer);
+    MainScene::getInstance()->updatePlayer();
+
+    // The count-up raises these two again.
+    player->setLevel(before_.level);
+    player->setExp(expBefore);
+}
+
+void BattleEndPopup::fillRewards(const std::vector<struct_gain>& gains) {
+    Array* cells = Array::create();
+    for (const struct_gain& gain : gains) {
+        cells->add(createRewardCell(gain));
+        // The reply's total of diamonds includes those that were found.
+        if (gain.kind != kItemDiamond) rewardOf(gain).grant();
+    }
+    while (cells->count() % kRewardColumns != 0) cells->add(PageViewItem::create());
+    rewards_->setItems(cells);
+    rewards_->show(0);
+}
+
+// Showing and counting
+
+void BattleEndPopup::onEnter() {
+    ContentPopup::onEnter();
+    countingDone_ = false;
+    show();
+}
+
+// However the popup goes, the player keeps all the experience.
+void BattleEndPopup::onExit() {
+    ContentPopup::onExit();
+    counter_.finish();
+}
+
+void BattleEndPopup::show() {
+    if (revealed_ || tellStory()) return;
+    revealed_ = true;
+    addChild(layout_);
+    layout_->setPartVisible("winLayer", won_);
+    layout_->setPartVisible("loseLayer", !won_);
+    showStars();
+    // After a moment a second chain of ticks doubles the pace.
+    updateData();
+    runAction(act::after(0.3f, {this, &BattleEndPopup::updateData}));
+}
+
+void BattleEndPopup::showGoOn() {
+    if (GuideManager::atStep(7, 4)) GuideManager::getInstance()->playStep(kStep5);
+}
+
+bool BattleEndPopup::tellStory() {
+    if (sweep_ || !won_ || dungeonType_ != kDungeonNormal ||
+        GuideManager::getInstance()->checkStageRecorded(chapter_, stage_, 2)) {
+        return false;
+    }
+    StoryPhase* story = StoryPhase::create(chapter_, stage_);
+    if (!story) return false;
+    story->resultPopup = this;
+    story->playStep2();
+    return true;
+}
+
+void BattleEndPopup::showStars() {
+    for (Node* star : layout_->node("starLayer")->getChildren()) {
+        star->setVisible(star->getTag() < stars_);
+        if (star->isVisible() && !sweep_) playStarAnim(star);
+    }
+}
+
+void BattleEndPopup::updateData() {
+    counter_.step();
+    showCount();
+    if (!counter_.isDone()) {
+        runAction(act::after(0.02f, {this, &BattleEndPopup::updateData}));
+        return;
+    }
+    dispatch(events::kUpdatePlayer);
+    if (!levelUpPending_) countingDone_ = true;
+}
+
+void BattleEndPopup::showCount() {
+    const Player* player = Player::getInstance();
+    layout_->setNumber("gainGold", counter_.getGoldShown());
+    layout_->setNumber("gainExp", counter_.getExpShown());
+    layout_->setNumber("levelText", player->getLevel());
+    const float share = static_cast<float>(player->getExp()) / static_cast<float>(std::max(player->getFullExp(), 1));
+    layout_->node("expBar")->setScaleX(std::min(share, 1.0f));
+}
+
+void BattleEndPopup::onTouchEnded(Touch*) {
+    if (!revealed_) return;
+    if (!countingDone_) {
+        counter_.finish();
+        updateData();
+        if (levelUpPending_) showLevelUp();
+    } else if (levelUpShowing_) {
+        closelevelup();
+    }
+}
+
+// The level-up
+
+void BattleEndPopup::showLevelUp() {
+    levelUpPending_ = false;
+    countingDone_ = true;
+    layout_->removeFromParent();
+    scheduleOnce(
+        kArmLevelUpTimer, [this] { levelUpShowing_ = true; }, 0.3f);
+    addChild(createLevelUpPanel(before_, PlayerLimits::current(), {this, &BattleEndPopup::closelevelup}));
+    AudioUtils::playEffect("battle_end_levelup.mp3");
+}
+
+void BattleEndPopup::closelevelup() {
+    unschedule(kArmLevelUpTimer);
+    levelUpShowing_ = false;
+    if (GuideManager::inPhase(kMissionLesson)) return announceMissions();
+    const int feature = GuideManager::guiding ? kNoFeature : checkFuncLevel();
+    if (feature == kNoFeature) return close();
+    announceFeature(kFeatures[static_cast<size_t>(feature)].name, [feature] {
+        showFunc(feature);
+    })->addCancelHandler({this, &BattleEndPopup::close});
+}
+
+int BattleEndPopup::checkFuncLevel() const {
+    int found = kNoFeature;
+    int highest = before_.level;
+    for (size_t i = 0; i < kFeatures.size(); ++i) {
+        const int level = kFeatures[i].levelSetting ? configs()->getSystemConfig(kFeatures[i].levelSetting) : 0;
+        if (level <= highest || level > Player::getInstance()->getLevel()) continue;
+        highest = level;
+        found = static_cast<int>(i);
+    }
+    return found;
+}
+
+void BattleEndPopup::showFunc(int index) {
+    GuideManager* guides = GuideManager::getInstance();
+    if (guides->getFuncGuide(index)) guides->showFunc();
+}
+
+// Leaving
+
+void BattleEndPopup::buttonClose() {
+    if (!countingDone_) {
+        onTouchEnded(nullptr);
+    } else if (GuideManager::inPhase(kMissionLesson)) {
+        announceMissions();
+    } else {
+        close();
+    }
+}
+
+void BattleEndPopup::onLoseBtnClicked(Node* button) {
+    const Player* player = Player::getInstance();
+    switch (button->getTag()) {
+        case kSummonButton: MainScene::getInstance()->pushContent(kViewShop); break;
+        case kGearButton:
+            if (player->getLevel() < gearLevel()) return showTip("tip_gear_unlock_level", gearLevel());
+            MainScene::getInstance()->pushContent(kViewGear);
+            break;
+        case kHeroButton: dispatch(events::kShowHeroDetail, player->getActiveHero()); break;
+        case kSoldierButton:
+            if (const Array* soldiers = player->getActiveSoliders())
+                dispatch(events::kShowSoldierDetail, soldiers->at(0));
+            break;
+        default: break;
+    }
+    close();
+}
+
+void BattleEndPopup::closeHandler() {
+    if (!assistUid_.empty() && isFirstMeeting(assistUid_)) {
+        askToBefriend();
+    } else {
+        leave();
+    }
+}
+
+void BattleEndPopup::askToBefriend() {
+    NormalPopup* question = NormalPopup::ask(Configs::getText("tip_send_battleend_friend_request", assistNickname_),
+                                             {this, &BattleEndPopup::sendRequestToAssistant});
+    question->addCancelHandler({this, &BattleEndPopup::leave});
+    question->setNoClose();
+    if (GuideManager::atFuncStep(1, 7)) GuideManager::getInstance()->playFuncStep(kStep8);
+}
+
+void BattleEndPopup::sendRequestToAssistant() {
+    sendCommand(commands::kFriendRequest, assistUid_);
+    leave();
+}
+
+void BattleEndPopup::leave() {
+    exitBattleScene();
+    if (secretMerchant_) dispatch(events::kShowSecretMerchant);
+}
+
+void BattleEndPopup::exitBattleScene() {
+    if (!sweep_) dispatch(events::kCloseBattle);
+}
+
+void BattleEndPopup::guideQuit() {
+    onClose({this, &BattleEndPopup::exitBattleScene});
+    close();
+}
