@@ -8,6 +8,7 @@
     X(TargetUnit) \
     X(Attack) \
     X(BasicBattleScene) \
+    X(BattleScene) \
     X(ClippedLayer) \
     X(VLUIView) \
     X(PageView) \
@@ -32,6 +33,7 @@
     X(AudioUtils) \
     X(ActReward) \
     X(ActivitiesManager) \
+    X(ClickBall) \
     X(SpriteWithTip)
 // clang-format on
 
