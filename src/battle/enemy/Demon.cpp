@@ -156,8 +156,12 @@ void Demon::attack() {
 }
 
 void Demon::strike() {
-    BattleScene::getInstance()->handleDemonAttack(this);
+    handOverStrike();
     removeOnceBuff();
+}
+
+void Demon::handOverStrike() {
+    BattleScene::getInstance()->handleDemonAttack(this);
 }
 
 void Demon::stop() {

@@ -78,6 +78,7 @@ protected:
 
     /// Hands the strike to the scene, and then spends the buff that it carried.
     void strike();
+    virtual void handOverStrike();
     void leaveEffectLayer();
     void showDamage(int amount, int style) override;
     void showHealing(int amount) override;
