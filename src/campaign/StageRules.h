@@ -59,6 +59,11 @@ int chapterStars(int type, int chapter);
 int dailyLimit(StageId id);
 int attemptsLeft(StageId id);
 
+inline constexpr char kVipSweepsForDiamonds[] = "unlockfunc1";
+inline constexpr char kVipResetsElite[] = "unlockfunc2";
+/// Whether the player's VIP level has one of the two functions above.
+bool vipUnlocks(const char* function);
+
 /// The text key that says why the stage cannot be swept, or null when it can.
 const char* sweepRefusal(StageId id);
 /// How many runs, up to `most`, the energy pays for.

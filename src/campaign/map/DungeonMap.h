@@ -17,6 +17,9 @@ public:
     ~DungeonMap() override;
     bool init();
 
+    /// Whether a feature guide is leading the player to a place on the map.
+    static bool isGuidedOnMap();
+
     /// The handler is given the unit.
     void registerUnitSelectHandler(Handler handler) { unitHandler_ = std::move(handler); }
     /// The picture; its x position scrolls the map.
@@ -67,6 +70,10 @@ private:
     void select(DungeonMapUnit* unit);
     bool beginZoom(DungeonMapUnit* unit);
     Action* handOver(DungeonMapUnit* unit, float delay);
+    /// The point of the picture that the zoom is centred on.
+    Point pivot() const;
+    /// Where the picture's left edge comes to rest after a zoom.
+    float restingX() const;
 
     RefPtr<Sprite> mapSprite_;
     RefPtr<Sprite> arrow_;

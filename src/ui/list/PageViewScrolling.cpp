@@ -132,7 +132,7 @@ void PageView::onTouchEnded(Touch* touch) {
         const RefPtr<PageViewItem> item = itemForTouch(touch);
         if (item && item->onSelect(touch)) select(item);
     } else if (isDragAlongAxis()) {
-        springBack();
+        if (scrollEnabled_) springBack();
     } else if (isVertical_ && !isSinglePage_) {
         turnPage(touch->getLocation().x - touchBegin_.x);
     }

@@ -1,0 +1,126 @@
+#include "campaign/BattleLauncher.h"
+
+#include <map>
+
+#include "app/MainScene.h"
+#include "battle/BattleScene.h"
+#include "campaign/DungeonContent.h"
+#include "campaign/EnergyPurchase.h"
+#include "campaign/Notices.h"
+#include "campaign/confirm/AltarFullPopup.h"
+#include "campaign/confirm/ConfirmStep.h"
+#include "core/NetManager.h"
+#include "engine/scene/Director.h"
+#include "engine/services/Analytics.h"
+#include "model/Player.h"
+#include "model/progress/StageRecordManager.h"
+#include "tutorial/GuideManager.h"
+#include "tutorial/GuidePhase.h"
+
+namespace {
+
+constexpr float kSceneSlideSeconds = 0.1f;
+constexpr int kFriendsGuide = 1;
+constexpr int kGainCountField = 1;
+
+constexpr int kWrongTrialFloor = 17;
+constexpr int kStageLocked = 19;
+constexpr int kLevelTooLow = 24;
+constexpr int kRosterFull = 26;
+constexpr int kNoAttemptsLeft = 52;
+constexpr int kTrialIsWaiting = 69;
+
+/// For each tutorial phase with a battle, its stage of the first chapter.
+const std::map<int, int> kTutorialStages{{4, 1}, {6, 2}, {7, 3}, {10, 4}, {13, 5}, {14, 6}};
+
+}  // namespace
+
+BattleLauncher::BattleLauncher(DungeonContent& screen, ConfirmStep& confirmStep)
+    : screen_(screen), confirmStep_(confirmStep), energyPurchase_(construct<EnergyPurchase>()) {
+    onReply(commands::kBattleStart, this, &BattleLauncher::onBattleStart);
+}
+
+BattleLauncher::~BattleLauncher() = default;
+
+void BattleLauncher::fight() {
+    if (screen_.layerBusy) return;
+    if (GuideManager::inFuncGuide(kFriendsGuide)) GuideManager::getInstance()->playFuncStep(kStep13);
+
+    const Player* player = Player::getInstance();
+    const ConfigRow* row = stages::row(screen_.currentStage());
+    if (player->getLevel() < row->integer("level")) return showNotice("tip_level_too_low");
+    if (player->getEnergy() < row->integer("energy")) return energyPurchase_->offer();
+    if (AltarFullPopup::presentIfFull()) return;
+
+    if (GuideManager::guiding) {
+        startTutorialBattle();
+    } else {
+        screen_.chooseAssistant({Configs::getText("assist_name1"), Configs::getText("assist_name2")});
+    }
+}
+
+void BattleLauncher::startTutorialBattle() {
+    if (GuidePhase* phase = GuideManager::getInstance()->phaseNode) phase->hideStep();
+    confirmStep_.dropAssistant();
+    if (const auto forced = kTutorialStages.find(GuideManager::phase); forced != kTutorialStages.end()) {
+        screen_.dungeonType = kDungeonNormal;
+        screen_.chapter = 1;
+        screen_.stage = forced->second;
+    }
+    startBattle();
+}
+
+void BattleLauncher::startBattle() {
+    const struct_assist* assistant = confirmStep_.getAssistant();
+    sendCommand(commands::kBattleStart, screen_.dungeonType, screen_.chapter, screen_.stage,
+                assistant ? assistant->uid : std::string("0"));
+
+    Player* player = Player::getInstance();
+    const int team = confirmStep_.getTeamIndex();
+    if (team == player->getCurTeamIndex()) return;
+    player->setTeamIndex(team);
+    sendCommand(commands::kChangeTeam, player->getTeamId(team), player->getPower());
+}
+
+void BattleLauncher::onBattleStart(const Reply& reply) {
+    if (!reply.succeeded(kGainCountField + 1)) return onRefused(reply.code(kGainCountField + 1));
+
+    const StageId id = screen_.currentStage();
+    Player* player = Player::getInstance();
+    player->set_current_mission_id(formatText("missonID_%d_%d_%d", id.type, id.chapter, id.stage));
+    engine::analytics::missionBegin(player->get_current_mission_id());
+
+    BattleScene* battle = BattleScene::getInstance();
+    if (battle->isRunning()) return;
+    std::vector<struct_gain> gains;
+    for (const std::string& reward : reply.list(kGainCountField)) gains.push_back(struct_gain::parse(reward));
+    battle->setGain(std::move(gains));
+    battle->setAssistant(confirmStep_.getAssistant());
+    if (!battle->initBattle(id.type, id.chapter, id.stage)) return showNotice("system_error");
+    Director::getInstance()->replaceScene(battle, Transition::slideInFromRight(kSceneSlideSeconds));
+    battle->start();
+}
+
+void BattleLauncher::onRefused(int code) {
+    const StageId id = screen_.currentStage();
+    if (code == kNoAttemptsLeft) {
+        StageRecordManager::getInstance()->setStageClearTimes(id.type, id.chapter, id.stage, stages::dailyLimit(id));
+    } else if (code != kWrongTrialFloor || id.type == kDungeonTrial) {
+        showRefusal(code,
+                    {{kWrongTrialFloor, "tip_trial_wrong_stage"},
+                     {kStageLocked, "ui_stage_locked"},
+                     {kLevelTooLow, "tip_level_too_low"},
+                     {kRosterFull, "ui_insufficient_altar"},
+                     {kTrialIsWaiting, "tip_trial_instanting_nobattlestart"}},
+                    nullptr);
+    }
+}
+
+bool BattleLauncher::leaveBattle() {
+    BattleScene* battle = BattleScene::getInstance();
+    if (!battle->isRunning()) return false;
+    battle->pause(true);
+    Director::getInstance()->replaceScene(MainScene::getInstance(), Transition::slideInFromLeft(kSceneSlideSeconds));
+    battle->clean();
+    return true;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/EngineTypes.h"
+
+class Reply;
+
+/// Fills the player's energy for diamonds, a few times a day and dearer each time.
+class EnergyPurchase : public Ref {
+public:
+    /// Says that the energy is short, and asks whether to buy.
+    void offer();
+
+private:
+    void buyEnergy();
+    void onBuyEnergy(const Reply& reply);
+};

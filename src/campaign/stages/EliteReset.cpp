@@ -1,0 +1,43 @@
+#include "campaign/stages/EliteReset.h"
+
+#include "campaign/Notices.h"
+#include "core/NetManager.h"
+#include "model/Player.h"
+#include "model/progress/StageRecordManager.h"
+#include "ui/Ui.h"
+
+namespace {
+
+enum Field { kChapter = 1, kStage, kResets, kDiamonds, kFieldCount };
+
+constexpr int kAttemptsRemain = 96;
+constexpr int kVipTooLow = 98;
+
+int priceOf(StageId id) {
+    if (id.type == kDungeonSpecial) return stages::row(id)->integer("resetcost");
+    return configs()->getResetEliteCost(
+        StageRecordManager::getInstance()->getStageResetTimes(kDungeonElite, id.chapter, id.stage));
+}
+
+}  // namespace
+
+EliteReset::EliteReset(Handler onReset) : onReset_(std::move(onReset)) {
+    onReply(commands::kResetEliteStage, this, &EliteReset::onRefreshStageTimes);
+}
+
+void EliteReset::refreshStageTimesDialog(StageId id) {
+    NormalPopup::ask(Configs::getText("tip_reset_stagetimes_cost", priceOf(id)),
+                     [id] { sendCommand(commands::kResetEliteStage, id.chapter, id.stage); });
+}
+
+void EliteReset::onRefreshStageTimes(const Reply& reply) {
+    if (const int code = reply.code(kFieldCount); code != Reply::kSuccess) {
+        return showRefusal(code,
+                           {{kAttemptsRemain, "ui_has_remaining_times"}, {kVipTooLow, "ui_insufficient_vip_level"}});
+    }
+    StageRecordManager::getInstance()->resetStage(kDungeonElite, reply.integer(kChapter), reply.integer(kStage),
+                                                  reply.integer(kResets));
+    Player::getInstance()->setCrystal(reply.integer(kDiamonds));
+    onReset_();
+    dispatch(events::kUpdatePlayer);
+}

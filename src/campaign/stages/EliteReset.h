@@ -1,0 +1,21 @@
+#pragma once
+
+#include "campaign/StageRules.h"
+#include "ui/Handler.h"
+
+class Reply;
+
+/// Buys back the day's clears of an elite stage, for more diamonds each time.
+class EliteReset : public Ref {
+public:
+    /// `onReset` is called once the stage's record has changed.
+    explicit EliteReset(Handler onReset);
+
+    /// Names the price, and asks.
+    void refreshStageTimesDialog(StageId id);
+
+private:
+    void onRefreshStageTimes(const Reply& reply);
+
+    Handler onReset_;
+};

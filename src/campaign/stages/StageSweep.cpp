@@ -1,0 +1,94 @@
+#include "campaign/stages/StageSweep.h"
+
+#include "battle/BattleAnalytics.h"
+#include "battle/popups/BattleEndPopup.h"
+#include "campaign/EnergyPurchase.h"
+#include "campaign/Notices.h"
+#include "campaign/confirm/AltarFullPopup.h"
+#include "campaign/stages/InstantSweepPopup.h"
+#include "core/AudioUtils.h"
+#include "core/NetManager.h"
+#include "engine/values/Values.h"
+#include "model/Player.h"
+#include "model/bag/ItemManager.h"
+#include "model/progress/StageRecordManager.h"
+
+namespace {
+
+constexpr int kMostNormalRuns = 20;
+/// Analytics counts every run alike, whatever its stage costs.
+constexpr int kReportedEnergyPerRun = 6;
+
+constexpr int kCardsField = 2;
+/// From here on the reply is laid out like that of a battle's end from its field 1.
+constexpr int kFirstResultField = 3;
+constexpr int kGainCountField = 16;
+
+constexpr int kStageLocked = 61;
+constexpr int kVipTooLow = 98;
+
+}  // namespace
+
+StageSweep::StageSweep(Handler onSwept) : onSwept_(std::move(onSwept)), energyPurchase_(construct<EnergyPurchase>()) {
+    onReply(commands::kInstantBattle, this, &StageSweep::onSweep);
+}
+
+StageSweep::~StageSweep() = default;
+
+void StageSweep::sweep(StageId id) {
+    if (const char* refusal = stages::sweepRefusal(id)) return showNotice(refusal);
+    const Player* player = Player::getInstance();
+    const ConfigRow* row = stages::row(id);
+    if (player->getLevel() < row->integer("level")) return showNotice("tip_level_too_low");
+
+    const int energy = row->integer("energy");
+    const int most = id.type == kDungeonElite ? stages::attemptsLeft(id) : kMostNormalRuns;
+    const int runs = stages::affordableRuns(player->getEnergy(), energy, most);
+    if (runs < 1) return energyPurchase_->offer();
+    if (AltarFullPopup::presentIfFull()) return;
+
+    id_ = id;
+    InstantSweepPopup* popup = InstantSweepPopup::create(true, true, energy, runs);
+    popup->countHandler = [self = WeakPtr<StageSweep>(this)](int count) {
+        if (self) self->sendSweepCmd(count);
+    };
+    popup->present();
+}
+
+void StageSweep::sendSweepCmd(int count) {
+    sweepCount_ = count;
+    sendCommand(commands::kInstantBattle, id_.type, id_.chapter, id_.stage, count);
+}
+
+void StageSweep::onSweep(const Reply& reply) {
+    if (const int code = reply.code(kGainCountField + 1); code != Reply::kSuccess) {
+        return showRefusal(code, {{kStageLocked, "ui_stage_locked"}, {kVipTooLow, "ui_insufficient_vip_level"}});
+    }
+    AudioUtils::stopBG(false);
+    AudioUtils::playEffect("battle_win.mp3");
+    ItemManager::getInstance()->updateConsumable(stages::kSweepCard, reply.integer(kCardsField));
+    if (sweepCount_ > 0) reportEnergyUse(kReportedEnergyPerRun * sweepCount_);
+
+    std::vector<struct_gain> gains;
+    for (const std::string& reward : reply.list(kGainCountField)) gains.push_back(struct_gain::parse(reward));
+    BattleEndPopup* popup = BattleEndPopup::create();
+    popup->setSweepMode();
+    if (!popup->setData(resultOf(reply), gains)) return;
+    StageRecordManager::getInstance()->clearStage(id_.type, id_.chapter, id_.stage, sweepCount_);
+    popup->present();
+    onSwept_();
+}
+
+Dictionary* StageSweep::resultOf(const Reply& reply) const {
+    Array* fields = Array::create({String::create(reply.text(0))});
+    for (int field = kFirstResultField; field < reply.size(); ++field) fields->add(String::create(reply.text(field)));
+
+    Dictionary* result = Dictionary::create();
+    result->set("ret", fields);
+    result->setInteger("result", 1);
+    result->setInteger("dungeonType", id_.type);
+    result->setInteger("chapter", id_.chapter);
+    result->setInteger("stage", id_.stage);
+    result->setInteger("star", stages::kFullStars);
+    return result;
+}

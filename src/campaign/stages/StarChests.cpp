@@ -1,0 +1,146 @@
+#include "campaign/stages/StarChests.h"
+
+#include "campaign/BonusItem.h"
+#include "campaign/Notices.h"
+#include "campaign/StageRules.h"
+#include "model/ListReplies.h"
+#include "model/bag/Reward.h"
+#include "tutorial/GuideManager.h"
+#include "tutorial/GuidePhase.h"
+#include "ui/Ui.h"
+
+namespace {
+
+constexpr float kChestScale = 0.7f;
+constexpr int kFirstButtonTag = 241;
+constexpr int kShineTag = 171;
+/// The tutorial phase that teaches the chests.
+constexpr int kChestPhase = 13;
+
+constexpr int kClaimedMaskField = 1;
+constexpr int kChestField = 1;
+constexpr int kRewardCountField = 2;
+constexpr int kNotEnoughStars = 99;
+
+std::string twoDigits(int number) {
+    return formatText("%02d", number);
+}
+
+bool tutorialHoldsShineBack() {
+    if (!GuideManager::guiding || GuideManager::phase > kChestPhase) return false;
+    const GuidePhase* phase = GuideManager::getInstance()->phaseNode;
+    return GuideManager::phase < kChestPhase || !phase || phase->step < kStep3;
+}
+
+void addShine(Node* button) {
+    if (tutorialHoldsShineBack()) return;
+    constexpr float kBeat = 0.1f;
+    ui::add(button, ui::sprite("ui_dungeon_bonus_valid.png"), {31, 31}, 1, kShineTag)
+        ->runAction(act::repeatForever(act::sequence(
+            act::scaleTo(kBeat, 1.38f), act::scaleTo(kBeat, 1.716f), act::fadeTo(kBeat, 178),
+            act::scaleTo(kBeat, 2.004f), act::fadeTo(kBeat, 91), act::scaleTo(kBeat, 1.5f), act::fadeTo(kBeat, 155))));
+}
+
+/// The texts between square brackets.
+std::vector<std::string> bracketed(const std::string& text) {
+    std::vector<std::string> groups;
+    for (size_t close = text.find(']'); close != std::string::npos; close = text.find(']', close + 1)) {
+        const size_t open = text.rfind('[', close);
+        if (open != std::string::npos) groups.push_back(text.substr(open + 1, close - open - 1));
+    }
+    return groups;
+}
+
+}  // namespace
+
+bool StarChests::init() {
+    ui::add(this, ui::sprite("ui_dungeon_text_get_bonus.png"), {18, 25}, anchor::kBottomLeft);
+    ui::add(this, ui::label(Configs::getText("ui_text_already_gain"), 12, ui::kCream), {20, 10}, anchor::kBottomLeft);
+    totalLabel_ = ui::add(this, ui::named(ui::label("00", 12, ui::kGold), "starTotal"), {64, 10}, anchor::kBottomLeft);
+    Menu* starChestMenu = ui::add(this, ui::named(ui::menu(), "starChests"));
+    for (int number = 1; number <= kChestCount; ++number) buildChest(number, starChestMenu);
+
+    onReply(commands::kLoadStarRewardStatus, this, &StarChests::onLoadRewardStatus);
+    onReply(commands::kGetStarReward, this, &StarChests::onGetReward);
+    listenAlways(events::kUpdateStageStar, [this](Event* event) { setTotal(total_ + event->getInteger()); });
+    return true;
+}
+
+void StarChests::buildChest(int number, Menu* menu) {
+    const int x = 65 + 50 * number;
+    const char* picture = "ua_gear_placeholder_5.png";
+    MenuItem* button = ui::menuItem(picture, picture,
+                                    [this, number] { sendCommand(commands::kGetStarReward, type_, chapter_, number); });
+
+    Chest& built = *chest(number);
+    built.button = ui::add(menu, ui::scaled(button, kChestScale), {x, 30}, 0, kFirstButtonTag + number - 1);
+    built.cards = ui::add(this, ui::scaled(ui::group(), kChestScale), {x, 32});
+    built.claimedMark = ui::add(this, ui::scaled(ui::sprite("ui_dungeon_bonus_done.png"), kChestScale), {x + 10, 42});
+    built.thresholdLabel = ui::add(this, ui::label("00", 12), {x + 8, 0});
+    ui::add(built.thresholdLabel, ui::scaled(ui::sprite("ui_detail_informaion_star.png"), 0.5f), {-9, 7});
+}
+
+StarChests::Chest* StarChests::chest(int number) {
+    return number >= 1 && number <= kChestCount ? &chests_[static_cast<size_t>(number - 1)] : nullptr;
+}
+
+void StarChests::setTotal(int stars) {
+    total_ = stars;
+    totalLabel_->setString(twoDigits(stars));
+}
+
+void StarChests::showChapter(int type, int chapter) {
+    type_ = type;
+    chapter_ = chapter;
+    sendSilently(commands::kLoadStarRewardStatus, type, chapter);
+    setTotal(stages::chapterStars(type, chapter));
+    for (Chest& old : chests_) {
+        old.threshold.reset();
+        old.thresholdLabel->setVisible(false);
+        old.cards->removeAllChildren();
+        setState(old, State::kShut);
+    }
+
+    const ConfigTable* table = configs()->getConfigByKey("star_reward");
+    if (!table) return;
+    for (const ConfigRow* row : table->items<ConfigRow>()) {
+        Chest* filled = chest(row->integer("level"));
+        if (!filled || row->integer("stage_type") != type || row->integer("chapter") != chapter) continue;
+        filled->threshold = row->integer("star");
+        filled->thresholdLabel->setString(twoDigits(*filled->threshold));
+        filled->thresholdLabel->setVisible(true);
+        for (const std::string& reward : bracketed(row->text("bonus"))) {
+            filled->cards->addChild(BonusItem::create(reward));
+        }
+    }
+}
+
+void StarChests::setState(Chest& chest, State state) {
+    const bool claimed = state == State::kClaimed;
+    chest.button->setEnabled(state == State::kAvailable);
+    chest.button->removeChildByTag(kShineTag);
+    if (state == State::kAvailable) addShine(chest.button);
+    chest.claimedMark->setVisible(claimed);
+    claimed ? TextureUtils::enableGrayscale(chest.cards) : TextureUtils::disableGrayscale(chest.cards);
+}
+
+void StarChests::onLoadRewardStatus(const Reply& reply) {
+    if (!acceptReply(reply, kClaimedMaskField + 1)) return;
+    const int starRewardMask = reply.integer(kClaimedMaskField);
+    for (int number = 1; number <= kChestCount; ++number) {
+        Chest& shown = *chest(number);
+        if (!shown.threshold || *shown.threshold > total_) continue;
+        const bool claimed = (starRewardMask & (1 << (number - 1))) != 0;
+        setState(shown, claimed ? State::kClaimed : State::kAvailable);
+    }
+}
+
+void StarChests::onGetReward(const Reply& reply) {
+    if (GuideManager::inPhase(kChestPhase)) GuideManager::getInstance()->playStep(kStep5);
+    if (const int code = reply.code(kRewardCountField + 1); code != Reply::kSuccess) {
+        return showRefusal(code, {{kNotEnoughStars, "ui_no_enough_score"}}, "ui_fail_to_gain");
+    }
+    if (Chest* opened = chest(reply.integer(kChestField))) setState(*opened, State::kClaimed);
+    for (const std::string& reward : reply.list(kRewardCountField)) Reward::parse(reward).grant();
+    showNotice("ui_gain_succ");
+}
