@@ -1,6 +1,9 @@
 #include <fmt/format.h>
 
+#include <map>
+
 #include "core/LuaDelegate.h"
+#include "core/NetManager.h"
 #include "engine/lua/Convert.h"
 #include "engine/lua/Dispatch.h"
 #include "engine/lua/State.h"
@@ -18,11 +21,30 @@ namespace {
 constexpr const char* kSamples[] = {"1", "true", "{}", "print", "nil", "stranger", "living"};
 constexpr const char* kUnfit = "coroutine.create(function() end)";
 
+/// For the game's classes that cannot be made without arguments.
+const std::map<std::string, std::string> kBuilders = {
+    {"Unit", "vl.Unit:create(nil, 0)"},
+    {"TargetUnit", "vl.TargetUnit:create(0, 0)"},
+    {"Soldier", "vl.Soldier:create(1, 1, 1)"},
+    {"Attack", "vl.Attack:new(vl.Soldier:create(1, 1, 1))"},
+    {"HeroSkill", "vl.HeroSkill:new(1, 1, 0)"},
+    {"BasicBattleScene", "vl.BattleScene:new()"},
+    {"Enemy", "vl.Enemy:new(1, 1, 1)"},
+    {"Demon", "vl.Demon:createFakeDemon(false)"},
+    {"Boss", "vl.Boss:create(1901)"},
+    {"BossSkill", "vl.BossSkill:new(1, 1)"},
+    {"ActReward", "vl.ActReward:new('', 1, 1, 0)"},
+    {"VLUIView", "vl.VLUIView:createWithFile('template_info_popup.plist')"},
+    {"LuaCustomPageViewItem", "vl.LuaCustomPageViewItem:create('empty.lua', '', 1)"},
+    {"SpriteWithTip", "vl.SpriteWithTip:create(engine.Sprite:create(), 'Tip', engine.size(50, 0))"},
+};
+
 /// Misuses every function that scripts can reach. Each call must be refused: no result, no error, no crash.
 class SweepTest : public ScriptTest {
 protected:
     SweepTest() {
         LuaDelegate::register_lua_engine();
+        folder().write("empty.lua", "");
         lua::setRefusalObserver([this](const std::string&) { ++refusals_; });
         setGlobal("dead", Node::create());
         stepFrames();
@@ -32,10 +54,15 @@ protected:
 
     static std::string tableOf(const BoundFunction& function) { return function.module + "." + function.table; }
 
-    void expectRefused(const BoundFunction& function, const std::string& self, std::vector<std::string> arguments) {
+    static std::string callOf(const BoundFunction& function, const std::string& self,
+                              std::vector<std::string> arguments) {
         if (function.overloads.front().receiver != Receiver::kNone) arguments.insert(arguments.begin(), self);
-        const std::string call =
-            fmt::format("{}['{}']({})", tableOf(function), function.name, fmt::join(arguments, ", "));
+        return fmt::format("{}['{}']({})", tableOf(function), function.name, fmt::join(arguments, ", "));
+    }
+
+    void expectRefused(const BoundFunction& function, const std::string& self,
+                       const std::vector<std::string>& arguments) {
+        const std::string call = callOf(function, self, arguments);
         const int before = refusals_;
         EXPECT_EQ(run("return " + call), "") << call;
         EXPECT_EQ(refusals_, before + 1) << call;
@@ -61,16 +88,22 @@ protected:
         return accepted;
     }
 
-    /// Sets `living` to an object of the function's class, where one can be had without arguments.
-    static void findLivingObject(const BoundFunction& function) {
-        run(fmt::format(R"(
-            local class = {}
-            if class ~= sampledClass then
+    /// Sets `living` to a new object of the function's class, where one can be had.
+    static void makeLivingObject(const BoundFunction& function) {
+        const auto builder = kBuilders.find(function.table);
+        if (builder != kBuilders.end()) {
+            run("living = " + builder->second);
+        } else {
+            run(fmt::format(R"(
+                local class = {}
                 local build = rawget(class, "new") or rawget(class, "create")
-                sampledClass, living = class, build and build(class)
-            end
-        )",
-                        tableOf(function)));
+                living = build and build(class)
+            )",
+                            tableOf(function)));
+        }
+        if (function.module == "vl" && function.overloads.front().receiver == Receiver::kObject) {
+            ASSERT_EQ(run("return tolua.isnull(living)"), "false") << function.table << " needs a builder";
+        }
     }
 
     void sweepObjects(const BoundFunction& function, const Overload& overload) {
@@ -113,13 +146,30 @@ private:
 TEST_F(SweepTest, EveryFunctionRefusesWrongObjectsCountsAndKinds) {
     ASSERT_FALSE(lua::boundFunctions().empty());
     for (const BoundFunction& function : lua::boundFunctions()) {
-        findLivingObject(function);
+        makeLivingObject(function);
         sweepCounts(function);
         for (const Overload& overload : function.overloads) {
             if (overload.receiver == Receiver::kObject) sweepObjects(function, overload);
             sweepKinds(function, overload);
         }
     }
+}
+
+// A script's "new" runs no `init`, so these objects are as bare as a script can make them.
+TEST_F(SweepTest, TheGamesClassesSurviveBareObjectsAndNilArguments) {
+    for (const BoundFunction& function : lua::boundFunctions()) {
+        if (function.module != "vl") continue;
+        for (const Overload& overload : function.overloads) {
+            const std::vector<std::string> arguments = fittingArguments(overload);
+            const bool takesObject = std::count(arguments.begin(), arguments.end(), "nil") > 0;
+            if (overload.receiver != Receiver::kObject && !takesObject) continue;
+            makeLivingObject(function);
+            run(callOf(function, "living", arguments));
+            stepFrames();
+        }
+    }
+    takeErrors();
+    NetManager::sharedNetManager()->dropCommands();
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ SkeletalFigure* SkeletalFigure::create(Node* owner, const std::string& files, in
 
 bool SkeletalFigure::init(Node* owner, const std::string& files, int star) {
     owner_ = owner;
-    gradeSuffix_ = star >= 5 ? "3" : star >= 3 ? "2" : "";
+    gradeSuffix_ = std::string(star >= 5 ? "3" : star >= 3 ? "2" : "");
     skeleton_ = Skeleton::create(files + ".json", files + ".atlas", kLoadScale);
     if (!skeleton_) return true;
 
