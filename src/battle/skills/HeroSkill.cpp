@@ -16,7 +16,6 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/values/Values.h"
 #include "tutorial/GuideManager.h"
-#include "tutorial/GuidePhase.h"
 #include "ui/Ui.h"
 
 namespace {
@@ -162,7 +161,11 @@ void HeroSkill::start(Array* targets, bool bossExists, int bossIndex) {
     targets_ = targets;
     bossExists_ = bossExists;
     bossIndex_ = bossIndex;
-    if (!needsTarget_) showText(nullptr);
+    if (!needsTarget_) return showText(nullptr);
+
+    cancel();
+    listenAlways(events::kDemonSelected, &HeroSkill::showText);
+    listenAlways(events::kHeroSkillCanceled, &HeroSkill::cancel);
 }
 
 void HeroSkill::cancel(Event* /*event*/) {
@@ -179,9 +182,7 @@ void HeroSkill::showText(Event* event) {
     cooling_ = true;
     showBanner(resolveTarget(event));
 
-    const GuidePhase* guide =
-        GuideManager::inFuncGuide(kSkillGuide) ? GuideManager::getInstance()->funcGuideNode : nullptr;
-    if (guide && guide->step == kSkillGuideFiredStep) {
+    if (GuideManager::atFuncStep(kSkillGuide, kSkillGuideFiredStep)) {
         runAction(act::after(kSkillGuideDelay, [] { GuideManager::getInstance()->playFuncStep(kStep7); }));
     }
 }

@@ -34,8 +34,7 @@ public:
 
     // Firing.
 
-    /// Fires at once, unless a target has to be picked first: then the battle makes this node listen to the
-    /// pick with `showText`, and to its cancellation with `cancel`.
+    /// Fires at once, unless a target has to be picked first: then it listens for the pick or its cancellation.
     void start(Array* targets, bool bossExists, int bossIndex);
     /// Shows the skill's name and then plays it on the event's unit. The event may be null.
     void showText(Event* event);
