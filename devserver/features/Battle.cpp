@@ -41,7 +41,7 @@ bool isCampaign(const Stage& stage) {
 
 const Table& stageTable(World& world, int type) {
     constexpr std::array kNames{"dungeon_normal", "dungeon_elite", "dungeon_special", "dungeon_trial",
-                                "dungeon_diamond_stages"};
+                                "dungeon_diamond"};
     require(type >= kNormal && type <= kDiamond, code::kMalformed);
     return world.tables[kNames.at(type - kNormal)];
 }

@@ -1,8 +1,6 @@
 // The diamond stages: a few hunts a day for a wanted boss, whose bounties are paid together after the last.
 
-#include "devserver/features/Diamond.h"
-
-#include "devserver/Feature.h"
+#include "devserver/features/Battle.h"
 
 namespace devserver {
 namespace {
@@ -68,28 +66,28 @@ Response refresh(Request& request) {
     return describe(world, hunt).add(player.diamonds);
 }
 
-const Feature kFeature([](Features& f) {
-    f.command("loaddiamondstagerecord", loadRecord);
-    f.command("freshdiamondstage", refresh);
-});
-
-}  // namespace
-
-void diamond::requireOpen(World& world, Account& player, int stage) {
+void admit(World& world, Account& player, const battle::Stage& stage) {
     const Hunt& hunt = todaysHunt(player);
-    require(stage == hunt.stage && !isFinished(world, hunt) && cooldown(world, hunt) == 0);
+    require(stage.number == hunt.stage && !isFinished(world, hunt) && cooldown(world, hunt) == 0);
 }
 
-void diamond::finishChallenge(World& world, Account& player, bool won) {
+// A challenge is used up whether it is won or lost.
+void settle(World& world, Account& player, const battle::Stage& stage, bool won) {
     Hunt& hunt = todaysHunt(player);
     ++hunt.challenges;
     const bool last = isFinished(world, hunt);
     // The game counts the last boss's bounty whatever the outcome, and the books must agree.
-    if (won || last)
-        hunt.bounty += world.tables["dungeon_diamond"].get({{"stage", hunt.stage}}).integer("diamond_cost");
+    if (won || last) hunt.bounty += battle::stageRow(world, stage).integer("diamond_cost");
     if (last) player.diamonds += std::exchange(hunt.bounty, 0);
     hunt.restUntil = last ? 0 : world.now + kCooldownSeconds;
     hunt.stage = 1;
 }
 
+const Feature kFeature([](Features& f) {
+    f.command("loaddiamondstagerecord", loadRecord);
+    f.command("freshdiamondstage", refresh);
+    battle::setRules(battle::kDiamond, {admit, settle});
+});
+
+}  // namespace
 }  // namespace devserver

@@ -2,7 +2,7 @@
 
 #include "devserver/features/Trial.h"
 
-#include "devserver/Feature.h"
+#include "devserver/features/Battle.h"
 
 namespace devserver {
 namespace {
@@ -24,9 +24,8 @@ int resetsLeft(const Account& player) {
 void finishInstantTrial(World& world, Account& player, Trial& climb) {
     climb.instantUntil = 0;
     for (; climb.floor <= climb.best; ++climb.floor) {
-        const Row& row = world.tables["dungeon_trial"].get({{"stage", climb.floor}});
-        for (const Reward& reward : Reward::parseList(row.text("rewardArray"))) world.give(player, reward);
-        player.count(deed::kClearTrial);
+        const battle::Stage floor{battle::kTrial, 1, climb.floor};
+        battle::payVictory(world, player, floor, 0, battle::rollDrops(world, player, floor));
     }
 }
 
@@ -77,6 +76,20 @@ Response trialRank(Request& request) {
     });
 }
 
+void admit(World& world, Account& player, const battle::Stage& stage) {
+    require(idleClimb(world, player).floor == stage.number, kWrongFloor);
+}
+
+void settle(World& world, Account& player, const battle::Stage& stage, bool won) {
+    if (!won) return;
+    Trial& climb = player.state<Trial>();
+    if (stage.number > climb.best) {
+        climb.best = stage.number;
+        climb.bestAt = world.now;
+    }
+    climb.floor = stage.number + 1;
+}
+
 void seedClimbs(World& world, Account& veteran, const std::vector<Account*>& rivals) {
     veteran.state<Trial>() = {.floor = 3, .best = 5, .bestAt = world.now};
     int strength = 0;
@@ -91,23 +104,11 @@ const Feature kFeature([](Features& f) {
     f.command("instanttrial", instantTrial);
     f.command("resettrial", resetTrial);
     f.command("trialrank", trialRank);
+    battle::setRules(battle::kTrial, {admit, settle});
     f.seed(seedClimbs);
 });
 
 }  // namespace
-
-void trial::requireOpen(World& world, Account& player, int floor) {
-    require(idleClimb(world, player).floor == floor, kWrongFloor);
-}
-
-void trial::clearFloor(World& world, Account& player) {
-    Trial& climb = player.state<Trial>();
-    if (climb.floor > climb.best) {
-        climb.best = climb.floor;
-        climb.bestAt = world.now;
-    }
-    ++climb.floor;
-}
 
 std::vector<Account*> trial::ranking(World& world) {
     std::vector<Account*> climbers = world.players();

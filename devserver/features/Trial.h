@@ -19,10 +19,6 @@ STORED(Trial, floor, best, bestAt, instantUntil)
 
 namespace trial {
 
-/// Refuses a battle on any floor but the next one, and during an instant trial.
-void requireOpen(World& world, Account& player, int floor);
-/// Moves on after a victory. The floor's rewards are the battle's to pay.
-void clearFloor(World& world, Account& player);
 /// Those who have cleared a floor, the best first.
 std::vector<Account*> ranking(World& world);
 

@@ -23,7 +23,7 @@ tap(45, 145)
 assert(tonumber(text_of("powerText")) < tonumber(full_power))
 tap("saveTeam")
 wait_for("A team needs four soldiers.")
-hero("Leon")
+hero("Lion Knight")
 tap("saveTeam")
 wait_for("A team needs a hero.")
 assert_equal(sent_count("saveteam"), 0)
@@ -38,7 +38,7 @@ assert_equal(text_of("powerText"), "0")
 shot("empty")
 
 -- The second team. A refused save changes nothing.
-hero("Luna")
+hero("Unicorn Oracle")
 for place = 1, 4 do soldier(place) end
 wait(1)
 local second_power = text_of("powerText")
