@@ -1,0 +1,32 @@
+#include "pvp/base/Defender.h"
+
+#include "core/Record.h"
+#include "pvp/base/BaseReplies.h"
+
+std::optional<Defender> Defender::read(const Record& reply) {
+    enum { kBattleType = 1, kUid, kNickname, kHeroMid, kHeroStar, kHeroLevel, kSoldierCount };
+    int field = kSoldierCount;
+    const auto soldierRecords = takeWholeList(reply, field);
+    const auto gearRecords = takeWholeList(reply, field);
+    const auto buildingRecords = takeWholeList(reply, field);
+    if (!soldierRecords || !gearRecords || !buildingRecords) return std::nullopt;
+
+    Defender defender;
+    defender.battleType = reply.integer(kBattleType);
+    defender.uid = reply.integer(kUid);
+    defender.nickname = reply.text(kNickname);
+    defender.nextField = field;
+    if (const int mid = reply.integer(kHeroMid); mid != 0) {
+        defender.hero = Hero::create(mid, reply.integer(kHeroStar), reply.integer(kHeroLevel));
+    }
+    for (size_t slot = 0; slot < std::min(defender.soldiers.size(), soldierRecords->size()); ++slot) {
+        defender.soldiers[slot] = SoldierModel::createWithSimpleString((*soldierRecords)[slot]);
+    }
+    for (const std::string& text : *gearRecords) {
+        const Record gear(text);
+        defender.gears.emplace_back(Gear::create(gear.integer(0), gear.integer(1), 0, 0));
+    }
+    for (const std::string& text : *buildingRecords)
+        defender.buildings.emplace_back(TowerModel::createWithString(text));
+    return defender;
+}
