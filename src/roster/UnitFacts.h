@@ -19,6 +19,9 @@ void showName(VLUIView* view, const std::string& part, const std::string& text, 
 /// "raceText" in the colour of the race, and "atktypeIcon".
 void showOrigin(VLUIView* view, const UnitModel* unit);
 
+/// Skills count from 0.
+Sprite* skillIcon(const UnitModel* hero, int skill);
+
 /// How much of its level the unit has filled, from 0 to 1. A unit at the level cap counts as full.
 float expShare(UnitKind kind, const UnitModel* unit);
 

@@ -3,6 +3,7 @@
 #include "core/Events.h"
 #include "core/GameTypes.h"
 #include "core/Singleton.h"
+#include "core/util/ExchangeSort.h"
 #include "engine/values/Dictionary.h"
 #include "model/ListReplies.h"
 #include "model/Player.h"
@@ -15,16 +16,6 @@ constexpr int kTrialRecordFields = 8;
 constexpr int kPvpRecordFields = 7;
 
 enum TargetsField { kPvpTimes = 1, kLootTimes, kCooldown, kTargetCount, kTargetsFields };
-
-/// The lists are short, and this settles the order of ties that players see.
-template <class Unit, class Precedes>
-void exchangeSort(Array* units, Precedes precedes) {
-    for (int i = 0; i < units->count(); ++i) {
-        for (int j = i + 1; j < units->count(); ++j) {
-            if (precedes(units->at<Unit>(j), units->at<Unit>(i))) units->swap(i, j);
-        }
-    }
-}
 
 bool didBetter(const RankUnit* left, const RankUnit* right) {
     if (left->getRecord() != right->getRecord()) return left->getRecord() > right->getRecord();

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "roster/UnitKind.h"
 #include "roster/cells/UnitCell.h"
 
 class Hero;
+class PageView;
 class SoldierModel;
 class VLUIView;
 
@@ -10,6 +12,9 @@ class VLUIView;
 class AltarItem : public UnitCell {
 public:
     static AltarItem* create(UnitModel* unit);
+    static Array* createCards(const Units& units, bool forSale);
+    /// An empty list for cards, in its place above the altar's bottom bar.
+    static PageView* createList(float height);
 
     /// Null for a card of the other kind.
     Hero* getHero() const;
@@ -17,17 +22,17 @@ public:
 
     /// Shows the price in place of the statistics. Call it before the card is first shown.
     void sellMode() { forSale_ = true; }
-    /// A locked unit then shows its lock and counts as disabled.
+    /// A locked unit then shows its lock and does not give way under a finger. It still reports taps, or it
+    /// could never be unlocked.
     PROPERTY(bool, WithLock, withLock_, false);
 
     void show() override;
     bool onSelect(Touch* touch) override;
-    bool isDisabled() const override;
     void disable() override;
     void onTouchBegan() override;
-    void onTouchEnded() override;
 
 private:
+    bool isHeldByLock() const { return withLock_ && unit_->getLocked(); }
     void build();
     void updateLock();
 

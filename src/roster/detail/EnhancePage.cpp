@@ -1,0 +1,247 @@
+#include "roster/detail/EnhancePage.h"
+
+#include "core/AudioUtils.h"
+#include "core/NetManager.h"
+#include "core/TextConfigs.h"
+#include "core/Utils.h"
+#include "engine/particles/ParticleEmitter.h"
+#include "engine/services/Analytics.h"
+#include "model/Looks.h"
+#include "model/bag/Item.h"
+#include "roster/PowerPreview.h"
+#include "roster/UnitFacts.h"
+#include "roster/detail/HeroDetail.h"
+#include "roster/detail/SoldierDetail.h"
+#include "ui/Ui.h"
+#include "ui/sprites/SpriteWithTip.h"
+
+namespace {
+
+struct Variant {
+    const char* layout;
+    const char* command;
+    const char* analyticsEvent;
+    const char* analyticsMid;
+    int trayZ;
+};
+
+constexpr Variant kHeroPage{"template_hero_enhance.plist", commands::kHeroEnhance, "enhanceHero", "HeroMid", 103};
+constexpr Variant kSoldierPage{"template_soldier_enhance.plist", commands::kSoldierEnhance, "enhanceSoldier",
+                               "soldierMid", 0};
+
+const Variant& variantOf(UnitKind kind) {
+    return kind.pick(kHeroPage, kSoldierPage);
+}
+
+enum Field { kStarField = 1, kGoldField, kFieldCount };
+
+constexpr float kAvatarY = 296;
+constexpr float kNextAvatarX = 105;
+constexpr int kMaterialPlaces = 5;
+constexpr int kMaterialStep = 60;
+constexpr std::array kNextStarParts{"levelLayer2", "property2"};
+
+constexpr char kEffectSheet[] = "anim_enhance.plist";
+constexpr float kEffectScale = 2;
+constexpr int kAnimationTag = 1;
+constexpr float kHandOverSeconds = 0.5f;
+
+bool isAtCap(const UnitModel* unit) {
+    return unit->getStar() >= UnitKind::kMaxStar;
+}
+
+/// With no next star beside it, the avatar stands in the middle.
+float currentAvatarX(const UnitModel* unit) {
+    return isAtCap(unit) ? 70 : 35;
+}
+
+ParticleEmitter* createOrb() {
+    ParticleEmitter* orb = ParticleEmitter::createMeteor(150, nullptr);
+    orb->setFrame(ui::sprite("anim_manaorb_flying.png")->getFrame());
+    auto& settings = orb->settings();
+    settings.gravity = {0, 0};
+    settings.life = {0.5f, 0.2f};
+    settings.size.mean = 50;
+    settings.startColor = {255, 255, 0, 255};
+    return orb;
+}
+
+}  // namespace
+
+EnhancePage::EnhancePage(UnitDetail& screen) : DetailPage(screen) {
+    sidePanel_ = view_ = VLUIView::load(variantOf(kind()).layout);
+    view_->setNode("bg", ui::panel(ui::Panel::kBox, {150, 240}));
+    view_->setNode("decorateBg", ui::panel(ui::Panel::kDecorate, {130, 125}));
+
+    lowerPanel_ = createTray();
+    lowerPanelZ_ = variantOf(kind()).trayZ;
+    materialRow_ = ui::add(lowerPanel_, ui::named(Node::create(), "materials"), {10, 42}, 1);
+
+    capNotice_ = ui::add(buttons_, Node::create());
+    ui::add(capNotice_, ui::panel(ui::Panel::kAlpha, {320, 70}), {160, 45}, anchor::kBottom);
+    addDivider(capNotice_);
+    ui::add(capNotice_, ui::sprite("text_enhanced_to_cap.png"), {160, 77});
+    enhanceButton_ = ui::named(addButton("ui_enhance", {160, 17}, {this, &EnhancePage::enhance}), "enhanceButton");
+}
+
+void EnhancePage::build() {
+    showComparison();
+    cost_.reset();
+    materialRow_->removeAllChildren();
+    enhanceButton_->disable();
+
+    const bool atCap = isAtCap(unit());
+    capNotice_->setVisible(atCap);
+    lowerPanel_->setVisible(!atCap);
+    if (!atCap) withMaterials([this] { createEnhanceRescList(); });
+}
+
+void EnhancePage::leave() {
+    DetailPage::leave();
+    view_->stopActionByTag(kAnimationTag);
+}
+
+void EnhancePage::showComparison() {
+    const UnitModel* next =
+        isAtCap(unit()) ? nullptr : kind().create(unit()->getMid(), unit()->getStar() + 1, unit()->getLevel());
+    unit_facts::showStats(view_, unit(), "1");
+    unit_facts::showLevel(view_, unit(), "1");
+    unit_facts::showStats(view_, next, "2");
+    unit_facts::showLevel(view_, next, "2");
+    for (const char* part : kNextStarParts) {
+        view_->setPartVisible(part, next != nullptr);
+        Utils::spriteFadeIn(view_->getNode(part), 0.2f);
+    }
+
+    view_->removeChild(currentAvatar_);
+    view_->removeChild(nextAvatar_);
+    currentAvatar_ = ui::add(view_, createEnhanceAvatar(unit()), {currentAvatarX(unit()), kAvatarY}, 1);
+    nextAvatar_ = next ? ui::add(view_, createEnhanceAvatar(next), {kNextAvatarX, kAvatarY}, 1) : nullptr;
+}
+
+Node* EnhancePage::createEnhanceAvatar(const UnitModel* subject) const {
+    constexpr Size kBlock{70, 90};
+    Sprite* block = looks::canvas(kBlock);
+    Label* name = ui::outlined(ui::label(unit()->getName(), 13, looks::unitColor(unit()->getStar())));
+    ui::add(block, ui::fitWidth(name, kBlock.width - 4), {35, 83});
+    ui::add(block, subject->getAvatar(false), {35, 45}, anchor::kCenter);
+    ui::add(block, ui::starRow(subject->getStar(), 0.5f, 12), {35, 0}, anchor::kBottom);
+    return block;
+}
+
+// What it takes
+
+void EnhancePage::createEnhanceRescList() {
+    cost_ = EnhanceCost::of(kind(), unit());
+    int x = 0;
+    for (const EnhanceCost::Entry& entry : cost_->entries) {
+        if (entry.isUnit) {
+            ui::add(materialRow_, createUnitCell(entry), {x, 37.5f}, anchor::kLeft);
+        } else {
+            ui::add(materialRow_, createMaterialCell(entry), {x, 10}, anchor::kBottomLeft);
+        }
+        x += kMaterialStep;
+    }
+    cost_->isMet() ? enhanceButton_->enable() : enhanceButton_->disable(Configs::getText("tip_resource_insufficient"));
+}
+
+Node* EnhancePage::createUnitCell(const EnhanceCost::Entry& entry) const {
+    const UnitModel* shown = entry.unit ? entry.unit.get() : kind().create(unit()->getMid(), entry.star, 1);
+    Sprite* avatar = shown->getAvatar(false);
+    if (!entry.unit) {
+        ui::add(avatar, ui::sprite("ui_lack_resource.png"), {0, 0}, anchor::kBottomLeft);
+        ui::add(avatar, ui::outlined(ui::label(Configs::getText("ui_resource_insufficient"), 10)), {30, 30});
+    }
+    return SpriteWithTip::create(avatar, Configs::getText("tip_name_with_star", entry.star, unit()->getName()),
+                                 {100, 20});
+}
+
+Node* EnhancePage::createMaterialCell(const EnhanceCost::Entry& entry) {
+    Sprite* avatar = Item::create(kItemMaterial, entry.mid)->getAvatar();
+    if (!entry.isMet()) ui::add(avatar, ui::sprite("ui_lack_resource.png"), {0, 0}, anchor::kBottomLeft);
+    ui::add(avatar, TextureUtils::getAmountPortion(entry.amount, entry.owned), {50, 0}, anchor::kBottomRight);
+    return withDropGuide(avatar, entry.mid)->disableTip();
+}
+
+// Enhancing
+
+void EnhancePage::enhance() {
+    if (kind().isHero()) HeroDetail::reportToGuide(HeroDetail::kEnhanceGuide, kStep5);
+    if (!cost_ || !cost_->isMet()) return showTip("tip_resource_insufficient");
+    if (const auto team = findOverloadedTeam(kind(), unit())) {
+        return showTip("tip_soldier_enhance_exceed_leadership", TextConfigs::getTeamName(*team));
+    }
+
+    enhanceButton_->disable();
+    const Units spent = cost_->units();
+    const char* command = variantOf(kind()).command;
+    onReply(command, this, &EnhancePage::onEnhance);
+    sendCommand(command, unit()->getId(), powerAtStar(unit(), unit()->getStar() + 1), spent.empty() ? 0 : 1,
+                spent.empty() ? 0 : spent.front()->getId());
+}
+
+void EnhancePage::onEnhance(const Reply& reply) {
+    stopReplies(variantOf(kind()).command, this);
+    const int code = reply.code(kFieldCount);
+    if (code == Reply::kNetworkFailure) {
+        NetManager::handleErrorMessage(code);
+        return;
+    }
+    if (code != Reply::kSuccess || !cost_) return showTip("tip_enhance_fail");
+
+    recordAnalytics();
+    Player::getInstance()->setGold(reply.integer(kGoldField));
+    unit()->setStar(reply.integer(kStarField));
+    unit()->applyConfig();
+    std::exchange(cost_, std::nullopt)->consume(kind());
+    dispatch(events::kUpdatePlayer);
+
+    screen_.createStrip();
+    playEnhanceAnim();
+    AudioUtils::playEffect("main_enchance.mp3");
+    if (!kind().isHero()) SoldierDetail::reportToTutorial(kStep7);
+}
+
+void EnhancePage::recordAnalytics() const {
+    const Player* player = Player::getInstance();
+    const Variant& variant = variantOf(kind());
+    engine::analytics::event(variant.analyticsEvent, {{"userLevel", std::to_string(player->getLevel())},
+                                                      {"enhanceTimes", "1"},
+                                                      {variant.analyticsMid, std::to_string(unit()->getMid())},
+                                                      {"starBeforeEnhance", std::to_string(unit()->getStar())},
+                                                      {"userID", player->getUid()}});
+}
+
+// The animation: the materials burst and fly into the portrait, and the next avatar takes the current one's place.
+
+void EnhancePage::playEnhanceAnim() {
+    Node* effects = screen_.getEffectLayer();
+    for (int place = 0; place < kMaterialPlaces; ++place) {
+        Sprite* burst = createEffect(kEffectSheet, "anim_enhance_resc", 0.05f, nullptr,
+                                     act::call(this, &EnhancePage::playEnhanceRescAnim));
+        ui::add(effects, ui::scaled(burst, kEffectScale), {38 + kMaterialStep * place, 70});
+    }
+    Sprite* flash = createEffect(kEffectSheet, "anim_enhance", 0.1f, act::delay(0.6f));
+    ui::add(effects, ui::scaled(flash, kEffectScale), {0, 0}, anchor::kBottomLeft);
+
+    Action* handOver = act::sequence(act::delay(0.8f), act::call(this, &EnhancePage::moveNextAvatarUp),
+                                     act::delay(0.9f), act::call(this, &EnhancePage::build));
+    view_->runAction(handOver->setTag(kAnimationTag));
+}
+
+void EnhancePage::playEnhanceRescAnim() {
+    for (int place = 0; place < kMaterialPlaces; ++place) {
+        const int x = 35 + kMaterialStep * place;
+        ui::add(screen_.getEffectLayer(), createOrb(), {x, 67})
+            ->runAction(act::sequence(act::bezierTo(0.3f, {x, 150}, {x, 200}, {90, 250}), act::removeSelf()));
+    }
+}
+
+void EnhancePage::moveNextAvatarUp() {
+    screen_.showPortrait();
+    Utils::spriteFadeOut(currentAvatar_, kHandOverSeconds);
+    Utils::spriteFadeOut(materialRow_, kHandOverSeconds);
+    for (const char* part : kNextStarParts) Utils::spriteFadeOut(view_->getNode(part), kHandOverSeconds);
+    nextAvatar_->runAction(act::sequence(act::scaleTo(0.2f, 1.2f), act::scaleTo(0.2f, 1),
+                                         act::moveBy(kHandOverSeconds, {currentAvatarX(unit()) - kNextAvatarX, 0})));
+}

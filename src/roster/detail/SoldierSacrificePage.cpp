@@ -1,0 +1,59 @@
+#include "roster/detail/SoldierSacrificePage.h"
+
+#include "core/Commands.h"
+#include "core/Configs.h"
+#include "roster/detail/SoldierDetail.h"
+#include "tutorial/GuideManager.h"
+#include "ui/popup/MessagePopup.h"
+#include "ui/text/ContentNode.h"
+
+namespace {
+
+constexpr SacrificePage::Variant kVariant{.layout = "template_soldier_sacrifice.plist",
+                                          .command = commands::kSoldierExpUp,
+                                          .nothingTicked = "tip_select_sac_soldier",
+                                          .goldToSpare = 1,
+                                          .highestStar = 5,
+                                          .levelUpPosition = {90, 150},
+                                          .levelUpAnchor = anchor::kBottom,
+                                          .framedPortrait = true,
+                                          .portraitZ = 50};
+
+constexpr int kTutorialGuideId = 14;
+
+Node* createTutorialTip() {
+    const Array* rows = configs()->getGuideText(kTutorialGuideId, kStep5);
+    const ConfigRow* row = rows ? rows->last<ConfigRow>() : nullptr;
+    ContentNode* tip = ContentNode::create();
+    tip->setCapWidth(210);
+    tip->setLineSpace(12);
+    if (row) tip->addRun(row->text("content"), ui::kBrown, 13);
+    return tip;
+}
+
+}  // namespace
+
+SoldierSacrificePage::SoldierSacrificePage(UnitDetail& screen) : SacrificePage(screen, kVariant) {}
+
+const char* SoldierSacrificePage::findRefusal() const {
+    if (ticked().empty()) return kVariant.nothingTicked;
+    if (isAtLevelCap()) return "tip_sacrifice_level_limit_soldier";
+    return isGoldShort() ? "ui_gold_insufficient" : nullptr;
+}
+
+void SoldierSacrificePage::onTicked() {
+    SoldierDetail::reportToTutorial(kStep4);
+}
+
+void SoldierSacrificePage::onSacrificed() {
+    if (!GuideManager::inPhase(SoldierDetail::kTutorialPhase)) return;
+    SoldierDetail::reportToTutorial(kStepExtra);
+
+    auto* popup = MessagePopup::create(createTutorialTip(), Configs::getText("ui_popup_title_systip"), true, true);
+    popup->setNoClose();
+    popup->confirmCallback = [screen = WeakPtr<UnitDetail>(&screen_)] {
+        SoldierDetail::reportToTutorial(kStep5);
+        if (screen) screen->show(kDetailEnhance);
+    };
+    popup->present();
+}

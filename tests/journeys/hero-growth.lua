@@ -1,0 +1,12 @@
+start{account = "veteran"}
+tap("altarBtn") wait(1.5) shot("list")
+tap("Lion Knight") wait(1.5) shot("basic")
+tap(160,250) wait(1) shot("card") drag(160,80,160,420) wait(1) shot("card2")
+tap("back") tap("Level Up") wait(1.5) tap(30,80) tap(90,80) wait(1.4) shot("sac")
+tap("sacrificeButton") wait(1) shot("sac2") wait(2)
+tap("switchPage") wait(1.5) shot("enh") tap("enhanceButton") wait(0.8) shot("enh2") wait(2) shot("enh3")
+tap("back") wait(1) tap("Skills") wait(1.5) shot("skill")
+tap("back") wait(1) tap("back") tap("soldiersTab") wait(1.5) shot("slist")
+tap("sellButton") wait(1.5) tap("By Stars") tap("selectStar1") wait(.5) shot("quick") tap("confirm") wait(1) shot("sale")
+tap("back") wait(1) tap("Pup Swordsman") wait(1.5) shot("sbasic") tap(160,250) wait(1) shot("scard") tap("back")
+tap("Level Up") wait(1.5) tap(30,80) wait(.2) shot("ssac") tap("switchPage") wait(1.5) shot("senh")
