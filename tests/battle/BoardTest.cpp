@@ -67,6 +67,7 @@ protected:
             ASSERT_EQ(tile(cell)->getParent(), board_.get());
             ASSERT_NEAR(tile(cell)->getPositionX(), Matrix::getSoldierPosAt(cell).x, 0.01);
             ASSERT_NEAR(tile(cell)->getPositionY(), Matrix::getSoldierPosAt(cell).y, 0.01);
+            ASSERT_EQ(tile(cell)->getOpacity(), 255) << cell;
             ASSERT_TRUE(tile(cell + kCells)->isFake());
             tiles.insert(tile(cell));
         }
@@ -117,6 +118,7 @@ TEST_F(BoardTest, AlwaysSettlesFullWithNoRunAndAMove) {
         }
         while (board_->isScheduled(&Matrix::unBlock) || board_->isScheduled(&Matrix::unDevour)) stepFrames();
         ASSERT_TRUE(settle()) << "burst " << burst;
+        step(0.1);
         ASSERT_NO_FATAL_FAILURE(expectAtRest()) << "burst " << burst;
         board_->attacks.clear();
     }

@@ -19,6 +19,8 @@ namespace {
 enum PictureTag { kSlowBackTag = 331234, kSlowFrontTag = 787938, kDevourTag = 14569554 };
 /// Marks the board's pending `unfire` and `DevourEnd` calls.
 constexpr int kOverlayActionTag = 1;
+/// Marks a tile's fade-out.
+constexpr int kVanishActionTag = 2;
 
 constexpr Point kBoardCentre{145, 80};
 constexpr int kBehindZ = -100;
@@ -32,6 +34,10 @@ RefPtr<T> adopt(T* object) {
     const RefPtr<T> held = object;
     if (object) engine::lua::releaseForScript(*object);
     return held;
+}
+
+void vanish(Soldier* tile) {
+    tile->runAction(act::fadeOut(kFadeSeconds)->setTag(kVanishActionTag));
 }
 
 void showPicture(Node* board, Sprite* picture, int z, int tag) {
@@ -78,6 +84,7 @@ Matrix::Tiles Matrix::liftOverlays() {
 
 void Matrix::reopen(Soldier* tile) {
     tile->unblock();
+    tile->stopActionByTag(kVanishActionTag);
     tile->setOpacity(255);
     tile->setPetrified(false);
     if (!tile->isOnlyLocked()) rebuildLinkAt(tile);
@@ -99,7 +106,7 @@ void Matrix::block(int count, float seconds, int kind, Array* sprites, float bur
         addOverlay(takeLast(sprites), tile->getIndex());
         if (kind != kBlockCover) hold(tile);
         if (kind == kBlockPetrify) tile->setPetrified(true);
-        if (kind == kBlockVanish) tile->runAction(act::fadeOut(kFadeSeconds));
+        if (kind == kBlockVanish) vanish(tile);
     }
 }
 
@@ -165,7 +172,7 @@ void Matrix::DevourOne() {
         const RefPtr<Sprite> eater = loopingSprite(frames, anchor::kCenter, {20, 35});
         addOverlay(eater, tile->getIndex());
         hold(tile);
-        tile->runAction(act::fadeOut(kFadeSeconds));
+        vanish(tile);
         const auto finish = [this, eater, tile] { DevourEnd(eater, tile); };
         runAction(act::after(feast_.eatSeconds, finish)->setTag(kOverlayActionTag));
     }

@@ -90,10 +90,11 @@ function board.play(options)
         local fighting = not state.paused and #state.enemies > 0
         local skill = fighting and options.skills and board.ready_skill(tonumber(options.skills), state)
         local swap = fighting and state.settled and board.best_swap(state)
-        if state.stopped or state.paused then
-            -- The banner at the end waits for a tap. Nothing else is at this place.
-            wait(0.5)
-            if state.stopped then tap(160, 250) end
+        if state.stopped then
+            tap(160, 250) -- The victory banner waits for a tap.
+            wait(0.4)
+        elseif state.paused then
+            wait(0.1)
         elseif state.balls[1] and options.balls ~= false then
             tap(state.balls[1])
         elseif skill then
