@@ -3,6 +3,7 @@
 #include "core/Configs.h"
 #include "core/Record.h"
 #include "core/TextureUtils.h"
+#include "engine/base/Numbers.h"
 #include "engine/render/Sprite.h"
 #include "engine/values/Integer.h"
 #include "model/Looks.h"
@@ -101,7 +102,7 @@ int CastleModel::getTeamPower() const {
 }
 
 int CastleModel::teamBonus(const char* systemKey) const {
-    return static_cast<int>(configs()->getSystemConfigFloat(systemKey) * static_cast<float>(getTeamPower()) / 100);
+    return engine::wholePart(configs()->getSystemConfigFloat(systemKey) * static_cast<float>(getTeamPower()) / 100);
 }
 
 int CastleModel::getExtraHP() const {

@@ -8,6 +8,7 @@
 #include "core/Configs.h"
 #include "core/Record.h"
 #include "core/TextConfigs.h"
+#include "engine/base/Numbers.h"
 #include "engine/render/Sprite.h"
 #include "model/bag/Gear.h"
 #include "model/bag/GearManager.h"
@@ -48,7 +49,7 @@ int gearBonus(const Dictionary* gears, std::initializer_list<Gear::Stat> stats, 
 }
 
 int powerOf(int hp, int damage, float defences) {
-    return (static_cast<int>(static_cast<float>(damage) * 30 + defences * 40.0) + hp) / 10;
+    return (engine::wholePart(static_cast<float>(damage) * 30 + defences * 40.0) + hp) / 10;
 }
 
 }  // namespace
@@ -158,9 +159,9 @@ int Hero::getFinalAttack() const {
     const float attack = static_cast<float>(getDamage()) * attackRatio_;
     switch (bonusKind_) {
         case kDesperationBonus:
-            return static_cast<int>(static_cast<double>(attack) * (100 + desperationSteps() * bonusValue_) / 100);
-        case kFlatBonus: return static_cast<int>(attack + static_cast<float>(bonusValue_));
-        default: return static_cast<int>(attack);
+            return engine::wholePart(static_cast<double>(attack) * (100 + desperationSteps() * bonusValue_) / 100);
+        case kFlatBonus: return engine::wholePart(attack + static_cast<float>(bonusValue_));
+        default: return engine::wholePart(attack);
     }
 }
 
@@ -172,11 +173,11 @@ int Hero::desperationSteps() const {
 }
 
 int Hero::getFinalDef() const {
-    return static_cast<int>(static_cast<float>(getDefence()) / defenceFactor());
+    return engine::wholePart(static_cast<float>(getDefence()) / defenceFactor());
 }
 
 int Hero::getFinalMagicDef() const {
-    return static_cast<int>(static_cast<float>(getMagicDefence()) / defenceFactor());
+    return engine::wholePart(static_cast<float>(getMagicDefence()) / defenceFactor());
 }
 
 void Hero::setAttackBonus(int kind, int value) {

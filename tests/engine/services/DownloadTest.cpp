@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "engine/scene/Node.h"
 #include "engine/services/AssetUpdater.h"
 #include "engine/services/Http.h"
 #include "engine/services/MainThread.h"
@@ -101,6 +102,24 @@ TEST_F(Download, NobodyIsCalledAfterTheirEnd) {
     while (http::transfersInFlight() > 0) std::this_thread::sleep_for(1ms);
     main_thread::runPosted();
     EXPECT_EQ(http::transfersInFlight(), 0);
+}
+
+TEST_F(Download, TheProcessExitsPromptlyWithTransfersInFlight) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto exitWhileWaiting = [&] {
+        // Listens, but never accepts.
+        httplib::Server silent;
+        const std::string url = "http://127.0.0.1:" + std::to_string(silent.bind_to_any_port("127.0.0.1"));
+        AssetUpdater updater(url, url, home_.path());
+        updater.start({}, [](Result) {});
+        http::get(url, Node::create(), [](const http::Response&) {});
+        server_.stop();
+        thread_.join();
+        std::filesystem::remove_all(home_.path());
+        alarm(10);
+        std::exit(0);
+    };
+    EXPECT_EXIT(exitWhileWaiting(), testing::ExitedWithCode(0), "");
 }
 
 TEST_F(Download, OnlyHttpsAndLoopbackAreTrusted) {
