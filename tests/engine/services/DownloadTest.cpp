@@ -104,7 +104,9 @@ TEST_F(Download, NobodyIsCalledAfterTheirEnd) {
     EXPECT_EQ(http::transfersInFlight(), 0);
 }
 
-TEST_F(Download, TheProcessExitsPromptlyWithTransfersInFlight) {
+using DownloadAtExit = ServiceTest;
+
+TEST_F(DownloadAtExit, TheProcessExitsPromptlyWithTransfersInFlight) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto exitWhileWaiting = [&] {
         // Listens, but never accepts.
@@ -113,8 +115,6 @@ TEST_F(Download, TheProcessExitsPromptlyWithTransfersInFlight) {
         AssetUpdater updater(url, url, home_.path());
         updater.start({}, [](Result) {});
         http::get(url, Node::create(), [](const http::Response&) {});
-        server_.stop();
-        thread_.join();
         std::filesystem::remove_all(home_.path());
         alarm(10);
         std::exit(0);
