@@ -1,6 +1,7 @@
 #include "campaign/diamond/DiamondStep.h"
 
 #include "campaign/DungeonContent.h"
+#include "campaign/Notices.h"
 #include "campaign/chapter/ChapterLayer.h"
 #include "campaign/chapter/Slides.h"
 #include "core/NetManager.h"
@@ -20,7 +21,7 @@ constexpr int kChallengesInAFullDay = 3;
 /// Only a network failure is told.
 bool isAccepted(const Reply& reply, int fieldCount) {
     const int code = reply.code(fieldCount);
-    if (code == Reply::kNetworkFailure) NetManager::handleErrorMessage(code);
+    if (code != Reply::kSuccess) showRefusal(code, {}, nullptr);
     return code == Reply::kSuccess;
 }
 
@@ -53,6 +54,7 @@ void DiamondStep::addBottomLayer() {
     refreshButton_ =
         ui::named(imageButton("ui_general_button_yellow", {this, &DiamondStep::refreshDiamond}), "refresh");
     ui::add(bottomLayer_, refreshButton_.get(), {270, 0}, anchor::kBottom);
+    ui::add(bottomLayer_, ui::label(Configs::getText("ui_text_new_target"), 11, ui::kCream), {234, 20}, anchor::kRight);
     refreshCaption_ = ui::add(refreshButton_, ui::group(), {}, 100);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/MainScene.h"
 #include "campaign/DungeonContent.h"
+#include "campaign/Notices.h"
 #include "campaign/chapter/ChapterLayer.h"
 #include "campaign/chapter/Slides.h"
 #include "campaign/trial/TrialLayer.h"
@@ -29,14 +30,6 @@ int secondsToWait() {
 
 bool isWaiting() {
     return secondsToWait() > 0;
-}
-
-void showFailure(int code) {
-    if (code == Reply::kNetworkFailure) {
-        NetManager::handleErrorMessage(code);
-    } else {
-        showTip("system_error");
-    }
 }
 
 void viewTrialReward() {
@@ -157,40 +150,36 @@ void TrialStep::updateTrialInstantTime() {
 }
 
 void TrialStep::fightTrial() {
-    if (!screen_.layerBusy && isWaiting()) return showTip("tip_trial_instanting_nobattlestart");
+    if (!screen_.layerBusy && isWaiting()) return showNotice("tip_trial_instanting_nobattlestart");
     challenge();
 }
 
 void TrialStep::instantTrialPopup() {
-    if (isWaiting()) return showTip("tip_trial_instanting");
+    if (isWaiting()) return showNotice("tip_trial_instanting");
     NormalPopup::ask(Configs::getText("ui_trial_willu_instant", Player::getInstance()->getTrialRecord()),
                      [] { sendCommand(commands::kInstantTrial, Player::getInstance()->getTrialCurrentStage()); });
 }
 
 void TrialStep::resetTrialPopup() {
-    if (isWaiting()) return showTip("tip_trial_instanting");
-    if (Player::getInstance()->getTrialResetTimes() < 1) return showTip("tip_trial_lack_resettime");
+    if (isWaiting()) return showNotice("tip_trial_instanting");
+    if (Player::getInstance()->getTrialResetTimes() < 1) return showNotice("tip_trial_lack_resettime");
     NormalPopup::ask(Configs::getText("ui_trial_willu_reset"), [] { sendCommand(commands::kResetTrial, 1); });
 }
 
 void TrialStep::onInstantTrial(const Reply& reply) {
-    switch (const int code = reply.code(kInstantFieldCount)) {
-        case Reply::kSuccess: break;
-        case kInstantRunning: return showTip("tip_trial_instanting");
-        case kNothingToSkip: return showTip("tip_trial_instant_noneed");
-        default: return showFailure(code);
+    if (!reply.succeeded(kInstantFieldCount)) {
+        return showRefusal(reply.code(kInstantFieldCount),
+                           {{kInstantRunning, "tip_trial_instanting"}, {kNothingToSkip, "tip_trial_instant_noneed"}});
     }
     MainScene::getInstance()->startWaitingTrialReward(reply.integer(kInstantSeconds));
     followWait();
 }
 
 void TrialStep::onResetTrial(const Reply& reply) {
-    switch (const int code = reply.code(kResetFieldCount)) {
-        case Reply::kSuccess: break;
-        case kNoResetsLeft: return showTip("tip_trial_lack_resettime");
-        case kNothingToReset: return showTip("tip_trial_reset_noneed");
-        case kInstantRunning: return showTip("tip_trial_instanting");
-        default: return showFailure(code);
+    if (!reply.succeeded(kResetFieldCount)) {
+        return showRefusal(reply.code(kResetFieldCount), {{kNoResetsLeft, "tip_trial_lack_resettime"},
+                                                          {kNothingToReset, "tip_trial_reset_noneed"},
+                                                          {kInstantRunning, "tip_trial_instanting"}});
     }
     Player* player = Player::getInstance();
     player->setTrialCurrentStage(reply.integer(kResetFloor));
@@ -202,7 +191,7 @@ void TrialStep::onResetTrial(const Reply& reply) {
 
 // The home scene sends this command, and stores the rest of the reply.
 void TrialStep::onTrialProgress(const Reply& reply) {
-    if (!reply.succeeded(kProgressFieldCount)) return showFailure(reply.code(kProgressFieldCount));
+    if (!reply.succeeded(kProgressFieldCount)) return showRefusal(reply.code(kProgressFieldCount), {});
     if (screen_.dungeonType == kDungeonTrial) {
         screen_.stage = reply.integer(kProgressFloor);
     } else {
