@@ -34,7 +34,9 @@ wait_gone("TrialRewardPopup")
 -- A floor won.
 fight()
 play_battle{skills = true}
-tap("Continue")
+tap("confirmMenu")
+wait_for("friend request")
+tap("cancel")
 wait_for("Floor 4")
 assert_equal(server_account().states.trial.floor, 4)
 
