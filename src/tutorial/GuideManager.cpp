@@ -71,8 +71,10 @@ bool GuideManager::getPhase(int number) {
 
 void GuideManager::showPhase() {
     if (phase == kIntroPhase) {
+        Node* intro = createIntro();
+        if (!intro) return exit();
         MainScene::getInstance()->removeChildByTag(kGuideTag);
-        MainScene::getInstance()->addChild(createIntro(), kGuideZOrder, kGuideTag);
+        MainScene::getInstance()->addChild(intro, kGuideZOrder, kGuideTag);
         return;
     }
     if (phase == GUIDE_STEP_MAX + 1) recordStage(1, 6, 3);

@@ -116,7 +116,10 @@ void readTable(std::string_view bytes) {
 
 Seeds tableSeeds() {
     constexpr int kLines = 4;
-    Seeds seeds{std::string(1, '\0') + "key;text;params\nkey;Hits %s for %d%% x44 \\n;damage|2,3\n"};
+    // Table 0 is the text table.
+    std::string texts = "key;text;params\nkey;Hits %s for %d%% x44 \\n;damage|2,3\n";
+    texts.insert(texts.begin(), '\0');
+    Seeds seeds{texts};
     for (size_t index = 1; index < std::size(kTables); ++index) {
         std::string seed(1, static_cast<char>(index));
         for (int line = 0; line < kLines; ++line) seed += Configs::readFile(kTables[index].name, line) + '\n';

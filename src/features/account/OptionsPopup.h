@@ -6,4 +6,5 @@
 class OptionsPopup : public ContentPopup {
 public:
     static OptionsPopup* create();
+    bool init();
 };

@@ -6,4 +6,5 @@
 class UserPopup : public ContentPopup {
 public:
     static UserPopup* create();
+    bool init();
 };

@@ -6,4 +6,5 @@
 class ConsumableContent : public ContentView {
 public:
     static ConsumableContent* create();
+    bool init();
 };

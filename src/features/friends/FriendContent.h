@@ -6,4 +6,5 @@
 class FriendContent : public ContentView {
 public:
     static FriendContent* create();
+    bool init();
 };

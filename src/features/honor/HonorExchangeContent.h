@@ -6,4 +6,5 @@
 class HonorExchangeContent : public ContentView {
 public:
     static HonorExchangeContent* create();
+    bool init();
 };

@@ -6,4 +6,5 @@
 class MailContentPopup : public ContentPopup {
 public:
     static MailContentPopup* create();
+    bool init();
 };

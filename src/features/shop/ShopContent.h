@@ -6,5 +6,6 @@
 class ShopContent : public ContentView {
 public:
     static ShopContent* create();
+    bool init();
     void showBusinessman();
 };

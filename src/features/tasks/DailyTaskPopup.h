@@ -6,4 +6,5 @@
 class DailyTaskPopup : public ContentPopup {
 public:
     static DailyTaskPopup* create();
+    bool init();
 };

@@ -6,4 +6,5 @@
 class MissionContentPopup : public ContentPopup {
 public:
     static MissionContentPopup* create();
+    bool init();
 };

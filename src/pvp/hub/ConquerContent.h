@@ -6,4 +6,5 @@
 class ConquerContent : public ContentView {
 public:
     static ConquerContent* create();
+    bool init();
 };

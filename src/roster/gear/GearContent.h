@@ -6,4 +6,5 @@
 class GearContent : public ContentView {
 public:
     static GearContent* create();
+    bool init();
 };

@@ -6,4 +6,5 @@
 class MaterialContent : public ContentView {
 public:
     static MaterialContent* create();
+    bool init();
 };

@@ -8,5 +8,6 @@ class Soul;
 class HeroSoulDetail : public ContentView {
 public:
     static HeroSoulDetail* create();
+    bool init();
     void setSoul(Soul* soul);
 };

@@ -6,4 +6,5 @@
 class IllustrationContent : public ContentView {
 public:
     static IllustrationContent* create();
+    bool init();
 };

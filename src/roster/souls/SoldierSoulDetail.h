@@ -8,5 +8,6 @@ class Soul;
 class SoldierSoulDetail : public ContentView {
 public:
     static SoldierSoulDetail* create();
+    bool init();
     void setSoul(Soul* soul);
 };

@@ -1,0 +1,9 @@
+#include "features/bag/ConsumableContent.h"
+
+ConsumableContent* ConsumableContent::create() {
+    return make<ConsumableContent>();
+}
+
+bool ConsumableContent::init() {
+    return ContentView::init("consumable");
+}

@@ -1,0 +1,5 @@
+#include "features/shop/SecretShopPopup.h"
+
+SecretShopPopup* SecretShopPopup::create() {
+    return nullptr;
+}

@@ -1,0 +1,5 @@
+#include "features/tasks/DailyAttendancePopup.h"
+
+DailyAttendancePopup* DailyAttendancePopup::create(const std::string& title) {
+    return make<DailyAttendancePopup>(title);
+}

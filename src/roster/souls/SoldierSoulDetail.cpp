@@ -1,0 +1,11 @@
+#include "roster/souls/SoldierSoulDetail.h"
+
+SoldierSoulDetail* SoldierSoulDetail::create() {
+    return make<SoldierSoulDetail>();
+}
+
+bool SoldierSoulDetail::init() {
+    return ContentView::init("souldetail");
+}
+
+void SoldierSoulDetail::setSoul(Soul*) {}
