@@ -1,0 +1,73 @@
+-- Castle battles lost: a raid lost when the hero falls to a base full of towers, and a ladder battle lost to the
+-- clock against a castle that stands alone. Each loss is reported once, shows why, and leads home.
+
+local LOOT, LADDER = 1, 0
+
+local function building(id, mid, level, place, gem)
+    return {id = id, mid = mid, level = level, place = place, gem = gem or 0}
+end
+
+local function fight(rival, type)
+    probe.start_pvp_battle{uid = server_account(rival).uid, type = type}
+    wait_until(function() return probe.pvp_battle() end, 10, "the castle battle")
+end
+
+-- Waits, without a move, until the result shows.
+local function endure(seconds)
+    wait_until(function() return sees("Tap to continue") end, seconds, "the result")
+end
+
+local function leave()
+    tap(160, 240)
+    wait_for("closeBtn")
+    wait(0.5)
+    tap("closeBtn")
+    wait_until(function() return scene() == "MainScene" end, 5, "the home scene")
+    wait(1)
+end
+
+-- A fortress: a castle of the highest level and a tower on every place.
+local fortress = {building(1, 1, 5, -1)}
+for place = 0, 20 do
+    fortress[#fortress + 1] = building(place + 2, 2 + place % 5, 5, place, place % 5 == 4 and 1 + place % 3 or 0)
+end
+prepare{account = "veteran"}
+edit_account({states = {base = {buildings = fortress, lastId = 30}}}, "Orrin")
+edit_account({states = {base = {buildings = {building(1, 1, 5, -1)}, lastId = 1}}}, "Wren")
+start{account = "veteran"}
+
+-- The hero falls.
+local before = server_account()
+fight("Orrin", LOOT)
+wait(3)
+shot("fortress")
+endure(170)
+assert_equal(last_arguments("pvpbattleend"), "0;1")
+assert(probe.pvp_battle().hp < 1, "the hero fell")
+assert(sees("Your hero has fallen!"))
+shot("fallen")
+tap(160, 240)
+wait_for("Arena bonus")
+assert(sees("A stronger team will break that base."))
+shot("raid-lost")
+local after = server_account()
+assert(after.gold > before.gold, "a lost raid still brings the arena's bonus")
+assert_equal(after.states.pvpbattle.won, false)
+tap("closeBtn")
+wait_until(function() return scene() == "MainScene" end, 5, "the home scene")
+wait(1)
+
+-- The clock runs out.
+fight("Wren", LADDER)
+wait(2)
+endure(200)
+assert_equal(sent_count("pvpbattleend"), 2, "each battle reports once")
+assert_equal(last_arguments("pvpbattleend"), "0;0")
+assert(sees("Time is up!"))
+assert(sees("00:00"))
+shot("out-of-time")
+tap(160, 240)
+wait_for("Your rank stays as it was.")
+shot("ladder-lost")
+tap("closeBtn")
+wait_until(function() return scene() == "MainScene" end, 5, "the home scene")
