@@ -128,6 +128,7 @@ void PvPBattleScene::resumeFromCount(int count) {
 }
 
 void PvPBattleScene::tick(float) {
+    if (!enemy_) return;
     AudioUtils::clearPool();
     if (enemy_->isCompleted()) stopMatrix();
     switch (pvp_rules::decide(enemy_->isCompleted(), hasAttacksInFlight(), secondsLeft_, heroPanel_->hasFallen())) {
@@ -149,18 +150,21 @@ void PvPBattleScene::updateTime() {
 }
 
 HeroBattleScene::Targets PvPBattleScene::checkOpponent() {
+    if (!enemy_) return {};
     return {enemy_->check(), enemy_->bossExists(), enemy_->getBossIndex()};
 }
 
 void PvPBattleScene::pauseOpponent(bool paused) {
+    if (!enemy_) return;
     paused ? enemy_->pause() : enemy_->resume();
 }
 
 bool PvPBattleScene::isOpponentAimedAt() const {
-    return enemy_->isCrosshairEnabled();
+    return enemy_ && enemy_->isCrosshairEnabled();
 }
 
 void PvPBattleScene::aimAtOpponent(bool aiming) {
+    if (!enemy_) return;
     aiming ? enemy_->enableCrosshairs() : enemy_->disableCrosshairs();
 }
 
@@ -205,7 +209,7 @@ void PvPBattleScene::onBattleEnd(const Reply& reply) {
 
 void PvPBattleScene::showResult(const Reply& reply) {
     pauseNode();
-    enemy_->pause();
+    if (enemy_) enemy_->pause();
     AudioUtils::stopBG(true);
     AudioUtils::playEffect(won_ ? "battle_win.mp3" : "battle_lose.mp3");
     overlay_->dismiss();
