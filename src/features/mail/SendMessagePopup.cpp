@@ -55,7 +55,7 @@ void SendMessagePopup::sendMessage() {
 // Only a success closes the form; otherwise the text stays for another try.
 void SendMessagePopup::onSendMessage(const Reply& reply) {
     if (!reply.succeeded()) {
-        NetManager::handleErrorMessage(reply.code());
+        if (!NetManager::handleErrorMessage(reply.code())) showTip("tip_send_message_fail");
         return;
     }
     close();
