@@ -222,8 +222,12 @@ int64_t nextRenewal(int64_t now) {
 void rollOffers(World& world, Merchant& merchant) {
     merchant.offers.clear();
     const int materials = static_cast<int>(std::ssize(world.tables["items"]));
-    for (int i = 0; i < kOffers; ++i) {
-        Offer offer{.id = ++merchant.lastOfferId};
+    const auto isOffered = [&](const Reward& goods) {
+        return std::ranges::any_of(
+            merchant.offers, [&](const Offer& o) { return o.goods.kind == goods.kind && o.goods.id == goods.id; });
+    };
+    while (std::ssize(merchant.offers) < kOffers) {
+        Offer offer{.id = merchant.lastOfferId + 1};
         switch (world.roll(0, 3)) {
             case 0:
                 offer.goods = {Kind::kItem, world.roll(1, materials), 3};
@@ -239,6 +243,8 @@ void rollOffers(World& world, Merchant& merchant) {
                 break;
             default: offer.goods = {Kind::kConsumable, world.pick(std::vector{1, 2, 10}), 2}; offer.diamonds = 12;
         }
+        if (isOffered(offer.goods)) continue;
+        ++merchant.lastOfferId;
         merchant.offers.push_back(offer);
     }
 }

@@ -71,6 +71,28 @@ wait(1)
 assert(not sees("Free now!", {near = "sparkSummon"}) or sees("03:59"), "the next free gold summon is hours away")
 shot("after-summon")
 
+-- A refused summon and one that is never answered say so and leave the layer; neither pays.
+local gold = server_account().gold
+reply("summon", "summon;102")
+tap("sparkSummon")
+wait_for("sparkOnce")
+wait(0.5)
+tap("sparkOnce")
+wait_for("The summon failed. Nothing was paid.")
+wait_for("summonTab")
+assert(not sees("summonCards"), "no cards after a refusal")
+reply("summon", nil)
+tap("diamondSummon")
+wait_for("diamondOnce")
+wait(0.5)
+tap("diamondOnce")
+wait(5)
+assert(sees_image("anim_summon_door_left.png"), "the door waits for the answer")
+wait_for("Network problem. Please try again.", 25)
+wait_gone("anim_summon_door_left.png")
+shot("summon-timeout")
+assert_equal(server_account().gold, gold, "nothing paid")
+
 -- Goods with a daily limit.
 tap("goodsTab")
 wait_for("goodsList")
