@@ -10,7 +10,7 @@ local CLAIMABLE, CLAIMED = 1, 2
 local FONT = "HYCuYuanJ.TTF"
 local CREAM, BROWN = engine.color(255, 240, 200), engine.color(99, 59, 40)
 local ROW = engine.size(280, 76)
-local LIST_HEIGHT = 270
+local LIST_HEIGHT = 262
 
 local function text(key, value)
     return vl.LuaDelegate:get_text(key, value and tostring(value) or "", "", "")
@@ -53,11 +53,11 @@ local function drawPage(id, options, manager, layer)
     layer:removeAllChildren()
     local title = label(text(options.title), 16, CREAM)
     title:setAnchorPoint(engine.point(0.5, 0.5))
-    title:setPosition(160, 362)
+    title:setPosition(160, 364)
     layer:addChild(title)
     local about = label(text(options.description), 11, CREAM, 280)
     about:setAnchorPoint(engine.point(0.5, 1))
-    about:setPosition(160, 348)
+    about:setPosition(160, 352)
     layer:addChild(about)
 
     local rows = engine.Array:create()

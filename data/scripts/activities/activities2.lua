@@ -4,8 +4,13 @@ local Activity = require("Activity")
 local HONOR_EXCHANGE = 27
 
 local function addWayToExchange(layer)
-    local button = vl.TextureUtils:getMenuItemWithCaption(Activity.text("ui_act_2_goto"))
+    local button = engine.MenuItemSprite:create(engine.Sprite:createWithFrameName("ui_main_button_middle_large.png"),
+                                                engine.Sprite:createWithFrameName("ui_main_button_middle_large_touched.png"))
     button:setName("toExchange")
+    local caption = Activity.label(Activity.text("ui_act_2_goto"), 13, engine.color(255, 255, 255))
+    caption:setAnchorPoint(engine.point(0.5, 0.5))
+    caption:setPosition(button:getWidth() / 2, button:getHeight() / 2 + 2)
+    button:addChild(caption)
     button:setCallback(function()
         layer:getParent():removeFromParent()
         vl.LuaDelegate:dispatchInt("event_push_content", HONOR_EXCHANGE)

@@ -169,10 +169,13 @@ void ActivitiesLayer::onEnter() {
     Layer::onEnter();
     setTouchEnabled(true);
     MainScene::getInstance()->hideStatusBar(false);
+    // The news would run across the tabs.
+    MainScene::getInstance()->hideNewsBar();
 }
 
 void ActivitiesLayer::onExit() {
     content_->removeAllChildren();
     MainScene::getInstance()->showStatusBar(false);
+    MainScene::getInstance()->showNewsBar();
     Layer::onExit();
 }

@@ -148,13 +148,19 @@ void HonorExchangeItem::showSoldier() {
 
 void HonorExchangeItem::showItem() {
     Item* item = Item::create(rewardType_, rewardId_, rewardAmount_);
-    std::string name = TextConfigs::getResourceName(rewardId_);
-    if (rewardType_ == kItemGold) name = Configs::getText("ui_gold");
-    if (rewardType_ == kItemDiamond) name = Configs::getText("ui_diamond");
-    if (rewardType_ == kItemSoul) name = item->getName();
+    std::string name;
+    std::string description;
+    if (rewardType_ == kItemGold || rewardType_ == kItemDiamond) {
+        // The currencies have no row of their own among the materials.
+        const bool gold = rewardType_ == kItemGold;
+        name = Configs::getText(gold ? "ui_gold" : "ui_diamond");
+        description = Configs::getText(gold ? "ui_honor_exchange_gold_desc" : "ui_honor_exchange_diamond_desc");
+    } else {
+        name = rewardType_ == kItemSoul ? item->getName() : TextConfigs::getResourceName(rewardId_);
+        description = TextConfigs::getResourceDesc(rewardId_);
+    }
     if (rewardAmount_ > 1) name += formatText(" x%d", rewardAmount_);
-    showReward(item->getAvatar(), name, nameColor(kItemNameColors, item->getStar()),
-               TextConfigs::getResourceDesc(rewardId_));
+    showReward(item->getAvatar(), name, nameColor(kItemNameColors, item->getStar()), description);
 }
 
 void HonorExchangeItem::showGear() {
