@@ -21,6 +21,7 @@
     X(ActIcon) \
     X(HeroSkill) \
     X(Configs) \
+    X(ActivitiesItem) \
     X(Enemy) \
     X(ContentNode) \
     X(LuaDelegate) \
@@ -28,6 +29,7 @@
     X(Soldier) \
     X(TextureUtils) \
     X(LuaCustomPageView) \
+    X(ActivitiesLayer) \
     X(BossSkill) \
     X(Utils) \
     X(AudioUtils) \
