@@ -2,7 +2,6 @@
 
 #include "core/NetManager.h"
 #include "core/TextConfigs.h"
-#include "engine/values/Integer.h"
 #include "features/bag/ConsumablePiles.h"
 #include "model/Player.h"
 #include "model/bag/Consumable.h"
@@ -135,7 +134,7 @@ void ConsumableItem::onUseConsumable(const Reply& reply) {
     const bool pileEmptied = amount_ <= 1;
     --amount_;
     if (pileEmptied) {
-        dispatch(events::kConsumableUsedup, Integer::create(getIndex()));
+        dispatch(events::kConsumableUsedup, getIndex());
         if (hasPair_) dispatch(events::kConsumableUpdatepair, mid);
     } else {
         showAmount();

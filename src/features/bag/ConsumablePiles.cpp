@@ -63,19 +63,21 @@ Array* createCells(Array* consumables, bool forSale, bool pairs) {
 }  // namespace consumable_piles
 
 void ConsumableSale::toggle(ConsumableItem* cell) {
-    Consumable* consumable = cell->getConsumable();
-    const int amount = cell->getAmount();
-    const int value = amount * consumable->getSellPrice();
     cell->setSelected(cell->isSelected());
-    if (cell->isSelected()) {
+    pick(cell->getConsumable(), cell->getAmount(), cell->isSelected());
+}
+
+void ConsumableSale::pick(Consumable* consumable, int amount, bool picked) {
+    const int value = amount * consumable->getSellPrice();
+    if (picked) {
         selection_.emplace_back(consumable);
         amounts_[consumable->getMid()] += amount;
         total_ += value;
         return;
     }
-    if (const auto found = std::ranges::find(selection_, consumable, &RefPtr<Consumable>::get);
-        found != selection_.end())
-        selection_.erase(found);
+    const auto found = std::ranges::find(selection_, consumable, &RefPtr<Consumable>::get);
+    if (found == selection_.end()) return;
+    selection_.erase(found);
     amounts_[consumable->getMid()] -= amount;
     total_ -= value;
 }

@@ -32,6 +32,8 @@ class ConsumableSale {
 public:
     /// After the cell has flipped its selected flag.
     void toggle(ConsumableItem* cell);
+    /// A pile of that many picked, or put back.
+    void pick(Consumable* consumable, int amount, bool picked);
     void clear();
     bool empty() const { return selection_.empty(); }
     int piles() const { return static_cast<int>(selection_.size()); }

@@ -6,7 +6,6 @@
 #include "core/NetManager.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/values/Dictionary.h"
-#include "engine/values/Integer.h"
 #include "features/bag/ConsumableInfo.h"
 #include "features/bag/ConsumableItem.h"
 #include "model/Player.h"
@@ -399,7 +398,7 @@ void GearContent::onUsePair(Event* event) {
         cell->setAmount(cell->getAmount() - 1);
         return;
     }
-    dispatch(events::kConsumableUsedup, Integer::create(cell->getIndex()));
+    dispatch(events::kConsumableUsedup, cell->getIndex());
     dispatch(events::kConsumableUpdatepair, partner);
 }
 
