@@ -1,6 +1,7 @@
 // A battle against another player's base: its start, its end, and the card drawn after a victory.
 
 #include "devserver/features/PvP.h"
+#include "devserver/features/PvPReports.h"
 
 namespace devserver::pvp {
 namespace {
@@ -154,6 +155,14 @@ Response endBattle(Request& request) {
     } else {
         gains = raid(*defender, won);
     }
+    addReport(*defender, {.time = world.now,
+                          .attackerUid = player.uid,
+                          .nickname = player.nickname,
+                          .type = open.type,
+                          .state = won ? 1 : 0,
+                          .rankOrGold = ladder ? arena.rank : gains.gold,
+                          .wood = gains.wood,
+                          .stone = gains.stone});
     player.honor += gains.honor;
     player.gold += gains.gold + gains.systemGold;
     player.wood += gains.wood + gains.systemWood;

@@ -28,6 +28,7 @@
     X(HeroSkill) \
     X(HeroPvPSkill) \
     X(Configs) \
+    X(ActivitiesItem) \
     X(Enemy) \
     X(ContentNode) \
     X(LuaDelegate) \
@@ -36,6 +37,7 @@
     X(PvPBattleScene) \
     X(TextureUtils) \
     X(LuaCustomPageView) \
+    X(ActivitiesLayer) \
     X(BossSkill) \
     X(Utils) \
     X(AudioUtils) \
