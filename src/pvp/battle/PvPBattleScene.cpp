@@ -97,11 +97,8 @@ void PvPBattleScene::onEnter() {
     PlatformManager::getInstance()->hideToolbar();
 }
 
-// Scripts burn mana in points, ten to each, and skills spend whole segments.
 void PvPBattleScene::updateMP(Event* event) {
-    constexpr int kLeastPointsInTens = 4;
-    const int value = event ? event->getInteger() : 0;
-    loseMana(value >= kLeastPointsInTens ? value / 10 : value * manaBar_->getSegmentSize());
+    if (event) loseMana(pvp_rules::manaLoss(event->getInteger(), manaBar_->getSegmentSize()));
 }
 
 // The flow

@@ -42,6 +42,13 @@ TEST(PvPBattleRulesTest, HealsArePercentagesOrPointsWithoutARoundingUp) {
     EXPECT_EQ(pvp_rules::healAmount(2, 50, 1000), 0);
 }
 
+TEST(PvPBattleRulesTest, SkillsSpendSegmentsAndBurnsTenthsOfPoints) {
+    EXPECT_EQ(pvp_rules::manaLoss(1, 60), 60);
+    EXPECT_EQ(pvp_rules::manaLoss(3, 60), 180);
+    EXPECT_EQ(pvp_rules::manaLoss(4, 60), 0);
+    EXPECT_EQ(pvp_rules::manaLoss(150, 60), 15);
+}
+
 TEST(PvPBattleRulesTest, ABurningSkillMeetsTheMagicDefenceAndEveryStrikeHurts) {
     const Guard guard{.defence = 30, .magicDefence = 10, .hp = 400, .fullHp = 1000};
     EXPECT_FLOAT_EQ(pvp_rules::towerSkillDamage(50, pvp_rules::kDamageBurning, guard), 40);
