@@ -1,29 +1,26 @@
--- Castle battles lost: a raid lost when the hero falls to a base full of towers, and a ladder battle lost to the
--- clock against a castle that stands alone. Each loss is reported once, shows why, and leads home.
-
-local LOOT, LADDER = 1, 0
+-- Castle battles lost, started from the hub: a raid lost when the hero falls to a base full of towers, and a ladder
+-- battle lost to the clock against a castle that stands alone. Each loss is reported once, shows why, and leads back.
 
 local function building(id, mid, level, place, gem)
     return {id = id, mid = mid, level = level, place = place, gem = gem or 0}
 end
 
-local function fight(rival, type)
-    probe.start_pvp_battle{uid = server_account(rival).uid, type = type}
+local function fight(list, rival, button)
+    tap(list)
+    wait_for(rival)
+    tap(button, {near = rival})
     wait_until(function() return probe.pvp_battle() end, 10, "the castle battle")
+end
+
+local function back_at_the_hub()
+    wait_until(function() return scene() == "MainScene" end, 5, "the home scene")
+    wait_for("lootMenu")
+    wait(1)
 end
 
 -- Waits, without a move, until the result shows.
 local function endure(seconds)
     wait_until(function() return sees("Tap to continue") end, seconds, "the result")
-end
-
-local function leave()
-    tap(160, 240)
-    wait_for("closeBtn")
-    wait(0.5)
-    tap("closeBtn")
-    wait_until(function() return scene() == "MainScene" end, 5, "the home scene")
-    wait(1)
 end
 
 -- A fortress: a castle of the highest level and a tower on every place.
@@ -33,12 +30,14 @@ for place = 0, 20 do
 end
 prepare{account = "veteran"}
 edit_account({states = {base = {buildings = fortress, lastId = 30}}}, "Orrin")
-edit_account({states = {base = {buildings = {building(1, 1, 5, -1)}, lastId = 1}}}, "Wren")
+edit_account({states = {base = {buildings = {building(1, 1, 5, -1)}, lastId = 1}}}, "Tansy")
 start{account = "veteran"}
+tap("conquerBtn")
+wait_for("lootMenu")
 
 -- The hero falls.
 local before = server_account()
-fight("Orrin", LOOT)
+fight("lootMenu", "Orrin", "Raid")
 wait(3)
 shot("fortress")
 endure(170)
@@ -54,11 +53,12 @@ local after = server_account()
 assert(after.gold > before.gold, "a lost raid still brings the arena's bonus")
 assert_equal(after.states.pvpbattle.won, false)
 tap("closeBtn")
-wait_until(function() return scene() == "MainScene" end, 5, "the home scene")
-wait(1)
+back_at_the_hub()
 
 -- The clock runs out.
-fight("Wren", LADDER)
+tap("back")
+wait(1)
+fight("ladderMenu", "Tansy", "Fight")
 wait(2)
 endure(200)
 assert_equal(sent_count("pvpbattleend"), 2, "each battle reports once")
@@ -70,4 +70,4 @@ tap(160, 240)
 wait_for("Your rank stays as it was.")
 shot("ladder-lost")
 tap("closeBtn")
-wait_until(function() return scene() == "MainScene" end, 5, "the home scene")
+back_at_the_hub()
