@@ -1,6 +1,8 @@
 -- A hero grows: the lock, the information card, a sacrifice with its preview and bar, a star, a skill, and a missing
 -- material that leads through its drop guide to the stage where it drops.
 
+local account_check = require("account_check")
+
 local function hero(id)
     for _, unit in ipairs(server_account().heroes) do
         if unit.id == id then return unit end
@@ -139,8 +141,6 @@ wait(2)
 shot("stage")
 
 -- All of it is still there after a restart.
-local shown_gold = server_account().gold
-restart()
-assert_equal(tonumber(text_of("gold")), shown_gold)
+account_check.restart_and_compare()
 assert_equal(hero(leon.id).star, 4)
 assert(hero(leon.id).locked)

@@ -1,5 +1,7 @@
 -- A soldier grows: quick selection and sacrifice, a star, a lock that keeps it from the sale, a sale and a wider camp.
 
+local account_check = require("account_check")
+
 local function soldier_named(mid, star)
     for _, unit in ipairs(server_account().soldiers) do
         if unit.mid == mid and (not star or unit.star == star) then return unit end
@@ -118,8 +120,6 @@ local owned, limit = places:match("(%d+)/(%d+)")
 assert_equal(text_of("capacityText"), owned .. "/" .. (limit + 5))
 
 -- All of it is still there after a restart.
-local shown_gold = server_account().gold
-restart()
-assert_equal(tonumber(text_of("gold")), shown_gold)
+account_check.restart_and_compare()
 assert_equal(soldier(piggy.id).level, 3)
 assert(soldier(piggy.id).locked)

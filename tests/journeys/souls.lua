@@ -1,6 +1,8 @@
 -- The book of souls: a hero merged from its card, a soldier merged from its screen, a refusal that changes nothing,
 -- and the bag and the roster afterwards.
 
+local account_check = require("account_check")
+
 -- The server keeps the souls as pairs of kind and amount.
 local function souls_of(mid)
     for _, pair in ipairs(server_account().souls) do
@@ -118,6 +120,6 @@ wait_for((hero_count + 1) .. "/35")
 assert(sees("Power 400"))
 shot("altar")
 
-restart()
+account_check.restart_and_compare()
 assert_equal(gold_shown(), gold)
 assert_equal(#server_account().heroes, hero_count + 1)
