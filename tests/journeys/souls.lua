@@ -33,7 +33,12 @@ local gold = gold_shown()
 assert_equal(gold, before.gold)
 local hero_count, soldier_count = #before.heroes, #before.soldiers
 
+-- Souls enough for a merge put a badge on the book.
 tap("optionsShowBtn")
+wait(0.5)
+local badge = find("ui_main_new_sign.png", {near = "ui_circle_button_handbook"})
+local book = find("ui_circle_button_handbook")
+assert(badge and math.abs(badge.y - book.y) < book.height, "the book's badge")
 tap("ui_circle_button_handbook")
 wait_for("Book of Souls")
 wait(1)
