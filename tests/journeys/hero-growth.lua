@@ -59,8 +59,24 @@ shot("card")
 drag(160, 80, 160, 420)
 wait(1)
 shot("card-scrolled")
+-- Another hero chosen in the strip, whose top edge shows above the card, gets a card of its own.
+tap(90, 433)
+wait_for("She saw the Gloom coming")
+assert(not sees("The youngest knight of Emberwood"))
+shot("card-other")
 tap("back")
-wait_gone("The youngest knight of Emberwood")
+wait_gone("She saw the Gloom coming")
+
+-- A hero chosen while the pages turn is the one whose page comes up.
+tap(30, 405)
+wait(1)
+tap("Level Up")
+tap(90, 405)
+wait(1.5)
+assert_equal(text_of("nameText"), "Unicorn Oracle")
+shot("chosen-while-turning")
+tap("back")
+wait(1)
 
 -- The one-star heroes kept for sacrifice, chosen by their star, and a two-star one, which leads the strip, go into
 -- the monk; the page says what they bring and cost.
