@@ -112,13 +112,12 @@ tap("back")
 -- The bag opens as usual, and the altar loads the roster again to show the new units.
 wait_for("bagBtn")
 assert_equal(gold_shown(), gold)
--- The gear screens are not built yet.
+-- A bag without its own layout yet logs that it has none.
 allow("template_cview_gear.plist")
 tap("bagBtn")
 wait(1.5)
 shot("bag")
-tap("backHome")
-wait_for("altarBtn")
+account_check.go_home()
 tap("altarBtn")
 wait(1.5)
 wait_for((hero_count + 1) .. "/35")
