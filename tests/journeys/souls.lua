@@ -56,6 +56,20 @@ wait_for("could not be merged")
 assert_equal(souls_of(1), 30)
 assert(sees("30/30", {near = "Lion Knight"}))
 
+-- So does a merge that is never answered; the card can be tried again once it is built anew.
+wait(1)
+reply("soulmerge", nil)
+open_card("Lion Knight")
+wait_for("Hero Soul")
+tap("Merge", {exact = true})
+tap("confirm")
+wait(22)
+assert(sees("Network problem"))
+assert_equal(souls_of(1), 30)
+shot("no-answer")
+tap("back")
+wait_for("Book of Souls")
+
 -- A hero from its card in the book. The card stays, without its button.
 wait(1)
 open_card("Tiger Corsair")
