@@ -126,8 +126,6 @@ tap("back")
 -- The bag opens as usual, and the altar loads the roster again to show the new units.
 wait_for("bagBtn")
 assert_equal(gold_shown(), gold)
--- A bag without its own layout yet logs that it has none.
-allow("template_cview_gear.plist")
 tap("bagBtn")
 wait(1.5)
 shot("bag")
