@@ -101,7 +101,19 @@ shot("sale-end")
 assert(sees("Training Chick"))
 assert(not sees("LV 3"), "the locked bomber is not for sale")
 
--- A chick is sold.
+-- The three-star chicks are ticked by their star and unticked again; then one of them is sold.
+tap("By Stars")
+tap("selectStar3")
+tap("confirm")
+wait(1)
+assert_equal(text_of("sellNumText"), "2")
+assert_equal(text_of("sellPriceText"), "900")
+shot("sale-by-stars")
+tap("By Stars")
+tap("selectStar3")
+tap("confirm")
+wait(1)
+assert_equal(text_of("sellNumText"), "0")
 local gold = server_account().gold
 tap("Training Chick")
 wait_for("450")
