@@ -3,7 +3,7 @@
 #include "model/bag/ItemManager.h"
 #include "model/bag/Soul.h"
 #include "roster/detail/HeroInfo.h"
-#include "roster/souls/SoulDetail.h"
+#include "roster/souls/HeroSoulDetail.h"
 #include "tests/model/ModelTest.h"
 #include "ui/buttons/FixedButton.h"
 
