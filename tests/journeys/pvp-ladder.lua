@@ -1,6 +1,10 @@
--- The hub's side of the ladder: the reports (none, then some), the honour ranking with a look at a rival's base, the
--- ladder list with the player's own place, and a cool-down bought off before the attack.
+-- The ladder from the hub: the reports (none, then some), the ladder list, a battle won from it with the card that
+-- follows and the new rank, the rest after it bought off, and the honour ranking with a look at a rival's base.
 
+-- The weakest rival stands above the veteran, so that a victory over it climbs the ladder.
+prepare{account = "veteran"}
+edit_account({states = {arena = {rank = 6}}}, "Juniper")
+edit_account({states = {arena = {rank = 9}}}, "Maribel")
 start{account = "veteran"}
 tap("conquerBtn")
 wait_for("castle")
@@ -43,33 +47,48 @@ wait(1.5)
 shot("ladder")
 assert(sees("Magnus") or sees("Wren"))
 
--- A rested fight starts at once...
-reply("pvpbattlestart", "pvpbattlestart;89")
-tap("fightBtn")
-wait_for("Someone is attacking that base right now.")
+-- A rested fight starts the battle; after the victory and the card, the list shows the new rank.
+local rank = server_account().states.arena.rank
+tap("fightBtn", {near = "Juniper"})
+wait_until(function() return scene() == "PvPBattleScene" end, 10, "the castle battle")
 assert(last_sent("pvpbattlestart"):match(";0$"), "a ladder battle")
-
--- ...and one during the rest offers to buy it off, then attacks the same rival.
-tap("back")
-wait_gone("Attacks left")
-tap("back")
-edit_account({states = {arena = {ladderCooldownEnd = now() + 3725}}})
-tap("ladderMenu")
-wait_for("62:0")
+wait(2)
+play_battle{skills = true}
+wait_for("Tap to continue")
+shot("victory")
+tap(160, 240)
+wait_for("Pick a card for a reward!")
+tap("lottery1")
 wait(1.5)
-shot("cool-down")
-local target = find("fightBtn")
-tap("fightBtn")
+shot("lottery")
+tap("closeBtn")
+wait_until(function() return scene() == "MainScene" end, 5, "the home scene")
+wait(1)
+local new_rank = server_account().states.arena.rank
+assert(new_rank < rank, "the victory climbed the ladder")
+wait_until(function() return find("rankNum", {near = "Aldric"}).text == tostring(new_rank) end, 10, "the new rank")
+wait(1.5)
+shot("new-rank")
+
+-- The next fight comes during the rest, which is bought off for diamonds; then the same rival is attacked.
+assert(sees("pvpcdtime"), "the rest after the battle")
+local diamonds = server_account().diamonds
+tap("fightBtn", {near = "Juniper"})
 wait_for("to attack again now?")
 shot("buy-off")
-local diamonds = server_account().diamonds
 reply("pvpbattlestart", "pvpbattlestart;93")
 tap("Confirm")
 wait_for("You have no attacks of this kind left today.")
 assert_equal(server_account().diamonds, diamonds - 20, "the price of the rest")
 assert_equal(sent_count("pvpbattlestart"), 2)
+assert_equal(last_arguments("pvpbattlestart"), server_account("Juniper").uid .. ";0", "the same rival")
 assert(not sees("pvpcdtime"), "the rest is over")
 tap("back")
+wait_gone("Attacks left")
+-- Under the list, the report panel that led to it.
+assert(sees("Battle Reports"))
+tap("back")
+wait_gone("Battle Reports")
 
 -- The honour ranking, and a rival's base from it.
 tap("rankMenu")
