@@ -1,10 +1,15 @@
 -- The ladder from the hub: the reports (none, then some), the ladder list, a battle won from it with the card that
 -- follows and the new rank, the rest after it bought off, and the honour ranking with a look at a rival's base.
 
--- The weakest rival stands above the veteran, so that a victory over it climbs the ladder.
+-- The weakest rival stands just above the veteran, so that a victory over it climbs the ladder.
 prepare{account = "veteran"}
-edit_account({states = {arena = {rank = 6}}}, "Juniper")
-edit_account({states = {arena = {rank = 9}}}, "Maribel")
+local above = server_account("veteran").states.arena.rank - 1
+for _, name in ipairs({"Pip", "Bramble", "Tansy", "Rook", "Flint", "Maribel", "Thorn", "Sable", "Orrin", "Wren", "Magnus"}) do
+    if server_account(name).states.arena.rank == above then
+        edit_account({states = {arena = {rank = server_account("Juniper").states.arena.rank}}}, name)
+    end
+end
+edit_account({states = {arena = {rank = above}}}, "Juniper")
 start{account = "veteran"}
 tap("conquerBtn")
 wait_for("castle")
