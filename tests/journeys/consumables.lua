@@ -27,8 +27,8 @@ local function pick(name)
 end
 
 prepare{account = "veteran"}
--- One bronze chest with one key, and silver keys without a chest.
-edit_account({consumables = {{1, 5}, {3, 5}, {5, 5}, {7, 1}, {8, 1}, {10, 12}, {12, 2}, {13, 5}, {14, 5}}}, "veteran")
+-- One bronze chest with one key, silver keys without a chest, and two piles of gold chests.
+edit_account({consumables = {{1, 5}, {3, 5}, {5, 5}, {7, 1}, {8, 1}, {10, 12}, {12, 2}, {13, 150}, {14, 5}}}, "veteran")
 start{account = "veteran"}
 local energy = server_account().energy
 
@@ -40,16 +40,16 @@ assert_equal(stock(1), 4, "apples")
 assert_equal(server_account().energy, energy + 20, "energy")
 shot("apple")
 
--- A gold key opens a gold chest: both piles lose one, and the prize is shown.
+-- A gold key opens a gold chest: both lose one, and the prize is shown.
 use("Gold Key")
 wait_for("Congratulations!")
 wait(1)
 shot("prize")
-assert_equal(stock(13), 4, "gold chests")
+assert_equal(stock(13), 149, "gold chests")
 assert_equal(stock(14), 4, "gold keys")
 tap("Confirm")
 wait_gone("Congratulations!")
-assert_equal(#find_all("4/99"), 2, "the piles of gold keys and chests")
+assert(sees("98/99") and sees("51/99"), "the piles of gold chests")
 
 -- The last bronze chest takes the last key with it, and both cells go.
 use("Bronze Chest")
@@ -59,6 +59,15 @@ wait_gone("Congratulations!")
 wait_gone("Bronze Chest")
 assert(not sees("Bronze Key"), "the key's cell went with its pile")
 assert_equal(stock(7) + stock(8), 0, "bronze chests and keys")
+
+-- A tap on a picture tells what the consumable does.
+scroll_to("Gift Box")
+tap(33, find("Gift Box").y)
+wait_for("Too pretty to open. Sells for 5000 gold.", {within = "InfoPopup"})
+shot("bag-info")
+wait(1)
+tap(160, 60)
+wait_gone("InfoPopup")
 
 -- A key whose chest is missing is refused before anything is sent.
 local sent = sent_count("useconsumable")
@@ -71,6 +80,7 @@ shot("no-chest")
 tap("sellBtn")
 wait_for("Piles picked:")
 wait(1)
+assert(sees("99/99") and sees("50/99"), "the sale page counts the gold chests again")
 local before = server_account().gold
 pick("Sweep Ticket")
 pick("Coin Pouch")
@@ -93,6 +103,20 @@ wait_for("bagBtn")
 -- The consumables screen: the same piles, reloaded, used and sold.
 tap("suppliesButton")
 wait_for("Supplies")
+scroll_to("Gold Chest")
+shot("supplies-screen")
+tap(33, find("Gold Chest").y)
+wait_for("Holds a rare prize. Opens with a Gold Key.", {within = "InfoPopup"})
+shot("supplies-info")
+wait(1)
+tap(160, 60)
+wait_gone("InfoPopup")
+-- Here too a key opens its chest.
+use("Gold Key")
+wait_for("Congratulations!")
+tap("Confirm")
+wait_gone("Congratulations!")
+assert_equal(stock(13) .. "," .. stock(14), "148,3", "gold chests and keys")
 use("Apple")
 wait_for("Apple used.")
 assert_equal(stock(1), 3, "apples")
