@@ -157,3 +157,11 @@ wait_for("Apple")
 wait(1)
 assert(sees("3/99") and not sees("Gift Box"), "the piles after the restart")
 shot("after-restart")
+
+-- The bag takes the list that the consumables screen has just loaded.
+tap("back")
+wait_for("bagBtn")
+tap("bagBtn")
+tap("Supplies")
+wait_for("Gold Key")
+assert(sees("Use"), "the bag's supplies page is filled")
