@@ -50,6 +50,7 @@ assert(has(server_account("Flint").states.friends.requests, server_account().uid
 -- Of the two who asked, one is accepted and one refused.
 tap("tab1")
 wait_for("Rook")
+wait(1)
 shot("requests")
 tap("ui_accept", {near = "Rook"})
 wait_for("You are friends now!")

@@ -120,7 +120,7 @@ void FriendItem::addAnswerMenu(int tag, const char* captionKey, Color captionCol
                                void (FriendItem::*member)()) {
     const auto face = [&](const char* image) {
         Sprite* button = ui::sprite(image);
-        ui::add(button, ui::label(Configs::getText(captionKey), 12, captionColor),
+        ui::add(button, ui::outlined(ui::label(Configs::getText(captionKey), 12, captionColor)),
                 button->getContentSize().center() + kCaptionLift, anchor::kCenter);
         return button;
     };
