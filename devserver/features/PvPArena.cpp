@@ -70,9 +70,8 @@ Response loadLootTargets(Request& request) {
     World& world = request.world;
     Account& player = request.player();
     std::vector<Account*> open = world.players();
-    std::erase_if(open, [&](const Account* other) {
-        return other->uid == player.uid || other->protectedUntil > world.now;
-    });
+    std::erase_if(open,
+                  [&](const Account* other) { return other->uid == player.uid || other->protectedUntil > world.now; });
     std::ranges::stable_sort(open, {}, [&](const Account* other) { return std::abs(other->level - player.level); });
     if (std::ssize(open) > kLootChoices) open.resize(kLootChoices);
     return targetsReply(world, player, arenaOf(player).lootCooldownEnd, open);

@@ -30,8 +30,8 @@ void build(Base& base, const Seed& seed) {
 }
 
 void seedArena(World&, Account& veteran, const std::vector<Account*>& rivals) {
-    // The strongest rival leads the ladder, and the veteran stands in the middle of it.
-    const int veteranRank = static_cast<int>(rivals.size()) / 2 + 1;
+    // The strongest rival leads the ladder, and the veteran stands below most, so that it can climb.
+    const int veteranRank = static_cast<int>(rivals.size()) - 2;
     for (size_t i = 0; i < rivals.size(); ++i) {
         build(baseOf(*rivals[i]), rivalBase(i));
         const int rank = static_cast<int>(rivals.size() - i);

@@ -40,8 +40,7 @@ std::vector<int> openPlaces(World& world, Base& base) {
 void requireFree(World& world, Base& base, int place) {
     const std::vector<int> open = openPlaces(world, base);
     require(std::ranges::find(open, place) != open.end(), kBadPlace);
-    require(std::ranges::none_of(base.buildings, [place](const Building& b) { return b.place == place; }),
-            kBadPlace);
+    require(std::ranges::none_of(base.buildings, [place](const Building& b) { return b.place == place; }), kBadPlace);
 }
 
 /// Refuses a building whose row asks for a higher castle or player level.

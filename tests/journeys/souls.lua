@@ -105,12 +105,10 @@ tap("back")
 -- The bag opens as usual, and the altar loads the roster again to show the new units.
 wait_for("bagBtn")
 assert_equal(gold_shown(), gold)
--- The gear screens are not built yet.
-allow("template_cview_gear.plist")
 tap("bagBtn")
 wait(1.5)
 shot("bag")
-tap("backHome")
+tap("back")
 wait_for("altarBtn")
 tap("altarBtn")
 wait(1.5)

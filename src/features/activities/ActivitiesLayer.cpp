@@ -140,6 +140,7 @@ void ActivitiesLayer::createHeadPage() {
 }
 
 void ActivitiesLayer::showActs(int id) {
+    if (!tabs_) return;  // A script made the layer without building it.
     int chosenIndex = -1;
     for (int index = 0; index < tabs_->getItemCount(); ++index) {
         auto* tab = tabs_->getItem<ActHeadItem>(index);
@@ -174,7 +175,7 @@ void ActivitiesLayer::onEnter() {
 }
 
 void ActivitiesLayer::onExit() {
-    content_->removeAllChildren();
+    if (content_) content_->removeAllChildren();
     MainScene::getInstance()->showStatusBar(false);
     MainScene::getInstance()->showNewsBar();
     Layer::onExit();

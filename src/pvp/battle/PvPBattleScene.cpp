@@ -128,6 +128,7 @@ void PvPBattleScene::resumeFromCount(int count) {
 }
 
 void PvPBattleScene::tick(float) {
+    if (!enemy_) return;  // No battle has been set up.
     AudioUtils::clearPool();
     if (enemy_->isCompleted()) stopMatrix();
     switch (pvp_rules::decide(enemy_->isCompleted(), hasAttacksInFlight(), secondsLeft_, heroPanel_->hasFallen())) {

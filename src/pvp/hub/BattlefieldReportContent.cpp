@@ -36,8 +36,8 @@ bool BattlefieldReportItem::init(BattlefieldReport* report) {
     view_->button("gotoBtn")->setOption(Configs::getText(loot ? "ui_goto_loot" : "ui_goto_ladder"));
     if (loot) {
         view_->setText("title", Configs::getText(fell ? "ui_loot_defend_failure" : "ui_loot_defend_success"));
-        view_->setText("descText",
-                       Configs::getText(fell ? "ui_loot_defend_failure_desc" : "ui_loot_defend_success_desc", nickname));
+        view_->setText("descText", Configs::getText(
+                                       fell ? "ui_loot_defend_failure_desc" : "ui_loot_defend_success_desc", nickname));
         if (fell) {
             view_->setPartVisible("displayLayer", true);
             view_->setNumber("goldNum", report->get_gold());

@@ -95,7 +95,8 @@ void PvPRankLayer::writeHeader() {
         }
         case kRankLadderTargets:
         case kRankLootTargets:
-            view_->setText("title", Configs::getText(rankType_ == kRankLootTargets ? "ui_title_loot" : "ui_title_ladder"));
+            view_->setText("title",
+                           Configs::getText(rankType_ == kRankLootTargets ? "ui_title_loot" : "ui_title_ladder"));
             view_->setText("honorLabel", Configs::getText("text_current_honor"));
             view_->setNumber("honorNum", player->getHonor());
             writeFightLimit();
@@ -204,8 +205,8 @@ void PvPRankLayer::resetPvPCD() {
     const Dictionary* vip = configs()->getVipConfig(Player::getInstance()->getVIP());
     const bool ladder = rankType_ == kRankLadderTargets;
     const bool loot = rankType_ == kRankLootTargets;
-    const bool locked = (ladder && (!vip || vip->integer("unlockfunc3") == 0)) ||
-                        (loot && (!vip || vip->integer("unlockfunc4") == 0));
+    const bool locked =
+        (ladder && (!vip || vip->integer("unlockfunc3") == 0)) || (loot && (!vip || vip->integer("unlockfunc4") == 0));
     const std::string title = Configs::getText("ui_popup_title_sysmsg");
 
     ContentNode* message = ContentNode::create();
@@ -216,8 +217,8 @@ void PvPRankLayer::resetPvPCD() {
     if (locked) {
         const int function = ladder ? kLadderFunction : kLootFunction;
         addText(message, Configs::getText("tip_need_to_reach"));
-        Sprite* vipLabel = ui::scaled(TextureUtils::getVipLabel(configs()->getFuncUnlockVipLevel(function)),
-                                      kVipLabelScale);
+        Sprite* vipLabel =
+            ui::scaled(TextureUtils::getVipLabel(configs()->getFuncUnlockVipLevel(function)), kVipLabelScale);
         message->addNode(vipLabel, vipLabel->getContentSize() * kVipLabelScale);
         addText(message, Configs::getText("tip_vip_function_will_unlock",
                                           Configs::getText(formatText("text_vip_function_%d", function))));

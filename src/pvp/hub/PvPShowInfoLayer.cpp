@@ -64,9 +64,9 @@ void PvPShowInfoLayer::show(const Reply& reply, const Defender& defender) {
         if (auto* castle = dynamic_cast<CastleModel*>(building)) {
             addCastle(castle);
         } else {
-            ui::named(base_drawing::addTower(baseLayer_, building,
-                                             {{this, &PvPShowInfoLayer::onTowerClicked},
-                                              {this, &PvPShowInfoLayer::onTowerTouched}}),
+            ui::named(base_drawing::addTower(
+                          baseLayer_, building,
+                          {{this, &PvPShowInfoLayer::onTowerClicked}, {this, &PvPShowInfoLayer::onTowerTouched}}),
                       formatText("tower%d", building->getPos()));
         }
     }
@@ -81,10 +81,10 @@ void PvPShowInfoLayer::show(const Reply& reply, const Defender& defender) {
 }
 
 void PvPShowInfoLayer::addCastle(CastleModel* castle) {
-    castle_ = ui::named(base_drawing::addCastle(baseLayer_, castle,
-                                                {{this, &PvPShowInfoLayer::onTowerClicked},
-                                                 {this, &PvPShowInfoLayer::onTowerTouched}}),
-                        "castle");
+    castle_ = ui::named(
+        base_drawing::addCastle(baseLayer_, castle,
+                                {{this, &PvPShowInfoLayer::onTowerClicked}, {this, &PvPShowInfoLayer::onTowerTouched}}),
+        "castle");
 }
 
 void PvPShowInfoLayer::showDefenders(const Defender& defender) {

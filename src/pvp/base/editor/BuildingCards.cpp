@@ -35,9 +35,9 @@ VLUIView* BuildingCard::fill(const char* layout, const Requirements& requirement
 }
 
 void BuildingCard::lock(int kind, int level) {
-    view_->setText("lock", Configs::getText(kind == kCastleLevelLock ? "text_unlock_by_castlelevel"
-                                                                      : "text_unlock_by_userlevel",
-                                            level));
+    view_->setText(
+        "lock",
+        Configs::getText(kind == kCastleLevelLock ? "text_unlock_by_castlelevel" : "text_unlock_by_userlevel", level));
     view_->setPartVisible("resIcon", false);
     view_->setPartVisible("cost", false);
     view_->setNode("bg", ui::sprite("ui_pvp_establish_lock_bg.png"));
@@ -75,10 +75,10 @@ PvPBuildingListItem* PvPBuildingListItem::create(int mid) {
 
 void PvPBuildingListItem::show() {
     const RefPtr<TowerModel> tower = TowerModel::create(kind_, 1);
-    VLUIView* view = fill("template_pvp_building_item.plist",
-                          {tower->getUpgradeGold(), tower->getUpgradeDiamond(), tower->getReqUserLevel(),
-                           tower->getReqCastleLevel()},
-                          true);
+    VLUIView* view = fill(
+        "template_pvp_building_item.plist",
+        {tower->getUpgradeGold(), tower->getUpgradeDiamond(), tower->getReqUserLevel(), tower->getReqCastleLevel()},
+        true);
     view->setNode("avatar", tower->getAvatar(true));
     view->setText("name", Configs::getText(formatText("building_name_%d", kind_)));
     setTip(Configs::getText(formatText("building_desc_%d", kind_)), kTipSize);
@@ -98,10 +98,9 @@ PvPGemListItem* PvPGemListItem::create(int gem) {
 
 void PvPGemListItem::show() {
     const Dictionary* row = configs()->getGemConfig(kind_);
-    const Requirements requirements =
-        row ? Requirements{row->integer("gold"), row->integer("diamond"), row->integer("userlevel"),
-                           row->integer("castlelevel")}
-            : Requirements{};
+    const Requirements requirements = row ? Requirements{row->integer("gold"), row->integer("diamond"),
+                                                         row->integer("userlevel"), row->integer("castlelevel")}
+                                          : Requirements{};
     VLUIView* view = fill("template_pvp_gem_item.plist", requirements, false);
     view->setNode("avatar", TextureUtils::getSprite(formatText("tower6_gem%d_b0.png", kind_)));
     view->setText("name", Configs::getText(formatText("gem_name_%d", kind_)));

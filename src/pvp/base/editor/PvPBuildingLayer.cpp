@@ -53,9 +53,9 @@ PvPBuildingLayer* PvPBuildingLayer::create() {
 }
 
 PvPBuildingLayer::~PvPBuildingLayer() {
-    for (const char* command : {commands::kUpgradeBuilding, commands::kDestroyBuilding, commands::kSetGem,
-                                commands::kAddBuilding, commands::kLoadPvpInfo, commands::kSetDefendTeam,
-                                commands::kSaveBuildings}) {
+    for (const char* command :
+         {commands::kUpgradeBuilding, commands::kDestroyBuilding, commands::kSetGem, commands::kAddBuilding,
+          commands::kLoadPvpInfo, commands::kSetDefendTeam, commands::kSaveBuildings}) {
         stopReplies(command, this);
     }
 }
@@ -96,7 +96,8 @@ bool PvPBuildingLayer::onTouchBegan(Touch* /*touch*/) {
 
 void PvPBuildingLayer::showPage() {
     Array* cards = Array::create();
-    for (const int kind : kBuildableKinds) cards->add(ui::named(PvPBuildingListItem::create(kind), formatText("card%d", kind)));
+    for (const int kind : kBuildableKinds)
+        cards->add(ui::named(PvPBuildingListItem::create(kind), formatText("card%d", kind)));
     panelLayer_->removeAllChildren();
     addBorder(Configs::getText(kListTitle));
     if (!list_) {
@@ -143,8 +144,8 @@ void PvPBuildingLayer::show(Dictionary* layout) {
         return;
     }
     towerLayer_->removeAllChildren();
-    CastleModel* castle = CastleModel::create(layout->integer(base_layout::kCastleMid),
-                                              layout->integer(base_layout::kCastleLevel));
+    CastleModel* castle =
+        CastleModel::create(layout->integer(base_layout::kCastleMid), layout->integer(base_layout::kCastleLevel));
     castle->setId(layout->longInteger(base_layout::kCastleId));
     addCastle(castle);
     for (const std::string& record : base_layout::towers(layout)) {

@@ -43,8 +43,8 @@ void PvPBuildingList::addArrow() {
 void PvPBuildingList::blinkArrows() {
     for (Sprite* arrow : {leftArrow_.get(), rightArrow_.get()}) {
         arrow->stopAllActions();
-        arrow->runAction(act::repeatForever(
-            act::sequence(act::fadeIn(kArrowBlinkSeconds), act::fadeOut(kArrowBlinkSeconds))));
+        arrow->runAction(
+            act::repeatForever(act::sequence(act::fadeIn(kArrowBlinkSeconds), act::fadeOut(kArrowBlinkSeconds))));
     }
 }
 

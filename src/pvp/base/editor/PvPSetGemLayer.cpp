@@ -4,12 +4,12 @@
 #include "core/Utils.h"
 #include "model/Looks.h"
 #include "model/Player.h"
+#include "model/pvp/TowerModel.h"
 #include "pvp/base/BaseReplies.h"
 #include "pvp/base/editor/BuildingCards.h"
 #include "pvp/base/editor/BuildingFailures.h"
 #include "pvp/base/editor/PvPBuildingList.h"
 #include "pvp/base/popups/TowerSetGemPopup.h"
-#include "model/pvp/TowerModel.h"
 #include "ui/Ui.h"
 #include "ui/sprites/MCSprite.h"
 
@@ -44,9 +44,10 @@ PvPSetGemLayer::~PvPSetGemLayer() {
 
 bool PvPSetGemLayer::init() {
     ui::addFooter(this, kBarZ);
-    ui::add(this, ui::named(FixedButton::createSmall(Configs::getText("ui_return"), {this, &PvPSetGemLayer::back}),
-                            "ui_return"),
-            {160, 17}, kButtonZ);
+    ui::add(
+        this,
+        ui::named(FixedButton::createSmall(Configs::getText("ui_return"), {this, &PvPSetGemLayer::back}), "ui_return"),
+        {160, 17}, kButtonZ);
     listLayer_ = ui::add(this, Layer::create());
     listen(events::kPvpBuildingSetgem, &PvPSetGemLayer::setGem);
     setTouchEnabled(true);
@@ -108,10 +109,10 @@ void PvPSetGemLayer::onSetGem(const Reply& reply) {
 
     looks::loadSheet("anim_setgem.plist");
     Sprite* effect = ui::add(tower_.get(), Sprite::create(), {}, kAnimationZ);
-    effect->runAction(act::sequence(act::animate(Utils::createAnimation("anim_setgem", kFrameSeconds)),
-                                    act::animate(Utils::createAnimation(formatText("anim_gem%d_setgem", gem),
-                                                                        kFrameSeconds)),
-                                    act::call([tower = tower_](Node*) { showWithGem(tower); }), act::removeSelf()));
+    effect->runAction(
+        act::sequence(act::animate(Utils::createAnimation("anim_setgem", kFrameSeconds)),
+                      act::animate(Utils::createAnimation(formatText("anim_gem%d_setgem", gem), kFrameSeconds)),
+                      act::call([tower = tower_](Node*) { showWithGem(tower); }), act::removeSelf()));
     showTip("text_setgem_succ");
 }
 

@@ -27,15 +27,16 @@ PvPSetTeamLayer* PvPSetTeamLayer::create() {
 
 bool PvPSetTeamLayer::init() {
     ui::addFooter(this, kBarZ);
-    ui::add(this, ui::named(FixedButton::createSmall(Configs::getText("ui_complete"), {this, &PvPSetTeamLayer::back}),
-                            "ui_complete"),
+    ui::add(this,
+            ui::named(FixedButton::createSmall(Configs::getText("ui_complete"), {this, &PvPSetTeamLayer::back}),
+                      "ui_complete"),
             {160, 21}, kButtonZ);
     content_ = ui::add(this, Layer::create());
     ui::add(content_.get(), ui::panel(ui::Panel::kAlpha, {265, 75}), {160, 120}, anchor::kBottom);
     ui::add(content_.get(), ui::halfSprite("ui_general_title_bg_normal-h.png"), {160, 210}, -1);
     ui::add(content_.get(), ui::label(Configs::getText("text_switch_defend_team"), 12), {160, 214}, 1, 22);
-    teamBox_ = ui::add(content_.get(), ui::named(TeamSwitchBox::create(TeamSwitchBox::kDefenceTeam), "teamBox"),
-                       {160, 121});
+    teamBox_ =
+        ui::add(content_.get(), ui::named(TeamSwitchBox::create(TeamSwitchBox::kDefenceTeam), "teamBox"), {160, 121});
     teamBox_->setOnSwitchHandler({this, &PvPSetTeamLayer::onSwitch});
     attributes_ = ui::add(content_.get(), VLUIView::load("template_castle_attrib_stay.plist"), {10, 48}, kAttributesZ,
                           kAttributesTag);
@@ -57,10 +58,10 @@ void PvPSetTeamLayer::onSwitch() {
     attributes_->setNumber("luAtk1", castle->getDamage());
     attributes_->setNumber("luDef1", castle->getDef());
     attributes_->setNumber("luMDef1", castle->getMDef());
-    for (const Bonus& bonus : {Bonus{"luHp2", "luHpLabel2", castle->getExtraHP()},
-                               Bonus{"luAtk2", "luAtkLabel2", castle->getExtraAttack()},
-                               Bonus{"luDef2", "luDefLabel2", castle->getExtraDef()},
-                               Bonus{"luMDef2", "luMDefLabel2", castle->getExtraMDef()}}) {
+    for (const Bonus& bonus :
+         {Bonus{"luHp2", "luHpLabel2", castle->getExtraHP()}, Bonus{"luAtk2", "luAtkLabel2", castle->getExtraAttack()},
+          Bonus{"luDef2", "luDefLabel2", castle->getExtraDef()},
+          Bonus{"luMDef2", "luMDefLabel2", castle->getExtraMDef()}}) {
         const bool shown = bonus.amount >= 1;
         if (shown) attributes_->setNumber(bonus.value, bonus.amount);
         attributes_->setPartVisible(bonus.value, shown);

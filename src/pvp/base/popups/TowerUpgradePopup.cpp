@@ -31,9 +31,9 @@ void TowerUpgradePopup::setData(Ref* subject) {
     auto* sprite = dynamic_cast<MCSprite*>(subject);
     TowerModel* tower = sprite ? sprite->getModel<TowerModel>() : nullptr;
     if (!tower || !tower->hasConfig()) return;
-    RefPtr<TowerModel> next = tower->isCastle() ? CastleModel::create(tower->getMid(), tower->getLevel() + 1)
-                                                : TowerModel::create(tower->getMid(), tower->getLevel() + 1,
-                                                                     tower->getGem());
+    RefPtr<TowerModel> next = tower->isCastle()
+                                  ? CastleModel::create(tower->getMid(), tower->getLevel() + 1)
+                                  : TowerModel::create(tower->getMid(), tower->getLevel() + 1, tower->getGem());
     if (!next->hasConfig()) return;
     sprite_ = sprite;
 
@@ -56,8 +56,8 @@ void TowerUpgradePopup::setData(Ref* subject) {
     layout_->setNumber("resNum1", next->getUpgradeWood());
     layout_->setNumber("resNum2", next->getUpgradeStone());
     if (player->getGold() >= next->getUpgradeGold()) layout_->setPartVisible("noGoldText", false);
-    layout_->setPartVisible("noResText", player->getWood() < next->getUpgradeWood() ||
-                                             player->getStone() < next->getUpgradeStone());
+    layout_->setPartVisible("noResText",
+                            player->getWood() < next->getUpgradeWood() || player->getStone() < next->getUpgradeStone());
     if (player->getCastleLevel() < next->getReqCastleLevel()) {
         layout_->setText("requestLabel", Configs::getText("text_need_castlelevel", next->getReqCastleLevel()));
     } else if (player->getLevel() < next->getReqUserLevel()) {
