@@ -34,6 +34,14 @@ assert_equal(server_account().energy, energy + 2, "energy after a gift")
 assert(sees("Taken"))
 assert_equal(text_of("acceptsLeft"), "9")
 
+-- Only a success is a gift: an answer that the cell does not know changes nothing.
+local sent = server_account().deedsToday.sendEnergy
+reply("sendenergy", "sendenergy;40")
+tap("sendBtn", {near = "Bramble"})
+wait_for("That did not work.")
+assert(not sees("Energy sent!") and find("sendBtn", {near = "Bramble"}).enabled)
+assert_equal(server_account().deedsToday.sendEnergy, sent)
+
 -- The search finds Flint, who is asked.
 tap("tab2")
 wait_for("You might like")
@@ -90,6 +98,12 @@ tap("messageField")
 enter(message)
 wait(1)
 shot("composer")
+-- A refused message keeps its text for another try.
+reply("sendmail", "sendmail;9")
+tap("Send", {within = "SendMessagePopup"})
+wait_for("code 9")
+assert(sees(message) and sees("SendMessagePopup"))
+wait(1)
 tap("Send", {within = "SendMessagePopup"})
 wait_for("Message sent!")
 local sent = server_account("veteran").states.mail.mails[1]
@@ -141,6 +155,12 @@ wait_for("Energy taken!")
 assert_equal(server_account().energy, energy + 2)
 tap("Aldric")
 wait_for("unfriendButton")
+wait(1)
+-- A parting that gets no answer can be asked again, and is answered.
+reply("deletefriend", nil)
+tap("unfriendButton")
+wait_for("Network problem", 30)
+assert(sees("FriendDetailInfo"))
 wait(1)
 tap("unfriendButton")
 wait_for("You are no longer friends.")
