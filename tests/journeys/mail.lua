@@ -148,6 +148,14 @@ end
 open_options()
 assert(sees("Your ID: " .. server_account().uid))
 shot("options")
+
+-- The bulletin is the news page of the web server, which the host shows in the user's browser.
+tap("ui_bulletin")
+wait_until(function()
+    for _, line in ipairs(log_lines()) do
+        if line:find("shows the web page http://127.0.0.1:%d+/php/system_news.php") then return true end
+    end
+end, 3, "the bulletin's page")
 tap("ui_music")
 wait(1)
 tap("ui_sound")
