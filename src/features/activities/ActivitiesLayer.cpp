@@ -105,6 +105,7 @@ ActivitiesLayer::~ActivitiesLayer() {
 }
 
 bool ActivitiesLayer::init() {
+    if (view_) return true;
     looks::loadSheet("items.plist");
     looks::loadSheet("act_locale.plist");
     content_ = ui::add(this, Layer::create(), {}, kContentZ);
@@ -141,12 +142,13 @@ void ActivitiesLayer::createHeadPage() {
 
 void ActivitiesLayer::showActs(int id) {
     int chosenIndex = -1;
-    for (int index = 0; index < tabs_->getItemCount(); ++index) {
+    // A screen that scripts made with "new" has no tabs until it is initialised.
+    for (int index = 0; tabs_ && index < tabs_->getItemCount(); ++index) {
         auto* tab = tabs_->getItem<ActHeadItem>(index);
         tab->setChosen(tab->getActId() == id);
         if (tab->getActId() == id) chosenIndex = index;
     }
-    if (!scrolledOnce_ && chosenIndex > 0) {
+    if (tabs_ && !scrolledOnce_ && chosenIndex > 0) {
         tabs_->moveToIndex(chosenIndex);
         scrolledOnce_ = true;
     }
@@ -174,7 +176,7 @@ void ActivitiesLayer::onEnter() {
 }
 
 void ActivitiesLayer::onExit() {
-    content_->removeAllChildren();
+    if (content_) content_->removeAllChildren();
     MainScene::getInstance()->showStatusBar(false);
     MainScene::getInstance()->showNewsBar();
     Layer::onExit();
