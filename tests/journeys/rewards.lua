@@ -1,5 +1,13 @@
 -- Daily tasks with a chest and a jump, the check-in calendar, a mission, the two activities and the honour exchange.
 
+-- The server keeps stacks as pairs of id and amount.
+local function stack(list, id)
+    for _, pair in ipairs(list) do
+        if pair[1] == id then return pair[2] end
+    end
+    return 0
+end
+
 local function badge_on(button)
     return #find_all("ui_main_new_sign.png", {within = button}) > 0
 end
@@ -154,3 +162,19 @@ wait_for("HonorExchangeContent")
 wait_until(function() return find("exchangeNumText", {near = "Gold x5000"}).text == "2 left today" end, 5,
            "the offer's count after a restart")
 assert(sees(tostring(account.honor)))
+tap("back")
+wait_for("HomeContent")
+
+-- The next day pays twice to a VIP of its level.
+advance_time(24 * 3600)
+tap("attendanceButton")
+wait_for("Days checked in this month: 1")
+tap("day2")
+wait_for("VIP extra:")
+wait(1)
+shot("vip-double")
+local herbs = stack(server_account().items, 1)
+tap("confirm")
+wait_for("Days checked in this month: 2")
+assert_equal(stack(server_account().items, 1), herbs + 4, "herbs after a doubled day")
+assert_equal(server_account().states.attendance.doubled, 2, "doubled days")
