@@ -28,6 +28,12 @@ local function rewardsOf(id, section)
     return fields and fields:getObjectAtIndex(1) or engine.String:create("")
 end
 
+-- The home page's button waits until the tutorial is over, which is before the first feature opens.
+local function pastTheTutorial()
+    local firstFeature = vl.Configs:getInstance():getSystemConfig("function_friends_level")
+    return vl.Player:getInstance():getLevel() >= firstFeature
+end
+
 local function countClaimable(state)
     local count = 0
     for _, section in ipairs(state.sections) do
@@ -86,7 +92,9 @@ function Activity.define(id, options)
 
     _G[name("isValid")] = function(manager, endTime)
         if vl.Utils:getSystemTime() >= endTime:getValue() then return 0 end
-        if options.icon then vl.LuaDelegate:pushIcon(string.format("activities%d.lua", id), name("showIcon"), name("icon")) end
+        if options.icon and pastTheTutorial() then
+            vl.LuaDelegate:pushIcon(string.format("activities%d.lua", id), name("showIcon"), name("icon"))
+        end
         return 1
     end
 
