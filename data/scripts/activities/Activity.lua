@@ -34,6 +34,26 @@ local function pastTheTutorial()
     return vl.Player:getInstance():getLevel() >= firstFeature
 end
 
+-- The numbers of a record such as "2,15,1".
+local function numbers(text)
+    local found = {}
+    for part in string.gmatch(text, "[^,]+") do found[#found + 1] = tonumber(part) or 0 end
+    return found
+end
+
+-- Field `index` of a reply, and the records that the count in that field announces.
+local function field(fields, index)
+    return tonumber(fields:getObjectAtIndex(index):getCString()) or 0
+end
+
+local function records(fields, countIndex)
+    local found = {}
+    for i = 1, math.min(field(fields, countIndex), fields:count() - countIndex - 1) do
+        found[i] = numbers(fields:getObjectAtIndex(countIndex + i):getCString())
+    end
+    return found
+end
+
 local function countClaimable(state)
     local count = 0
     for _, section in ipairs(state.sections) do
@@ -111,15 +131,10 @@ function Activity.define(id, options)
 
     _G[name("onLoadAct")] = function(manager, fields)
         local state = stateOf(manager, id)
-        state.progress = tonumber(fields:getObjectAtIndex(2):getCString()) or 0
+        state.progress = field(fields, 2)
         state.sections = {}
-        local count = tonumber(fields:getObjectAtIndex(3):getCString()) or 0
-        for i = 1, math.min(count, fields:count() - 4) do
-            local parts = {}
-            for part in string.gmatch(fields:getObjectAtIndex(3 + i):getCString(), "[^,]+") do
-                parts[#parts + 1] = tonumber(part)
-            end
-            state.sections[#state.sections + 1] = {number = parts[1], need = parts[2], situation = parts[3]}
+        for i, section in ipairs(records(fields, 3)) do
+            state.sections[i] = {number = section[1], need = section[2] or 0, situation = section[3] or 0}
         end
         manager:updateNewCompletedActNum(id, countClaimable(state))
         vl.LuaDelegate:dispatchCustomEvent(manager:getRefreshEvents(id), engine.Dictionary:create())
@@ -128,14 +143,11 @@ function Activity.define(id, options)
     -- The rewards that a claim paid reach the account here, once, whichever row claimed.
     _G[name("onAct")] = function(manager, fields)
         local state = stateOf(manager, id)
-        local section = findSection(state, tonumber(fields:getObjectAtIndex(2):getCString()))
+        local section = findSection(state, field(fields, 2))
         if section then section.situation = CLAIMED end
-        local count = tonumber(fields:getObjectAtIndex(3):getCString()) or 0
         local bag = vl.ItemManager:getInstance()
-        for i = 1, math.min(count, fields:count() - 4) do
-            local n = {}
-            for part in string.gmatch(fields:getObjectAtIndex(3 + i):getCString(), "[^,]+") do n[#n + 1] = tonumber(part) end
-            bag:process_Add_Item_To_User(n[1], n[2], n[3] or 0, n[4] or 0)
+        for _, reward in ipairs(records(fields, 3)) do
+            bag:process_Add_Item_To_User(reward[1], reward[2] or 0, reward[3] or 0, reward[4] or 0)
         end
         manager:updateNewCompletedActNum(id, countClaimable(state))
     end
