@@ -8,7 +8,7 @@ local Activity = {}
 
 local CLAIMABLE, CLAIMED = 1, 2
 local FONT = "HYCuYuanJ.TTF"
-local CREAM, BROWN = engine.color(255, 240, 200), engine.color(99, 59, 40)
+local CREAM = engine.color(255, 240, 200)
 local ROW = engine.size(280, 76)
 local LIST_HEIGHT = 262
 
@@ -35,15 +35,16 @@ local function pastTheTutorial()
 end
 
 -- The numbers of a record such as "2,15,1".
-local function numbers(text)
+local function numbers(record)
     local found = {}
-    for part in string.gmatch(text, "[^,]+") do found[#found + 1] = tonumber(part) or 0 end
+    for part in string.gmatch(record, "[^,]+") do found[#found + 1] = tonumber(part) or 0 end
     return found
 end
 
--- Field `index` of a reply, and the records that the count in that field announces.
+-- Field `index` of a reply, 0 when the reply was cut short, and the records that the count in a field announces.
 local function field(fields, index)
-    return tonumber(fields:getObjectAtIndex(index):getCString()) or 0
+    local value = fields:getObjectAtIndex(index)
+    return value and tonumber(value:getCString()) or 0
 end
 
 local function records(fields, countIndex)
