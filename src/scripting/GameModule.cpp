@@ -6,7 +6,13 @@
     X(Matrix) \
     X(Unit) \
     X(TargetUnit) \
+    X(Tower) \
+    X(Castle) \
+    X(EnemyBase) \
     X(Attack) \
+    X(PvPAttack) \
+    X(TowerSkill) \
+    X(PvPMatrix) \
     X(BasicBattleScene) \
     X(BattleScene) \
     X(ClippedLayer) \
@@ -20,6 +26,7 @@
     X(Boss) \
     X(ActIcon) \
     X(HeroSkill) \
+    X(HeroPvPSkill) \
     X(Configs) \
     X(ActivitiesItem) \
     X(Enemy) \
@@ -27,6 +34,7 @@
     X(LuaDelegate) \
     X(ItemManager) \
     X(Soldier) \
+    X(PvPBattleScene) \
     X(TextureUtils) \
     X(LuaCustomPageView) \
     X(ActivitiesLayer) \

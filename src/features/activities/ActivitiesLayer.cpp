@@ -141,6 +141,7 @@ void ActivitiesLayer::createHeadPage() {
 }
 
 void ActivitiesLayer::showActs(int id) {
+    if (!tabs_) return;  // A script made the layer without building it.
     int chosenIndex = -1;
     // A screen that scripts made with "new" has no tabs until it is initialised.
     for (int index = 0; tabs_ && index < tabs_->getItemCount(); ++index) {
