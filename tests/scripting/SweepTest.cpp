@@ -34,7 +34,6 @@ const std::map<std::string, std::string> kBuilders = {
     {"Boss", "vl.Boss:create(1901)"},
     {"BossSkill", "vl.BossSkill:new(1, 1)"},
     {"ActReward", "vl.ActReward:new('', 1, 1, 0)"},
-    {"ActivitiesItem", "vl.ActivitiesItem:create(vl.ActReward:new('', 1, 1, 0))"},
     {"VLUIView", "vl.VLUIView:createWithFile('template_info_popup.plist')"},
     {"LuaCustomPageViewItem", "vl.LuaCustomPageViewItem:create('empty.lua', '', 1)"},
     {"SpriteWithTip", "vl.SpriteWithTip:create(engine.Sprite:create(), 'Tip', engine.size(50, 0))"},
