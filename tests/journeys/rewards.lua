@@ -154,15 +154,16 @@ tap("attendanceButton")
 wait_for("Days checked in this month: 1")
 tap("close")
 wait_gone("DailyAttendancePopup")
-tap("actButton")
-tap("ui_act_2_headbutton0.png")
-wait_for("Exchanges made: 1")
-tap("toExchange")
+-- The arena leads to the exchange too.
+tap("conquerBtn")
+tap("exchangeMenu")
 wait_for("HonorExchangeContent")
 wait_until(function() return find("exchangeNumText", {near = "Gold x5000"}).text == "2 left today" end, 5,
            "the offer's count after a restart")
 assert(sees(tostring(account.honor)))
 tap("back")
+wait_for("ConquerContent")
+tap("backHome")
 wait_for("HomeContent")
 
 -- The next day pays twice to a VIP of its level.
