@@ -143,13 +143,12 @@ void ActivitiesLayer::createHeadPage() {
 void ActivitiesLayer::showActs(int id) {
     if (!tabs_) return;  // A script made the layer without building it.
     int chosenIndex = -1;
-    // A screen that scripts made with "new" has no tabs until it is initialised.
-    for (int index = 0; tabs_ && index < tabs_->getItemCount(); ++index) {
+    for (int index = 0; index < tabs_->getItemCount(); ++index) {
         auto* tab = tabs_->getItem<ActHeadItem>(index);
         tab->setChosen(tab->getActId() == id);
         if (tab->getActId() == id) chosenIndex = index;
     }
-    if (tabs_ && !scrolledOnce_ && chosenIndex > 0) {
+    if (!scrolledOnce_ && chosenIndex > 0) {
         tabs_->moveToIndex(chosenIndex);
         scrolledOnce_ = true;
     }
