@@ -119,13 +119,23 @@ wait_until(function() return find("exchangeNumText", {near = "Gold x5000"}).text
            "the offer's count")
 assert_equal(server_account().honor, honor - 200, "honour after the exchange")
 assert(sees("2800"))
+
+-- An offer of one a day is refused the second time, before anything is sent.
+tap("exchangeBtn", {near = "Diamonds x20"})
+tap("confirm")
+wait_gone("NormalPopup")
+wait_until(function() return find("exchangeNumText", {near = "Diamonds x20"}).text == "0 left today" end, 5,
+           "the diamonds' count")
+tap("exchangeBtn", {near = "Diamonds x20"})
+wait_for("No exchanges of this offer are left.")
+assert_equal(sent_count("honorexc"), 2, "exchanges sent")
 tap("back")
 wait_for("HomeContent")
 
 -- Back at the festival, the exchange has earned its first prize.
 tap("actButton")
 tap("ui_act_2_headbutton0.png")
-wait_for("Exchanges made: 1")
+wait_for("Exchanges made: 2")
 wait(1)
 shot("festival-prize")
 gold = server_account().gold
