@@ -60,7 +60,10 @@ function guide.follow(done, what, seconds)
     while not done() do
         assert(now() < deadline, "the tutorial never reached " .. what)
         local battle = scene() == "BattleScene" and probe.board()
-        if guide.hand() then
+        if battle and battle.aiming and battle.enemies[1] then
+            tap(battle.enemies[1])
+            wait(0.5)
+        elseif guide.hand() then
             guide.tap_hand()
             wait(0.5)
         elseif guide.box() then

@@ -1,0 +1,50 @@
+-- The guides that a level-up opens: the friends guide from its unlock to the assistant's battle, and the stories of
+-- the campaign's stages, each told once.
+
+local campaign = require("campaign")
+local guide = require("guide")
+
+local function feature() return probe.guide().feature end
+
+start{account = "fresh"}
+wait_for("GuideTextLayer")
+-- A player who has finished the tutorial and is one win short of level 6, where friends open.
+edit_account{guideRecord = 851, level = 5, exp = 180}
+restart()
+wait_for("campaignBtn")
+assert(not probe.guide().guiding)
+
+campaign.open("chapter1")
+campaign.select("Mossy Path")
+tap("fight")
+play_battle{}
+wait(1)
+shot("level-up")
+print(dump(texts()))
+guide.follow(function() return sees("Show me") end, "the unlocked feature", 60)
+shot("friends-unlocked")
+tap("Show me")
+wait_until(function() return feature() == 1 end, 5, "the friends guide")
+-- Its first run leads back to the first stage's fight.
+guide.follow(function() return sees("DungeonContent") and probe.guide().feature_step == 100 end, "the fight button", 60)
+shot("friends-fight")
+guide.tap_hand()
+wait(2)
+shot("assistants")
+
+-- The second run: an assistant's battle and its skill, the result, and the way to the friends.
+local function at_friends_button()
+    local hand = guide.hand()
+    return probe.guide().feature_step == 10 and hand and hand.x > 290 and hand.y > 170 and hand.y < 200
+end
+guide.follow(function() return probe.guide().feature_step >= 5 end, "the assistant's skill", 120)
+shot("assistant-skill")
+-- The friend request that the guide points at is the friends screen's business; here it only has to be answered.
+reply("friendrequest", "friendrequest;0")
+guide.follow(function() return probe.guide().feature_step >= 8 end, "the result", 240)
+shot("friend-request")
+guide.follow(function() return probe.guide().feature_step >= 9 end, "the campaign again", 60)
+shot("guide-done")
+assert(server_account().guideRecord >= 0x1000000, "the friends guide is stored as done")
+guide.follow(at_friends_button, "the friends button", 60)
+shot("friends-button")
