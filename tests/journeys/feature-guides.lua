@@ -4,6 +4,8 @@
 local campaign = require("campaign")
 local guide = require("guide")
 
+local COAST_STAGE = "Driftwood Beach"
+
 local function feature() return probe.guide().feature end
 
 start{account = "fresh"}
@@ -48,3 +50,57 @@ shot("guide-done")
 assert(server_account().guideRecord >= 0x1000000, "the friends guide is stored as done")
 guide.follow(at_friends_button, "the friends button", 60)
 shot("friends-button")
+
+-- A stage's story is told before its first battle and after its first win, and never again.
+edit_account{normal = {chapter = 2, stage = 1}}
+restart()
+wait_for("campaignBtn")
+local function fight_first_coast_stage()
+    campaign.open("chapter2")
+    campaign.select(COAST_STAGE)
+    tap("fight")
+    tap("startBattle")
+    wait_for("BattleScene")
+end
+fight_first_coast_stage()
+wait_until(guide.box, 10, "the story before the battle")
+wait(1)
+shot("story-before")
+guide.rows(1)
+play_battle{finish = false}
+wait(1)
+tap(160, 250)
+wait_until(guide.box, 20, "the story after the win")
+wait(1)
+shot("story-after")
+guide.rows(1)
+wait_for("confirmMenu")
+tap("confirmMenu")
+
+-- The win makes level 7, which opens the elite stages and their guide.
+wait_for("cancelBtn")
+tap("cancelBtn")
+wait_for("Show me")
+shot("elite-unlocked")
+tap("Show me")
+wait_until(function() return feature() == 2 end, 5, "the elite guide")
+guide.follow(function() return feature() == 2 and probe.guide().feature_step == 2 end, "the elite switch", 60)
+wait(1.5)
+shot("elite-switch")
+guide.tap_hand()
+wait_until(function() return feature() == -1 end, 5, "the elite guide's end")
+wait_for("DungeonContent")
+assert_equal(server_account().guideRecord, 0x1000000 + (2 * 100 + 1) * 8 + 2, "the story's checkpoint")
+
+campaign.leave()
+campaign.visit("chapter2")
+campaign.select(COAST_STAGE)
+tap("fight")
+tap("startBattle")
+wait_for("BattleScene")
+wait(4)
+assert(not guide.box(), "the story is told once")
+play_battle{}
+wait_for("confirmMenu")
+assert(not guide.box(), "the story after the win is told once")
+shot("no-story")
