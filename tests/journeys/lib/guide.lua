@@ -60,11 +60,11 @@ function guide.follow(done, what, seconds)
     while not done() do
         assert(now() < deadline, "the tutorial never reached " .. what)
         local battle = scene() == "BattleScene" and probe.board()
-        if battle and battle.aiming and battle.enemies[1] then
-            tap(battle.enemies[1])
-            wait(0.5)
-        elseif guide.hand() then
+        if guide.hand() then
             guide.tap_hand()
+            wait(0.5)
+        elseif battle and battle.aiming and battle.enemies[1] then
+            tap(battle.enemies[1])
             wait(0.5)
         elseif guide.box() then
             guide.rows(1)
