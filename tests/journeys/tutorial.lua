@@ -80,3 +80,59 @@ guide.follow(function() return scene() == "MainScene" and sees("shopBtn") and gu
 local pointed = guide.pointed()
 assert(inside(pointed, 161, 4, 50, 50), "the hand points at the shop")
 shot("shop-button")
+
+-- The summons of phases 8 and 11 are answered by the network client itself, and what they bring the account owns
+-- from the start. The shop is not open yet, so the journey goes on from the checkpoint that each summon stores.
+local function resume_after(record)
+    edit_account{guideRecord = record}
+    restart()
+    wait_until(function() return probe.guide().phase == record + 1 end, 10, "phase " .. record + 1)
+end
+
+resume_after(8)
+for phase = 9, 10 do
+    shot("phase-" .. phase)
+    guide.reach(phase + 1)
+    wait(1)
+end
+shot("phase-11")
+assert_equal(stored(), 10, "the record when phase 11 begins")
+guide.follow(function() return sees("shopBtn") and guide.hand() ~= nil end, "the shop again")
+
+resume_after(11)
+for phase = 12, 13 do
+    shot("phase-" .. phase)
+    guide.reach(phase + 1)
+    wait(1)
+end
+
+-- Phase 14: the sixth stage opens the missions, and the hand points at them. The missions popup comes next.
+shot("phase-14")
+guide.follow(function() return probe.guide().step == 5 and guide.hand() ~= nil end, "the missions button")
+assert(inside(guide.pointed(), 265, 320, 50, 50), "the hand points at the missions")
+assert_equal(stored(), 14, "the record after the sixth stage")
+shot("missions-button")
+
+-- Phases 15 and 16: a soldier's growth, the last stage's story and the last stage.
+resume_after(14)
+shot("phase-15")
+guide.reach(16)
+wait(1)
+shot("phase-16")
+guide.reach(17)
+wait(2)
+shot("free-play")
+local state = probe.guide()
+assert(not state.guiding, "the tutorial is over")
+-- The finished tutorial counts the stories of chapter 1 as told; that of the stage just won goes past them.
+local records = {}
+for _, exchange in ipairs(traffic("guiderecord")) do records[#records + 1] = exchange.request:match("(%d+)$") end
+assert(table.concat(records, " "):find("16 16 .*851"), "the last phase is stored twice, then the story: " .. table.concat(records, " "))
+assert(stored() >= 851 and stored() < 0x1000000, "the record of the finished tutorial")
+
+-- The next login shows the plain home page.
+restart()
+wait_for("campaignBtn")
+wait(1)
+assert(not probe.guide().guiding and not guide.box() and not guide.hand(), "the home page is plain")
+shot("plain-home")

@@ -72,7 +72,19 @@ function guide.follow(done, what, seconds)
             board.play{stop = function() return guide.box() or guide.hand() or done() end, timeout = 120}
         elseif battle and battle.popup then
             wait(1)
-            if sees("confirmMenu") then tap("confirmMenu") else tap(160, 250) end
+            if sees("Show me") then
+                tap("Show me")
+            elseif sees("confirmMenu") then
+                tap("confirmMenu")
+            elseif sees("cancelBtn") then
+                tap("cancelBtn")
+            else
+                tap(160, 250)
+            end
+            wait(0.5)
+        elseif sees("confirm", {exact = true}) then
+            -- A screen's own popup that the tutorial leaves to the player, such as the soldier screen's tip.
+            tap("confirm", {exact = true})
             wait(0.5)
         else
             wait(0.5)
