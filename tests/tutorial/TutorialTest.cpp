@@ -165,4 +165,23 @@ TEST_F(TutorialTest, StageCheckpointsStayLocalInTheTutorialAndNeverGoBackAfterIt
     EXPECT_EQ(told.step, 3);
 }
 
+TEST_F(TutorialTest, AGuideThatEndsInItsOwnStepLivesToTheEndOfTheFrame) {
+    GuideManager* guides = GuideManager::getInstance();
+    ASSERT_TRUE(guides->getFuncGuide(2));
+    guides->showFunc();
+    const WeakPtr<GuidePhase> elite = guides->funcGuideNode.get();
+    EXPECT_TRUE(GuideManager::inFuncGuide(2));
+
+    // The elite switch ends the guide from inside its own step.
+    guides->playFuncStep(kStep3);
+    EXPECT_FALSE(GuideManager::funcGuiding);
+    EXPECT_EQ(GuideManager::funcGuideId, GuideManager::kNoFuncGuide);
+    ASSERT_TRUE(elite.get());
+    EXPECT_FALSE(elite->getParent());
+    stepFrames(1);
+    EXPECT_FALSE(elite.get());
+    EXPECT_FALSE(guides->getFuncGuide(10));
+    EXPECT_EQ(GuideManager::funcGuideId, 10);
+}
+
 }  // namespace
