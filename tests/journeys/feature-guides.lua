@@ -59,6 +59,9 @@ local function fight_first_coast_stage()
     campaign.open("chapter2")
     campaign.select(COAST_STAGE)
     tap("fight")
+    wait_for("startBattle")
+    -- The friends guide has been stored as done, so the assistants come without it.
+    assert_equal(feature(), -1, "a guide on the assistant list")
     tap("startBattle")
     wait_for("BattleScene")
 end
@@ -104,3 +107,54 @@ play_battle{}
 wait_for("confirmMenu")
 assert(not guide.box(), "the story after the win is told once")
 shot("no-story")
+
+-- Each later level-up opens a feature and its guide. A win of the coast's first stage brings 75 experience.
+local function full_exp(level) return 40 + 20 * level + 2 * level * level end
+
+local function win_a_level(level, name)
+    edit_account{level = level - 1, exp = full_exp(level - 1) - 1}
+    restart()
+    wait_for("campaignBtn")
+    fight_first_coast_stage()
+    play_battle{}
+    guide.follow(function() return sees("Show me") end, "the unlocked " .. name, 60)
+    shot(name .. "-unlocked")
+    tap("Show me")
+    wait_until(function() return feature() ~= -1 end, 5, "the " .. name .. " guide")
+end
+
+-- Level 8: raising a skill, on the hero's page.
+win_a_level(8, "skill")
+assert_equal(feature(), 4)
+guide.follow(function() return probe.guide().feature_step >= 4 end, "the skill page", 60)
+shot("skill-page")
+guide.follow(function() return feature() == -1 end, "the skill guide's end", 60)
+shot("skill-raised")
+
+-- Level 9: the special chapters, shown on the world map.
+win_a_level(9, "special")
+assert_equal(feature(), 5)
+guide.follow(function() return probe.guide().feature_step >= 3 end, "the world map", 60)
+wait(1)
+assert(sees("Gold Mine brings gold."), "the map's hints")
+shot("special-chapters")
+tap(160, 240)
+wait_until(function() return feature() == -1 end, 5, "the special guide's end")
+
+-- Level 10: the three teams.
+win_a_level(10, "teams")
+assert_equal(feature(), 6)
+guide.follow(function() return probe.guide().feature_step >= 3 end, "the team editor", 60)
+shot("teams")
+guide.follow(function() return feature() == -1 end, "the teams guide's end", 60)
+shot("another-team")
+
+-- Level 13: the trial tower, at the far end of the map.
+win_a_level(13, "trial")
+assert_equal(feature(), 9)
+guide.follow(function() return probe.guide().feature_step >= 3 end, "the world map", 60)
+wait(1)
+assert(sees("ud_map_trial1_0.png"), "the tower is in view")
+shot("trial")
+tap(160, 240)
+wait_until(function() return feature() == -1 end, 5, "the trial guide's end")
