@@ -87,6 +87,7 @@ local function resume_after(record)
     edit_account{guideRecord = record}
     restart()
     wait_until(function() return probe.guide().phase == record + 1 end, 10, "phase " .. record + 1)
+    wait(1.5)
 end
 
 resume_after(8)
