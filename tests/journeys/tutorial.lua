@@ -126,9 +126,13 @@ shot("free-play")
 local state = probe.guide()
 assert(not state.guiding, "the tutorial is over")
 -- The finished tutorial counts the stories of chapter 1 as told; that of the stage just won goes past them.
-local records = {}
-for _, exchange in ipairs(traffic("guiderecord")) do records[#records + 1] = exchange.request:match("(%d+)$") end
-assert(table.concat(records, " "):find("16 16 .*851"), "the last phase is stored twice, then the story: " .. table.concat(records, " "))
+-- Records travel on connections of their own, so they may arrive in any order.
+local sent = {}
+for _, exchange in ipairs(traffic("guiderecord")) do
+    local record = exchange.request:match("(%d+)$")
+    sent[record] = (sent[record] or 0) + 1
+end
+assert(sent["16"] == 2 and sent["851"] == 1, "the last phase is stored twice, and then the first chapter's stories")
 assert(stored() >= 851 and stored() < 0x1000000, "the record of the finished tutorial")
 
 -- The next login shows the plain home page.
