@@ -169,6 +169,16 @@ void Node::removeChild(Node* child, bool cleanup) {
     children_.erase(std::find_if(children_.begin(), children_.end(), [&](Node* n) { return n == child; }));
 }
 
+void Node::replaceChild(Node* child, Node* replacement, bool cleanup) {
+    if (!child || child->parent_ != this || !replacement || replacement == child) return;
+    const uint64_t turn = child->arrival_;
+    removeChild(child, cleanup);
+    addChild(replacement, child->localZ_, child->tag_);
+    if (replacement->parent_ != this) return;  // Entering the stage has moved it on.
+    replacement->arrival_ = turn;
+    childrenUnsorted_ = true;
+}
+
 void Node::removeChildByTag(int tag, bool cleanup) {
     removeChild(findChild(tag), cleanup);
 }

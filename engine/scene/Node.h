@@ -127,6 +127,8 @@ public:
     /// With clean-up the actions and timers of the child and its descendants stop; without, they wait for it to enter
     /// again. Listeners survive both. A removed node lives at least until the end of the frame.
     void removeChild(Node* child, bool cleanup = true);
+    /// Puts `replacement` in the child's place: its order, tag and turn among siblings of the same order.
+    void replaceChild(Node* child, Node* replacement, bool cleanup = true);
     void removeChildByTag(int tag, bool cleanup = true);
     void removeChildByName(std::string_view name, bool cleanup = true);
     void removeAllChildren(bool cleanup = true);

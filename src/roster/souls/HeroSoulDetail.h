@@ -1,13 +1,4 @@
 #pragma once
 
-#include "ui/screens/ContentView.h"
-
-class Soul;
-
-/// One hero soul.
-class HeroSoulDetail : public ContentView {
-public:
-    static HeroSoulDetail* create();
-    bool init();
-    void setSoul(Soul* soul);
-};
+// The two soul screens are one class with two looks.
+#include "roster/souls/SoulDetail.h"

@@ -131,10 +131,7 @@ void VLUIView::setNode(std::string_view name, Node* replacement) {
     if (old == replacement) return;
     replacement->setName(std::string(name));
     ui::at(replacement, old->getPosition(), old->getAnchorPoint())->setScale(old->getScaleX(), old->getScaleY());
-    if (Node* parent = old->getParent()) {
-        old->removeFromParent();
-        parent->addChild(replacement, old->getLocalZOrder(), old->getTag());
-    }
+    if (Node* parent = old->getParent()) parent->replaceChild(old, replacement);
 }
 
 void VLUIView::removeNode(std::string_view name) {

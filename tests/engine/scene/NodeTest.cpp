@@ -49,6 +49,11 @@ TEST_F(NodeTest, DrawsByLocalOrderWithTiesByInsertion) {
     first->setLocalZOrder(1);
     parent->visit(renderer, {});
     EXPECT_EQ(takeLog(), (Log{"behind", "parent", "second", "top", "first"}));
+
+    // A replacement takes its predecessor's turn, so a picture swapped under a caption stays under it.
+    parent->replaceChild(parent->getChildByName("top"), probe("new top"));
+    parent->visit(renderer, {});
+    EXPECT_EQ(takeLog(), (Log{"behind", "parent", "second", "new top", "first"}));
 }
 
 TEST_F(NodeTest, CleanUpStopsDescendantsWhilePlainRemovalOnlyHoldsThem) {

@@ -1,0 +1,196 @@
+#include "features/shop/ShopItem.h"
+
+#include "core/NetManager.h"
+#include "core/TextConfigs.h"
+#include "model/Player.h"
+#include "model/bag/Consumable.h"
+#include "model/bag/Gear.h"
+#include "model/bag/GearFragment.h"
+#include "model/bag/Item.h"
+#include "model/bag/ItemManager.h"
+#include "model/bag/Soul.h"
+#include "ui/Ui.h"
+
+namespace {
+
+constexpr int kFrameTag = 500;
+constexpr int kNameFontSize = 14;
+constexpr Rect kFrameSource{0, 0, 18, 17};
+constexpr Rect kFrameInsets{4, 4, 10, 9};
+constexpr Size kFrameSize{290, 65};
+constexpr Size kMerchantFrameSize{200, 65};
+constexpr int kFrameOpacity = 190;
+
+// The merchant record.
+enum MerchantField { kOfferId, kOfferType, kOfferMid, kOfferGold, kOfferDiamonds, kOfferBought, kOfferAmount };
+
+// The "buyitem" reply.
+enum BuyField { kCode, kGoldField, kDiamondField, kKindField, kMidField, kBoughtField, kAmountField, kStarField };
+constexpr int kGoldShort = 32;
+constexpr int kDiamondShort = 84;
+constexpr int kNoPurchasesLeft = 99;
+
+}  // namespace
+
+ShopItem::ShopItem() {
+    view_ = ui::add(this, VLUIView::load("template_shop_item.plist"));
+    Node* frame = ui::nineSlice("ui_scale9_alpha.png", kFrameSource, kFrameInsets, kFrameSize);
+    frame->setOpacity(kFrameOpacity);
+    ui::hidden(ui::add(view_.get(), frame, {5, 25}, anchor::kBottomLeft, -1, kFrameTag));
+    view_->setPartVisible("displayLayer", true);
+    view_->addButtonHandler("boughtBtn", {this, &ShopItem::boughtBtnHandler});
+}
+
+ShopItem::~ShopItem() {
+    stopReplies(commands::kBuyItem, this);
+}
+
+ShopItem* ShopItem::create(const ConfigRow* row) {
+    if (!row) return nullptr;
+    auto* item = construct<ShopItem>();
+    item->id_ = row->integer("id");
+    item->type_ = row->integer("type");
+    item->mid_ = row->integer("mid");
+    item->totalTimes_ = row->integer("boughtTimes");
+    item->goldPrice_ = row->integer("goldPrice");
+    item->diamondPrice_ = row->integer("diamondPrice");
+    item->initialUI();
+    return item;
+}
+
+ShopItem* ShopItem::createItemWithString(const std::string& text) {
+    const Record record(text);
+    auto* item = construct<ShopItem>();
+    item->type_ = record.integer(kOfferType);
+    item->id_ = record.integer(kOfferId);
+    item->mid_ = record.integer(kOfferMid);
+    item->amount_ = record.integer(kOfferAmount);
+    item->goldPrice_ = record.integer(kOfferGold);
+    item->diamondPrice_ = record.integer(kOfferDiamonds);
+    item->shopType_ = kMerchant;
+    item->initialUI();
+    if (record.flag(kOfferBought)) item->view_->button("boughtBtn")->disable();
+    return item;
+}
+
+bool ShopItem::drawOffer() {
+    switch (type_) {
+        case kItemMaterial: {
+            Item* item = Item::create(kItemMaterial, mid_);
+            view_->setNode("avatar", item->getAvatar());
+            view_->setNode("name", item->getNameLabel(kNameFontSize));
+            star_ = item->getStar();
+            view_->setText("descText", TextConfigs::getResourceDesc(mid_));
+            name_ = TextConfigs::getResourceName(mid_);
+            return true;
+        }
+        case kItemSoul: {
+            Soul* soul = Soul::create(Item::create(kItemSoul, mid_));
+            if (!soul) return false;
+            view_->setNode("avatar", soul->getAvatar(false));
+            view_->setNode("name", soul->getNameLabel(kNameFontSize));
+            star_ = soul->getStar();
+            view_->setText("descText", soul->getDesc());
+            name_ = soul->getName();
+            return true;
+        }
+        case kItemGear: {
+            Gear* gear = Gear::create(mid_, 0, 0, 0);
+            view_->setNode("avatar", gear->getAvatar(false));
+            view_->setNode("name", gear->getNameLabel(kNameFontSize, false));
+            star_ = gear->getStar();
+            view_->setText("descText", TextConfigs::getGearDesc(mid_));
+            name_ = TextConfigs::getGearName(mid_);
+            return true;
+        }
+        case kItemGearFragment: {
+            GearFragment* fragment = GearFragment::create(mid_, 0);
+            view_->setNode("avatar", fragment->getAvatar());
+            view_->setNode("name", fragment->getNameLabel(kNameFontSize, false));
+            star_ = Gear::create(mid_, 0, 0, 0)->getStar();
+            view_->setText("descText", TextConfigs::getGearDesc(mid_));
+            name_ = TextConfigs::getGearName(mid_);
+            return true;
+        }
+        case kItemConsumable: {
+            Consumable* consumable = Consumable::create(mid_, 0, 0);
+            view_->setNode("avatar", consumable->getAvatar());
+            view_->setNode("name", consumable->getNameLabel(kNameFontSize, false));
+            star_ = consumable->getStar();
+            view_->setText("descText", TextConfigs::getConsumableDesc(mid_));
+            name_ = TextConfigs::getConsumableName(mid_);
+            totalTimes_ = std::max(totalTimes_, Player::getInstance()->getConsumableBuyLimit(mid_));
+            return true;
+        }
+        default: return false;
+    }
+}
+
+void ShopItem::initialUI() {
+    if (!drawOffer()) return;
+    const bool diamonds = isDiamondOffer();
+    view_->setPartVisible("goldIcon", !diamonds);
+    view_->setPartVisible("diamondIcon", diamonds);
+    view_->setNumber("Num", diamonds ? diamondPrice_ : goldPrice_);
+    times_ = totalTimes_;
+    updateRemainingTimesUI();
+}
+
+void ShopItem::showRemaining(int left) {
+    const bool limited = totalTimes_ != kUnlimited;
+    view_->setPartVisible("remainingTimes", limited);
+    if (limited) view_->setText("remainingTimes", Configs::getText("ui_buy_limit", left));
+}
+
+void ShopItem::updateRemainingTimesUI() {
+    showRemaining(times_);
+}
+
+void ShopItem::changeToBusinessmanStyle() {
+    view_->setPartVisible("nameBg", false);
+    view_->setPartVisible("descText", false);
+    view_->setPartVisible("remainingTimes", false);
+    if (Node* background = view_->getNode("bg")) {
+        background->setScale(0.75f, 0.9f);
+        background->setVisible(false);
+    }
+    if (Node* frame = view_->getChildByTag(kFrameTag)) {
+        frame->setContentSize(kMerchantFrameSize);
+        frame->setVisible(true);
+    }
+    view_->label("Num")->setColor(ui::kCream);
+    view_->button("boughtBtn")->setPosition({175, 40});
+    view_->node("displayLayer")->setPosition({60, 30});
+    view_->setPosition({100, -20});
+}
+
+void ShopItem::boughtBtnHandler() {
+    onReply(commands::kBuyItem, this, &ShopItem::updateBuyItem);
+    sendCommand(commands::kBuyItem, shopType_, id_);
+}
+
+// The reply carries the totals, so a repeated answer cannot pay twice.
+void ShopItem::updateBuyItem(const Reply& reply) {
+    stopReplies(commands::kBuyItem, this);
+    switch (const int code = reply.code(kAmountField + 1); code) {
+        case Reply::kSuccess: break;
+        case Reply::kNetworkFailure: NetManager::handleErrorMessage(code); return;
+        case kGoldShort: showTip("tip_gold_insufficient"); return;
+        case kDiamondShort: showTip("text_nomore_diamond"); return;
+        case kNoPurchasesLeft: showTip("ui_insufficient_bought_times"); return;
+        default: showTip("ui_fail_to_buy"); return;
+    }
+    Player* player = Player::getInstance();
+    player->setGold(reply.integer(kGoldField));
+    player->setCrystal(reply.integer(kDiamondField));
+    const int bought = reply.integer(kBoughtField);
+    showRemaining(totalTimes_ - bought);
+    if (shopType_ == kMerchant || totalTimes_ == bought) view_->button("boughtBtn")->disable();
+
+    const int kind = reply.integer(kKindField);
+    const bool isUnit = kind == kItemHero || kind == kItemSoldier;
+    ItemManager::getInstance()->process_Add_Item_To_User(kind, reply.integer(kMidField), reply.integer(kAmountField),
+                                                         isUnit ? reply.integer(kStarField) : 0);
+    dispatch(events::kUpdatePlayer);
+    showTip("ui_successfully_buy", name_);
+}

@@ -1,0 +1,86 @@
+-- Battles lost by the clock and by the hero's fall; the pause; quitting; and a server that does not answer.
+
+local board = require("board")
+local campaign = require("campaign")
+
+local function fight(stage)
+    campaign.select(stage)
+    tap("fight")
+    wait_for("Choose an Ally")
+    tap("startBattle")
+    return board.wait_settled()
+end
+
+-- The defeat banner takes a tap once it has been up for a moment.
+local function continue_after(reason)
+    wait_for(reason, 200)
+    wait(0.5)
+    tap(160, 250)
+end
+
+local function clock() return text_of("battleClock") end
+
+-- The result popup, and the question about the assistant that follows it.
+local function close_result()
+    campaign.close_result()
+    wait_for("6-Grum's Den")
+end
+
+-- A weak hero, so that the demons can win.
+prepare{account = "veteran"}
+local heroes = server_account("veteran").heroes
+heroes[1].level = 1
+edit_account({heroes = heroes}, "veteran")
+start{account = "veteran"}
+local before = server_account()
+campaign.open("chapter1")
+
+-- The pause holds the clock and the demons; quitting sends nothing.
+fight("1-Mossy Path")
+wait(3)
+tap("pauseButton")
+wait_for("Quit Battle")
+local held = clock()
+wait(10)
+assert_equal(clock(), held, "the clock in a pause")
+shot("paused")
+tap("Resume")
+wait(2)
+assert(clock() < held, "the clock runs again")
+tap("pauseButton")
+tap("Quit Battle")
+wait_until(function() return scene() == "MainScene" end, 5, "the way back")
+wait_for("6-Grum's Den")
+assert_equal(sent_count("battleend"), 0)
+assert_equal(server_account().energy, before.energy, "the server heard of no battle to charge")
+
+-- By the clock: a stage of imps that cannot bring the hero down in time.
+heroes[1].level = 20
+edit_account({heroes = heroes})
+restart()
+campaign.open("chapter1")
+fight("1-Mossy Path")
+continue_after("Time is up!")
+wait_for("confirmMenu")
+shot("time-up")
+assert_equal(sent_count("battleend"), 1)
+assert_equal(last_arguments("battleend"):sub(1, 1), "0")
+close_result()
+assert_equal(campaign.record(1, 1, 1).stars, 3, "a defeat keeps the best result")
+
+-- By the hero's fall, against a boss, with a server that keeps silent until asked again.
+heroes[1].level = 1
+edit_account({heroes = heroes})
+restart()
+campaign.open("chapter1")
+fight("6-Grum's Den")
+local reports = sent_count("battleend")
+reply("battleend", nil)
+continue_after("Your hero has fallen!")
+wait_for("The server is not answering. Try again?", 25)
+shot("silent")
+tap("Retry")
+wait_for("confirmMenu")
+shot("fallen")
+assert_equal(sent_count("battleend"), reports + 2, "the report and its retry")
+close_result()

@@ -1,0 +1,154 @@
+-- Friends between two real accounts: a search and a request, its acceptance, a profile, energy both ways, a message
+-- that keeps its punctuation and CJK, a forbidden phrase, and parting.
+
+local function open_friends()
+    tap("optionsShowBtn")
+    tap("ui_circle_button_friend")
+    wait_for("FriendContent")
+    wait(1)
+end
+
+local function friend_uids(name)
+    local uids = {}
+    for _, bond in ipairs(server_account(name).states.friends.friends) do uids[#uids + 1] = bond.uid end
+    return uids
+end
+
+local function has(list, value)
+    for _, item in ipairs(list) do if item == value then return true end end
+    return false
+end
+
+start{account = "veteran"}
+local flint = server_account("Flint")
+open_friends()
+wait_for("Pip")
+assert(sees("Bramble") and sees("Tansy"))
+shot("list")
+
+-- Pip's gift is taken; the counter and the server agree.
+local energy = server_account().energy
+tap("acceptBtn", {near = "Pip"})
+wait_for("Energy taken!")
+assert_equal(server_account().energy, energy + 2, "energy after a gift")
+assert(sees("Taken"))
+assert_equal(text_of("acceptsLeft"), "9")
+
+-- The search finds Flint, who is asked.
+tap("tab2")
+wait_for("You might like")
+tap("userIdBox")
+enter(tostring(flint.uid))
+tap("searchButton")
+wait_for("Flint")
+wait(1)
+shot("search")
+tap("addFriendBtn", {near = "Flint"})
+wait_for("Friend request sent!")
+assert(has(server_account("Flint").states.friends.requests, server_account().uid))
+
+-- Of the two who asked, one is accepted and one refused.
+tap("tab1")
+wait_for("Rook")
+shot("requests")
+tap("ui_accept", {near = "Rook"})
+wait_for("You are friends now!")
+wait_gone("Rook")
+tap("ui_refuse", {near = "Juniper"})
+wait_gone("Juniper")
+assert(has(friend_uids(), server_account("Rook").uid))
+assert(not has(server_account().states.friends.requests, server_account("Juniper").uid))
+
+-- Flint accepts, gives energy and writes: a forbidden phrase is refused, punctuation and CJK arrive whole.
+set_account("Flint")
+restart()
+open_friends()
+tap("tab1")
+wait_for("Aldric")
+wait(1)
+tap("ui_accept", {near = "Aldric"})
+wait_for("You are friends now!")
+tap("tab0")
+wait_for("Aldric")
+wait(1)
+tap("sendBtn", {near = "Aldric"})
+wait_for("Energy sent!")
+tap("Aldric")
+wait_for("FriendDetailInfo")
+wait_for("nameText")
+shot("profile")
+tap("writeButton")
+wait_for("SendMessagePopup")
+tap("messageField")
+enter("free diamonds here")
+tap("Send", {within = "SendMessagePopup"})
+wait_for("not allowed")
+assert_equal(sent_count("sendmail"), 0)
+local message = "Hi, Aldric: ready; set? 你好，朋友"
+tap("messageField")
+enter(message)
+wait(1)
+shot("composer")
+tap("Send", {within = "SendMessagePopup"})
+wait_for("Message sent!")
+local sent = server_account("veteran").states.mail.mails[1]
+assert_equal(sent.text, "Hix44 Aldricx58 readyx59 set? 你好，朋友", "the message as it is kept")
+
+-- Aldric reads it as it was written, and the gifts go both ways.
+set_account("veteran")
+restart()
+tap("mailButton")
+wait_for("Flint")
+wait(1)
+tap("openButton", {near = "Flint"})
+wait_for(message)
+shot("message")
+tap("Close", {within = "MailPopup"})
+wait_gone("MailPopup")
+tap("close")
+wait_gone("MailContentPopup")
+open_friends()
+wait_for("Flint")
+energy = server_account().energy
+tap("acceptBtn", {near = "Flint"})
+wait_for("Energy taken!")
+tap("sendBtn", {near = "Flint"})
+wait_for("Energy sent!")
+assert_equal(server_account().energy, energy + 2)
+local left = text_of("acceptsLeft")
+restart()
+open_friends()
+wait_for("Flint")
+assert_equal(text_of("acceptsLeft"), left, "the gifts left after a restart")
+assert(not find("acceptBtn", {near = "Flint"}).enabled and not find("sendBtn", {near = "Flint"}).enabled)
+
+-- Flint takes the gift once there is room for it, and parts.
+set_account("Flint")
+restart()
+open_friends()
+wait_for("Aldric")
+local accepts = sent_count("acceptenergy")
+tap("acceptBtn", {near = "Aldric"})
+wait_for("already full")
+assert_equal(sent_count("acceptenergy"), accepts, "nothing is asked at full energy")
+restart{edit = {energy = 30}}
+energy = server_account().energy
+open_friends()
+wait_for("Aldric")
+tap("acceptBtn", {near = "Aldric"})
+wait_for("Energy taken!")
+assert_equal(server_account().energy, energy + 2)
+tap("Aldric")
+wait_for("unfriendButton")
+wait(1)
+tap("unfriendButton")
+wait_for("You are no longer friends.")
+wait_gone("FriendDetailInfo")
+assert(not sees("Aldric"))
+assert(not has(friend_uids(), server_account("veteran").uid))
+assert(not has(friend_uids("veteran"), server_account().uid))
+restart()
+open_friends()
+wait(1)
+assert(not sees("Aldric"))
+shot("parted")
