@@ -65,74 +65,53 @@ guide.tap_hand()
 wait_for("DungeonContent")
 guide.rows(2)
 
--- Phases 4 to 7: the first stage, a hero's sacrifice, the hero's skill and the first boss.
-for phase = 4, 8 do
+-- Phases 4 to 16: the first stage, a hero's sacrifice, the hero's skill, the first boss, the summons, the teams, the
+-- star chest, the missions, a soldier's growth, and the last stage.
+-- Where some of the hands must point: the shop, its summons, the way out of a summon and the missions.
+local windows = {
+    [8] = {{step = 2, x = 161, y = 4, w = 50, h = 50, name = "shop-button"},
+           {step = 3, x = 13, y = 38, w = 148, h = 100, name = "spark-summon"},
+           {step = 4, x = 51, y = 177, w = 111, h = 143, name = "summon-button"},
+           {step = 5, x = 220, y = 68, w = 77, h = 29, name = "summoned"}},
+    [11] = {{step = 3, x = 162, y = 38, w = 148, h = 100, name = "diamond-summon"},
+            {step = 5, x = 220, y = 68, w = 77, h = 29, name = "summoned-hero"}},
+    [14] = {{step = 5, x = 265, y = 320, w = 50, h = 50, name = "missions-button"}},
+}
+for phase = 4, 16 do
     guide.reach(phase)
     wait(1)
     shot("phase-" .. phase)
     assert_equal(probe.guide().phase, phase)
-    assert_equal(stored(), phase - 1, "the record when phase " .. phase .. " begins")
+    for _, window in ipairs(windows[phase] or {}) do
+        guide.follow(function() return probe.guide().step == window.step and guide.hand() ~= nil end, window.name)
+        assert(inside(guide.pointed(), window.x, window.y, window.w, window.h), "the hand at " .. window.name)
+        shot(window.name)
+    end
+    if phase == 14 then
+        -- The missions are the guide's last window; closing them ends the phase.
+        guide.tap_hand()
+        wait_for("Reach level 5.")
+        wait(1)
+        shot("missions")
+        tap("close")
+    end
 end
 assert_equal(server_account().nickname, "Ayla")
-
--- Phase 8 leads home, and points at the shop.
-guide.follow(function() return scene() == "MainScene" and sees("shopBtn") and guide.hand() ~= nil end, "the shop")
-local pointed = guide.pointed()
-assert(inside(pointed, 161, 4, 50, 50), "the hand points at the shop")
-shot("shop-button")
-
--- The summons of phases 8 and 11 are answered by the network client itself, and what they bring the account owns
--- from the start. The shop is not open yet, so the journey goes on from the checkpoint that each summon stores.
-local function resume_after(record)
-    edit_account{guideRecord = record}
-    restart()
-    wait_until(function() return probe.guide().phase == record + 1 end, 10, "phase " .. record + 1)
-    wait(1.5)
-end
-
-resume_after(8)
-for phase = 9, 10 do
-    shot("phase-" .. phase)
-    guide.reach(phase + 1)
-    wait(1)
-end
-shot("phase-11")
-assert_equal(stored(), 10, "the record when phase 11 begins")
-guide.follow(function() return sees("shopBtn") and guide.hand() ~= nil end, "the shop again")
-
-resume_after(11)
-for phase = 12, 13 do
-    shot("phase-" .. phase)
-    guide.reach(phase + 1)
-    wait(1)
-end
-
--- Phase 14: the sixth stage opens the missions, and the hand points at them. The missions popup comes next.
-shot("phase-14")
-guide.follow(function() return probe.guide().step == 5 and guide.hand() ~= nil end, "the missions button")
-assert(inside(guide.pointed(), 265, 320, 50, 50), "the hand points at the missions")
-assert_equal(stored(), 14, "the record after the sixth stage")
-shot("missions-button")
-
--- Phases 15 and 16: a soldier's growth, the last stage's story and the last stage.
-resume_after(14)
-shot("phase-15")
-guide.reach(16)
-wait(1)
-shot("phase-16")
 guide.reach(17)
 wait(2)
 shot("free-play")
-local state = probe.guide()
-assert(not state.guiding, "the tutorial is over")
--- The finished tutorial counts the stories of chapter 1 as told; that of the stage just won goes past them.
+assert(not probe.guide().guiding, "the tutorial is over")
+
 -- Records travel on connections of their own, so they may arrive in any order.
 local sent = {}
 for _, exchange in ipairs(traffic("guiderecord")) do
     local record = exchange.request:match("(%d+)$")
     sent[record] = (sent[record] or 0) + 1
 end
+for phase = 2, 15 do assert(sent[tostring(phase)], "the checkpoint of phase " .. phase) end
 assert(sent["16"] == 2 and sent["851"] == 1, "the last phase is stored twice, and then the first chapter's stories")
+-- The summons were the network client's own: the account holds what it had from the start.
+assert_equal(sent_count("summon"), 0)
 assert(stored() >= 851 and stored() < 0x1000000, "the record of the finished tutorial")
 
 -- The next login shows the plain home page.
