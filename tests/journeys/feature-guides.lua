@@ -1,5 +1,6 @@
--- The guides that a level-up opens: the friends guide from its unlock to the assistant's battle, and the stories of
--- the campaign's stages, each told once.
+-- The guides that level-ups open, each from its unlock to its end: friends (from the assistant's battle to the friends
+-- screen, stored and never shown again), elite stages, skills, special chapters, teams, gear, PvP and the trial; and
+-- the story of a stage, told once.
 
 local campaign = require("campaign")
 local guide = require("guide")
@@ -50,6 +51,11 @@ shot("guide-done")
 assert(server_account().guideRecord >= 0x1000000, "the friends guide is stored as done")
 guide.follow(at_friends_button, "the friends button", 60)
 shot("friends-button")
+guide.follow(function() return feature() == -1 end, "the friends screen", 60)
+assert(sees("FriendContent"), "the guide ends on the friends screen")
+shot("friends")
+tap("back")
+wait_for("campaignBtn")
 
 -- A stage's story is told before its first battle and after its first win, and never again.
 edit_account{normal = {chapter = 2, stage = 1}}
@@ -148,6 +154,23 @@ guide.follow(function() return probe.guide().feature_step >= 3 end, "the team ed
 shot("teams")
 guide.follow(function() return feature() == -1 end, "the teams guide's end", 60)
 shot("another-team")
+
+-- Level 11: gear, put on and upgraded on the hero's page. Its hand stays on the campaign button.
+win_a_level(11, "gear")
+assert_equal(feature(), 7)
+guide.follow(function() return feature() == -1 end, "the gear guide's end", 120)
+wait_for("guideclick")
+shot("gear-done")
+
+-- Level 12: the castle battles, shown on the PvP screen.
+win_a_level(12, "pvp")
+assert_equal(feature(), 8)
+guide.follow(function() return probe.guide().feature_step >= 3 end, "the PvP screen", 60)
+wait(1)
+assert(sees("Raid castles for wood and stone."), "the PvP screen's hints")
+shot("pvp")
+tap(160, 240)
+wait_until(function() return feature() == -1 end, 5, "the PvP guide's end")
 
 -- Level 13: the trial tower, at the far end of the map.
 win_a_level(13, "trial")
