@@ -128,6 +128,21 @@ TEST_F(ServerTest, EnergyRecoversUpToTheCapAndKeepsThePartInterval) {
     EXPECT_EQ(server->account("veteran")["energy"], before + 10);
 }
 
+TEST_F(ServerTest, SoulsMergeIntoTheirUnitOnlyWhenThereAreEnough) {
+    enterAsVeteran();
+    const auto heroes = [this] { return server->account("veteran")["heroes"].size(); };
+    const size_t before = heroes();
+    EXPECT_EQ(game("soulmerge", "2"), "soulmerge;41");
+    EXPECT_EQ(game("soulmerge", "1"), "soulmerge;0;495000");
+    EXPECT_EQ(game("soulmerge", "1"), "soulmerge;41");
+    EXPECT_EQ(game("soulmerge", "77"), "soulmerge;100");
+    EXPECT_EQ(heroes(), before + 1);
+    const nlohmann::json hero = server->account("veteran")["heroes"].back();
+    EXPECT_EQ(hero["mid"], 1);
+    EXPECT_EQ(hero["star"], 4);
+    EXPECT_EQ(hero["level"], 1);
+}
+
 TEST_F(ServerTest, TheCalendarPaysEachDayOnceAndItsVipDoubleToThoseOfThatLevel) {
     enterAsVeteran();
     EXPECT_EQ(game("loaddailyattendance"), "loaddailyattendance;0;0;0");
