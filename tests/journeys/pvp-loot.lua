@@ -1,5 +1,5 @@
 -- The hub's side of a raid: the loot list with the shield, an opponent's base with its defenders and what a raid
--- would take, and the raid asked for from there.
+-- would take, and the raid asked for from there; then the rules and the way to the honour exchange.
 
 prepare{account = "veteran"}
 edit_account({protectedUntil = now() + 3725}, "veteran")
@@ -42,3 +42,14 @@ assert(sees("ui_return"))
 tap("ui_return")
 wait_gone("ui_rob")
 wait_for("Raids left")
+tap("back")
+wait_gone("Raids left")
+
+-- The rules, and the honour exchange that the hub leads to.
+tap("infoMenu")
+wait_for("Build towers around your castle")
+shot("rules")
+tap("Confirm")
+wait_gone("Build towers around your castle")
+tap("exchangeMenu")
+wait_for("HonorExchangeContent")
