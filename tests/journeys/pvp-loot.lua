@@ -14,6 +14,12 @@ assert(sees("01:02:0"), "the base's shield")
 assert(not sees("Aldric"), "the player is not among the targets")
 shot("loot-list")
 
+-- A look at a base whose answer was cut short opens nothing.
+reply("loadbuildingsbyid", "loadbuildingsbyid;0;1;1006;Juniper;5;2;12;4;1,2,12")
+tap("viewBtn")
+wait(1)
+assert(not sees("opponentName"), "a cut reply shows no base")
+
 -- A look at the first base, its defenders and its towers.
 tap("viewBtn")
 wait_for("opponentName")
