@@ -16,6 +16,13 @@ constexpr float kTipFontSize = 11;
 
 }  // namespace
 
+// The mask lives on a scene of its own, so it would outlast the guide there.
+GuidePhase::~GuidePhase() {
+    if (!mask) return;
+    mask->stopAllActions();
+    mask->removeFromParent();
+}
+
 bool GuidePhase::init() {
     mask = GuideMask::create();
     addDialogueLayer();

@@ -20,6 +20,7 @@ public:
     /// Which reports a step takes: only the one after the current step, or any later one.
     enum class Gate { kPrevious, kBelow };
 
+    ~GuidePhase() override;
     bool init();
     void onEnter() override;
 

@@ -34,6 +34,10 @@ StoryPhase* StoryPhase::create(int chapter, int stage) {
     return make<StoryPhase>(chapter, stage);
 }
 
+StoryPhase::~StoryPhase() {
+    if (mask) mask->removeFromParent();
+}
+
 bool StoryPhase::init(int chapterNumber, int stageNumber) {
     mask = GuideMask::create();
     addDialogueLayer();

@@ -15,6 +15,7 @@ class StoryPhase : public AutoDialogue {
 public:
     /// Null when the stage has no story, that is no rows for its first part.
     static StoryPhase* create(int chapter, int stage);
+    ~StoryPhase() override;
     bool init(int chapter, int stage);
 
     void playStep1();

@@ -178,5 +178,37 @@ TEST_F(ServerTest, MissionsChestsActivitiesAndOffersPayOnlyWhatWasEarned) {
     EXPECT_EQ(game("act", "2;1"), "act;75");
 }
 
+TEST_F(ServerTest, ACastleBattleIsReportedOncePaidOnceAndItsCardDrawnOnce) {
+    enterAsVeteran();
+    const std::string pip = std::to_string(server->account("Pip")["uid"].get<int>());
+    const int honor = server->account("veteran")["honor"];
+    EXPECT_EQ(game("pvpbattleend", "1;0"), "pvpbattleend;100");
+    EXPECT_EQ(game("pvpbattlestart", uid + ";0"), "pvpbattlestart;100");
+    EXPECT_THAT(game("pvpbattlestart", pip + ";0"), StartsWith("pvpbattlestart;0;0;" + pip + ";Pip;"));
+    EXPECT_EQ(game("pvplottery", "1"), "pvplottery;103");
+
+    EXPECT_EQ(game("pvpbattleend", "1;1"), "pvpbattleend;100");
+    const std::string result = game("pvpbattleend", "1;0");
+    EXPECT_THAT(result, StartsWith("pvpbattleend;0;"));
+    EXPECT_EQ(game("pvpbattleend", "1;0"), result);
+    EXPECT_EQ(server->account("veteran")["honor"], honor + 20);
+
+    EXPECT_EQ(game("pvplottery", "3"), "pvplottery;100");
+    const std::string draw = game("pvplottery", "2");
+    EXPECT_THAT(draw, StartsWith("pvplottery;0;2;0;"));
+    EXPECT_EQ(split(draw, ';').size(), 7U);
+    EXPECT_EQ(game("pvplottery", "0"), draw);
+
+    EXPECT_EQ(game("pvpbattlestart", pip + ";0"), "pvpbattlestart;97");
+    for (int battle = 1; battle < 5; ++battle) {
+        now += 301;
+        ASSERT_THAT(game("pvpbattlestart", pip + ";0"), StartsWith("pvpbattlestart;0;"));
+        ASSERT_THAT(game("pvpbattleend", "0;0"), StartsWith("pvpbattleend;0;"));
+    }
+    now += 301;
+    EXPECT_EQ(game("pvpbattlestart", pip + ";0"), "pvpbattlestart;93");
+    EXPECT_THAT(game("pvpbattlestart", pip + ";1"), StartsWith("pvpbattlestart;0;1;"));
+}
+
 }  // namespace
 }  // namespace devserver

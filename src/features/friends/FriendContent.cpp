@@ -6,6 +6,7 @@
 #include "engine/events/Event.h"
 #include "engine/values/Array.h"
 #include "engine/widgets/EditBox.h"
+#include "features/Failure.h"
 #include "features/friends/FriendItem.h"
 #include "features/friends/FriendRules.h"
 #include "model/Player.h"
@@ -458,7 +459,7 @@ void FriendContent::onSearch(const Reply& reply) {
     if (code == Reply::kNetworkFailure) return void(NetManager::handleErrorMessage(code));
     if (code == kNoSuchPlayer) return showTip("tip_user_not_exist");
     // Other codes are read like a success, as far as the fields go.
-    if (reply.size() < kSearchFields) return void(NetManager::handleErrorMessage(code));
+    if (reply.size() < kSearchFields) return showFailure(code, "tip_social_failed");
 
     enum { kNickname = 1, kLevel, kVip, kPower, kActiveTime, kHeroMid = 8, kHeroLevel, kHeroStar };
     Friend* found = Friend::create(actedUid_, reply.freeText(kNickname), reply.integer(kLevel), reply.integer(kVip),

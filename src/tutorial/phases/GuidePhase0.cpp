@@ -37,6 +37,7 @@ public:
 
 protected:
     bool admits(int reported) const override {
+        if (reported == kStep3) return step == kStep1;
         if (reported == kStep5) return step == kParkedStep;
         if (reported == kStep10) return step == kStep9;
         return reported != kStepExtra && GuidePhase::admits(reported);
@@ -90,12 +91,18 @@ protected:
                 rowsOf(kStep8);
                 break;
             case kStep9:
+                // Blows still in flight when the hero was hit can bring the boss down to half before the rows of
+                // step 8 have been read: the battle that step 8 paused must go on.
+                battle->pause(false);
                 enter(kStep9);
                 clearMask();
                 rowsOf(kStep9);
                 if (Foe* boss = this->boss()) boss->pause();
                 break;
             case kStep10:
+                // The reinforcements may land before the rows of step 9 are over, which would leave the boss
+                // waiting for good.
+                if (Foe* boss = this->boss()) boss->resume();
                 begin(kStep10);
                 rowsOf(kStep10);
                 break;

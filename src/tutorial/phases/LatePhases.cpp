@@ -130,7 +130,7 @@ protected:
         if (rowIndex < 3 && nextRow()) return;
         hideAllDialogue();
         pointAtChest();
-        nextRow();
+        if (hasNextRow()) nextRow();
     }
 
 private:

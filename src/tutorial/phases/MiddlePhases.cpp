@@ -94,7 +94,7 @@ protected:
             case kStep7:
                 if (rowIndex != 0) return;
                 pointAtShopBack();
-                nextRow();
+                if (hasNextRow()) nextRow();
                 break;
             default: break;
         }
@@ -186,7 +186,7 @@ protected:
             clearMask();
             hole(0, 0, 60, 60);
             hand(30, 20);
-            nextRow();
+            if (hasNextRow()) nextRow();
         }
     }
 
