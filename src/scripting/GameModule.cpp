@@ -6,7 +6,13 @@
     X(Matrix) \
     X(Unit) \
     X(TargetUnit) \
+    X(Tower) \
+    X(Castle) \
+    X(EnemyBase) \
     X(Attack) \
+    X(PvPAttack) \
+    X(TowerSkill) \
+    X(PvPMatrix) \
     X(BasicBattleScene) \
     X(BattleScene) \
     X(ClippedLayer) \
@@ -20,14 +26,18 @@
     X(Boss) \
     X(ActIcon) \
     X(HeroSkill) \
+    X(HeroPvPSkill) \
     X(Configs) \
+    X(ActivitiesItem) \
     X(Enemy) \
     X(ContentNode) \
     X(LuaDelegate) \
     X(ItemManager) \
     X(Soldier) \
+    X(PvPBattleScene) \
     X(TextureUtils) \
     X(LuaCustomPageView) \
+    X(ActivitiesLayer) \
     X(BossSkill) \
     X(Utils) \
     X(AudioUtils) \

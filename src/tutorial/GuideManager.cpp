@@ -24,9 +24,14 @@ void loadGuideSheet() {
     SpriteFrameCache::getInstance()->addSheet("anim_guide.plist");
 }
 
-// A guide often ends inside one of its own handlers, which is safe because a removed node lives to the frame's end.
+constexpr int kBuildAttempts = 11;
+
+// A guide often ends inside one of its own handlers, and goes on running them: it is kept to the frame's end.
 void dismiss(RefPtr<GuidePhase>& node) {
     if (!node) return;
+    node->retain();
+    node->autorelease();
+    node->stopAllActions();
     node->removeFromParent();
     node->cleanup();
     node.reset();
@@ -58,7 +63,17 @@ void GuideManager::prepare(int firstPhase) {
     localRecord = 0;
     // The intro sets the first battle up, so whoever has only seen the intro sees it again.
     const int number = firstPhase == kBattlePhase ? kIntroPhase : firstPhase;
-    if (getPhase(number) || number == kIntroPhase) guiding = true;
+    if (number == kIntroPhase) {
+        getPhase(number);
+        guiding = true;
+        return;
+    }
+    for (int attempt = 0; attempt < kBuildAttempts; ++attempt) {
+        if (getPhase(number)) {
+            guiding = true;
+            return;
+        }
+    }
 }
 
 bool GuideManager::getPhase(int number) {

@@ -188,7 +188,7 @@ TEST_F(EnemyTest, TheTutorialsBossLastsUntilItHasBeenExplained) {
     struct Phase : GuidePhase {
         void preEnter() override {}
         void hideStep() override {}
-        void playStep(int) override {}
+        void enterStep(int) override {}
     };
     auto* phase = construct<Phase>();
     GuideManager::getInstance()->phaseNode = phase;

@@ -22,9 +22,7 @@ local function clock() return text_of("battleClock") end
 
 -- The result popup, and the question about the assistant that follows it.
 local function close_result()
-    tap("confirmMenu")
-    wait_for("Send a friend request?")
-    tap("Cancel")
+    campaign.close_result()
     wait_for("6-Grum's Den")
 end
 

@@ -93,9 +93,7 @@ wait(1)
 shot("result")
 assert_equal(sent_count("battleend"), 1)
 assert_equal(last_arguments("battleend"):sub(1, 1), "1")
-tap("confirmMenu")
-wait_for("Send a friend request?")
-tap("Cancel")
+campaign.close_result()
 wait_for("3-Dragon Roost")
 
 -- The next battle starts clean.

@@ -49,6 +49,12 @@ local refilled = server_account()
 assert_equal(refilled.energy, 118)
 assert_equal(refilled.diamonds, swept.diamonds - 50)
 
+-- Sweeps may bring the secret merchant by; he can wait.
+if poll(function() return sees("The Secret Merchant") end, 2) then
+    tap("closeBtn")
+    wait_gone("The Secret Merchant")
+end
+
 -- An elite stage's two runs of the day, and a reset for diamonds.
 tap("Elite")
 wait(1)

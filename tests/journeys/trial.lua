@@ -31,7 +31,8 @@ shot("rewards")
 tap("close")
 wait_gone("TrialRewardPopup")
 
--- A floor won.
+-- A floor won, with a stranger's hero, who may then be asked to become a friend.
+edit_account({states = {friends = {friends = {}}}})
 fight()
 play_battle{skills = true}
 tap("confirmMenu")

@@ -37,6 +37,13 @@ const std::map<std::string, std::string> kBuilders = {
     {"VLUIView", "vl.VLUIView:createWithFile('template_info_popup.plist')"},
     {"LuaCustomPageViewItem", "vl.LuaCustomPageViewItem:create('empty.lua', '', 1)"},
     {"SpriteWithTip", "vl.SpriteWithTip:create(engine.Sprite:create(), 'Tip', engine.size(50, 0))"},
+    {"Tower", "vl.Tower:create(2, 1)"},
+    {"Castle", "vl.Castle:create(1, 1)"},
+    {"EnemyBase", "vl.EnemyBase:new(engine.Array:create())"},
+    {"TowerSkill", "vl.TowerSkill:new(1, 1)"},
+    {"PvPAttack", "vl.PvPAttack:new(vl.Soldier:create(1, 1, 1), false)"},
+    {"HeroPvPSkill", "vl.HeroPvPSkill:new(1, 1, 0)"},
+    {"ActivitiesItem", "vl.ActivitiesItem:create(vl.ActReward:new('', 1, 1, 0))"},
 };
 
 /// Misuses every function that scripts can reach. Each call must be refused: no result, no error, no crash.

@@ -2,9 +2,15 @@
 
 #include "ui/popup/ContentPopup.h"
 
-/// The details of the account.
+/// The player's own account: name, level, money, energy and the two energy countdowns, which tick while it is open.
 class UserPopup : public ContentPopup {
 public:
     static UserPopup* create();
     bool init();
+
+    void updateEnergyTime(float elapsed = 0);
+    void onExit() override;
+
+private:
+    RefPtr<VLUIView> view_;
 };

@@ -1,10 +1,60 @@
 #pragma once
 
 #include "engine/scene/Layer.h"
+#include "ui/list/PageViewItem.h"
 
-/// The timed events.
+class PageView;
+class VLUIView;
+
+/// One tab of the activities screen, with a red badge while its activity has rewards waiting.
+class ActHeadItem : public PageViewItem {
+public:
+    static ActHeadItem* create(int actId, Sprite* normal, Sprite* selected);
+    static ActHeadItem* create(int actId, const std::string& normal, const std::string& selected);
+    bool init(int actId, Sprite* normal, Sprite* selected);
+
+    int getActId() const { return actId_; }
+    /// Shows the one picture or the other.
+    void setChosen(bool chosen);
+    void showNewSign();
+    void onActRefreshed(Event* event);
+
+    bool onSelect(Touch* touch) override;
+    void onEnter() override;
+    void onExit() override;
+
+private:
+    int actId_ = 0;
+    RefPtr<Sprite> normalSprite_;
+    RefPtr<Sprite> selectedSprite_;
+    RefPtr<Sprite> badge_;
+    int completed_ = 0;
+};
+
+/// The timed events: a row of tabs, one per running activity, over a page that the activity's own script draws.
+/// The screen knows nothing of an activity's content; it calls the fixed functions of "activitiesN.lua".
 class ActivitiesLayer : public engine::Layer {
 public:
     static ActivitiesLayer* create();
-    void showActs(int index);
+    ~ActivitiesLayer() override;
+    bool init();
+
+    /// Selects the activity's tab and lets its script draw the page.
+    void showActs(int id);
+    void selectHeadItem(PageViewItem* tab);
+    void back();
+    void createHeadPage();
+    /// The scripts draw their own pages.
+    void createContentPage(Array* /*items*/, int /*id*/) {}
+
+    Layer* getContentLayer() const { return content_; }
+
+    void onEnter() override;
+    void onExit() override;
+
+private:
+    RefPtr<PageView> tabs_;
+    RefPtr<Layer> content_;
+    RefPtr<VLUIView> view_;
+    bool scrolledOnce_ = false;
 };

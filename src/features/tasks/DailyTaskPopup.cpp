@@ -1,11 +1,339 @@
 #include "features/tasks/DailyTaskPopup.h"
 
-#include "core/Configs.h"
+#include "app/MainScene.h"
+#include "core/NetManager.h"
+#include "core/TextConfigs.h"
+#include "engine/events/Event.h"
+#include "engine/render/ProgressTimer.h"
+#include "engine/values/Values.h"
+#include "features/tasks/BonusPopup.h"
+#include "features/tasks/TaskRules.h"
+#include "model/Looks.h"
+#include "model/Player.h"
+#include "model/notices/NewSignManager.h"
+#include "model/units/Hero.h"
+#include "ui/Ui.h"
+#include "ui/list/PageView.h"
+
+namespace {
+
+enum TaskListField { kCodeField, kClaimedMaskField, kCountField };
+
+constexpr Color kScoreColor{255, 255, 0};
+constexpr Size kContentSize{268, 250};
+constexpr Point kContentPosition{19, 290};
+constexpr Point kTasksPosition{0, 22};
+constexpr Size kListSize{268, 230};
+constexpr Size kCellSize{268, 65};
+constexpr Point kListPosition{18, 33};
+constexpr Point kScoreCentre{115, 72};
+constexpr Point kBarPosition{5, 10};
+constexpr Point kChestsPosition{120, 52};
+constexpr float kChestSpacing = 0.11f;
+constexpr std::array kMarkShares{0.1f, 0.4f, 0.75f};
+constexpr float kMarkY = 18;
+constexpr int kShineZ = 1;
+constexpr char kSparkName[] = "spark";
+constexpr char kGlowName[] = "glow";
+constexpr float kShineSeconds = 0.8f;
+constexpr float kIconHeight = 50;
+constexpr float kIconDrop = 1.65f;
+
+constexpr std::array<const char*, DailyTaskPopup::kChestCount> kChestNames{"copper", "silver", "gold"};
+
+std::string chestImage(int chest, int face) {
+    return formatText("ui_daily_task_%s_box%d.png", kChestNames[chest], face);
+}
+
+/// Task ids of the table, and where each one is done.
+enum TaskKind {
+    kBuyInShop = 1,
+    kClearStage,
+    kClearElite,
+    kClearSpecialOne,
+    kClearSpecialTwo,
+    kFightLadder,
+    kFightLoot,
+    kBuildBase,
+    kTrainHero,
+    kUpgradeGear,
+    kUseConsumable,
+    kClearTrial,
+    kVisitFriends,
+};
+
+bool hasReached(const char* levelKey) {
+    return Player::getInstance()->getLevel() >= configs()->getSystemConfig(levelKey);
+}
+
+void open(CVIEW view) {
+    MainScene::getInstance()->pushContent(view, true);
+}
+
+}  // namespace
+
+DailyTaskItem* DailyTaskItem::create(ConfigRow* row) {
+    return make<DailyTaskItem>(row);
+}
+
+bool DailyTaskItem::init(ConfigRow* row) {
+    view_ = ui::add(this, VLUIView::load("template_daily_task_item.plist"));
+    ui::add(view_.get(), ui::nineSlice("ui_scale9_alpha.png", {0, 0, 18, 17}, {4, 4, 10, 9}, {140, 20}), {60, 40},
+            anchor::kBottomLeft, 0)
+        ->setOpacity(190);
+    view_->addButtonHandler("gotoBtn", {this, &DailyTaskItem::gotoBtnHandler});
+    if (!row) return true;
+    mid_ = row->integer("mid");
+    totalProcess_ = row->integer("total_process");
+    gainScore_ = row->integer("gain_score");
+    view_->setText("gain", Configs::getText("ui_daily_task_gain_score", gainScore_));
+    view_->setText("process", Configs::getText("ui_daily_task_process", currentProcess_, totalProcess_));
+    star_ = row->integer("star");
+    view_->setNode("avatar", createIcon());
+    view_->setText("name", TextConfigs::getDescByKey(mid_, "daily_task_name_%d"));
+    view_->setText("descText", TextConfigs::getDescByKey(mid_, "daily_task_desc_%d"));
+    return true;
+}
+
+Node* DailyTaskItem::createIcon() const {
+    looks::loadSheet("items.plist");
+    Sprite* frame = TextureUtils::getSprite("item_border_%d.png", star_);
+    Sprite* icon = Sprite::create();
+    icon->setContentSize(frame->getContentSize());
+    Sprite* picture = TextureUtils::getSprite("daily_task_avatar%d.png", mid_);
+    if (picture->getHeight() > 0) picture->setScale(kIconHeight / picture->getHeight());
+    ui::add(icon, picture, icon->getContentSize().center() - Point{0, kIconDrop}, anchor::kCenter);
+    ui::add(icon, frame, {0, -kIconDrop}, anchor::kBottomLeft);
+    return icon;
+}
+
+void DailyTaskItem::updateItem() {
+    view_->setText("process", Configs::getText("ui_daily_task_process", currentProcess_, totalProcess_));
+    FixedButton* go = view_->button("gotoBtn");
+    const bool unfinished = currentProcess_ < totalProcess_;
+    go->setVisible(unfinished);
+    go->setEnabled(unfinished);
+    view_->setPartVisible("finished_status", !unfinished);
+    if (!unfinished) dispatch(events::kUpdateDailyTaskProcessbar, gainScore_);
+}
+
+void DailyTaskItem::gotoBtnHandler() {
+    const RefPtr<DailyTaskItem> keepAlive = this;
+    switch (mid_) {
+        case kBuyInShop: open(kViewShop); break;
+        case kClearStage:
+        case kClearElite: open(kViewDungeon); break;
+        case kClearSpecialOne:
+        case kClearSpecialTwo:
+            if (hasReached("function_special_chapter_level")) {
+                open(kViewDungeon);
+                dispatch(events::kGotoSpecial, mid_ == kClearSpecialOne ? 1 : 2);
+            } else {
+                showTip("tip_level_too_low");
+            }
+            break;
+        case kFightLadder:
+            open(kViewConquer);
+            dispatch(events::kGotoLadder);
+            break;
+        case kFightLoot:
+            open(kViewConquer);
+            dispatch(events::kGotoLoot);
+            break;
+        case kBuildBase:
+            open(kViewConquer);
+            dispatch(events::kGotoEstablish);
+            break;
+        case kTrainHero: dispatch(events::kShowHeroDetail, Player::getInstance()->getActiveHero()); break;
+        case kUpgradeGear: open(kViewGear); break;
+        case kUseConsumable:
+            open(kViewGear);
+            dispatch(events::kGotoConsumable);
+            break;
+        case kClearTrial:
+            if (hasReached("function_trial_level")) {
+                open(kViewDungeon);
+                dispatch(events::kGotoTrial);
+            } else {
+                showTip("tip_level_too_low");
+            }
+            break;
+        case kVisitFriends: open(kViewFriends); break;
+        default: break;
+    }
+    dispatch(events::kCloseDailyTaskPopup);
+}
 
 DailyTaskPopup* DailyTaskPopup::create() {
     return make<DailyTaskPopup>();
 }
 
 bool DailyTaskPopup::init() {
-    return ContentPopup::init(Configs::getText("option_daily_task"));
+    listenAlways(events::kDisableBonusAnimation, &DailyTaskPopup::onChestClaimed);
+    listenAlways(events::kCloseDailyTaskPopup, [this](Event*) { close(); });
+    if (!ContentPopup::init(Configs::getText("option_daily_task"))) return false;
+    buildScorePanel();
+    tasksLayer_ = ui::add(this, Layer::create(), kTasksPosition);
+    ui::add(this, ui::outlined(ui::label(Configs::getText("ui_daily_task_reset_time"), 12, kScoreColor)), {136, 35},
+            anchor::kBottom);
+    ui::add(this, ui::outlined(ui::label(Configs::getText("ui_daily_task_desc"), 12, kScoreColor)), {136, 20},
+            anchor::kBottom);
+    listenAlways(events::kUpdateDailyTaskProcessbar, &DailyTaskPopup::addScore);
+    return true;
+}
+
+void DailyTaskPopup::buildScorePanel() {
+    content_ = ui::add(this, Layer::create(), kContentPosition);
+    content_->setContentSize(kContentSize);
+    ui::add(content_.get(), ui::nineSlice("ui_scale9_bg.png", {0, 0, 143, 69}, {9, 9, 135, 51}, {251, 90}), {},
+            anchor::kBottomLeft);
+    ui::add(content_.get(), ui::nineSlice("ui_scale9_decorate.png", {0, 0, 30, 25}, {6, 6, 18, 13}, {130, 18}),
+            kScoreCentre, anchor::kCenter);
+    scoreLabel_ =
+        ui::add(content_.get(), ui::named(ui::label("", 14, kScoreColor), "score"), kScoreCentre, anchor::kCenter, 1);
+
+    Sprite* barBackground = ui::add(content_.get(), TextureUtils::getSprite("ui_daily_task_process_bar_bg.png"),
+                                    kBarPosition, anchor::kBottomLeft);
+    bar_ = ui::add(content_.get(),
+                   ProgressTimer::createBar(TextureUtils::getSprite("ui_daily_task_process_bar.png"), {0, 0}, {1, 0}),
+                   kBarPosition, anchor::kBottomLeft, 3);
+    ui::add(content_.get(), TextureUtils::getSprite("ui_daily_task_process_bar_border.png"), kBarPosition,
+            anchor::kBottomLeft, 5);
+
+    Menu* chests = ui::add(content_.get(), Menu::create(), kChestsPosition);
+    for (int chest = 0; chest < kChestCount; ++chest) {
+        MenuItemSprite* item = MenuItemSprite::create(TextureUtils::getSprite(chestImage(chest, 0)),
+                                                      TextureUtils::getSprite(chestImage(chest, 1)),
+                                                      ui::menuCallback([this, chest] { getBonus(chest + 1); }));
+        chests->addChild(ui::named(item, formatText("chest%d", chest + 1)), 0, chest);
+        chests_[static_cast<size_t>(chest)] = item;
+    }
+    chests->alignItemsHorizontally(kChestSpacing * barBackground->getWidth());
+
+    const std::array<int, kChestCount> marks{30, 60, 100};
+    for (size_t i = 0; i < marks.size(); ++i) {
+        ui::add(barBackground, TextureUtils::getSprite("ui_daily_task_score%d.png", marks[i]),
+                {kMarkShares[i] * barBackground->getWidth(), kMarkY});
+    }
+    showScore();
+}
+
+void DailyTaskPopup::onEnter() {
+    ContentPopup::onEnter();
+    sendCommand(commands::kLoadDailyTask);
+    onReply(commands::kLoadDailyTask, this, &DailyTaskPopup::updateItems);
+}
+
+// The home page's badge follows the chests that were claimed.
+void DailyTaskPopup::onExit() {
+    ContentPopup::onExit();
+    NewSignManager::getInstance()->update();
+}
+
+void DailyTaskPopup::updateItems(const Reply& reply) {
+    stopReplies(commands::kLoadDailyTask, this);
+    if (!tasks_) {
+        tasks_ = Array::create();
+        if (const ConfigTable* rows = configs()->getConfigByKey("daily_task")) {
+            for (ConfigRow* row : rows->items<ConfigRow>()) tasks_->add(DailyTaskItem::create(row));
+        }
+    }
+    const int code = reply.code(kCountField + 1);
+    if (code == Reply::kNetworkFailure) {
+        NetManager::handleErrorMessage(code);
+        return;
+    }
+    if (code != Reply::kSuccess) {
+        showTip("ui_fail_to_load_data");
+        return;
+    }
+    for (const std::string& text : reply.list(kCountField)) {
+        const Record record(text);
+        for (DailyTaskItem* task : tasks_->items<DailyTaskItem>()) {
+            if (task->get_mid() != record.integer(0)) continue;
+            task->set_current_process(std::min(task->get_total_process(), record.integer(1)));
+            task->updateItem();
+            break;
+        }
+    }
+    showScore();
+
+    const int claimedMask = reply.integer(kClaimedMaskField);
+    for (int chest = 0; chest < kChestCount; ++chest) {
+        MenuItemSprite* item = chests_[static_cast<size_t>(chest)];
+        removeShine(item);
+        claimable_[static_cast<size_t>(chest)] = false;
+        if (currentScore_ < task_rules::kChestThresholds[static_cast<size_t>(chest)]) continue;
+        if (claimedMask & (1 << chest)) {
+            item->setEnabled(false);
+            item->setNormalImage(TextureUtils::getSprite(chestImage(chest, 0)));
+        } else {
+            addShine(item);
+            claimable_[static_cast<size_t>(chest)] = true;
+            item->setNormalImage(TextureUtils::getSprite(chestImage(chest, 1)));
+        }
+        item->selected();
+    }
+    showTasks();
+}
+
+void DailyTaskPopup::showTasks() {
+    tasksLayer_->removeAllChildren();
+    if (!tasks_) return;
+    if (!list_) {
+        list_ = PageView::create(kListSize, kCellSize);
+        list_->setColumns(1);
+        list_->setIsSinglePage(true);
+        list_->hidePageNum();
+        list_->hideScrollBar();
+        ui::at(list_.get(), kListPosition);
+    }
+    list_->setItems(tasks_);
+    list_->setRows(std::max(tasks_->count(), 1));
+    list_->setWithAnimation(true);
+    list_->show(0, true);
+    tasksLayer_->addChild(list_);
+}
+
+void DailyTaskPopup::addScore(Event* event) {
+    currentScore_ = std::min(currentScore_ + event->getInteger(), totalScore_);
+    showScore();
+}
+
+void DailyTaskPopup::showScore() {
+    scoreLabel_->setString(Configs::getText("ui_daily_task_content_process", currentScore_, totalScore_));
+    bar_->setPercentage(totalScore_ > 0 ? static_cast<float>(currentScore_ * 100 / totalScore_) : 0);
+}
+
+void DailyTaskPopup::onChestClaimed(Event* event) {
+    const int chest = event->getInteger();
+    if (chest < 0 || chest >= kChestCount) return;
+    MenuItemSprite* item = chests_[static_cast<size_t>(chest)];
+    removeShine(item);
+    item->selected();
+    claimable_[static_cast<size_t>(chest)] = false;
+}
+
+void DailyTaskPopup::addShine(MenuItem* chest) {
+    Sprite* spark =
+        ui::add(chest, ui::named(TextureUtils::getSprite("ui_daily_task_spark.png"), kSparkName), {25, 20}, kShineZ);
+    spark->runAction(act::repeatForever(act::sequence(act::fadeTo(kShineSeconds, 255), act::fadeTo(kShineSeconds, 0))));
+    Sprite* glow =
+        ui::add(chest, ui::named(TextureUtils::getSprite("ui_daily_task_effect.png"), kGlowName), {30, 17}, kShineZ);
+    glow->runAction(act::repeatForever(
+        act::sequence(act::spawn(act::rotateTo(kShineSeconds, 50), act::scaleTo(kShineSeconds, 1.1f)),
+                      act::spawn(act::rotateTo(kShineSeconds, -50), act::scaleTo(kShineSeconds, 0.3f)))));
+}
+
+void DailyTaskPopup::removeShine(MenuItem* chest) {
+    chest->removeChildByName(kSparkName);
+    chest->removeChildByName(kGlowName);
+}
+
+void DailyTaskPopup::getBonus(int chest) {
+    BonusPopup* popup = BonusPopup::create(Configs::getText("ui_daily_task_bonus"), chest);
+    if (!popup) return;
+    const auto index = static_cast<size_t>(chest - 1);
+    popup->setEnabled(index < claimable_.size() && claimable_[index]);
+    PopupManager::getInstance()->push(popup, 0);
 }

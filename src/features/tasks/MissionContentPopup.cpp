@@ -1,11 +1,169 @@
 #include "features/tasks/MissionContentPopup.h"
 
-#include "core/Configs.h"
+#include "core/AudioUtils.h"
+#include "core/NetManager.h"
+#include "core/TextConfigs.h"
+#include "core/Utils.h"
+#include "engine/events/Event.h"
+#include "engine/values/Values.h"
+#include "features/tasks/TaskRules.h"
+#include "model/bag/ItemManager.h"
+#include "model/notices/NewSignManager.h"
+#include "model/progress/Mission.h"
+#include "tutorial/GuideManager.h"
+#include "ui/Ui.h"
+#include "ui/list/PageView.h"
+
+namespace {
+
+enum ListField { kCodeField, kCountField };
+enum ClaimField { kClaimCodeField, kMissionIdField, kClaimCountField };
+
+constexpr int kMissionPhase = 14;
+constexpr Size kPanelSize{250, 355};
+constexpr Size kListSize{250, 350};
+constexpr Size kCellSize{250, 67};
+constexpr Point kListPosition{17, 20};
+constexpr Point kUnitIconPosition{-1, -3};
+
+Array* missionRecords(const Reply& reply, int countField) {
+    Array* records = Array::create();
+    for (const std::string& record : reply.list(countField)) records->add(String::create(record));
+    return records;
+}
+
+}  // namespace
+
+MissionItem* MissionItem::create(Mission* mission) {
+    return construct<MissionItem>(mission);
+}
+
+MissionItem::MissionItem(Mission* mission) : mission_(mission) {}
+
+MissionItem::~MissionItem() {
+    stopReplies(commands::kGetMissionReward, this);
+}
+
+void MissionItem::show() {
+    if (!view_) {
+        view_ = ui::add(this, VLUIView::load("template_mission_item.plist"));
+        view_->addButtonHandler("acceptBtn", {this, &MissionItem::getRewards});
+    }
+    if (const Dictionary* reward = mission_->getReward()) {
+        const int kind = reward->integer("type");
+        Sprite* icon = ItemManager::getInstance()->getSprite(kind, reward->integer("mid"), reward->integer("param1"),
+                                                             reward->integer("param2"));
+        view_->setNode("avatar", icon);
+        if (kind == kItemHero || kind == kItemSoldier) icon->setPosition(kUnitIconPosition);
+    }
+    const bool done = mission_->getAccomplished();
+    view_->setPartVisible("progressing", !done);
+    view_->setPartVisible("acceptBtn", done);
+    std::string status;
+    if (done) {
+        status = Configs::getText("tip_mission_accomplished");
+    } else if (mission_->getParam() >= 2 && mission_->getShowProgress()) {
+        status = formatText("%d/%d", mission_->getRecord(), mission_->getParam());
+    }
+    view_->setText("missionStatus", status);
+    view_->setText("missionDesc", TextConfigs::getMissionDesc(mission_->getType(), mission_->getSubType()));
+}
+
+void MissionItem::getRewards() {
+    if (!mission_->getAccomplished()) return;
+    onReply(commands::kGetMissionReward, this, &MissionItem::onGetRewards);
+    sendCommand(commands::kGetMissionReward, mission_->getId());
+    view_->button("acceptBtn")->disable();
+}
+
+// Every cell that claims hears every reply, so each one checks the id. A failure need not carry one.
+void MissionItem::onGetRewards(const Reply& reply) {
+    stopReplies(commands::kGetMissionReward, this);
+    const int code = reply.code();
+    if (code == Reply::kNetworkFailure) {
+        NetManager::handleErrorMessage(code);
+        return;
+    }
+    if (!reply.has(kMissionIdField) || reply.longInteger(kMissionIdField) != mission_->getId()) return;
+    if (code != Reply::kSuccess || !reply.succeeded(kClaimCountField + 1)) {
+        showTip("tip_get_mission_reward_fail");
+        return;
+    }
+    const RefPtr<MissionItem> keepAlive = this;
+    AudioUtils::playEffect("main_receive_reward.mp3");
+    showTip("tip_get_mission_reward_success");
+    if (const Dictionary* reward = mission_->getReward()) {
+        ItemManager::getInstance()->process_Add_Item_To_User(reward->integer("type"), reward->integer("mid"),
+                                                             reward->integer("param1"), reward->integer("param2"));
+    }
+    dispatch(events::kUpdatePlayer);
+    dispatch(events::kRefreshMissions, missionRecords(reply, kClaimCountField));
+}
 
 MissionContentPopup* MissionContentPopup::create() {
     return make<MissionContentPopup>();
 }
 
 bool MissionContentPopup::init() {
-    return ContentPopup::init(Configs::getText("ui_title_mission"));
+    if (!ContentPopup::init(Configs::getText("ui_reward"))) return false;
+    Node* panel = ui::add(this, ui::panel(ui::Panel::kAlpha, kPanelSize), {size_.width / 2, 12}, anchor::kBottom);
+    addListMask(panel);
+    listenAlways(events::kRefreshMissions, &MissionContentPopup::handlerMissionStr);
+    return true;
+}
+
+void MissionContentPopup::onEnter() {
+    onReply(commands::kLoadMission, this, &MissionContentPopup::onLoadMissions);
+    sendCommand(commands::kLoadMission);
+    ContentPopup::onEnter();
+    if (GuideManager::inPhase(kMissionPhase)) GuideManager::getInstance()->playStep(kStep6);
+}
+
+void MissionContentPopup::onExit() {
+    stopReplies(commands::kLoadMission, this);
+    ContentPopup::onExit();
+    NewSignManager::getInstance()->update();
+    if (GuideManager::inPhase(kMissionPhase)) GuideManager::getInstance()->nextPhase();
+}
+
+void MissionContentPopup::onLoadMissions(const Reply& reply) {
+    const int code = reply.code(kCountField + 1);
+    if (code == Reply::kNetworkFailure) {
+        NetManager::handleErrorMessage(code);
+        return;
+    }
+    if (code == Reply::kSuccess) dispatch(events::kRefreshMissions, missionRecords(reply, kCountField));
+}
+
+void MissionContentPopup::handlerMissionStr(Event* event) {
+    cells_ = Array::create();
+    if (const Array* records = event->getObject<Array>()) {
+        for (const String* record : records->items<String>()) {
+            if (!record->text().empty()) cells_->add(MissionItem::create(Mission::create(record->text())));
+        }
+    }
+    sortMissionItems(cells_);
+    if (!list_) {
+        list_ = PageView::create(kListSize, kCellSize);
+        list_->setIsSinglePage(true);
+        list_->hidePageNum();
+        list_->hideScrollBar();
+        ui::add(this, list_.get(), kListPosition);
+    }
+    list_->setColumns(1);
+    list_->setRows(std::max(cells_->count(), 1));
+    list_->setItems(Utils::copyArray(cells_));
+    list_->setWithAnimation(false);
+    list_->show(0, true);
+}
+
+void MissionContentPopup::sortMissionItems(Array* cells) {
+    std::vector<std::pair<int, bool>> missions;
+    std::vector<RefPtr<MissionItem>> before;
+    for (MissionItem* cell : cells->items<MissionItem>()) {
+        missions.emplace_back(cell->getMission()->getOrder(), cell->getMission()->getAccomplished());
+        before.emplace_back(cell);
+    }
+    cells->clear();
+    for (const int index : task_rules::missionDisplayOrder(missions)) cells->add(before[static_cast<size_t>(index)]);
 }

@@ -14,6 +14,10 @@
 namespace {
 
 constexpr int kAbovePicture = 3;
+// Where the name and the count lie under a card of the book.
+constexpr float kNameLeft = 14;
+constexpr float kNameWidth = 96;
+constexpr float kCountRight = 150;
 
 /// Leaves only a dark copy of the picture, to lay over the portrait.
 Sprite* toShadow(Sprite* portrait) {
@@ -105,8 +109,12 @@ Sprite* Soul::getIllustration() {
 
     Sprite* card = looks::canvas({160, 180});
     looks::addAnchored(card, portrait, anchor::kBottom, {80, 0});
-    looks::addCentered(card, looks::label(getTarget()->getName(), 12), {57, -5});
-    looks::addCentered(card, looks::label(formatText("%d/%d", amount_, synthAmount_), 12, color::kGreen), {115, -5});
+    // A long name is shrunk rather than run into the count.
+    Label* name = looks::label(getTarget()->getName(), 12);
+    if (name->getWidth() > kNameWidth) name->setScale(kNameWidth / name->getWidth());
+    looks::addAnchored(card, name, anchor::kLeft, {kNameLeft, -5});
+    looks::addAnchored(card, looks::label(formatText("%d/%d", amount_, synthAmount_), 12, color::kGreen),
+                       anchor::kRight, {kCountRight, -5});
     return card;
 }
 

@@ -1,7 +1,18 @@
 #include "pvp/battle/HeroPvPSkill.h"
 
+#include "pvp/battle/EnemyBase.h"
+#include "pvp/battle/PvPBattleScene.h"
+
 HeroPvPSkill* HeroPvPSkill::create(int heroMid, int level, int index, int attackType) {
     auto* skill = construct<HeroPvPSkill>(heroMid, level, index);
-    skill->setUp("getHeroSkillLua", attackType);
+    skill->setUp("getHeroPvPSkillLua", attackType);
     return skill;
+}
+
+BasicBattleScene* HeroPvPSkill::getScene() const {
+    return PvPBattleScene::getInstance();
+}
+
+Point HeroPvPSkill::getTargetPosAt(int cell) const {
+    return EnemyBase::getTowerPosAt(cell, -1);
 }

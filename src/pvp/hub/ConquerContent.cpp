@@ -1,9 +1,272 @@
 #include "pvp/hub/ConquerContent.h"
 
+#include "app/MainScene.h"
+#include "core/AudioUtils.h"
+#include "core/NetManager.h"
+#include "engine/scene/Director.h"
+#include "engine/values/Array.h"
+#include "engine/values/Dictionary.h"
+#include "model/ListReplies.h"
+#include "model/Player.h"
+#include "model/pvp/BattlefieldReport.h"
+#include "model/pvp/CastleModel.h"
+#include "pvp/base/BaseDrawing.h"
+#include "pvp/base/BaseLayout.h"
+#include "pvp/base/BaseReplies.h"
+#include "pvp/base/Defender.h"
+#include "pvp/base/editor/PvPBuildingLayer.h"
+#include "pvp/base/popups/TowerDetailPopup.h"
+#include "pvp/battle/PvPBattleScene.h"
+#include "pvp/hub/BattlefieldReportContent.h"
+#include "pvp/hub/PvPRankLayer.h"
+#include "pvp/hub/PvPShowInfoLayer.h"
+#include "tutorial/GuideManager.h"
+#include "ui/Ui.h"
+#include "ui/popup/TextPopup.h"
+#include "ui/sprites/MCSprite.h"
+
+namespace {
+
+constexpr Point kLayoutPosition{-20, -30};
+constexpr int kBaseZ = 2;
+constexpr int kEditorZ = 11;
+constexpr int kBarZ = 12;
+constexpr int kListZ = 13;
+constexpr int kArenaListTag = 20740;
+constexpr Point kBadgePosition{310, 170};
+constexpr float kBadgeScale = 1.2f;
+constexpr float kSceneSlideSeconds = 0.1f;
+constexpr int kFuncGuideStep = 3;
+
+constexpr int kBeingAttacked = 89;
+constexpr int kNoAttacksLeft = 93;
+constexpr int kCoolingDown = 97;
+
+}  // namespace
+
 ConquerContent* ConquerContent::create() {
     return make<ConquerContent>();
 }
 
+ConquerContent::~ConquerContent() {
+    for (const char* command : {commands::kPvpBattleStart, commands::kLoadPvpInfo, commands::kLoadBuildingsById,
+                                commands::kLoadBattlefieldReport}) {
+        stopReplies(command, this);
+    }
+}
+
 bool ConquerContent::init() {
-    return ContentView::init("conquer");
+    if (!ContentView::init("conquer")) return false;
+    layout_->setPosition(kLayoutPosition);
+    baseLayer_ = ui::add(this, Layer::create(), {}, kBaseZ);
+    bar_ = ui::add(this, VLUIView::load("template_conquer_bar.plist"), {}, kBarZ);
+    bindMenus();
+    onReply(commands::kPvpBattleStart, this, &ConquerContent::onPvPBattleStart);
+    onReply(commands::kLoadBuildingsById, this, &ConquerContent::onLoadBuildingsById);
+    onReply(commands::kLoadBattlefieldReport, this, &ConquerContent::onItemsLoaded);
+    listenForEvents();
+    return true;
+}
+
+void ConquerContent::bindMenus() {
+    layout_->addMenuHandler("infoMenu", 0, {this, &ConquerContent::showInfo});
+    layout_->addMenuHandler("rankMenu", 0, {this, &ConquerContent::showRank});
+    layout_->addMenuHandler("reportMenu", 0, {this, &ConquerContent::showReport});
+    layout_->addMenuHandler("lootMenu", 0, {this, &ConquerContent::loot});
+    layout_->addMenuHandler("buildingMenu", 0, {this, &ConquerContent::building});
+    layout_->addMenuHandler("ladderMenu", 0, {this, &ConquerContent::ladder});
+    layout_->addMenuHandler("exchangeMenu", 0, {this, &ConquerContent::exchange});
+}
+
+void ConquerContent::listenForEvents() {
+    // The battle replaces the home scene, so these are heard off stage too.
+    listenAlways(events::kClosePvpBattle, [this](Event*) { onBattleEnd(); });
+    listenAlways(events::kGotoLadder, [this](Event*) { ladder(); });
+    listenAlways(events::kGotoLoot, [this](Event*) { loot(); });
+    listenAlways(events::kGotoEstablish, [this](Event*) { building(); });
+    listen(events::kPvpBuildingDone, &ConquerContent::updateBuilding);
+    listen(events::kUpdatePlayer, [this](Event*) { updateResourceBar(); });
+}
+
+void ConquerContent::enter(Node* container) {
+    ContentView::enter(container);
+    onReply(commands::kLoadPvpInfo, this, &ConquerContent::onLoadBuildings);
+    sendCommand(commands::kLoadPvpInfo);
+    sendCommand(commands::kLoadBattlefieldReport);
+}
+
+void ConquerContent::backHome() {
+    ContentView::backHome();
+    AudioUtils::playOutSceneBG();
+}
+
+void ConquerContent::onEnter() {
+    updateResourceBar();
+    ContentView::onEnter();
+    MainScene::getInstance()->hideNewsBar();
+    if (GuideManager::funcGuiding) GuideManager::getInstance()->playFuncStep(kFuncGuideStep);
+}
+
+void ConquerContent::onExit() {
+    ContentView::onExit();
+    stopReplies(commands::kLoadPvpInfo, this);
+    MainScene::getInstance()->showNewsBar();
+}
+
+void ConquerContent::showInfo() {
+    PopupManager::getInstance()->push(TextPopup::create(Configs::getText("ui_pvp_info"), true, false), 0);
+}
+
+void ConquerContent::showRank() {
+    openList(kRankPvp);
+}
+
+void ConquerContent::loot() {
+    openList(kRankLootTargets);
+}
+
+void ConquerContent::ladder() {
+    openList(kRankLadderTargets);
+}
+
+// Two lists open at once would both hear a fight and both ask for it, so a new list takes the old one's place.
+void ConquerContent::openList(int rankType) {
+    removeChildByTag(kArenaListTag);
+    ui::add(this, PvPRankLayer::create(rankType), {}, kListZ, kArenaListTag);
+}
+
+void ConquerContent::showReport() {
+    ui::add(this, BattlefieldReportContent::create(reports_), {}, kListZ);
+}
+
+void ConquerContent::building() {
+    PvPBuildingLayer* editor = PvPBuildingLayer::create();
+    editor->show(baseLayout_);
+    ui::add(this, editor, {}, kEditorZ);
+}
+
+void ConquerContent::exchange() {
+    dispatch(events::kPushContent, int{kViewHonorExchange});
+}
+
+void ConquerContent::updateResourceBar() {
+    const Player* player = Player::getInstance();
+    bar_->setNumber("wood", player->getWood());
+    bar_->setNumber("stone", player->getStone());
+    bar_->setNumber("gold", player->getGold());
+    bar_->setNumber("crystal", player->getCrystal());
+}
+
+void ConquerContent::onLoadBuildings(const Reply& reply) {
+    stopReplies(commands::kLoadPvpInfo, this);
+    const auto records = acceptOwnBase(reply);
+    if (!records) return;
+
+    clearBase();
+    int64_t castleId = 0;
+    int castleMid = base_layout::kDefaultCastleMid;
+    int castleLevel = base_layout::kDefaultCastleLevel;
+    std::vector<std::string> towers;
+    for (const std::string& record : *records) {
+        TowerModel* building = TowerModel::createWithString(record);
+        if (auto* castle = dynamic_cast<CastleModel*>(building)) {
+            addCastle(castle);
+            castleId = castle->getId();
+            castleMid = castle->getMid();
+            castleLevel = castle->getLevel();
+        } else {
+            addTower(building);
+            towers.push_back(record);
+        }
+    }
+    baseLayout_ = base_layout::create(castleId, castleMid, castleLevel, towers);
+}
+
+void ConquerContent::updateBuilding(Event* event) {
+    baseLayout_ = event->getObject<Dictionary>();
+    if (!baseLayout_) return;
+    clearBase();
+    addCastle(CastleModel::create(baseLayout_->integer(base_layout::kCastleMid),
+                                  baseLayout_->integer(base_layout::kCastleLevel)));
+    for (const std::string& record : base_layout::towers(baseLayout_)) addTower(TowerModel::createWithString(record));
+}
+
+void ConquerContent::clearBase() {
+    baseLayer_->removeAllChildren();
+}
+
+void ConquerContent::addCastle(CastleModel* castle) {
+    castle->setTeamid(Player::getInstance()->getDefendTeam());
+    ui::named(base_drawing::addCastle(baseLayer_, castle, {{this, &ConquerContent::onTowerClicked}, {}}), "castle");
+}
+
+void ConquerContent::addTower(TowerModel* tower) {
+    ui::named(base_drawing::addTower(baseLayer_, tower, {{this, &ConquerContent::onTowerClicked}, {}}),
+              formatText("tower%d", tower->getPos()));
+}
+
+void ConquerContent::onTowerClicked(MCSprite* sprite) {
+    auto* popup = TowerDetailPopup::create();
+    popup->setData(sprite->getModel<TowerModel>());
+    ContentPopupManager::getInstance()->push(popup, 0);
+}
+
+void ConquerContent::onItemsLoaded(const Reply& reply) {
+    int field = 1;
+    const auto records = takeWholeList(reply, field);
+    if (!acceptReply(reply, records ? field : reply.size() + 1)) return;
+
+    int64_t newest = -1;
+    if (reports_ && reports_->count() > 0) newest = reports_->at<BattlefieldReport>(0)->get_generate_time();
+    reports_ = Array::create();
+    bool hasNews = false;
+    for (const std::string& record : *records) {
+        BattlefieldReport* report = BattlefieldReport::createItemWithString(record);
+        hasNews = hasNews || report->get_generate_time() > newest;
+        reports_->add(report);
+    }
+    if (hasNews) {
+        addNewSign();
+    } else if (badge_) {
+        badge_->removeFromParent();
+    }
+}
+
+void ConquerContent::addNewSign() {
+    if (!badge_) badge_ = ui::named(ui::scaled(ui::sprite("ui_main_new_sign.png"), kBadgeScale), "reportBadge");
+    if (!badge_->getParent()) ui::add(this, badge_.get(), kBadgePosition);
+}
+
+void ConquerContent::onLoadBuildingsById(const Reply& reply) {
+    const auto defender = Defender::read(reply);
+    if (!acceptReply(reply, defender ? defender->nextField + PvPShowInfoLayer::kGainFields : reply.size() + 1)) return;
+    removeChildByTag(kOpponentViewTag);
+    PvPShowInfoLayer* view = PvPShowInfoLayer::create(defender->battleType);
+    view->show(reply, *defender);
+    ui::add(this, view, {}, kListZ, kOpponentViewTag);
+}
+
+void ConquerContent::onPvPBattleStart(const Reply& reply) {
+    switch (reply.code()) {
+        case Reply::kSuccess: break;
+        case Reply::kNetworkFailure: NetManager::handleErrorMessage(Reply::kNetworkFailure); return;
+        case kBeingAttacked: showTip("ui_being_under_attack"); return;
+        case kNoAttacksLeft: showTip("ui_run_out_of_times"); return;
+        case kCoolingDown: showTip("text_pvp_on_cd"); return;
+        default: return;
+    }
+    removeChildByTag(kOpponentViewTag);
+    PvPBattleScene* battle = PvPBattleScene::getInstance();
+    if (Director::getInstance()->getRunningScene() == battle) return;
+    battle->setBattleType(reply.integer(1));
+    if (!battle->initBattle(reply)) return;
+    Director::getInstance()->replaceScene(battle, Transition::moveInFromRight(kSceneSlideSeconds));
+    battle->start();
+}
+
+void ConquerContent::onBattleEnd() {
+    PvPBattleScene* battle = PvPBattleScene::getInstance();
+    battle->pause(true);
+    Director::getInstance()->replaceScene(MainScene::getInstance(), Transition::moveInFromLeft(kSceneSlideSeconds));
+    battle->clean();
 }

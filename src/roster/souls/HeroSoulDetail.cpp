@@ -1,11 +1,13 @@
 #include "roster/souls/HeroSoulDetail.h"
 
+#include "roster/detail/HeroInfo.h"
+
+namespace {
+constexpr SoulDetail::Look kLook{"ui_hero_soul", [](Soul* soul) -> Node* { return HeroInfo::create(soul); }};
+}
+
 HeroSoulDetail* HeroSoulDetail::create() {
     return make<HeroSoulDetail>();
 }
 
-bool HeroSoulDetail::init() {
-    return ContentView::init("souldetail");
-}
-
-void HeroSoulDetail::setSoul(Soul*) {}
+HeroSoulDetail::HeroSoulDetail() : SoulDetail(kLook) {}

@@ -1,13 +1,10 @@
 #pragma once
 
-#include "ui/screens/ContentView.h"
+#include "roster/souls/SoulDetail.h"
 
-class Soul;
-
-/// One hero soul.
-class HeroSoulDetail : public ContentView {
+/// The screen of a hero's soul.
+class HeroSoulDetail : public SoulDetail {
 public:
     static HeroSoulDetail* create();
-    bool init();
-    void setSoul(Soul* soul);
+    HeroSoulDetail();
 };

@@ -1,11 +1,13 @@
 #include "roster/souls/SoldierSoulDetail.h"
 
+#include "roster/detail/SoldierInfo.h"
+
+namespace {
+constexpr SoulDetail::Look kLook{"ui_warrior_soul", [](Soul* soul) -> Node* { return SoldierInfo::create(soul); }};
+}
+
 SoldierSoulDetail* SoldierSoulDetail::create() {
     return make<SoldierSoulDetail>();
 }
 
-bool SoldierSoulDetail::init() {
-    return ContentView::init("souldetail");
-}
-
-void SoldierSoulDetail::setSoul(Soul*) {}
+SoldierSoulDetail::SoldierSoulDetail() : SoulDetail(kLook) {}

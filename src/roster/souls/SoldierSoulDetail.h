@@ -1,13 +1,10 @@
 #pragma once
 
-#include "ui/screens/ContentView.h"
+#include "roster/souls/SoulDetail.h"
 
-class Soul;
-
-/// One soldier soul.
-class SoldierSoulDetail : public ContentView {
+/// The screen of a soldier's soul.
+class SoldierSoulDetail : public SoulDetail {
 public:
     static SoldierSoulDetail* create();
-    bool init();
-    void setSoul(Soul* soul);
+    SoldierSoulDetail();
 };

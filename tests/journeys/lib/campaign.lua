@@ -28,6 +28,8 @@ function campaign.select(name)
     local card = sees(name) and find(name)
     if not card or card.y < 165 then drag(240, 170, 240, 340) end
     tap(name)
+    -- A card that is still selected from the last battle takes the first tap to let go.
+    if not poll(function() return sees("fight") end, 1) then tap(name) end
     wait_for("fight")
     wait(0.3)
 end
@@ -39,6 +41,14 @@ function campaign.leave()
     tap("chapterBack")
     wait_gone("chapterBack")
     wait(0.6)
+end
+
+-- Closes a battle's result popup, and declines to befriend a stranger who lent a hero.
+function campaign.close_result()
+    wait_for("confirmMenu")
+    wait(1) -- The totals count up first.
+    tap("confirmMenu")
+    if poll(function() return sees("Send a friend request?") end, 2) then tap("Cancel") end
 end
 
 -- The server's record of a stage.

@@ -1,0 +1,182 @@
+#include "features/activities/ActivitiesItem.h"
+
+#include "core/LuaDelegate.h"
+#include "core/NetManager.h"
+#include "core/TextConfigs.h"
+#include "engine/events/Event.h"
+#include "engine/values/Values.h"
+#include "model/bag/Item.h"
+#include "model/bag/ItemManager.h"
+#include "model/bag/Reward.h"
+#include "model/notices/ActReward.h"
+#include "model/notices/ActivitiesManager.h"
+#include "model/units/Hero.h"
+#include "model/units/SoldierModel.h"
+#include "ui/Ui.h"
+
+namespace {
+
+enum ActField { kCodeField, kActIdField, kSectionField, kActFieldCount };
+
+constexpr int kRefreshPriority = 1;
+constexpr float kNameSize = 8;
+constexpr float kAmountSize = 12;
+constexpr float kAcceptedSize = 13;
+constexpr Color kAcceptedColor{255, 236, 74};
+constexpr Color kAmountColor{96, 255, 0};
+constexpr Color kGoldColor{255, 170, 21};
+constexpr Color kDiamondColor{253, 39, 235};
+constexpr Point kIconPosition{20, 35};
+constexpr Point kNamePosition{20, 6};
+constexpr Point kAmountPosition{45, 4};
+constexpr Point kAmountAnchor{0.9f, 0};
+constexpr float kIconScale = 0.75f;
+
+Color unitNameColor(int star) {
+    if (star == 5) return {253, 39, 235};
+    if (star < 3) return {96, 255, 0};
+    return {39, 205, 253};
+}
+
+/// Gold and diamonds carry their amount on the icon.
+Sprite* currencyIcon(int kind, int mid, int amount) {
+    Sprite* icon = Item::create(kind, mid, amount)->getAvatar();
+    ui::add(icon, ui::label(std::to_string(amount), kAmountSize, kAmountColor), kAmountPosition, kAmountAnchor);
+    return icon;
+}
+
+}  // namespace
+
+ActivitiesItem* ActivitiesItem::create(ActReward* reward) {
+    auto* row = construct<ActivitiesItem>();
+    return row->initWithActReward(reward) ? row : nullptr;
+}
+
+bool ActivitiesItem::initWithActReward(ActReward* reward) {
+    if (!reward) return false;
+    reward_ = reward;
+    actId_ = reward->getType();
+    sectionId_ = reward->getSectionID();
+    sectionLevel_ = reward->getSectionLevel();
+    return true;
+}
+
+ActivitiesItem::~ActivitiesItem() {
+    stopReplies(commands::kAct, this);
+}
+
+std::string ActivitiesItem::scriptFile() const {
+    return formatText("activities%d.lua", actId_);
+}
+
+std::string ActivitiesItem::scriptFunction(const char* suffix) const {
+    return formatText("act%d%s", actId_, suffix);
+}
+
+void ActivitiesItem::show() {
+    LuaDelegate::lua_direct_call_noret_func(scriptFile(), scriptFunction("_showAct_Item"), {{this, "ActivitiesItem"}});
+    const std::string refresh = ActivitiesManager::getInstance()->getRefreshEvents(actId_);
+    stopListening(refresh);
+    listenAlways(refresh, &ActivitiesItem::refreshAct, kRefreshPriority);
+    if (!view_ || !reward_ || !reward_->getRewards()) return;
+    int place = 1;
+    for (const String* text : reward_->getRewards()->items<String>()) {
+        view_->setNode(formatText("avatar%d", place++), getAvatarFromString(text->text()));
+    }
+}
+
+void ActivitiesItem::refreshAct(Event* event) {
+    LuaDelegate::lua_direct_call_noret_func(scriptFile(), scriptFunction("_refreshAct_Item"),
+                                            {{this, "ActivitiesItem"}, {event->getObject<Dictionary>(), "Dictionary"}});
+}
+
+void ActivitiesItem::setSituation(int situation) {
+    if (situation == situation_) return;
+    situation_ = situation;
+    if (reward_) reward_->setSituation(situation);
+    if (!view_) return;
+    switch (situation) {
+        case kNotClaimable:
+        case kClaimable: {
+            FixedButton* button = FixedButton::createSmall(Configs::getText("ui_accept_activity_reward"),
+                                                           {this, &ActivitiesItem::achieveReward});
+            if (situation == kNotClaimable) button->disable();
+            view_->setNode("getButton", ui::named(button, "getButton"));
+            return;
+        }
+        case kClaimed:
+            view_->setNode("getButton", ui::named(ui::label(Configs::getText("ui_activity_reward_accepted"),
+                                                            kAcceptedSize, kAcceptedColor),
+                                                  "getButton"));
+            return;
+        default: return;
+    }
+}
+
+void ActivitiesItem::achieveReward() {
+    onReply(commands::kAct, this, &ActivitiesItem::onAchieveReward);
+    sendCommand(commands::kAct, actId_, reward_ ? reward_->getSectionID() : sectionId_);
+}
+
+// Every row that claims hears every reply, so the ids pick the claiming row. The manager's own handler and the
+// script apply the rewards.
+void ActivitiesItem::onAchieveReward(const Reply& reply) {
+    stopReplies(commands::kAct, this);
+    if (!reply.succeeded(kActFieldCount) || !reward_) return;
+    if (reply.integer(kActIdField) != reward_->getType() || reply.integer(kSectionField) != reward_->getSectionID()) {
+        return;
+    }
+    const RefPtr<ActivitiesItem> keepAlive = this;
+    LuaDelegate::lua_direct_call_noret_func(scriptFile(), scriptFunction("_onAchieveReward"),
+                                            {{this, "ActivitiesItem"}, {reply.fields(), "Array"}});
+}
+
+VLUIView* ActivitiesItem::setUI(const std::string& file) {
+    if (view_) {
+        view_->stopAllActions();
+        view_->removeFromParent();
+        view_ = nullptr;
+    }
+    view_ = VLUIView::createWithFile(file);
+    return view_;
+}
+
+Sprite* ActivitiesItem::getAvatarFromString(const std::string& text) {
+    const Reward reward = Reward::parse(text);
+    Node* icon = nullptr;
+    Label* name = nullptr;
+    switch (reward.kind) {
+        case kItemHero: {
+            const Hero* hero = Hero::create(reward.id, reward.star, reward.amount);
+            icon = hero->getAvatar();
+            name = ui::label(hero->getHeroType(), kNameSize, unitNameColor(reward.star));
+            break;
+        }
+        case kItemSoldier: {
+            const SoldierModel* soldier = SoldierModel::create(reward.id, reward.star, reward.amount);
+            icon = soldier->getAvatar();
+            name = ui::label(soldier->getName(), kNameSize, unitNameColor(reward.star));
+            break;
+        }
+        case kItemMaterial:
+            icon = Item::create(kItemMaterial, reward.id)->getAvatar();
+            name = ui::label(TextConfigs::getResourceName(reward.id), kNameSize);
+            break;
+        case kItemGold:
+            icon = currencyIcon(kItemGold, reward.id, reward.amount);
+            name = ui::label(Configs::getText("ui_gold"), kNameSize, kGoldColor);
+            break;
+        case kItemDiamond:
+            icon = currencyIcon(kItemDiamond, reward.id, reward.amount);
+            name = ui::label(Configs::getText("ui_diamond"), kNameSize, kDiamondColor);
+            break;
+        default:
+            icon = ItemManager::getInstance()->getSprite(reward.kind, reward.id, reward.amount, reward.star);
+            name =
+                ItemManager::getInstance()->getNameLabel(reward.kind, reward.id, reward.amount, reward.star, kNameSize);
+    }
+    Sprite* avatar = Sprite::create();
+    ui::add(avatar, ui::scaled(icon, kIconScale), kIconPosition, anchor::kCenter);
+    if (name) ui::add(avatar, name, kNamePosition);
+    return avatar;
+}

@@ -1,0 +1,166 @@
+#include "features/bag/ConsumableItem.h"
+
+#include "core/NetManager.h"
+#include "core/TextConfigs.h"
+#include "features/bag/ConsumablePiles.h"
+#include "model/Player.h"
+#include "model/bag/Consumable.h"
+#include "model/bag/ItemManager.h"
+#include "model/bag/Reward.h"
+#include "ui/Ui.h"
+#include "ui/popup/InfoPopup.h"
+
+namespace {
+
+constexpr float kAvatarColumn = 60;
+constexpr int kSelectedMarkTag = 4;
+constexpr Color kRewardTextColor{99, 59, 40};
+constexpr float kRewardTextWidth = 165;
+constexpr float kPopupBase = 80;
+
+enum UseField { kMidField = 1, kRemainingField, kOutcomeField, kUseFields };
+
+// The consumables whose use changes the account; the reply brings the new total, or the seconds of protection.
+enum UsedMid { kApple = 1, kRoast = 2, kCoinPouch = 3, kGoldSack = 4, kPeaceShield = 9 };
+
+}  // namespace
+
+ConsumableItem* ConsumableItem::create(Consumable* consumable) {
+    return make<ConsumableItem>(consumable);
+}
+
+bool ConsumableItem::init(Consumable* consumable) {
+    consumable_ = consumable;
+    view_ = ui::add(this, VLUIView::load("template_consumable_item.plist"));
+    view_->setNode("avatar", consumable->getAvatar());
+    view_->setNode("consumableNameText", consumable->getNameLabel(12, false));
+    view_->setText("descText", TextConfigs::getConsumableDesc(consumable->getMid()));
+    view_->setPartVisible("sellLayer", true);
+    view_->setPartVisible("useBtn", false);
+    view_->setText("priceText", formatText("%d", consumable->getSellPrice()));
+    usable_ = consumable->getUsableInBag();
+    if (usable_ != 0) view_->setPartVisible("useBtn", false);
+    view_->addButtonHandler("useBtn", {this, &ConsumableItem::useBtnHandler});
+    return true;
+}
+
+ConsumableItem::~ConsumableItem() {
+    stopReplies(commands::kUseConsumable, this);
+}
+
+void ConsumableItem::setAmount(int amount) {
+    amount_ = amount;
+    showAmount();
+}
+
+void ConsumableItem::showAmount() {
+    view_->setText("amountInfoText", formatText("%d/%d", amount_, consumable_piles::pileSize()));
+}
+
+void ConsumableItem::setUseBtnVisible(bool visible) {
+    FixedButton* button = view_->button("useBtn");
+    if (usable_ == Consumable::kNotFromBag) {
+        button->disable();
+        return;
+    }
+    button->setVisible(visible);
+    if (visible) {
+        button->enable();
+    } else {
+        button->disable();
+    }
+}
+
+void ConsumableItem::setSellLayerVisible(bool visible) {
+    view_->setPartVisible("sellLayer", visible);
+}
+
+void ConsumableItem::setDescVisible(bool visible) {
+    setDescBgVisible(visible);
+    view_->setPartVisible("descText", visible);
+}
+
+void ConsumableItem::setDescBgVisible(bool visible) {
+    view_->setPartVisible("descBg", visible);
+}
+
+void ConsumableItem::setSelected(bool selected) {
+    if (Node* mark = view_->node("sellLayer")->getChildByTag(kSelectedMarkTag)) mark->setVisible(selected);
+}
+
+bool ConsumableItem::onSelect(Touch* touch) {
+    if (touch && convertToNodeSpace(touch->getLocation()).x < kAvatarColumn) {
+        dispatch(events::kShowConsumableInfo, consumable_);
+        return false;
+    }
+    selected_ = !selected_;
+    return true;
+}
+
+void ConsumableItem::useBtnHandler() {
+    const int mid = consumable_->getMid();
+    if (usable_ == Consumable::kPaired && !hasPair_) {
+        return showTip(mid % 2 == 0 ? "ui_no_enough_box" : "ui_no_enough_key");
+    }
+    onReply(commands::kUseConsumable, this, &ConsumableItem::onUseConsumable);
+    sendCommand(commands::kUseConsumable, mid);
+}
+
+// Every waiting cell hears every answer, so a success for another consumable is left to its own cell.
+void ConsumableItem::onUseConsumable(const Reply& reply) {
+    const int code = reply.code(kUseFields);
+    const int mid = consumable_->getMid();
+    if (code == Reply::kSuccess && reply.integer(kMidField) != mid) return;
+    // The used-up event takes the cell out of its list, which may hold its last reference.
+    const RefPtr<ConsumableItem> keepAlive = this;
+    stopReplies(commands::kUseConsumable, this);
+    if (code == Reply::kNetworkFailure) {
+        NetManager::handleErrorMessage(code);
+        return;
+    }
+    if (code != Reply::kSuccess) return showMessage("use failed");
+
+    const int outcome = reply.integer(kOutcomeField);
+    if (usable_ > Consumable::kFromBag) showReward(reply);
+    Player* player = Player::getInstance();
+    switch (mid) {
+        case kApple:
+        case kRoast: player->setEnergy(outcome); break;
+        case kCoinPouch:
+        case kGoldSack: player->setGold(outcome); break;
+        // The setter adds the device clock to the seconds of protection.
+        case kPeaceShield: player->setAvoidLootTime(outcome); break;
+        default: break;
+    }
+    ItemManager::getInstance()->updateConsumable(mid, reply.integer(kRemainingField));
+    dispatch(events::kUpdatePlayer);
+    if (hasPair_) dispatch(events::kConsumableUsepair, consumable_piles::partnerOf(mid));
+
+    const bool pileEmptied = amount_ <= 1;
+    --amount_;
+    if (pileEmptied) {
+        dispatch(events::kConsumableUsedup, getIndex());
+        if (hasPair_) dispatch(events::kConsumableUpdatepair, mid);
+    } else {
+        showAmount();
+    }
+    if (usable_ < Consumable::kPaired) showTip("ui_successful_use", consumable_->getName());
+}
+
+// A chest's prize: added to the account and shown.
+void ConsumableItem::showReward(const Reply& reply) {
+    const Reward prize = Reward::parse(reply.text(kOutcomeField));
+    ItemManager* bag = ItemManager::getInstance();
+    bag->process_Add_Item_To_User(prize.kind, prize.id, prize.amount, prize.star);
+
+    Label* text = ui::paragraph(bag->getInfo(prize.kind, prize.id, prize.amount, prize.star), 12, kRewardTextWidth,
+                                kRewardTextColor);
+    const float height = text->getHeight();
+    ui::at(text, {82, height / 2 + kPopupBase}, anchor::kLeft);
+    Sprite* picture = ui::at(bag->getSprite(prize.kind, prize.id, prize.amount, prize.star),
+                             {52, height / 2 + kPopupBase}, anchor::kCenter);
+    Label* name = ui::scaled(bag->getNameLabel(prize.kind, prize.id, prize.amount, prize.star, 12), 1.2f);
+    ui::at(name, {82, height + 15 + kPopupBase}, anchor::kLeft);
+    ContentPopupManager::getInstance()->push(
+        InfoPopup::create(text, true, false, name, picture, Configs::getText("ui_congratulations")));
+}

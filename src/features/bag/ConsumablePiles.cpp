@@ -1,0 +1,131 @@
+#include "features/bag/ConsumablePiles.h"
+
+#include <algorithm>
+
+#include "core/Configs.h"
+#include "core/Events.h"
+#include "core/Format.h"
+#include "engine/values/Array.h"
+#include "features/bag/ConsumableItem.h"
+#include "model/bag/Consumable.h"
+#include "model/bag/ItemManager.h"
+#include "ui/list/PageView.h"
+
+namespace consumable_piles {
+
+namespace {
+constexpr int kStarWeight = 1000;
+
+bool owns(const Array* consumables, int mid) {
+    return consumables->find<Consumable>(
+        [mid](const Consumable* c) { return c->getMid() == mid && c->getAmount() > 0; });
+}
+}  // namespace
+
+int pileSize() {
+    return std::max(1, configs()->getSystemConfig("base_pile_amount"));
+}
+
+std::vector<int> split(int amount, int size) {
+    std::vector<int> piles;
+    for (int remaining = amount; remaining > 0; remaining -= size) piles.push_back(std::min(remaining, size));
+    return piles;
+}
+
+int partnerOf(int mid) {
+    return mid + 2 * (mid & 1) - 1;
+}
+
+int sortKey(const Consumable& consumable) {
+    return consumable.getStar() * kStarWeight + consumable.getMid();
+}
+
+Array* createCells(Array* consumables, bool forSale) {
+    std::vector<ConsumableItem*> cells;
+    for (Consumable* consumable : consumables->items<Consumable>()) {
+        const bool paired = consumable->getUsableInBag() == Consumable::kPaired &&
+                            owns(consumables, partnerOf(consumable->getMid())) && consumable->getAmount() > 0;
+        for (const int pile : split(consumable->getAmount(), pileSize())) {
+            ConsumableItem* cell = ConsumableItem::create(consumable);
+            cell->setUseBtnVisible(!forSale);
+            cell->setSellLayerVisible(forSale);
+            cell->setDescVisible(!forSale);
+            cell->setSelected(false);
+            cell->setAmount(pile);
+            cell->setHasPair(paired);
+            cells.push_back(cell);
+        }
+    }
+    std::ranges::stable_sort(cells, std::greater{},
+                             [](const ConsumableItem* cell) { return sortKey(*cell->getConsumable()); });
+    Array* list = Array::create();
+    for (ConsumableItem* cell : cells) list->add(cell);
+    return list;
+}
+
+// The whole count goes down by one, whatever the pile that shows it.
+void takeFromPartner(PageView* list, int partner) {
+    Array* cells = list->getItems();
+    ConsumableItem* cell = cells ? cells->find<ConsumableItem>([partner](const ConsumableItem* pile) {
+        return pile->getConsumable()->getMid() == partner;
+    })
+                                 : nullptr;
+    if (!cell) return;
+    const RefPtr<ConsumableItem> keepAlive = cell;
+    ItemManager* bag = ItemManager::getInstance();
+    bag->updateConsumable(partner, std::max(0, bag->getConsumableCount(partner) - 1));
+    if (cell->getAmount() >= 2) return cell->setAmount(cell->getAmount() - 1);
+    dispatch(events::kConsumableUsedup, cell->getIndex());
+    dispatch(events::kConsumableUpdatepair, partner);
+}
+
+void updatePairs(PageView* list, int mid) {
+    if (!list->getItems() || ItemManager::getInstance()->getConsumableCount(mid) != 0) return;
+    for (ConsumableItem* cell : list->getItems()->items<ConsumableItem>()) {
+        if (cell->getConsumable()->getMid() == partnerOf(mid)) cell->setHasPair(false);
+    }
+}
+
+}  // namespace consumable_piles
+
+void ConsumableSale::toggle(ConsumableItem* cell) {
+    cell->setSelected(cell->isSelected());
+    pick(cell->getConsumable(), cell->getAmount(), cell->isSelected());
+}
+
+void ConsumableSale::pick(Consumable* consumable, int amount, bool picked) {
+    const int value = amount * consumable->getSellPrice();
+    if (picked) {
+        selection_.emplace_back(consumable);
+        amounts_[consumable->getMid()] += amount;
+        total_ += value;
+        return;
+    }
+    const auto found = std::ranges::find(selection_, consumable, &RefPtr<Consumable>::get);
+    if (found == selection_.end()) return;
+    selection_.erase(found);
+    amounts_[consumable->getMid()] -= amount;
+    total_ -= value;
+}
+
+void ConsumableSale::clear() {
+    selection_.clear();
+    amounts_.clear();
+    total_ = 0;
+}
+
+std::string ConsumableSale::argument() const {
+    std::string text = std::to_string(amounts_.size());
+    for (const auto& [mid, amount] : amounts_) text += formatText(";%d,%d", mid, amount);
+    return text;
+}
+
+void ConsumableSale::applyTo(Array* consumables) const {
+    if (!consumables) return;
+    for (Consumable* consumable : consumables->items<Consumable>()) {
+        const auto sold = amounts_.find(consumable->getMid());
+        if (consumable->getAmount() > 0 && sold != amounts_.end()) {
+            consumable->setAmount(consumable->getAmount() - sold->second);
+        }
+    }
+}

@@ -1,0 +1,105 @@
+#include "features/friends/FriendDetailInfo.h"
+
+#include "core/NetManager.h"
+#include "core/Record.h"
+#include "engine/widgets/MenuItem.h"
+#include "features/Failure.h"
+#include "features/mail/SendMessagePopup.h"
+#include "model/units/Hero.h"
+#include "model/units/SoldierModel.h"
+#include "ui/Ui.h"
+
+namespace {
+
+constexpr float kContentHeight = 440;
+constexpr int kWriteTag = 0;
+constexpr int kTeams = 3;
+constexpr int kSoldiersPerTeam = 4;
+/// A hero and four soldiers, as kind, level and star.
+constexpr int kTeamValues = 12;
+constexpr float kSoldierScale = 0.8f;
+
+enum Field { kNickname = 1, kLevel, kArenaRank = 6, kTrialRank, kFirstTeam = 11 };
+
+}  // namespace
+
+FriendDetailInfo* FriendDetailInfo::create(int64_t uid) {
+    return make<FriendDetailInfo>(uid);
+}
+
+bool FriendDetailInfo::init(int64_t uid) {
+    if (!InfoContainer::init(kContentHeight)) return false;
+    setTitle(Configs::getText("ui_title_friend_info"));
+    uid_ = uid;
+    onReply(commands::kLoadUserById, this, &FriendDetailInfo::onUserLoaded);
+    return true;
+}
+
+FriendDetailInfo::~FriendDetailInfo() {
+    stopReplies(commands::kDeleteFriend, this);
+    stopReplies(commands::kLoadUserById, this);
+}
+
+void FriendDetailInfo::onEnter() {
+    InfoContainer::onEnter();
+    sendCommand(commands::kLoadUserById, uid_);
+}
+
+void FriendDetailInfo::onUserLoaded(const Reply& reply) {
+    if (!reply.succeeded()) return showFailure(reply.code(), "tip_social_failed");
+    if (view_) view_->removeFromParent();
+    view_ = ui::add(this, VLUIView::load("template_friend_info.plist"));
+    view_->addMenuHandlers("bottomMenu", {this, &FriendDetailInfo::onBottomMenuClicked});
+    view_->setText("nameText", reply.text(kNickname));
+    view_->setText("levelText", reply.text(kLevel));
+    view_->setText("pvpRankText", reply.text(kArenaRank));
+    view_->setText("trialRankText", reply.text(kTrialRank));
+    for (int row = 0; row < kTeams && reply.has(kFirstTeam + row); ++row) showTeam(row, reply.text(kFirstTeam + row));
+}
+
+void FriendDetailInfo::showTeam(int row, const std::string& team) {
+    if (team.empty()) return;
+    view_->setPartVisible(formatText("emptyLabel%d", row), false);
+    const Record values(team);
+    Node* line = view_->node("teamLayer")->getChildByTag(row);
+    if (values.size() < kTeamValues || !line) return;
+
+    enum { kMid, kLevel, kStar, kTriple };
+    Hero* hero = Hero::create(values.integer(kMid), values.integer(kStar), values.integer(kLevel));
+    ui::add(line, hero->getAvatar(true), {16, 11}, anchor::kBottomLeft);
+    for (int i = 0; i < kSoldiersPerTeam; ++i) {
+        const int first = kTriple * (i + 1);
+        if (!values.has(first + kStar)) break;
+        auto* soldier = SoldierModel::create(values.integer(first + kMid), values.integer(first + kStar),
+                                             values.integer(first + kLevel));
+        ui::add(line, ui::scaled(soldier->getAvatar(true), kSoldierScale), {77.0f + 51 * i, 11}, anchor::kBottomLeft);
+    }
+}
+
+void FriendDetailInfo::onBottomMenuClicked(MenuItem* item) {
+    if (!item) return;
+    if (item->getTag() != kWriteTag) {
+        onReply(commands::kDeleteFriend, this, &FriendDetailInfo::onDeleteFriend);
+        sendCommand(commands::kDeleteFriend, uid_);
+        return;
+    }
+    SendMessagePopup* composer = SendMessagePopup::create();
+    composer->setToUID(uid_);
+    PopupManager::getInstance()->push(composer);
+    if (Menu* menu = view_->find<Menu>("bottomMenu")) menu->setEnabled(false);
+}
+
+// Registered again with every delete, so that each one is answered.
+void FriendDetailInfo::onDeleteFriend(const Reply& reply) {
+    stopReplies(commands::kDeleteFriend, this);
+    if (reply.timedOut()) {
+        NetManager::handleErrorMessage(Reply::kNetworkFailure);
+        return;
+    }
+    const RefPtr<FriendDetailInfo> keepAlive = this;
+    if (reply.succeeded()) {
+        showTip("ui_delete_friend_success");
+        dispatch(events::kDeleteFriend, static_cast<int>(uid_));
+    }
+    close();
+}

@@ -1,0 +1,240 @@
+#include "features/friends/FriendItem.h"
+
+#include "app/MainScene.h"
+#include "core/NetManager.h"
+#include "core/Utils.h"
+#include "engine/base/Clock.h"
+#include "engine/widgets/MenuItem.h"
+#include "features/Failure.h"
+#include "features/friends/FriendDetailInfo.h"
+#include "features/friends/FriendRules.h"
+#include "model/Player.h"
+#include "ui/Ui.h"
+
+namespace {
+
+enum FriendMenuTag { kSendTag = 0, kAcceptTag = 1 };
+constexpr int kCaptionTag = 0;
+constexpr int kAcceptMenuTag = 20;
+constexpr int kRefuseMenuTag = 21;
+constexpr int kButtonPriority = -993;
+constexpr int kProfileZ = 100;
+// The two answers of a request stand one above the other at the cell's right end.
+constexpr float kAnswerColumn = 236;
+constexpr float kAcceptRow = 39;
+constexpr float kRefuseRow = 4;
+
+constexpr int kSendLimitReached = 35;
+constexpr int kAlreadySent = 36;
+constexpr int kNothingToAccept = 37;
+constexpr int kAcceptLimitReached = 38;
+constexpr int kEnergyFull = 39;
+constexpr int kAlreadyAsked = 23;
+
+constexpr Color kAcceptColor{0, 255, 0};
+constexpr Color kRefuseColor{255, 70, 40};
+constexpr Point kCaptionLift{0, 2};
+
+int setting(const char* key) {
+    return configs()->getSystemConfig(key);
+}
+
+/// Greys a button of "friendMenus", takes its taps away and changes its caption.
+void switchOff(Node* button, const std::string& caption) {
+    auto* item = dynamic_cast<MenuItem*>(button);
+    if (!item) return;
+    TextureUtils::enableGrayscale(item, false);
+    item->setEnabled(false);
+    if (auto* label = dynamic_cast<Label*>(item->getChildByTag(kCaptionTag))) label->setString(caption);
+}
+
+}  // namespace
+
+FriendItem* FriendItem::create(Friend* entry) {
+    return entry ? make<FriendItem>(entry) : nullptr;
+}
+
+bool FriendItem::init(Friend* entry) {
+    friend_ = entry;
+    setContentSize({310, 75});
+    return true;
+}
+
+FriendItem::~FriendItem() {
+    stopReplies(commands::kAcceptEnergy, this);
+    stopReplies(commands::kSendEnergy, this);
+    stopReplies(commands::kFriendRequest, this);
+}
+
+void FriendItem::show() {
+    if (view_) {
+        view_->stopAllActions();
+        view_->removeFromParent();
+    }
+    view_ = VLUIView::load("template_friend_item.plist");
+    view_->setNode("avatar", friend_->getAvatar(true));
+    view_->setText("nameText", friend_->getNickname());
+    view_->setNumber("powerText", friend_->getPower());
+    view_->setNode("vipLabel", TextureUtils::getVipLabel(friend_->getVipLevel()));
+    addChild(view_);
+
+    if (!friend_rules::isOnline(Clock::now(), friend_->getActiveTime())) view_->setPartVisible("onlineStatus", false);
+
+    if (type_ == kFriend) {
+        view_->addMenuHandlers("friendMenus", {this, &FriendItem::handleFunctions});
+    } else {
+        view_->setPartVisible("friendMenus", false);
+    }
+    if (type_ == kStranger) {
+        view_->setPartVisible("searchResultMenu", true);
+        view_->addMenuHandlers("searchResultMenu", {this, &FriendItem::sendRequest});
+    } else {
+        view_->setPartVisible("searchResultMenu", false);
+    }
+
+    if (!friend_->getHasEnergy()) disableAccept(Utils::isToday(friend_->getAcceptEnergyTime()));
+    if (Utils::isToday(friend_->getSendEnergyTime())) disableSend();
+}
+
+bool FriendItem::onSelect(Touch* /*touch*/) {
+    if (type_ != kFriend) return false;
+    if (FriendDetailInfo* profile = FriendDetailInfo::create(getUID())) {
+        profile->setLocalZOrder(kProfileZ);
+        MainScene::getInstance()->addToContainer(profile);
+    }
+    return false;
+}
+
+// Requests
+
+void FriendItem::addAcceptMenu(Handler handler) {
+    acceptHandler_ = std::move(handler);
+    addAnswerMenu(kAcceptMenuTag, "ui_accept", kAcceptColor, kAcceptRow, &FriendItem::acceptFriendRequest);
+}
+
+void FriendItem::addRefuseMenu(Handler handler) {
+    refuseHandler_ = std::move(handler);
+    addAnswerMenu(kRefuseMenuTag, "ui_refuse", kRefuseColor, kRefuseRow, &FriendItem::refuseFriendRequest);
+}
+
+void FriendItem::addAnswerMenu(int tag, const char* captionKey, Color captionColor, float y,
+                               void (FriendItem::*member)()) {
+    const auto face = [&](const char* image) {
+        Sprite* button = ui::sprite(image);
+        ui::add(button, ui::outlined(ui::label(Configs::getText(captionKey), 12, captionColor)),
+                button->getContentSize().center() + kCaptionLift, anchor::kCenter);
+        return button;
+    };
+    auto* item = MenuItemSprite::create(face("ui_general_button_blue0.png"), face("ui_general_button_blue1.png"),
+                                        ui::menuCallback({this, member}));
+    ui::named(ui::at(item, {0, 0}, anchor::kBottomLeft), captionKey);
+    item->setTag(0);
+    removeChildByTag(tag);
+    ui::add(this, ui::menu(item), {kAnswerColumn, y}, anchor::kBottomLeft, tag, tag);
+}
+
+void FriendItem::acceptFriendRequest() {
+    const RefPtr<FriendItem> keepAlive = this;
+    if (acceptHandler_) acceptHandler_(this);
+}
+
+void FriendItem::refuseFriendRequest() {
+    const RefPtr<FriendItem> keepAlive = this;
+    if (refuseHandler_) refuseHandler_(this);
+}
+
+// Energy gifts
+
+void FriendItem::handleFunctions(MenuItem* item) {
+    if (!item) return;
+    if (item->getTag() == kSendTag) sendEnergy();
+    if (item->getTag() == kAcceptTag) acceptEnergy();
+}
+
+void FriendItem::sendEnergy() {
+    if (!friend_rules::withinDailyLimit(Player::getInstance()->getEnergySent(), setting("send_energy_daily_limit"))) {
+        showTip("tip_send_energy_times_limit");
+        return;
+    }
+    onReply(commands::kSendEnergy, this, &FriendItem::onSendEnergy);
+    sendCommand(commands::kSendEnergy, getUID());
+}
+
+// Only a success is a gift; the friends screen counts it on the event.
+void FriendItem::onSendEnergy(const Reply& reply) {
+    stopReplies(commands::kSendEnergy, this);
+    switch (reply.code()) {
+        case kSendLimitReached: return showTip("tip_send_energy_times_limit");
+        case kAlreadySent: return showTip("tip_energy_already_sent");
+        case Reply::kSuccess: break;
+        default: return showFailure(reply.code(), "tip_social_failed");
+    }
+    friend_->setSendEnergyTime(Utils::getSystemTime());
+    disableSend();
+    dispatch(events::kSendEnergy);
+}
+
+void FriendItem::acceptEnergy() {
+    Player* player = Player::getInstance();
+    if (player->getEnergy() == player->getFullEnergy()) {
+        showTip("tip_energy_full");
+        return;
+    }
+    if (!friend_rules::withinDailyLimit(player->getEnergyReceived(), setting("accept_energy_daily_limit"))) {
+        showTip("tip_accept_energy_times_limit");
+        return;
+    }
+    onReply(commands::kAcceptEnergy, this, &FriendItem::onAcceptEnergy);
+    sendCommand(commands::kAcceptEnergy, getUID());
+}
+
+void FriendItem::onAcceptEnergy(const Reply& reply) {
+    stopReplies(commands::kAcceptEnergy, this);
+    switch (reply.code()) {
+        case kNothingToAccept: return showTip("tip_no_energy_to_accept");
+        case kAcceptLimitReached: return showTip("tip_accept_energy_times_limit");
+        case kEnergyFull: return showTip("tip_energy_full");
+        case Reply::kSuccess: break;
+        default: return showFailure(reply.code(), "tip_social_failed");
+    }
+    const RefPtr<FriendItem> keepAlive = this;
+    Player* player = Player::getInstance();
+    const int gift = setting("energy_per_act");
+    player->setEnergyReceived(player->getEnergyReceived() + gift);
+    player->setEnergy(player->getEnergy() + gift);
+    showTip("tip_accept_energy_success");
+    disableAccept(true);
+    friend_->setAcceptEnergyTime(Utils::getSystemTime());
+    friend_->setHasEnergy(false);
+    dispatch(events::kAcceptEnergy, friend_.get());
+    dispatch(events::kUpdatePlayer);
+}
+
+void FriendItem::disableAccept(bool acceptedToday) {
+    if (view_) switchOff(view_->getNode("acceptBtn"), acceptedToday ? Configs::getText("ui_accepted") : "");
+}
+
+void FriendItem::disableSend() {
+    if (view_) switchOff(view_->getNode("sendBtn"), Configs::getText("ui_sent"));
+}
+
+// Asking to become friends
+
+void FriendItem::sendRequest() {
+    onReply(commands::kFriendRequest, this, &FriendItem::onSendRequest);
+    sendCommand(commands::kFriendRequest, getUID());
+}
+
+void FriendItem::onSendRequest(const Reply& reply) {
+    stopReplies(commands::kFriendRequest, this);
+    const int code = reply.code();
+    if (code == kAlreadyAsked) {
+        showTip("ui_already_send_msg");
+    } else if (code == Reply::kSuccess) {
+        showTip("ui_successfully_send_msg");
+    } else {
+        showFailure(code, "tip_social_failed");
+    }
+    // One request for each cell that is shown.
+    if (code != Reply::kNetworkFailure && view_) view_->setPartVisible("searchResultMenu", false);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+/// The numbers of the friends screen, apart from any window.
+namespace friend_rules {
+
+/// A friend counts as online for this long after last being about.
+inline constexpr int64_t kOnlineSeconds = 3600;
+/// A request shows when its sender was last about for this long.
+inline constexpr int64_t kRecentSeconds = 864000;
+
+/// How many more gifts may be accepted today. Truncates toward zero, and a table without a gift size allows none.
+inline int acceptsLeft(int dailyLimit, int received, int perGift) {
+    return perGift > 0 ? (dailyLimit - received) / perGift : 0;
+}
+
+/// A counter that has just reached its limit may still go once; the server has the last word.
+inline bool withinDailyLimit(int counter, int dailyLimit) {
+    return counter <= dailyLimit;
+}
+
+inline bool isOnline(int64_t now, int64_t activeTime) {
+    return now - activeTime <= kOnlineSeconds;
+}
+
+inline bool isRecent(int64_t now, int64_t activeTime) {
+    return now - activeTime < kRecentSeconds;
+}
+
+}  // namespace friend_rules

@@ -1,0 +1,163 @@
+#include "features/mail/MailItem.h"
+
+#include "core/NetManager.h"
+#include "core/Utils.h"
+#include "engine/events/Event.h"
+#include "features/mail/MailPopup.h"
+#include "features/mail/MailText.h"
+#include "model/units/Hero.h"
+#include "ui/Ui.h"
+#include "ui/list/PageView.h"
+
+namespace {
+
+constexpr int kButtonPriority = -993;
+constexpr int kMailNotFound = 45;
+constexpr Color kUnreadColor{255, 237, 37};
+constexpr float kBlinkSeconds = 0.5f;
+enum OpenField { kMailId = 1, kText = 3, kRewardCount = 4 };
+
+std::string titleOf(const Mail& mail) {
+    if (mail.isFromPlayer()) return mail.getTitle();
+    const int number = Utils::StrToInt(mail.getTitle());
+    return number < 1 ? mail.getTitle() : Configs::getText("system_mail_title_" + mail.getTitle());
+}
+
+Node* systemIcon(int attachmentState) {
+    if (attachmentState < Mail::kUncollected) return ui::sprite("ui_mail_system_info_icon.jpg");
+    if (attachmentState == Mail::kUncollected) return MailItem::getIconWithBorder("ui_mail_icon.png");
+    return MailItem::getIconWithBorder("ui_mail_system_info_icon.jpg");
+}
+
+}  // namespace
+
+MailItem* MailItem::create(Mail* mail) {
+    return mail ? make<MailItem>(mail) : nullptr;
+}
+
+bool MailItem::init(Mail* mail) {
+    mail_ = mail;
+    type_ = mail->isFromPlayer() ? 1 : 0;
+    setContentSize({250, 67});
+    return true;
+}
+
+MailItem::~MailItem() {
+    stopReplies(commands::kOpenMail, this);
+    stopReplies(commands::kDeleteMail, this);
+}
+
+Sprite* MailItem::getIconWithBorder(const std::string& file) {
+    Sprite* picture = ui::sprite(file);
+    Sprite* icon = Sprite::create();
+    icon->setContentSize(picture->getContentSize());
+    ui::addCentred(icon, picture);
+    ui::add(icon, ui::sprite(file), {0, 0}, anchor::kBottomLeft);
+    return icon;
+}
+
+void MailItem::show() {
+    if (view_) view_->removeFromParent();
+    if (unreadMark_) unreadMark_->removeFromParent();
+    view_ = VLUIView::load("template_mail_item.plist");
+    if (type_ == 0) {
+        view_->setNode("avatar", systemIcon(mail_->getAttachmentState()));
+    } else if (mail_->getHeroMid() >= 0) {
+        view_->setNode("avatar", Hero::create(mail_->getHeroMid(), mail_->getHeroStar(), 1)->getAvatar(false));
+    }
+    view_->setText("titleText", titleOf(*mail_));
+    view_->setText("timeText", Utils::roughHourStr(mail_->getTime()));
+    addChild(view_);
+    view_->addButtonHandler("openButton", {this, &MailItem::openMail}, nullptr, kButtonPriority);
+    view_->addButtonHandler("deleteButton", {this, &MailItem::deleteMail}, nullptr, kButtonPriority);
+
+    if (mail_->getIsRead() || opened_) {
+        unreadMark_ = nullptr;
+        return;
+    }
+    unreadMark_ = ui::add(this, ui::label(Configs::getText("ui_new_mail"), 12, kUnreadColor), {225, 50});
+    unreadMark_->runAction(act::repeatForever(act::sequence(act::fadeOut(kBlinkSeconds), act::fadeIn(kBlinkSeconds))));
+}
+
+bool MailItem::onSelect(Touch* /*touch*/) {
+    return false;
+}
+
+void MailItem::openMail() {
+    if (mail_->hasText()) return openReader();
+    onReply(commands::kOpenMail, this, &MailItem::onOpenMail);
+    sendCommand(commands::kOpenMail, mail_->getId());
+}
+
+void MailItem::openReader() {
+    MailPopup* reader = MailPopup::create();
+    reader->setData(mail_);
+    PopupManager::getInstance()->push(reader);
+}
+
+void MailItem::onOpenMail(const Reply& reply) {
+    stopReplies(commands::kOpenMail, this);
+    if (reply.timedOut()) {
+        NetManager::handleErrorMessage(Reply::kNetworkFailure);
+        return;
+    }
+    opened_ = true;
+    if (unreadMark_) unreadMark_->removeFromParent();
+    unreadMark_ = nullptr;
+    if (!reply.succeeded(kText + 1) || reply.longInteger(kMailId) != mail_->getId()) return;
+
+    listenAlways(events::kGetAttachments, &MailItem::onGetAttachments);
+    if (reply.integer(kRewardCount) > 0) {
+        const std::vector<std::string> rewards = reply.list(kRewardCount);
+        mail_->setRewardVector(rewards);
+    }
+    mail_->setText(reply.freeText(kText));
+    openReader();
+}
+
+void MailItem::deleteMail() {
+    NormalPopup* question = NormalPopup::create(Configs::getText("tip_delete_mail"), true, true);
+    question->addConfirmHandler({this, &MailItem::doDeleteMail});
+    PopupManager::getInstance()->push(question);
+}
+
+void MailItem::doDeleteMail() {
+    onReply(commands::kDeleteMail, this, &MailItem::onDeleteMail);
+    sendCommand(commands::kDeleteMail, mail_->getId());
+}
+
+void MailItem::onDeleteMail(const Reply& reply) {
+    stopReplies(commands::kDeleteMail, this);
+    switch (reply.code(2)) {
+        case kMailNotFound: return showTip("ui_mail_not_exist");
+        case Reply::kNetworkFailure: NetManager::handleErrorMessage(Reply::kNetworkFailure); return;
+        case Reply::kSuccess:
+            if (reply.longInteger(1) == mail_->getId()) dispatch(events::kDeleteMail, this);
+            return;
+        default: return;
+    }
+}
+
+// The event names the mail whose attachments were claimed, so that only its row reacts.
+void MailItem::onGetAttachments(Event* event) {
+    const auto* claimed = event->getObject<Mail>();
+    if (claimed && claimed != mail_) return;
+    const RefPtr<MailItem> keepAlive = this;
+    stopListening(events::kGetAttachments);
+    view_->setNode("avatar", getIconWithBorder("ui_mail_system_info_icon.jpg"));
+    if (Utils::StrToInt(mail_->getTitle()) == mail_text::kSeasonTitle && !mail_->isFromPlayer() &&
+        mail_->getAttachmentState() == Mail::kCollected) {
+        removeFromList();
+    }
+}
+
+void MailItem::removeFromList() {
+    for (Node* node = getParent(); node; node = node->getParent()) {
+        if (auto* list = dynamic_cast<PageView*>(node)) {
+            for (int index = 0; index < list->getItemCount(); ++index) {
+                if (list->getItem(index) == this) return list->removeItem(index);
+            }
+            return;
+        }
+    }
+}

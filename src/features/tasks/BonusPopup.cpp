@@ -1,0 +1,109 @@
+#include "features/tasks/BonusPopup.h"
+
+#include "campaign/BonusItem.h"
+#include "core/NetManager.h"
+#include "features/tasks/TaskRules.h"
+#include "model/bag/ItemManager.h"
+#include "model/bag/Reward.h"
+#include "ui/Ui.h"
+#include "ui/list/PageView.h"
+
+namespace {
+
+enum BonusField { kCodeField, kCountField };
+
+constexpr int kScoreTooLow = 99;
+constexpr Size kFrameSize{274, 241};
+constexpr Size kListSize{230, 55};
+constexpr Size kCellSize{60, 55};
+constexpr Point kListPosition{25, 55};
+constexpr Color kNeedColor{99, 75, 40};
+
+void grant(const std::string& text) {
+    const Reward reward = Reward::parse(text);
+    ItemManager::getInstance()->process_Add_Item_To_User(reward.kind, reward.id, reward.amount, reward.star);
+}
+
+}  // namespace
+
+BonusPopup* BonusPopup::create(const std::string& title, int chest) {
+    return make<BonusPopup>(title, chest);
+}
+
+BonusPopup::~BonusPopup() {
+    stopReplies(commands::kGetDailyTaskReward, this);
+}
+
+bool BonusPopup::init(const std::string& title, int chest) {
+    addTitledFrame(title);
+    Node* panel = layout_->node("scale9bg");
+    panel->setContentSize({245, 60});
+    panel->setAnchorPoint(anchor::kBottom);
+    panel->setPositionY(110);
+    centreBox(kFrameSize);
+    chest_ = chest;
+
+    FixedButton* claim = FixedButton::createSmall(Configs::getText("ui_get_bonus"), {this, &BonusPopup::onConfirm});
+    confirmButton_ = ui::named(claim, "claim");
+
+    int score = 0;
+    rewards_ = Array::create();
+    if (const ConfigTable* rows = configs()->getConfigByKey("daily_task_reward")) {
+        for (const ConfigRow* row : rows->items<ConfigRow>()) {
+            if (row->integer("id") != chest) continue;
+            score = row->integer("score");
+            for (const std::string& reward : task_rules::bracketedRewards(row->text("reward"))) {
+                rewards_->add(BonusItem::create(reward));
+            }
+        }
+    }
+    ui::add(this, ui::label(Configs::getText("ui_gain_desc", score), 14, kNeedColor), {130, 139}, anchor::kCenter);
+    confirmCallback = [this] { this->claim(); };
+
+    Node* holder = ui::add(this, ui::group({274, 16}), {137, 38}, anchor::kBottomLeft);
+    ui::add(holder, claim, {0, -5});
+
+    list_ = PageView::create(kListSize, kCellSize, rewards_);
+    list_->setIsVertical(false);
+    list_->setIsSinglePage(true);
+    list_->setRows(1);
+    list_->setColumns(std::max(rewards_->count(), 1));
+    list_->hidePageNum();
+    list_->hideScrollBar();
+    list_->setWithAnimation(true);
+    list_->show(0);
+    ui::add(this, list_.get(), kListPosition);
+    return true;
+}
+
+void BonusPopup::setEnabled(bool enabled) {
+    if (enabled) {
+        confirmButton_->enable();
+    } else {
+        confirmButton_->disable();
+    }
+}
+
+void BonusPopup::onConfirm() {
+    runAction(act::after(kCloseSeconds, {this, &BonusPopup::callConfirmHandler}));
+}
+
+void BonusPopup::claim() {
+    onReply(commands::kGetDailyTaskReward, this, &BonusPopup::onGetBonus);
+    sendCommand(commands::kGetDailyTaskReward, chest_);
+}
+
+void BonusPopup::onGetBonus(const Reply& reply) {
+    stopReplies(commands::kGetDailyTaskReward, this);
+    switch (const int code = reply.code(kCountField + 1)) {
+        case Reply::kSuccess:
+            for (const std::string& text : reply.list(kCountField)) grant(text);
+            showTip("ui_gain_succ");
+            dispatch(events::kDisableBonusAnimation, chest_ - 1);
+            close();
+            return;
+        case Reply::kNetworkFailure: NetManager::handleErrorMessage(code); return;
+        case kScoreTooLow: showTip("ui_no_enough_score"); return;
+        default: showTip("ui_fail_to_gain"); return;
+    }
+}

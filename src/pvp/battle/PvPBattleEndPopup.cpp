@@ -1,0 +1,214 @@
+#include "pvp/battle/PvPBattleEndPopup.h"
+
+#include "app/MainScene.h"
+#include "battle/common/ResultEmblem.h"
+#include "core/AudioUtils.h"
+#include "core/NetManager.h"
+#include "core/Reply.h"
+#include "model/Player.h"
+#include "model/bag/Reward.h"
+#include "model/units/Hero.h"
+#include "ui/Ui.h"
+#include "ui/sprites/CardSprite.h"
+#include "ui/sprites/SpriteWithTip.h"
+
+namespace {
+
+enum Tag { kIntroTag = 1, kPromptTag = 2, kReasonTag = 3 };
+enum Advice { kSummon, kHero, kSoldier, kEquipment };
+
+constexpr int kLadder = 0;
+constexpr int kLoseByTime = 1;
+constexpr float kCardTurnSeconds = 0.5f;
+/// The emblem's entrance and its motions, after which a tap shows the result.
+constexpr float kIntroSeconds = 1.0f;
+constexpr int kDrawnField = 1;
+constexpr int kFirstCardField = 3;
+
+/// The cards pulse one after another, each once in 2.4 s.
+Action* pulse(int card) {
+    const float before = 0.8f * static_cast<float>(card);
+    return act::repeatForever(act::sequence(act::delay(before), act::easeSineOut(act::scaleTo(0.4f, 1.05f)),
+                                            act::easeSineIn(act::scaleTo(0.4f, 0.95f)), act::delay(1.6f - before)));
+}
+
+}  // namespace
+
+PvPBattleEndPopup* PvPBattleEndPopup::create() {
+    return make<PvPBattleEndPopup>();
+}
+
+PvPBattleEndPopup::~PvPBattleEndPopup() {
+    stopReplies(commands::kPvpLottery, this);
+}
+
+bool PvPBattleEndPopup::init() {
+    onClose({this, &PvPBattleEndPopup::exitBattleScene});
+    return true;
+}
+
+// The data
+
+void PvPBattleEndPopup::setData(Ref* subject) {
+    const auto* result = dynamic_cast<Dictionary*>(subject);
+    if (!result) return;
+    won_ = result->integer("result") == 1;
+    battleType_ = result->integer("battleType");
+    won_ ? buildWin(*result) : buildLoss(*result);
+    layout_->setNumber("honorNum", result->integer("honor"));
+    layout_->setVisible(false);
+    size_ = layout_->node("bg")->getContentSize();
+    addChild(layout_);
+}
+
+void PvPBattleEndPopup::buildWin(const Dictionary& result) {
+    const bool ladder = battleType_ == kLadder;
+    layout_ = ui::at(VLUIView::load(ladder ? "template_pvpbattle_end.plist" : "template_lootbattle_end.plist"),
+                     ui::designOrigin());
+    if (ladder) {
+        const int rank = Player::getInstance()->getPvPRanking();
+        const int origin = result.integer("originRank");
+        if (origin == 0 || rank < origin)
+            layout_->setText("rankchangeText", Configs::getText("ui_rank_change_to", rank));
+    } else {
+        for (const char* key : {"gold", "wood", "stone"})
+            layout_->setNumber(formatText("%sNum", key), result.integer(key));
+    }
+    for (const char* key : {"gold", "wood", "stone"}) {
+        if (layout_->getNode(formatText("%sNum1", key))) {
+            layout_->setNumber(formatText("%sNum1", key), result.integer(formatText("sys%s", key)));
+        }
+    }
+    Menu* cards = layout_->menu("lotteryMenu");
+    for (int k = 0; k < kCards; ++k) {
+        if (MenuItem* card = layout_->menuItem("lotteryMenu", k)) card->runAction(pulse(k));
+    }
+    if (cards) layout_->addMenuHandlers("lotteryMenu", {this, &PvPBattleEndPopup::doLottery});
+    layout_->addMenuHandlers("closeBtn", {this, &PvPBattleEndPopup::buttonClose});
+    closeAllowed_ = false;
+}
+
+void PvPBattleEndPopup::buildLoss(const Dictionary& result) {
+    layout_ = ui::at(VLUIView::load("template_pvpbattle_lose.plist"), ui::designOrigin());
+    const bool ladder = battleType_ == kLadder;
+    layout_->setPartVisible("rankchangeText", ladder);
+    layout_->setPartVisible("sysLayer", !ladder);
+    for (const char* key : {"gold", "wood", "stone"}) {
+        layout_->setNumber(formatText("%sNum1", key), result.integer(formatText("sys%s", key)));
+    }
+    layout_->setText("encourage1", Configs::getText("ui_battlelose_encourage1"));
+    layout_->setText("encourage2", Configs::getText("ui_battlelose_encourage2"));
+    layout_->addMenuHandlers("adviceMenu", {this, &PvPBattleEndPopup::onAdvice});
+    layout_->addMenuHandlers("closeBtn", {this, &PvPBattleEndPopup::buttonClose});
+}
+
+// The emblem, and the result after a tap
+
+void PvPBattleEndPopup::onEnter() {
+    Layer::onEnter();
+    enabled_ = true;
+    closable_ = false;
+    shown_ = false;
+    intro_ = won_ ? createVictoryEmblem() : createDefeatEmblem();
+    addChild(intro_, 2, kIntroTag);
+    if (won_) AudioUtils::playEffect("battle_end_cheer.mp3");
+    runAction(act::after(kIntroSeconds, [this] { showGoOn(); }));
+}
+
+void PvPBattleEndPopup::showGoOn() {
+    addChild(createContinuePrompt(), 2, kPromptTag);
+    if (!won_) addChild(createDefeatReason(loseType_ == kLoseByTime), 2, kReasonTag);
+    setCanClose();
+}
+
+void PvPBattleEndPopup::onTouchEnded(Touch*) {
+    if (shown_ || !closable_) return;
+    if (intro_ && intro_->getParent()) intro_->stopAllActions();
+    show();
+}
+
+void PvPBattleEndPopup::show() {
+    shown_ = true;
+    for (const int tag : {kIntroTag, kPromptTag, kReasonTag}) removeChildByTag(tag);
+    intro_ = nullptr;
+    layout_->setVisible(true);
+    setScale(0.8f);
+    runAction(act::easeBackOut(act::scaleTo(0.2f, 1)));
+}
+
+// The lottery
+
+void PvPBattleEndPopup::doLottery(Node* card) {
+    onReply(commands::kPvpLottery, this, &PvPBattleEndPopup::onLottery);
+    sendCommand(commands::kPvpLottery, card ? card->getTag() : 0);
+}
+
+// A refused draw leaves the cards to be tapped again. So that a server that refuses every time cannot keep the
+// player here, a refusal also lets the popup close.
+void PvPBattleEndPopup::onLottery(const Reply& reply) {
+    stopReplies(commands::kPvpLottery, this);
+    const int code = reply.code(kLotteryFields);
+    closeAllowed_ = true;
+    if (code == Reply::kNetworkFailure) {
+        NetManager::handleErrorMessage(code);
+    } else if (code != Reply::kSuccess) {
+        showTip("system_error");
+    } else {
+        turnCards(reply.integer(kDrawnField), reply);
+    }
+}
+
+void PvPBattleEndPopup::turnCards(int drawn, const Reply& reply) {
+    layout_->setPartVisible("lotteryMenu", false);
+    for (int k = 0; k < kCards; ++k) {
+        const MenuItem* place = layout_->menuItem("lotteryMenu", k);
+        if (!place) continue;
+        Sprite* face = ui::sprite(k == drawn ? "ui_pvp_lottery_back1.png" : "ui_pvp_lottery_back0.png");
+        const Record parts = reply.record(kFirstCardField + k);
+        if (reply.has(kFirstCardField + k) && parts.size() >= 2) {
+            const Reward reward{parts.integer(0), parts.integer(1), parts.integer(2), parts.integer(3)};
+            Node* tip =
+                SpriteWithTip::createWithTitle(reward.icon(), reward.nameLabel(12), reward.description(), {160, 36});
+            ui::addCentred(face, tip);
+            if (Label* name = reward.nameLabel(10)) {
+                ui::add(layout_.get(), ui::named(name, formatText("lotteryName%d", k)),
+                        place->getPosition() + Point{0, -52});
+            }
+            if (k == drawn) reward.grant();
+        }
+        CardSprite* card = CardSprite::create(face, ui::sprite("ui_pvp_lottery_back0.png"), kCardTurnSeconds);
+        ui::add(layout_.get(), ui::named(card, formatText("lottery%d", k)), place->getPosition());
+        card->openCard();
+    }
+}
+
+// Leaving
+
+void PvPBattleEndPopup::buttonClose() {
+    if (closeAllowed_) return close();
+    onTouchEnded(nullptr);
+}
+
+void PvPBattleEndPopup::onAdvice(Node* button) {
+    const Player* player = Player::getInstance();
+    switch (button->getTag()) {
+        case kSummon:
+            MainScene::getInstance()->pushContent(kViewShop, true);
+            close();
+            break;
+        case kHero:
+            close();
+            dispatch(events::kShowHeroDetail, player->getActiveHero());
+            break;
+        case kSoldier:
+            close();
+            if (const Array* soldiers = player->getActiveSoliders())
+                dispatch(events::kShowSoldierDetail, soldiers->at(0));
+            break;
+        default: showTip("tip_equip_locked");
+    }
+}
+
+void PvPBattleEndPopup::exitBattleScene() {
+    dispatch(events::kClosePvpBattle);
+}

@@ -1,0 +1,89 @@
+#include "pvp/battle/PvPBattleRules.h"
+
+#include "core/Reply.h"
+#include "engine/values/Dictionary.h"
+#include "model/Player.h"
+
+namespace pvp_rules {
+namespace {
+
+enum EndField {
+    kRankField = 1,
+    kLadderCountField,
+    kLootCountField,
+    kHonorTotalField,
+    kGoldTotalField,
+    kDiamondTotalField,
+    kWoodTotalField,
+    kStoneTotalField,
+    kHonorGainField,
+    kGoldGainField,
+    kWoodGainField = 12,
+    kStoneGainField,
+    kSystemGoldField,
+    kSystemWoodField = 16,
+    kSystemStoneField,
+};
+
+constexpr int kHealPercent = 0;
+constexpr int kHealPoints = 1;
+/// The clock stops at -1, and a result seconds later still counts as lost in time.
+constexpr int kLatestOutOfTime = -9;
+
+}  // namespace
+
+Outcome decide(bool baseBeaten, bool attacksInFlight, int secondsLeft, bool heroFallen) {
+    if (baseBeaten) return attacksInFlight ? Outcome::kRunning : Outcome::kWon;
+    if (secondsLeft < 0) return Outcome::kOutOfTime;
+    return heroFallen ? Outcome::kHeroFell : Outcome::kRunning;
+}
+
+int loseType(int secondsLeft) {
+    return secondsLeft >= kLatestOutOfTime && secondsLeft <= -1 ? 1 : 2;
+}
+
+int healAmount(int mode, float value, int fullHp) {
+    if (mode == kHealPoints) return static_cast<int>(value);
+    if (mode == kHealPercent) return static_cast<int>(static_cast<float>(fullHp) * value / 100);
+    return 0;
+}
+
+int manaLoss(int value, int segmentSize) {
+    constexpr int kLeastTenths = 4;
+    return value >= kLeastTenths ? value / 10 : value * segmentSize;
+}
+
+float towerSkillDamage(int value, int damageType, const Guard& guard) {
+    return skillDamage(value, damageType == kDamageBurning ? kDamageMagic : damageType, guard);
+}
+
+Dictionary* endData(const Reply& reply, bool won, int battleType, int originRank) {
+    Dictionary* data = Dictionary::create();
+    data->setInteger("result", won ? 1 : 0);
+    data->setInteger("battleType", battleType);
+    for (const auto& [key, field] : {std::pair{"honor", kHonorGainField},
+                                     {"gold", kGoldGainField},
+                                     {"wood", kWoodGainField},
+                                     {"stone", kStoneGainField},
+                                     {"sysgold", kSystemGoldField},
+                                     {"syswood", kSystemWoodField},
+                                     {"sysstone", kSystemStoneField}}) {
+        data->setInteger(key, reply.integer(field));
+    }
+    data->setInteger("originRank", originRank);
+    return data;
+}
+
+void storeTotals(const Reply& reply) {
+    Player* player = Player::getInstance();
+    player->setPvPRanking(reply.integer(kRankField));
+    player->setPvPTimes(reply.integer(kLadderCountField));
+    player->setLootTimes(reply.integer(kLootCountField));
+    player->setHonor(reply.integer(kHonorTotalField));
+    player->setGold(reply.integer(kGoldTotalField));
+    player->setCrystal(reply.integer(kDiamondTotalField));
+    player->setWood(reply.integer(kWoodTotalField));
+    player->setStone(reply.integer(kStoneTotalField));
+}
+
+}  // namespace pvp_rules

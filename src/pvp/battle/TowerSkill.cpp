@@ -1,0 +1,24 @@
+#include "pvp/battle/TowerSkill.h"
+
+#include "core/Configs.h"
+
+namespace {
+
+/// From a building's place in the base to the middle of its muzzle in the battle.
+constexpr Point kMuzzleOffset{35, 270};
+
+}  // namespace
+
+TowerSkill* TowerSkill::create(int gem, int level, int damage, int damageType, Point towerPosition) {
+    auto* skill = construct<TowerSkill>(gem, level);
+    skill->setSkillDetail(configs()->getTowerSkillDetailConfig(gem, level));
+    skill->setDamage(damage);
+    skill->setDamageType(damageType);
+    skill->setBossPos(towerPosition + kMuzzleOffset);
+    skill->findScript();
+    return skill;
+}
+
+TowerSkill::TowerSkill(int gem, int level) : ScriptedSkill("TowerSkill"), gem_(gem), level_(level) {
+    setTargetType(kOwnSide);
+}

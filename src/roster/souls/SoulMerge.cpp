@@ -1,0 +1,57 @@
+#include "roster/souls/SoulMerge.h"
+
+#include "core/NetManager.h"
+#include "model/Player.h"
+#include "model/bag/ItemManager.h"
+#include "model/bag/Soul.h"
+#include "roster/souls/MergeContent.h"
+#include "ui/Ui.h"
+
+namespace soul_merge {
+
+bool isReady(const Soul* soul) {
+    return soul && soul->getAmount() >= soul->getSynthAmount();
+}
+
+int missing(const Soul* soul) {
+    return soul->getSynthAmount() - soul->getAmount();
+}
+
+void offer(const Soul* soul, Handler onConfirmed) {
+    const int price = soul->getSynthPrice();
+    if (Player::getInstance()->getGold() < price) return showTip("tip_gold_insufficient");
+    NormalPopup::ask(Configs::getText("tip_merge", price), std::move(onConfirmed));
+}
+
+void apply(Soul* soul, int gold) {
+    Player* player = Player::getInstance();
+    player->setGold(gold);
+    dispatch(events::kUpdatePlayer);
+
+    soul->setAmount(soul->getAmount() - soul->getSynthAmount());
+    ItemManager::getInstance()->updateItem(kItemSoul, soul->getMid(), -soul->getSynthAmount());
+
+    if (soul->getSoulType() == Soul::kHeroSoul) {
+        player->setHeroDirty(true);
+        player->setHeroNum(player->getHeroNum() + 1);
+    } else {
+        player->setSoldierDirty(true);
+        player->setSoldierNum(player->getSoldierNum() + 1);
+    }
+}
+
+void showFailure(int code) {
+    if (code == Reply::kNetworkFailure) {
+        NetManager::handleErrorMessage(code);
+    } else {
+        showTip("tip_merge_fail");
+    }
+}
+
+void present(Node* parent, Soul* soul) {
+    MergeContent* presentation = MergeContent::create();
+    presentation->merge(soul);
+    parent->addChild(presentation, kPresentationZ);
+}
+
+}  // namespace soul_merge

@@ -1,0 +1,320 @@
+// Tutorial phases 12 to 16: the team's hero, the star chest, the missions, soldier growth and the last stage.
+
+#include "app/MainScene.h"
+#include "battle/BattleScene.h"
+#include "core/Events.h"
+#include "engine/scene/Director.h"
+#include "tutorial/phases/TutorialPhase.h"
+
+namespace {
+
+constexpr TutorialPhase::Look kCampaignLook{
+    .view = kViewDungeon, .maskSize = {275, 47}, .maskAt = {17, 230}, .keepsLateMask = true};
+
+}  // namespace
+
+/// A phase that points at one control per step.
+class PointingPhase : public TutorialPhase {
+public:
+    using TutorialPhase::TutorialPhase;
+
+protected:
+    void point(int number, float x, float y, float w, float h, float handX, float handY) {
+        enter(number);
+        rowsOf(number);
+        hole(x, y, w, h);
+        hand(handX, handY);
+    }
+    void pointAtCampaignButton() {
+        dim(0.6f);
+        clearMask();
+        hole(0, 0, 60, 60);
+        hand(30, 20);
+    }
+    void pointAtBack() {
+        hole(7, 450, 36, 29);
+        hand(30, 460);
+    }
+};
+
+/// Phase 12: the team editor again, this time for the team's hero.
+class GuidePhase10 : public PointingPhase {
+public:
+    GuidePhase10()
+        : PointingPhase({.view = kViewHome, .maskSize = {80, 47}, .maskAt = {211, 180}, .gate = Gate::kBelow}) {}
+
+protected:
+    void enterStep(int reported) override {
+        switch (reported) {
+            case kStep1:
+                begin(kStep1);
+                playStep(kStep2);
+                break;
+            case kStep2: point(kStep2, 229, 203, 82, 32, 300, 200); break;
+            case kStep4: point(kStep4, 98, 417, 61, 59, 155, 417); break;
+            case kStep5: point(kStep5, 221, 216, 82, 32, 290, 216); break;
+            case kStep6:
+                enter(kStep6);
+                checkpoint(12);
+                rowsOf(kStep6);
+                playStep(kStepExtra);
+                break;
+            case kStepExtra:
+                if (step != kStep6) break;
+                clearMask();
+                hole(220, 342, 82, 32);
+                hand(290, 352);
+                break;
+            case kStep7:
+                enter(kStep7);
+                clearMask();
+                pointAtCampaignButton();
+                break;
+            case kStep8:
+                enter(kStep8);
+                clearMask();
+                dropMask();
+                finish();
+                break;
+            default: TutorialPhase::enterStep(reported);
+        }
+    }
+
+    void onTap() override {
+        if (step == kStep7 && !nextRow()) finish();
+    }
+};
+
+/// Phase 13: the fifth stage, then the star chest.
+class GuidePhase11 : public PointingPhase {
+public:
+    GuidePhase11() : PointingPhase(kCampaignLook) {}
+
+protected:
+    int winCheckpoint() const override { return 13; }
+
+    void enterStep(int reported) override {
+        switch (reported) {
+            case kStep1:
+                begin(kStep1);
+                rowsOf(kStep1);
+                pointAtWorldMap();
+                break;
+            case kStep2:
+                enter(kStep2);
+                rowsOf(kStep2);
+                click_firststage();
+                break;
+            case kStep4:
+                enter(kStep4);
+                moveHome();
+                if (!rowsOf(kStep4)) pointAtChest();
+                break;
+            case kStep5:
+                enter(kStep5);
+                dropMask();
+                finish();
+                break;
+            default: TutorialPhase::enterStep(reported);
+        }
+    }
+
+    bool admits(int reported) const override {
+        if (reported == kStep4) return step == kStep2;
+        return TutorialPhase::admits(reported);
+    }
+
+    void onTap() override {
+        if (step != kStep4) return;
+        // The fourth row shows the chest, and the rows go on over it.
+        if (rowIndex < 3 && nextRow()) return;
+        hideAllDialogue();
+        pointAtChest();
+        if (hasNextRow()) nextRow();
+    }
+
+private:
+    void pointAtChest() {
+        hole(174, 62, 41, 41);
+        hand(210, 62);
+    }
+};
+
+/// Phase 14: the sixth stage, whose victory opens the missions.
+class GuidePhase12 : public PointingPhase {
+public:
+    GuidePhase12() : PointingPhase(kCampaignLook) {}
+
+protected:
+    int winCheckpoint() const override { return 14; }
+
+    bool admits(int reported) const override {
+        if (reported == kStep4) return step < kStep4;
+        if (reported == kStep6) return true;
+        return TutorialPhase::admits(reported);
+    }
+
+    void enterStep(int reported) override {
+        switch (reported) {
+            case kStep1:
+                begin(kStep1);
+                playStep(kStep2);
+                break;
+            case kStep2:
+                enter(kStep2);
+                rowsOf(kStep2);
+                click_firststage();
+                break;
+            case kStep4:
+                enter(kStep4);
+                leaveBattle();
+                break;
+            case kStep5:
+                enter(kStep5);
+                hole(265, 320, 50, 50);
+                hand(300, 315);
+                break;
+            case kStep6:
+                step = kStep6;
+                dropMask();
+                hideAllDialogue();
+                break;
+            default: TutorialPhase::enterStep(reported);
+        }
+    }
+
+private:
+    void leaveBattle() {
+        dispatch(events::kGuideBattleendClose);
+        BattleScene* battle = BattleScene::getInstance();
+        battle->unscheduleAll();
+        moveHome();
+        MainScene* home = MainScene::getInstance();
+        if (Director::getInstance()->getRunningScene() != home) {
+            Director::getInstance()->replaceScene(home);
+            home->showHome();
+        }
+        battle->clean();
+        dispatch(events::kGuideDungeonmapResume);
+    }
+};
+
+/// Phase 15: sacrificing soldiers to a soldier and raising its stars.
+class GuidePhase13 : public PointingPhase {
+public:
+    GuidePhase13() : PointingPhase({.maskSize = {275, 47}, .maskAt = {17, 230}}) {}
+
+protected:
+    bool admits(int reported) const override {
+        if (reported >= kStep7 && reported <= kStep9) return step < reported;
+        return TutorialPhase::admits(reported);
+    }
+
+    void enterStep(int reported) override {
+        switch (reported) {
+            case kStep1:
+                begin(kStep1);
+                moveHome();
+                rowsOf(kStep1);
+                hole(0, 80, 80, 100);
+                hand(80, 80);
+                break;
+            case kStep2: point(kStep2, 129, 5, 60, 29, 169, 12); break;
+            case kStep3: point(kStep3, 2, 52, 54, 54, 30, 60); break;
+            case kStep4:
+                enter(kStep4);
+                hole(177, 4, 60, 29);
+                hand(230, 12);
+                break;
+            case kStepExtra:
+                // The sacrifice went through; the soldier screen tells the rest in a popup of its own.
+                checkpoint(15);
+                hideAllDialogue();
+                dropMask();
+                break;
+            case kStep5:
+                enter(kStep5);
+                MainScene::getInstance()->addChild(mask, kMaskZ);
+                break;
+            case kStep6:
+                enter(kStep6);
+                rowsOf(kStep6);
+                window(2, 52, 318, 54);
+                break;
+            case kStep7:
+                enter(kStep7);
+                clearMask();
+                if (!rowsOf(kStep7)) pointAtBack();
+                break;
+            case kStep8:
+                enter(kStep8);
+                pointAtBack();
+                break;
+            case kStep9:
+                enter(kStep9);
+                pointAtCampaignButton();
+                break;
+            case kStep10:
+                enter(kStep10);
+                dropMask();
+                finish();
+                break;
+            default: break;
+        }
+    }
+
+    void onTap() override {
+        if (step == kStep6) {
+            nextRow();
+            hole(129, 5, 60, 29);
+            hand(169, 12);
+        } else if (step == kStep7 && !nextRow()) {
+            pointAtBack();
+        }
+    }
+};
+
+/// Phase 16: the story of the last stage on the map, then the stage itself; winning it ends the tutorial.
+class GuidePhase14 : public PointingPhase {
+public:
+    GuidePhase14() : PointingPhase(kCampaignLook) {}
+
+    // Nothing is dimmed in this phase: only the hand and the rows show, and every touch reaches the screens.
+    void preEnter() override {
+        openScreen();
+        openMask(MainScene::getInstance(), 275, 47, {17, 230}, false);
+    }
+
+protected:
+    void enterStep(int reported) override {
+        switch (reported) {
+            case kStep1:
+                begin(kStep1);
+                windowEverywhere();
+                hole(0, 93.5f, 320, 300);
+                hand(180, 165);
+                break;
+            case kStep2:
+                enter(kStep2);
+                rowsOf(kStep2);
+                click_firststage();
+                break;
+            case kStepExtra:
+                checkpoint(16);
+                finish();
+                break;
+            default: TutorialPhase::enterStep(reported);
+        }
+    }
+};
+
+GuidePhase* createLatePhase(int phase) {
+    switch (phase) {
+        case 12: return makeGuide<GuidePhase10>(11);
+        case 13: return makeGuide<GuidePhase11>(12);
+        case 14: return makeGuide<GuidePhase12>(13);
+        case 15: return makeGuide<GuidePhase13>(14);
+        case 16: return makeGuide<GuidePhase14>(15);
+        default: return nullptr;
+    }
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "tutorial/phases/Phases.h"
+
+/// What the tutorial's phases 4 to 16 share: the screen that they open, how their mask starts, which reports their
+/// steps take, and the fight button that a stage's information is pointed at by.
+class TutorialPhase : public GuidePhase {
+public:
+    struct Look {
+        /// The screen that the phase opens first, a CVIEW; none when negative.
+        int view = -1;
+        Size maskSize;
+        Point maskAt;
+        Gate gate = Gate::kPrevious;
+        /// The mask is cleared only when leaving steps 1 to 4; later steps build on what the fourth showed.
+        bool keepsLateMask = false;
+        /// Step 00 points at the fight button.
+        bool pointsAtFight = true;
+    };
+
+    explicit TutorialPhase(Look look) : GuidePhase(look.gate), look_(look) {}
+
+    void preEnter() override;
+
+protected:
+    bool clearsMaskOnLeaving() const override { return !look_.keepsLateMask || (step >= kStep1 && step <= kStep4); }
+    /// Step 00 and the battle's report of a won battle; phases pass what they do not handle themselves.
+    void enterStep(int reported) override;
+    /// The phase number that a won battle stores; none when 0.
+    virtual int winCheckpoint() const { return 0; }
+
+    /// Opens the screen of the look, without the mask.
+    void openScreen();
+    /// The world map, the usual first step of a campaign phase.
+    void pointAtWorldMap(float handX = 80, float handY = 142);
+    /// Ends the phase.
+    void finish();
+
+private:
+    Look look_;
+};

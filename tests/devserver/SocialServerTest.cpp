@@ -1,0 +1,110 @@
+#include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+
+#include "devserver/Server.h"
+#include "devserver/world/Text.h"
+#include "tests/support/Paths.h"
+
+namespace devserver {
+namespace {
+
+using testing::StartsWith;
+
+// The veteran and the first rivals of the seeded world.
+constexpr auto kPip = "1002";
+constexpr auto kBramble = "1003";
+constexpr auto kMagnus = "1013";
+
+std::string ask(int port, const std::string& request) {
+    const int connection = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    EXPECT_EQ(connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    send(connection, request.c_str(), request.size() + 1, MSG_NOSIGNAL);
+    std::string reply;
+    for (char c = 0; recv(connection, &c, 1, 0) == 1 && c != '\0';) reply += c;
+    close(connection);
+    return reply;
+}
+
+/// The seeded world, with the veteran signed in.
+class SocialServerTest : public testing::Test {
+protected:
+    void SetUp() override {
+        server.emplace(Options{.data = {test::dataDir()},
+                               .home = home.path(),
+                               .clock = [] { return int64_t{1'700'000'000}; },
+                               .complain = [](const std::string&) {}});
+        signIn("veteran");
+    }
+
+    void signIn(const std::string& name) {
+        const std::vector<std::string> fields = split(ask(server->loginPort(), "login;" + name), ';');
+        ASSERT_EQ(fields.size(), 4U);
+        uid = fields[2];
+        ASSERT_EQ(game("authorize", fields[3]), "authorize;0");
+    }
+
+    std::string game(const std::string& command, const std::string& arguments = "") {
+        return ask(server->gamePort(0), command + ";" + uid + ";phone" + (arguments.empty() ? "" : ";") + arguments);
+    }
+
+    test::TempDir home;
+    std::optional<Server> server;
+    std::string uid;
+};
+
+TEST_F(SocialServerTest, EachGiftIsRefusedWithItsOwnCode) {
+    EXPECT_THAT(game("acceptenergy", kPip), StartsWith("acceptenergy;0;"));
+    EXPECT_EQ(game("acceptenergy", kPip), "acceptenergy;37");
+    EXPECT_EQ(game("instantacceptenergy"), "instantacceptenergy;37");
+    EXPECT_EQ(game("sendenergy", kBramble), "sendenergy;0");
+    EXPECT_EQ(game("sendenergy", kBramble), "sendenergy;36");
+    EXPECT_EQ(game("sendenergy", kMagnus), "sendenergy;26");
+    EXPECT_EQ(game("sendenergy", uid), "sendenergy;103");
+    EXPECT_THAT(game("instantsendenergy"), StartsWith("instantsendenergy;0;3;"));
+    EXPECT_EQ(game("instantsendenergy"), "instantsendenergy;36");
+}
+
+TEST_F(SocialServerTest, RequestsAreAskedOnceAndAnsweredOnce) {
+    EXPECT_EQ(game("friendrequest", kMagnus), "friendrequest;0");
+    EXPECT_EQ(game("friendrequest", kMagnus), "friendrequest;23");
+    EXPECT_EQ(game("friendrequest", kPip), "friendrequest;24");
+    EXPECT_EQ(game("friendrequest", "999999"), "friendrequest;5");
+    EXPECT_EQ(game("addfriend", kMagnus), "addfriend;27");
+    EXPECT_EQ(game("deletefriend", kPip), "deletefriend;0");
+    EXPECT_EQ(game("deletefriend", kPip), "deletefriend;26");
+}
+
+// A message is kept escaped, so its bound counts the escapes.
+TEST_F(SocialServerTest, MessagesAreBoundedAndCleanAndLettersPayOnce) {
+    std::string commas;
+    for (int i = 0; i < 51; ++i) commas += "x44";
+    EXPECT_EQ(game("sendmail", std::string(kPip) + ";" + commas), "sendmail;44");
+    EXPECT_EQ(game("sendmail", std::string(kPip) + ";free diamondsx44 now"), "sendmail;47");
+    EXPECT_EQ(game("sendmail", "999999;hello"), "sendmail;5");
+    EXPECT_EQ(game("sendmail", std::string(kPip) + ";" + commas.substr(3)), "sendmail;0");
+
+    const std::vector<std::string> mails = split(game("loadmail"), ';');
+    ASSERT_GE(mails.size(), 3U);
+    const std::string newest = split(mails[3], ',').front();
+    EXPECT_EQ(game("acceptmailitem", newest), "acceptmailitem;0");
+    EXPECT_EQ(game("acceptmailitem", newest), "acceptmailitem;46");
+    EXPECT_EQ(game("deletemail", newest), "deletemail;0;" + newest);
+    EXPECT_EQ(game("deletemail", newest), "deletemail;45");
+    EXPECT_EQ(game("openmail", "x"), "openmail;100");
+}
+
+TEST_F(SocialServerTest, APlayerFindsTheWelcomeLetterOnce) {
+    signIn("Wren");
+    EXPECT_THAT(game("loadmail"), StartsWith("loadmail;0;1;1,0,1,0,"));
+    EXPECT_THAT(game("loadmail"), StartsWith("loadmail;0;1;"));
+    EXPECT_EQ(game("openmail", "1"), "openmail;0;1;0;welcome;2;4,0,1000,0;9,1,2,0");
+    EXPECT_EQ(game("getnewmailnum"), "getnewmailnum;0;0");
+}
+
+}  // namespace
+}  // namespace devserver

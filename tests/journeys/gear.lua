@@ -1,0 +1,211 @@
+-- Gear: fragments merged, a piece worn in each of the six slots, a full set, changes, upgrades and sales, and the
+-- bag's other pages and the material screen, full and empty. The server's books match the screens after a restart.
+
+local function gear_of(mid)
+    for _, gear in ipairs(server_account().gears) do
+        if gear.mid == mid then return gear end
+    end
+end
+local function stock(list, mid)
+    for _, pair in ipairs(list) do
+        if pair[1] == mid then return pair[2] end
+    end
+    return 0
+end
+local function worn_by(hero)
+    local worn = {}
+    for _, gear in ipairs(server_account().gears) do
+        if gear.heroId == hero then worn[#worn + 1] = gear.mid end
+    end
+    table.sort(worn)
+    return table.concat(worn, ",")
+end
+local function wear(slot, name)
+    tap("gearSlot" .. slot)
+    wait_for("Choose Gear")
+    tap("putOnGear", {near = name})
+    wait_gone("Choose Gear")
+    wait(0.5)
+end
+
+start{account = "veteran"}
+local gold = server_account().gold
+local hero = server_account().teams[1].heroId
+
+-- Ten pieces of a War Medal make one; the cell shows what is left, and the popup leads to the upgrade.
+tap("bagBtn")
+wait_for("Pieces of gear:")
+shot("gear-page")
+tap("Pieces")
+wait_for("War Medal Piece")
+wait_for("Not enough pieces")
+shot("fragments")
+-- A reply cut short changes nothing.
+reply("mergegear", "mergegear;0")
+tap("mergeBtn", {near = "War Medal Piece"})
+wait_for("Network problem")
+assert(sees("12/10") and not sees("New Gear!"))
+assert_equal(stock(server_account().fragments, 16), 12, "fragments after the short reply")
+wait(2)
+tap("mergeBtn", {near = "War Medal Piece"})
+wait_for("New Gear!")
+wait(1)
+shot("merged")
+assert_equal(stock(server_account().fragments, 16), 2, "fragments left")
+assert(gear_of(16), "the merged medal")
+assert(sees("2/10"))
+tap("upgradeBtn", {within = "GearMergeResultPopup"})
+wait_for("装备强化")
+shot("upgrade-panel")
+lose_reply("upgradegear")
+tap("Upgrade", {within = "GearUpgrade"})
+wait_for("Network problem", 25)
+assert(sees("War Medal+0"), "no level without an answer")
+wait(2)
+tap("Upgrade", {within = "GearUpgrade"})
+wait_for("War Medal+2")
+wait(1.2)
+assert_equal(gear_of(16).level, 2, "medal level: the lost answer's upgrade and this one")
+local cost = gold - server_account().gold
+assert(cost > 0, "the upgrade cost gold")
+tap("back")
+wait_gone("装备强化")
+
+-- The other pages, and a piece's information from its picture.
+tap("Supplies")
+wait_for("Gold Key")
+shot("supplies")
+tap("Materials")
+wait_for("Wild Herb")
+wait(1)
+shot("materials")
+tap("Other")
+wait_for("Nothing here yet.")
+shot("other")
+tap("Gear", {within = "tabMenu"})
+wait_for("Star Wand+0")
+wait(1)
+tap(33, find("Star Wand+0").y)
+wait_for("Starweaver Set")
+assert(sees("Spins starlight into spells.") and not sees("Take Off"))
+shot("bag-info")
+tap("back")
+wait_gone("Starweaver Set")
+
+-- The fragment tab's badge stays while a pile is ready, and goes with the last merge, whose piece the active hero
+-- is then shown to wear.
+tap("Pieces")
+wait_for("Signet Piece")
+assert(sees_image("ui_main_new_sign.png"), "the badge of the ready signet pieces")
+tap("mergeBtn", {near = "Signet Piece"})
+wait_for("New Gear!")
+wait_until(function() return not sees_image("ui_main_new_sign.png") end, 3, "the badge to go")
+wait(1)
+shot("no-badge")
+tap("Equip a Hero")
+wait_for("gearSlot1")
+wait(1.5)
+assert(sees("Lion Knight LV20"))
+
+-- A piece in each of the six slots, four of them a set.
+wear(1, "Lion Blades")
+wear(2, "Lion Helm")
+wear(3, "Lion Shield")
+wear(4, "Lion Boots")
+wear(5, "Copper Ring")
+wear(6, "Bead Charm")
+assert_equal(worn_by(hero), "5,6,11,12,13,14", "worn pieces")
+shot("six-slots")
+
+tap("gearSlot2")
+wait_for("Lionheart Set")
+drag(160, 100, 160, 420)
+wait(0.5)
+shot("full-set")
+
+-- A change, which takes the helm off, and an upgrade to the most that the gold buys.
+tap("Change")
+wait_for("Choose Gear")
+tap("putOnGear", {near = "Scout Cap"})
+wait_gone("Choose Gear")
+wait(0.5)
+assert_equal(worn_by(hero), "2,5,6,11,13,14", "after the change")
+tap("gearSlot1")
+wait_for("Lionheart Set")
+tap("upgradeGear")
+wait_for("装备强化")
+tap("Max Upgrade")
+wait_for("Lion Blades+30")
+wait(1.2)
+shot("max-upgrade")
+assert_equal(gear_of(11).level, 30, "blades level")
+assert(sees("This gear is at its highest level.") and not sees("Max Upgrade"))
+tap("back")
+
+-- Taking off.
+tap("gearSlot6")
+wait_for("Bead Charm+0")
+tap("Take Off")
+wait_gone("Bead Charm+0")
+wait(0.5)
+assert_equal(worn_by(hero), "2,5,11,13,14", "after taking off")
+shot("taken-off")
+tap("back")
+wait(1)
+tap("back")
+wait_for("bagBtn")
+
+-- Selling two unworn pieces.
+tap("bagBtn")
+wait_for("Pieces of gear:")
+tap("sellBtn")
+wait_for("Gear picked:")
+local before = server_account().gold
+wait_for("Lion Helm+0")
+wait(1)
+tap(200, find("Lion Helm+0").y)
+tap(200, find("Iron Dagger+0").y)
+wait(0.3)
+assert_equal(text_of("sellNumText"), "2")
+local price = tonumber(find("priceText", {within = "sellLabels"}).text)
+shot("sale")
+-- A refusal leaves the selection as it was.
+reply("sellgears", "sellgears;63")
+tap("sellBtn")
+wait(1)
+assert_equal(text_of("sellNumText"), "2")
+assert(gear_of(12) and gear_of(1), "refused pieces are kept")
+tap("sellBtn")
+wait_for("Gear sold: 2.")
+assert_equal(server_account().gold, before + price, "gold after the sale")
+assert(not gear_of(12) and not gear_of(1), "sold pieces are gone")
+tap("back")
+wait_for("Pieces of gear:")
+tap("back")
+wait_for("bagBtn")
+
+-- The material screen, full and then empty.
+tap("materialsButton")
+wait_for("Wild Herb")
+wait(1)
+shot("material-screen")
+tap("back")
+wait_for("bagBtn")
+edit_account({items = {}})
+restart()
+assert_equal(text_of("gold"), tostring(server_account().gold), "gold after the restart")
+tap("materialsButton")
+wait_for("You have no materials yet.")
+wait(0.5)
+shot("no-materials")
+tap("back")
+wait_for("bagBtn")
+
+-- What the screens showed is what the server keeps.
+tap("bagBtn")
+wait_for("Pieces of gear:")
+assert_equal(text_of("gearNumText"), tostring(#server_account().gears), "pieces after the restart")
+tap("Pieces")
+wait_for("War Medal Piece")
+wait_for("2/10")
+assert(not sees_image("ui_main_new_sign.png"), "no badge after the restart")

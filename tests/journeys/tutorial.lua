@@ -1,0 +1,122 @@
+-- A new player's first play: the intro, the first battle, the name, and the phases that follow, by tapping only where
+-- the hand and the windows point and swiping in battles. The tutorial goes on into the shop, whose summon comes next.
+
+local board = require("board")
+local guide = require("guide")
+
+local function inside(place, x, y, w, h)
+    return place.x > x and place.x < x + w and place.y > y and place.y < y + h
+end
+
+-- A swap that starts inside a window of the mask.
+local function swap_within(x, y, w, h)
+    for _, swap in ipairs(board.wait_settled().swaps) do
+        if swap.tiles > 0 and inside(swap.from, x, y, w, h) then return board.make(swap) end
+    end
+    error("no swap inside the window")
+end
+
+local function stored() return server_account().guideRecord end
+
+start{account = "fresh"}
+wait_for("GuideTextLayer")
+wait(1.5)
+shot("intro")
+guide.rows(5)
+
+-- Phase 2: the first battle, on a narrow board.
+wait_for("BattleScene")
+wait(1.5)
+shot("first-battle")
+guide.rows(1)
+shot("swipe-hint")
+swap_within(95, 150, 124, 44)
+wait_until(function() return not guide.box() end, 5, "the hint to go")
+wait_until(guide.box, 10, "the free play")
+shot("free-play")
+guide.follow(function() return probe.guide().step >= 5 end, "the boss")
+shot("boss")
+guide.follow(function() return probe.guide().step >= 10 end, "the reinforcements")
+shot("reinforcements")
+guide.follow(function() return guide.phase() == 3 end, "the naming")
+assert_equal(stored(), 2, "the record after the first battle")
+
+-- Phase 3: the name.
+guide.rows(2)
+wait_for("nickInput")
+wait(0.5)
+shot("naming")
+tap("diceMenu")
+wait(0.3)
+assert(text_of("nickInput") ~= "", "the dice give a name")
+tap("nickInput")
+enter("Ayla")
+tap("setNickBtn")
+wait_until(function() return server_account().nickname == "Ayla" end, 5, "the new name")
+assert_equal(stored(), 3, "the record once the name is chosen")
+guide.rows(1)
+shot("campaign-button")
+
+-- A tap outside the window does nothing: the shop stays shut.
+tap(186, 29)
+wait(1)
+assert(scene() == "MainScene" and not sees("DungeonContent") and guide.phase() == 3, "the shop button was taken")
+guide.tap_hand()
+wait_for("DungeonContent")
+guide.rows(2)
+
+-- Phases 4 to 16: the first stage, a hero's sacrifice, the hero's skill, the first boss, the summons, the teams, the
+-- star chest, the missions, a soldier's growth, and the last stage.
+-- Where some of the hands must point: the shop, its summons, the way out of a summon and the missions.
+local windows = {
+    [8] = {{step = 2, x = 161, y = 4, w = 50, h = 50, name = "shop-button"},
+           {step = 3, x = 13, y = 38, w = 148, h = 100, name = "spark-summon"},
+           {step = 4, x = 51, y = 177, w = 111, h = 143, name = "summon-button"},
+           {step = 5, x = 220, y = 68, w = 77, h = 29, name = "summoned"}},
+    [11] = {{step = 3, x = 162, y = 38, w = 148, h = 100, name = "diamond-summon"},
+            {step = 5, x = 220, y = 68, w = 77, h = 29, name = "summoned-hero"}},
+    [14] = {{step = 5, x = 265, y = 320, w = 50, h = 50, name = "missions-button"}},
+}
+for phase = 4, 16 do
+    guide.reach(phase)
+    wait(1)
+    shot("phase-" .. phase)
+    assert_equal(probe.guide().phase, phase)
+    for _, window in ipairs(windows[phase] or {}) do
+        guide.follow(function() return probe.guide().step == window.step and guide.hand() ~= nil end, window.name)
+        assert(inside(guide.pointed(), window.x, window.y, window.w, window.h), "the hand at " .. window.name)
+        shot(window.name)
+    end
+    if phase == 14 then
+        -- The missions are the guide's last window; closing them ends the phase.
+        guide.tap_hand()
+        wait_for("Reach level 5.")
+        wait(1)
+        shot("missions")
+        tap("close")
+    end
+end
+assert_equal(server_account().nickname, "Ayla")
+guide.reach(17)
+wait(2)
+shot("free-play")
+assert(not probe.guide().guiding, "the tutorial is over")
+
+-- Records travel on connections of their own, so they may arrive in any order.
+local sent = {}
+for _, exchange in ipairs(traffic("guiderecord")) do
+    local record = exchange.request:match("(%d+)$")
+    sent[record] = (sent[record] or 0) + 1
+end
+for phase = 2, 15 do assert(sent[tostring(phase)], "the checkpoint of phase " .. phase) end
+assert(sent["16"] == 2 and sent["851"] == 1, "the last phase is stored twice, and then the first chapter's stories")
+-- The summons were the network client's own: the account holds what it had from the start.
+assert_equal(sent_count("summon"), 0)
+assert(stored() >= 851 and stored() < 0x1000000, "the record of the finished tutorial")
+
+-- The next login shows the plain home page.
+restart()
+wait_for("campaignBtn")
+wait(1)
+assert(not probe.guide().guiding and not guide.box() and not guide.hand(), "the home page is plain")
+shot("plain-home")

@@ -1,0 +1,187 @@
+#include <gmock/gmock.h>
+
+#include "core/NetManager.h"
+#include "engine/events/EventDispatcher.h"
+#include "model/Player.h"
+#include "tests/core/CoreTest.h"
+#include "tutorial/GuideManager.h"
+#include "tutorial/GuidePhase.h"
+
+namespace {
+
+/// A guide that writes down what reaches it.
+class Probe : public GuidePhase {
+public:
+    Probe() : GuidePhase(Gate::kPrevious) {}
+    void preEnter() override {}
+    std::vector<int> entered;
+    int taps = 0;
+    using GuidePhase::click_rect;
+    using GuidePhase::nextRow;
+    using GuidePhase::rowsOf;
+
+protected:
+    void enterStep(int reported) override {
+        entered.push_back(reported);
+        enter(reported);
+    }
+    void onTap() override { ++taps; }
+};
+
+class TutorialTest : public CoreTest {
+protected:
+    TutorialTest() {
+        writeTable("guide_texts",
+                   "name;content;pos;width;fadein;click;portrait;next\n"
+                   "Guide_7_1;Hello %s x44 and welcome.;1;0;0;0.5;0;0\n"
+                   "Guide_7_1;Second;0;0;0;-2;0;0\n");
+        Player::getInstance()->setNickname("Ada");
+    }
+    ~TutorialTest() override {
+        NetManager::sharedNetManager()->dropCommands();
+        GuideManager::guiding = false;
+        GuideManager::phase = 0;
+        GuideManager::record = 0;
+        GuideManager::getInstance()->localRecord = 0;
+    }
+
+    static void touch(Point point) {
+        EventDispatcher::getInstance()->touchBegan(point);
+        EventDispatcher::getInstance()->touchEnded(point);
+    }
+
+    Probe* guide(int guideId = 7) {
+        Probe* probe = make<Probe>();
+        probe->guideId = guideId;
+        stage(probe, GuidePhase::kGuideZ);
+        stage(probe->mask.get(), GuidePhase::kMaskZ);
+        probe->mask->onSetSpriteAndPosition(80, 47, {211, 180});
+        probe->mask->clear();
+        probe->mask->onTouch({probe, &GuidePhase::touchEndedHandler});
+        return probe;
+    }
+
+    /// A layer under the mask that counts the touches reaching it.
+    int* countTouchesBeneath() {
+        stage(Node::create(), -1)->listenToTouches({.began = [this](Touch*) { return ++beneath_ > 0; }});
+        return &beneath_;
+    }
+
+    int beneath_ = 0;
+};
+
+TEST_F(TutorialTest, TheMaskLetsTouchesThroughItsHolesOnlyAndHandsTheRestToItsGuide) {
+    Probe* probe = guide();
+    const int* beneath = countTouchesBeneath();
+    probe->canClose = true;
+
+    probe->mask->onAddSpriteAndPosition(46, 46, {251.5f, 266}, true);
+    touch({270, 290});
+    EXPECT_EQ(*beneath, 1);
+    EXPECT_EQ(probe->taps, 0);
+    touch({10, 10});
+    EXPECT_EQ(*beneath, 1);
+    EXPECT_EQ(probe->taps, 1);
+
+    // A window shows the screen but keeps its touches; clearing forgets every hole.
+    probe->closing = false;
+    probe->mask->showRect({0, 0, 320, 480});
+    probe->mask->clear();
+    touch({270, 290});
+    EXPECT_EQ(*beneath, 1);
+    EXPECT_EQ(probe->taps, 2);
+}
+
+TEST_F(TutorialTest, StepsTakeOnlyTheReportThatTheirGateExpects) {
+    Probe* probe = guide();
+    probe->step = 3;
+    probe->playStep(kStep5);
+    EXPECT_TRUE(probe->entered.empty());
+    probe->playStep(kStep4);
+    probe->playStep(kStep4);
+    probe->playStep(kStep5);
+    EXPECT_THAT(probe->entered, testing::ElementsAre(kStep4, kStep5));
+
+    // The fight button and the extra step are for every step.
+    probe->playStep(kStep00);
+    EXPECT_EQ(probe->entered.back(), kStep00);
+}
+
+TEST_F(TutorialTest, TheHandGoesBesideItsHoleAndThereIsOnlyOne) {
+    Probe* first = guide();
+    Probe* second = guide();
+    first->click_rect(10, 20, 40, 30, 5, -5);
+    Sprite* hand = GuidePhase::getGuideClick();
+    EXPECT_EQ(hand->getPosition(), Point(45, 25));
+    EXPECT_EQ(hand->getParent(), first->dialogueLayer.get());
+    second->click_firststage();
+    EXPECT_EQ(hand->getParent(), second->dialogueLayer.get());
+    EXPECT_EQ(first->dialogueLayer->getChildByTag(AutoDialogue::kHandTag), nullptr);
+}
+
+TEST_F(TutorialTest, RowsWaitForTheirTapOrMoveOnByThemselves) {
+    Probe* probe = guide();
+    EXPECT_FALSE(probe->rowsOf(2));
+    ASSERT_TRUE(probe->rowsOf(1));
+    EXPECT_FALSE(probe->canClose);
+    step(0.6);
+    EXPECT_TRUE(probe->canClose);
+    ASSERT_TRUE(probe->nextRow());
+
+    // The second row takes taps at once and moves on by itself after 2 s.
+    step(0.1);
+    EXPECT_TRUE(probe->canClose);
+    EXPECT_EQ(probe->taps, 0);
+    step(2);
+    EXPECT_EQ(probe->taps, 1);
+}
+
+TEST(FillNickname, FillsEveryMarkerWithoutReadingWhatItPutsIn) {
+    EXPECT_EQ(fillNickname("Hi %s, bye %s", "Ada"), "Hi Ada, bye Ada");
+    EXPECT_EQ(fillNickname("Hi %s!", "%s%s"), "Hi %s%s!");
+    EXPECT_EQ(fillNickname("No name", "Ada"), "No name");
+}
+
+TEST_F(TutorialTest, StageCheckpointsStayLocalInTheTutorialAndNeverGoBackAfterIt) {
+    GuideManager* guides = GuideManager::getInstance();
+    GuideManager::guiding = true;
+    GuideManager::phase = 9;
+    guides->recordStage(1, 2, 1);
+    EXPECT_EQ(guides->localRecord, (1 * 100 + 2) * 8 + 1);
+    EXPECT_EQ(GuideManager::record, 0);
+    EXPECT_TRUE(guides->checkStageRecorded(1, 2, 1));
+    EXPECT_FALSE(guides->checkStageRecorded(1, 2, 2));
+
+    GuideManager::guiding = false;
+    GuideManager::phase = 0;
+    GuideManager::record = GuideManager::kFriendsGuideDone | 818;
+    guides->recordStage(1, 2, 1);
+    EXPECT_EQ(GuideManager::record, GuideManager::kFriendsGuideDone | 818);
+    guides->recordStage(1, 6, 3);
+    EXPECT_EQ(GuideManager::record, GuideManager::kFriendsGuideDone | 851);
+    const GuideManager::Checkpoint told = guides->getStageRecord();
+    EXPECT_EQ(told.chapter, 1);
+    EXPECT_EQ(told.stage, 6);
+    EXPECT_EQ(told.step, 3);
+}
+
+TEST_F(TutorialTest, AGuideThatEndsInItsOwnStepLivesToTheEndOfTheFrame) {
+    GuideManager* guides = GuideManager::getInstance();
+    ASSERT_TRUE(guides->getFuncGuide(2));
+    guides->showFunc();
+    const WeakPtr<GuidePhase> elite = guides->funcGuideNode.get();
+    EXPECT_TRUE(GuideManager::inFuncGuide(2));
+
+    // The elite switch ends the guide from inside its own step.
+    guides->playFuncStep(kStep3);
+    EXPECT_FALSE(GuideManager::funcGuiding);
+    EXPECT_EQ(GuideManager::funcGuideId, GuideManager::kNoFuncGuide);
+    ASSERT_TRUE(elite.get());
+    EXPECT_FALSE(elite->getParent());
+    stepFrames(1);
+    EXPECT_FALSE(elite.get());
+    EXPECT_FALSE(guides->getFuncGuide(10));
+    EXPECT_EQ(GuideManager::funcGuideId, 10);
+}
+
+}  // namespace
