@@ -88,6 +88,9 @@ for phase = 4, 16 do
         shot(window.name)
     end
     if phase == 14 then
+        -- The free summons have left the purse on screen as the server keeps it.
+        assert_equal(tonumber(text_of("crystal")), server_account().diamonds, "the diamonds on screen")
+        assert_equal(tonumber(text_of("gold")), server_account().gold, "the gold on screen")
         -- The missions are the guide's last window; closing them ends the phase.
         guide.tap_hand()
         wait_for("Reach level 5.")
