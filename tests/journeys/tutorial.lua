@@ -1,5 +1,5 @@
--- A new player's first play: the intro, the first battle, the name, and the phases that follow, by tapping only where
--- the hand and the windows point and swiping in battles. The tutorial goes on into the shop, whose summon comes next.
+-- A new player's first play, from the intro through all sixteen phases to free play, by tapping only where the hand and
+-- the windows point and swiping in battles. Logging in again shows the plain home page.
 
 local board = require("board")
 local guide = require("guide")
@@ -60,7 +60,7 @@ shot("campaign-button")
 -- A tap outside the window does nothing: the shop stays shut.
 tap(186, 29)
 wait(1)
-assert(scene() == "MainScene" and not sees("DungeonContent") and guide.phase() == 3, "the shop button was taken")
+assert(not sees("ShopContent") and not sees("DungeonContent") and guide.phase() == 3, "the shop button was taken")
 guide.tap_hand()
 wait_for("DungeonContent")
 guide.rows(2)
