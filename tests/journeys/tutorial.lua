@@ -94,9 +94,7 @@ for phase = 4, 16 do
         -- The missions are the guide's last window; closing them ends the phase.
         guide.tap_hand()
         wait_for("Reach level 5.")
-        wait(1)
         shot("missions")
-        tap("close")
     end
 end
 assert_equal(server_account().nickname, "Ayla")
