@@ -69,6 +69,13 @@ guide.rows(2)
 -- star chest, the missions, a soldier's growth, and the last stage.
 -- Where some of the hands must point: the shop, its summons, the way out of a summon and the missions.
 local windows = {
+    [5] = {{step = 3, x = 0, y = 210, w = 170, h = 214, name = "hero"},
+           {step = 4, x = 88, y = 3, w = 60, h = 29, name = "hero-level-up"},
+           {step = 5, x = 2, y = 52, w = 54, h = 54, name = "hero-to-sacrifice"}},
+    [9] = {{step = 3, x = 35, y = 25, w = 61, h = 59, name = "soldier-out"},
+           {step = 5, x = 221, y = 216, w = 82, h = 32, name = "team-save"}},
+    [15] = {{step = 2, x = 129, y = 5, w = 60, h = 29, name = "soldier-level-up"},
+            {step = 3, x = 2, y = 52, w = 54, h = 54, name = "soldier-to-sacrifice"}},
     [8] = {{step = 2, x = 161, y = 4, w = 50, h = 50, name = "shop-button"},
            {step = 3, x = 13, y = 38, w = 148, h = 100, name = "spark-summon"},
            {step = 4, x = 51, y = 177, w = 111, h = 143, name = "summon-button"},
