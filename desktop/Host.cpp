@@ -18,7 +18,7 @@ using namespace engine;
 
 Host::Host(Options options) : options_(std::move(options)) {
     prepareFolders();
-    standInForJava([this] { library_.login(options_.account); });
+    standInForJava([this] { library_.login(options_.account); }, options_.openPage);
     if (options_.ownAccounts) library_.useOwnAccounts();
     library_.initApplication();
 }

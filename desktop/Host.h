@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "desktop/GameLibrary.h"
+#include "desktop/JavaSide.h"
 
 namespace desktop {
 
@@ -20,6 +21,8 @@ public:
         std::vector<std::filesystem::path> data;
         /// Where settings and downloads are kept.
         std::filesystem::path home;
+        /// Shows the bulletin's web page; the user's browser unless told otherwise.
+        PageOpener openPage = openInBrowser;
     };
 
     /// Loads the game and creates its application. Throws std::runtime_error, with a line for the user, when the

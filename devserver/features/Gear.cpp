@@ -1,6 +1,7 @@
 // Gear: putting it on and taking it off, merging fragments, upgrades and sales.
 
 #include <algorithm>
+#include <limits>
 
 #include "devserver/Feature.h"
 
@@ -12,6 +13,8 @@ constexpr int kNotEnoughFragments = 60;
 constexpr int kLevelLimit = 61;
 constexpr int kHighestLevel = 62;
 constexpr int kWornGear = 63;
+/// The badge on the bag and its fragment tab.
+constexpr int kMergeBadge = 2;
 
 const Row& kindOf(World& world, const Gear& gear) {
     return world.tables["gear"].get({{"mid", gear.mid}});
@@ -104,7 +107,15 @@ Response sell(Request& request) {
     return Response(player.gold);
 }
 
+bool canMerge(World& world, Account& player) {
+    return std::ranges::any_of(player.fragments, [&](const auto& stack) {
+        const Row* kind = world.tables["gear"].find({{"mid", stack.first}});
+        return kind && stack.second >= kind->integer("mergenum");
+    });
+}
+
 const Feature kFeature([](Features& f) {
+    f.badge(kMergeBadge, canMerge);
     f.command("putongear", putOn);
     f.command("mergegear", merge);
     f.command("upgradegear", upgradeOnce);

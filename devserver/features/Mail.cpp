@@ -75,8 +75,10 @@ struct Mailbox {
     /// Newest first.
     std::vector<Mail> mails;
     int64_t lastId = 0;
+    /// A new player finds the welcome letter when first looking.
+    bool welcomed = false;
 };
-STORED(Mailbox, mails, lastId)
+STORED(Mailbox, mails, lastId, welcomed)
 
 /// What feedback the player sent through the web page, oldest first.
 struct Feedback {
@@ -118,7 +120,12 @@ Mail& mailOf(Request& request) {
 }
 
 Response loadMails(Request& request) {
-    return Response().addList(mailboxOf(request.player()).mails, &Mail::record);
+    Mailbox& box = mailboxOf(request.player());
+    if (!box.welcomed) {
+        box.welcomed = true;
+        sendLetter(request.player(), letters().front(), request.world.now);
+    }
+    return Response().addList(box.mails, &Mail::record);
 }
 
 Response openMail(Request& request) {
@@ -227,6 +234,7 @@ void seedMail(World& world, Account& veteran, const std::vector<Account*>& rival
                           .text = escape("Thanks for the energy, friend! Shall we take on the trial tower together?")});
     }
     sendLetter(veteran, letters()[0], world.now - 40 * 60);
+    mailboxOf(veteran).welcomed = true;
 }
 
 const Feature kFeature([](Features& f) {

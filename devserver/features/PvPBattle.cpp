@@ -1,6 +1,7 @@
 // A battle against another player's base: its start, its end, and the card drawn after a victory.
 
 #include "devserver/features/PvP.h"
+#include "devserver/features/PvPReports.h"
 
 namespace devserver::pvp {
 namespace {
@@ -10,6 +11,8 @@ constexpr int kNoAttacksLeft = 93;
 constexpr int kCoolingDown = 97;
 
 constexpr int kCooldownSeconds = 300;
+/// A base that has been looted cannot be raided again for a while.
+constexpr int kProtectionSeconds = 4 * 3600;
 constexpr int kCards = 3;
 constexpr int kTeamSoldiers = 4;
 
@@ -111,22 +114,25 @@ struct Gains {
     int systemStone = 0;
 };
 
-/// A raid takes a tenth of what the defender holds, and the game adds a share by the castle's level, half of it to a
-/// raider who lost.
-Gains raid(Account& defender, bool won) {
+/// A raid won takes what `lootOf` says; and the game adds a share by the castle's level, half of it to a raider
+/// who lost.
+Gains raid(World& world, Account& defender, bool won) {
     const int castle = baseOf(defender).castle().level;
     const int share = won ? 2 : 1;
-    Gains gains{.honor = won ? 10 : 1,
+    Gains gains{.honor = 1,
                 .systemGold = 50 * castle * share,
                 .systemWood = 15 * castle * share,
                 .systemStone = 10 * castle * share};
     if (won) {
-        gains.gold = std::min(defender.gold / 10, 5000);
-        gains.wood = defender.wood / 10;
-        gains.stone = defender.stone / 10;
-        defender.gold -= gains.gold;
-        defender.wood -= gains.wood;
-        defender.stone -= gains.stone;
+        const Loot loot = lootOf(defender);
+        defender.protectedUntil = std::max(defender.protectedUntil, world.now + kProtectionSeconds);
+        gains.honor = loot.honor;
+        gains.gold = loot.gold;
+        gains.wood = loot.wood;
+        gains.stone = loot.stone;
+        defender.gold -= loot.gold;
+        defender.wood -= loot.wood;
+        defender.stone -= loot.stone;
     }
     return gains;
 }
@@ -152,8 +158,16 @@ Response endBattle(Request& request) {
         gains.honor = won ? 20 : 2;
         if (won) climb(world, player, *defender);
     } else {
-        gains = raid(*defender, won);
+        gains = raid(world, *defender, won);
     }
+    addReport(*defender, {.time = world.now,
+                          .attackerUid = player.uid,
+                          .nickname = player.nickname,
+                          .type = open.type,
+                          .state = won ? 1 : 0,
+                          .rankOrGold = ladder ? arena.rank : gains.gold,
+                          .wood = gains.wood,
+                          .stone = gains.stone});
     player.honor += gains.honor;
     player.gold += gains.gold + gains.systemGold;
     player.wood += gains.wood + gains.systemWood;

@@ -23,9 +23,11 @@ constexpr int kTenfold = 10;
 constexpr int64_t kFreeSparkSeconds = 4 * 3600;
 constexpr int64_t kFreeDiamondSeconds = 24 * 3600;
 
-/// The merchant stays an hour, comes at most once in six, and renews his offer every four hours of the day.
+/// The merchant first comes three days after the first victory, then every one to three days, and stays an hour. He
+/// renews his offer every four hours of the day.
 constexpr int64_t kMerchantStay = 3600;
-constexpr int64_t kMerchantRest = 6 * 3600;
+constexpr int64_t kDay = 24 * 3600;
+constexpr int64_t kFirstVisitDelay = 3 * kDay;
 constexpr int64_t kRenewalPeriod = 4 * 3600;
 constexpr int kOffers = 6;
 constexpr int kMerchantFunction = 6;
@@ -54,13 +56,14 @@ STORED(Offer, id, goods, gold, diamonds, bought)
 
 struct Merchant {
     static constexpr auto kKey = "merchant";
-    int64_t arrivedAt = 0;
+    /// 0 until the first victory.
+    int64_t nextVisit = 0;
     int64_t leavesAt = 0;
     int64_t renewsAt = 0;
     int lastOfferId = 0;
     std::vector<Offer> offers;
 };
-STORED(Merchant, arrivedAt, leavesAt, renewsAt, lastOfferId, offers)
+STORED(Merchant, nextVisit, leavesAt, renewsAt, lastOfferId, offers)
 
 std::string goodsDeed(int id) {
     return "shopGoods" + std::to_string(id);
@@ -274,11 +277,12 @@ Response loadSecretShop(Request& request) {
     return Response(account.diamonds, stay, merchant.renewsAt).addList(merchant.offers, &Offer::record);
 }
 
-/// After a campaign victory, when he has not been seen for a while.
+/// After a campaign victory, once his next visit is due.
 bool meetMerchant(World& world, Account& account) {
     Merchant& merchant = account.state<Merchant>();
-    if (world.now < merchant.leavesAt || world.now < merchant.arrivedAt + kMerchantRest) return false;
-    merchant.arrivedAt = world.now;
+    if (merchant.nextVisit == 0) merchant.nextVisit = world.now + kFirstVisitDelay;
+    if (world.now < merchant.nextVisit || world.now < merchant.leavesAt) return false;
+    merchant.nextVisit = world.now + world.roll(1, 3) * kDay;
     merchant.leavesAt = world.now + kMerchantStay;
     merchant.offers.clear();
     return true;

@@ -7,6 +7,8 @@ namespace {
 
 constexpr int kNotEnoughSouls = 41;
 constexpr int kGoldShort = 32;
+/// The red badge on the book of souls.
+constexpr int kSoulMergeBadge = 3;
 
 Response mergeSouls(Request& request) {
     Account& player = request.player();
@@ -23,7 +25,18 @@ Response mergeSouls(Request& request) {
     return Response(player.gold);
 }
 
-const Feature kFeature([](Features& f) { f.command("soulmerge", mergeSouls); });
+bool canMergeSouls(World& world, Account& player) {
+    for (const Row& soul : world.tables["soul"]) {
+        const auto owned = player.souls.find(soul.integer("mid"));
+        if (owned != player.souls.end() && owned->second >= soul.integer("synthamount")) return true;
+    }
+    return false;
+}
+
+const Feature kFeature([](Features& f) {
+    f.command("soulmerge", mergeSouls);
+    f.badge(kSoulMergeBadge, canMergeSouls);
+});
 
 }  // namespace
 }  // namespace devserver

@@ -43,4 +43,14 @@ TEST(JavaSide, TheIdIsStablePerInstallation) {
     EXPECT_EQ(idIn(first), idIn(first));
 }
 
+// The development server's table overlay names the web server, and its last row of a key wins.
+TEST(JavaSide, TheBulletinIsTheNewsPageOfTheTablesWebServer) {
+    const test::TempDir data;
+    engine::files::setSearchPaths({data.path()});
+    EXPECT_EQ(bulletinAddress(), "");
+    ASSERT_TRUE(engine::files::write((data.path() / "system.debug").string(),
+                                     "key;value\nstatic_server;http://a.test:1\nstatic_server;http://b.test:2\r\n"));
+    EXPECT_EQ(bulletinAddress(), "http://b.test:2/php/system_news.php");
+}
+
 }  // namespace

@@ -128,6 +128,21 @@ TEST_F(ServerTest, EnergyRecoversUpToTheCapAndKeepsThePartInterval) {
     EXPECT_EQ(server->account("veteran")["energy"], before + 10);
 }
 
+TEST_F(ServerTest, SoulsMergeIntoTheirUnitOnlyWhenThereAreEnough) {
+    enterAsVeteran();
+    const auto heroes = [this] { return server->account("veteran")["heroes"].size(); };
+    const size_t before = heroes();
+    EXPECT_EQ(game("soulmerge", "2"), "soulmerge;41");
+    EXPECT_EQ(game("soulmerge", "1"), "soulmerge;0;495000");
+    EXPECT_EQ(game("soulmerge", "1"), "soulmerge;41");
+    EXPECT_EQ(game("soulmerge", "77"), "soulmerge;100");
+    EXPECT_EQ(heroes(), before + 1);
+    const nlohmann::json hero = server->account("veteran")["heroes"].back();
+    EXPECT_EQ(hero["mid"], 1);
+    EXPECT_EQ(hero["star"], 4);
+    EXPECT_EQ(hero["level"], 1);
+}
+
 TEST_F(ServerTest, TheCalendarPaysEachDayOnceAndItsVipDoubleToThoseOfThatLevel) {
     enterAsVeteran();
     EXPECT_EQ(game("loaddailyattendance"), "loaddailyattendance;0;0;0");
@@ -161,6 +176,38 @@ TEST_F(ServerTest, MissionsChestsActivitiesAndOffersPayOnlyWhatWasEarned) {
     EXPECT_EQ(game("loadact", "2"), "loadact;0;2;1;3;1,1,1;2,3,0;3,5,0");
     EXPECT_EQ(game("act", "2;1"), "act;0;2;1;2;4,0,2000,0;5,0,10,0");
     EXPECT_EQ(game("act", "2;1"), "act;75");
+}
+
+TEST_F(ServerTest, ACastleBattleIsReportedOncePaidOnceAndItsCardDrawnOnce) {
+    enterAsVeteran();
+    const std::string pip = std::to_string(server->account("Pip")["uid"].get<int>());
+    const int honor = server->account("veteran")["honor"];
+    EXPECT_EQ(game("pvpbattleend", "1;0"), "pvpbattleend;100");
+    EXPECT_EQ(game("pvpbattlestart", uid + ";0"), "pvpbattlestart;100");
+    EXPECT_THAT(game("pvpbattlestart", pip + ";0"), StartsWith("pvpbattlestart;0;0;" + pip + ";Pip;"));
+    EXPECT_EQ(game("pvplottery", "1"), "pvplottery;103");
+
+    EXPECT_EQ(game("pvpbattleend", "1;1"), "pvpbattleend;100");
+    const std::string result = game("pvpbattleend", "1;0");
+    EXPECT_THAT(result, StartsWith("pvpbattleend;0;"));
+    EXPECT_EQ(game("pvpbattleend", "1;0"), result);
+    EXPECT_EQ(server->account("veteran")["honor"], honor + 20);
+
+    EXPECT_EQ(game("pvplottery", "3"), "pvplottery;100");
+    const std::string draw = game("pvplottery", "2");
+    EXPECT_THAT(draw, StartsWith("pvplottery;0;2;0;"));
+    EXPECT_EQ(split(draw, ';').size(), 7U);
+    EXPECT_EQ(game("pvplottery", "0"), draw);
+
+    EXPECT_EQ(game("pvpbattlestart", pip + ";0"), "pvpbattlestart;97");
+    for (int battle = 1; battle < 5; ++battle) {
+        now += 301;
+        ASSERT_THAT(game("pvpbattlestart", pip + ";0"), StartsWith("pvpbattlestart;0;"));
+        ASSERT_THAT(game("pvpbattleend", "0;0"), StartsWith("pvpbattleend;0;"));
+    }
+    now += 301;
+    EXPECT_EQ(game("pvpbattlestart", pip + ";0"), "pvpbattlestart;93");
+    EXPECT_THAT(game("pvpbattlestart", pip + ";1"), StartsWith("pvpbattlestart;0;1;"));
 }
 
 }  // namespace

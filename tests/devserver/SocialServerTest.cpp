@@ -38,7 +38,11 @@ protected:
                                .home = home.path(),
                                .clock = [] { return int64_t{1'700'000'000}; },
                                .complain = [](const std::string&) {}});
-        const std::vector<std::string> fields = split(ask(server->loginPort(), "login;veteran"), ';');
+        signIn("veteran");
+    }
+
+    void signIn(const std::string& name) {
+        const std::vector<std::string> fields = split(ask(server->loginPort(), "login;" + name), ';');
         ASSERT_EQ(fields.size(), 4U);
         uid = fields[2];
         ASSERT_EQ(game("authorize", fields[3]), "authorize;0");
@@ -92,6 +96,14 @@ TEST_F(SocialServerTest, MessagesAreBoundedAndCleanAndLettersPayOnce) {
     EXPECT_EQ(game("deletemail", newest), "deletemail;0;" + newest);
     EXPECT_EQ(game("deletemail", newest), "deletemail;45");
     EXPECT_EQ(game("openmail", "x"), "openmail;100");
+}
+
+TEST_F(SocialServerTest, APlayerFindsTheWelcomeLetterOnce) {
+    signIn("Wren");
+    EXPECT_THAT(game("loadmail"), StartsWith("loadmail;0;1;1,0,1,0,"));
+    EXPECT_THAT(game("loadmail"), StartsWith("loadmail;0;1;"));
+    EXPECT_EQ(game("openmail", "1"), "openmail;0;1;0;welcome;2;4,0,1000,0;9,1,2,0");
+    EXPECT_EQ(game("getnewmailnum"), "getnewmailnum;0;0");
 }
 
 }  // namespace

@@ -1,8 +1,153 @@
--- The base editor: a tower dragged in and built, two swapped, the castle upgraded, a tower recycled, a gem set and
--- the defence team chosen; the hub shows the new layout, also after a restart.
+-- The base editor: nothing built before the base comes; a tower dragged in and built, two swapped, the castle upgraded
+-- to open places, a tower recycled, a gem set (and one too dear refused) and the defence team chosen; the hub shows
+-- the new layout, also after a restart.
 
+local function base() return server_account().states.base end
+local function tower_at(place)
+    for _, building in ipairs(base().buildings) do
+        if building.place == place then return building end
+    end
+end
+-- A tower stands at cell point + (35, 270) and is touched a little above its foot.
+local function spot(place) return 35 + 41 * (place % 7), 290 + 41 * math.floor(place / 7) end
+
+-- The veteran's second team: the unicorn and the four soldiers that joined with it.
+local function second_team(account)
+    for _, hero in ipairs(account.heroes) do
+        if hero.mid == 9 then return {heroId = hero.id, soldierIds = {hero.id + 1, hero.id + 2, hero.id + 3, hero.id + 4}} end
+    end
+end
+
+prepare{account = "veteran"}
+local teams = server_account("veteran").teams
+teams[2] = second_team(server_account("veteran"))
+edit_account({teams = teams}, "veteran")
 start{account = "veteran"}
+
+-- While the base has not come, nothing can be built and leaving hands nothing back.
+reply("loadpvpinfo", "loadpvpinfo;5")
+tap("conquerBtn")
+wait_for("buildingMenu")
+reply("loadpvpinfo", "loadpvpinfo;5")
+tap("buildingMenu")
+wait_for("buildingList")
+wait(1)
+tap("card2")
+local x, y = spot(2)
+tap(x, y)
+wait(0.5)
+assert(not sees("Build this tower"), "no place without a castle")
+tap("done")
+wait_gone("buildingList")
+assert(not sees("castle"))
+
+-- A short answer changes nothing either; a whole one draws the base.
+tap("backHome")
+reply("loadpvpinfo", "loadpvpinfo;0;0;0;1;5;2,1,3;3,2,3,3,0")
+tap("conquerBtn")
+wait_for("buildingMenu")
+wait(0.5)
+assert(not sees("castle"), "a cut reply draws nothing")
+tap("backHome")
 tap("conquerBtn")
 wait_for("castle")
 wait(1)
 shot("hub")
+local gold = server_account().gold
+
+tap("buildingMenu")
+wait_for("buildingList")
+wait(1)
+shot("editor")
+
+-- An arrow tower dragged out of the list onto place 2.
+x, y = spot(2)
+local card_x, card_y = position_of("card2")
+drag(card_x, card_y, x, y - 10)
+wait_for("Build this tower for 500 gold?")
+shot("build-question")
+tap("Confirm")
+wait_for("The tower is built.")
+assert_equal(tower_at(2).mid, 2, "the new tower")
+assert_equal(server_account().gold, gold - 500, "gold after building")
+shot("built")
+
+-- The arrow tower on place 3 dropped on the cannon tower on place 9: they swap.
+local arrow, cannon = tower_at(3).id, tower_at(9).id
+local from_x, from_y = spot(3)
+local to_x, to_y = spot(9)
+drag(from_x, from_y, to_x, to_y + 10)
+wait_until(function() return tower_at(3) and tower_at(3).id == cannon end, 5, "the swap")
+assert_equal(tower_at(9).id, arrow, "the arrow tower's new place")
+assert_equal(sent_count("savebuildings"), 1)
+
+-- The castle to level 4, which opens places 0, 6, 15 and 19. Its reply brings the diamonds down to 50.
+edit_account({diamonds = 50})
+local locked = #find_all("uc_ground_locked.png", {within = "PvPBuildingLayer"})
+tap(158, 430)
+tap("ui_circle_button_levelup")
+wait_for("upgradeBtn")
+shot("castle-upgrade")
+tap("upgradeBtn")
+wait_until(function() return base().buildings[1].level == 4 end, 5, "the castle's upgrade")
+wait(1.5)
+assert_equal(#find_all("uc_ground_locked.png", {within = "PvPBuildingLayer"}), locked - 4, "locked places")
+shot("castle-upgraded")
+
+-- The frost tower recycled.
+tap(spot(11))
+tap("ui_circle_button_recycle")
+wait_for("recycleBtn")
+shot("recycle")
+tap("recycleBtn")
+wait_for("The tower is recycled.")
+assert(tower_at(11) == nil, "the frost tower is gone")
+
+-- A ruby in the gem tower.
+wait(1)
+tap(spot(10))
+tap("ui_circle_button_embed")
+wait_for("gemList")
+wait(1)
+shot("gems")
+tap("gem1")
+wait_for("changeBtn")
+tap("changeBtn")
+wait_for("The gem is set.")
+assert_equal(tower_at(10).gem, 1, "the gem, which costs no diamonds")
+wait(1.5)
+
+-- An emerald costs 80 diamonds, which the player lacks: nothing is sent.
+tap("gem3")
+wait_for("changeBtn")
+tap("changeBtn")
+wait_for("You do not have enough diamonds.")
+assert_equal(sent_count("setgem"), 1)
+wait(1.5)
+tap("ui_return")
+wait_for("buildingList")
+
+-- The second team defends the castle.
+tap(158, 430)
+tap("ui_circle_button_stay")
+wait_for("teamBox")
+wait(1)
+swipe(200, 150, 110, 150)
+wait(1)
+shot("defence-team")
+tap("ui_complete")
+wait_for("A new team defends your castle.")
+assert_equal(base().defendTeam, 2, "the defence team")
+
+-- Back in the hub, and after a restart.
+tap("done")
+wait_for("reportMenu")
+wait(1)
+assert(sees("tower2") and sees("tower3") and sees("tower9") and not sees("tower11"))
+shot("hub-after")
+restart()
+tap("conquerBtn")
+wait_for("castle")
+wait(1)
+assert(sees("tower2") and sees("tower3") and sees("tower9") and not sees("tower11"))
+shot("hub-restarted")

@@ -27,29 +27,35 @@ local function pick(name)
 end
 
 prepare{account = "veteran"}
--- One bronze chest with one key, and silver keys without a chest.
-edit_account({consumables = {{1, 5}, {3, 5}, {5, 5}, {7, 1}, {8, 1}, {10, 12}, {12, 2}, {13, 5}, {14, 5}}}, "veteran")
+-- One bronze chest with one key, silver keys without a chest, and two piles of gold chests.
+edit_account({consumables = {{1, 5}, {3, 5}, {5, 5}, {7, 1}, {8, 1}, {10, 12}, {12, 2}, {13, 150}, {14, 5}}}, "veteran")
 start{account = "veteran"}
 local energy = server_account().energy
 
 tap("bagBtn")
 tap("Supplies")
+-- A refusal is told and changes nothing.
+reply("useconsumable", "useconsumable;101")
+use("Apple")
+wait_for("use failed")
+assert(sees("5/99", {near = "Apple"}))
+wait(2)
 use("Apple")
 wait_for("Apple used.")
 assert_equal(stock(1), 4, "apples")
 assert_equal(server_account().energy, energy + 20, "energy")
 shot("apple")
 
--- A gold key opens a gold chest: both piles lose one, and the prize is shown.
+-- A gold key opens a gold chest: both lose one, and the prize is shown.
 use("Gold Key")
 wait_for("Congratulations!")
 wait(1)
 shot("prize")
-assert_equal(stock(13), 4, "gold chests")
+assert_equal(stock(13), 149, "gold chests")
 assert_equal(stock(14), 4, "gold keys")
 tap("Confirm")
 wait_gone("Congratulations!")
-assert_equal(#find_all("4/99"), 2, "the piles of gold keys and chests")
+assert(sees("98/99") and sees("51/99"), "the piles of gold chests")
 
 -- The last bronze chest takes the last key with it, and both cells go.
 use("Bronze Chest")
@@ -59,6 +65,15 @@ wait_gone("Congratulations!")
 wait_gone("Bronze Chest")
 assert(not sees("Bronze Key"), "the key's cell went with its pile")
 assert_equal(stock(7) + stock(8), 0, "bronze chests and keys")
+
+-- A tap on a picture tells what the consumable does.
+scroll_to("Gift Box")
+tap(33, find("Gift Box").y)
+wait_for("Too pretty to open. Sells for 5000 gold.", {within = "InfoPopup"})
+shot("bag-info")
+wait(1)
+tap(160, 60)
+wait_gone("InfoPopup")
 
 -- A key whose chest is missing is refused before anything is sent.
 local sent = sent_count("useconsumable")
@@ -71,6 +86,7 @@ shot("no-chest")
 tap("sellBtn")
 wait_for("Piles picked:")
 wait(1)
+assert(sees("99/99") and sees("50/99"), "the sale page counts the gold chests again")
 local before = server_account().gold
 pick("Sweep Ticket")
 pick("Coin Pouch")
@@ -93,6 +109,20 @@ wait_for("bagBtn")
 -- The consumables screen: the same piles, reloaded, used and sold.
 tap("suppliesButton")
 wait_for("Supplies")
+scroll_to("Gold Chest")
+shot("supplies-screen")
+tap(33, find("Gold Chest").y)
+wait_for("Holds a rare prize. Opens with a Gold Key.", {within = "InfoPopup"})
+shot("supplies-info")
+wait(1)
+tap(160, 60)
+wait_gone("InfoPopup")
+-- Here too a key opens its chest.
+use("Gold Key")
+wait_for("Congratulations!")
+tap("Confirm")
+wait_gone("Congratulations!")
+assert_equal(stock(13) .. "," .. stock(14), "148,3", "gold chests and keys")
 use("Apple")
 wait_for("Apple used.")
 assert_equal(stock(1), 3, "apples")
@@ -103,6 +133,13 @@ wait_for("Pick at least one pile to sell.")
 wait(1)
 pick("Gift Box")
 assert_equal(find("priceText", {within = "sellLabels"}).text, "25000")
+-- Without an answer the piles stay picked, and the next sale goes through.
+lose_reply("sellconsumable")
+tap("sellBtn")
+wait_for("Network problem", 25)
+assert_equal(text_of("sellNumText"), "1")
+wait(2)
+reply("sellconsumable", "sellconsumable;0;" .. server_account().gold)
 tap("sellBtn")
 wait_for("Piles sold: 1.")
 assert_equal(stock(5), 0, "gift boxes")
@@ -120,3 +157,11 @@ wait_for("Apple")
 wait(1)
 assert(sees("3/99") and not sees("Gift Box"), "the piles after the restart")
 shot("after-restart")
+
+-- The bag takes the list that the consumables screen has just loaded.
+tap("back")
+wait_for("bagBtn")
+tap("bagBtn")
+tap("Supplies")
+wait_for("Gold Key")
+assert(sees("Use"), "the bag's supplies page is filled")

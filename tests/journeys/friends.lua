@@ -34,9 +34,26 @@ assert_equal(server_account().energy, energy + 2, "energy after a gift")
 assert(sees("Taken"))
 assert_equal(text_of("acceptsLeft"), "9")
 
+-- Only a success is a gift: an answer that the cell does not know changes nothing.
+local sent = server_account().deedsToday.sendEnergy or 0
+reply("sendenergy", "sendenergy;40")
+tap("sendBtn", {near = "Bramble"})
+wait_for("That did not work.")
+assert(not sees("Energy sent!") and find("sendBtn", {near = "Bramble"}).enabled)
+assert_equal(server_account().deedsToday.sendEnergy or 0, sent)
+
 -- The search finds Flint, who is asked.
+-- The guide shows only while nobody is listed.
+reply("loadrecommendfriend", "loadrecommendfriend;0;0")
 tap("tab2")
 wait_for("You might like")
+wait(1)
+assert(sees("ui_tips_npc2.png"))
+tap("refreshButton")
+wait_for("Magnus")
+wait(1)
+assert(not sees("ui_tips_npc2.png"))
+shot("find")
 tap("userIdBox")
 enter(tostring(flint.uid))
 tap("searchButton")
@@ -47,9 +64,11 @@ tap("addFriendBtn", {near = "Flint"})
 wait_for("Friend request sent!")
 assert(has(server_account("Flint").states.friends.requests, server_account().uid))
 
--- Of the two who asked, one is accepted and one refused.
+-- Of the two who asked, one is accepted and one refused; each shows when it was last about.
 tap("tab1")
 wait_for("Rook")
+wait(1)
+assert_equal(#find_all("Seen", {within = "FriendItem"}), 2)
 shot("requests")
 tap("ui_accept", {near = "Rook"})
 wait_for("You are friends now!")
@@ -58,6 +77,20 @@ tap("ui_refuse", {near = "Juniper"})
 wait_gone("Juniper")
 assert(has(friend_uids(), server_account("Rook").uid))
 assert(not has(server_account().states.friends.requests, server_account("Juniper").uid))
+assert(not sees("ui_main_new_sign.png"), "the badge goes with the last request")
+
+-- Rook is on the list now, and everyone gets a gift at once.
+tap("tab0")
+wait_for("Rook")
+wait(1)
+tap("Send all")
+wait_until(function()
+    local button = find("sendBtn", {near = "Tansy"})
+    return button and not button.enabled
+end, 5, "the gifts to all")
+assert_equal(server_account().deedsToday.sendEnergy, sent + 8, "each of the four friends was sent energy")
+tap("Take all")
+wait_for("no energy waiting")
 
 -- Flint accepts, gives energy and writes: a forbidden phrase is refused, punctuation and CJK arrive whole.
 set_account("Flint")
@@ -89,6 +122,12 @@ tap("messageField")
 enter(message)
 wait(1)
 shot("composer")
+-- A refused message keeps its text for another try.
+reply("sendmail", "sendmail;9")
+tap("Send", {within = "SendMessagePopup"})
+wait_for("code 9")
+assert(sees(message) and sees("SendMessagePopup"))
+wait(1)
 tap("Send", {within = "SendMessagePopup"})
 wait_for("Message sent!")
 local sent = server_account("veteran").states.mail.mails[1]
@@ -140,6 +179,12 @@ wait_for("Energy taken!")
 assert_equal(server_account().energy, energy + 2)
 tap("Aldric")
 wait_for("unfriendButton")
+wait(1)
+-- A parting that gets no answer can be asked again, and is answered.
+reply("deletefriend", nil)
+tap("unfriendButton")
+wait_for("Network problem", 30)
+assert(sees("FriendDetailInfo"))
 wait(1)
 tap("unfriendButton")
 wait_for("You are no longer friends.")

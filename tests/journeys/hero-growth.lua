@@ -1,6 +1,8 @@
 -- A hero grows: the lock, the information card, a sacrifice with its preview and bar, a star, a skill, and a missing
 -- material that leads through its drop guide to the stage where it drops.
 
+local account_check = require("account_check")
+
 local function hero(id)
     for _, unit in ipairs(server_account().heroes) do
         if unit.id == id then return unit end
@@ -57,8 +59,24 @@ shot("card")
 drag(160, 80, 160, 420)
 wait(1)
 shot("card-scrolled")
+-- Another hero chosen in the strip, whose top edge shows above the card, gets a card of its own.
+tap(90, 433)
+wait_for("She saw the Gloom coming")
+assert(not sees("The youngest knight of Emberwood"))
+shot("card-other")
 tap("back")
-wait_gone("The youngest knight of Emberwood")
+wait_gone("She saw the Gloom coming")
+
+-- A hero chosen while the pages turn is the one whose page comes up.
+tap(30, 405)
+wait(1)
+tap("Level Up")
+tap(90, 405)
+wait(1.5)
+assert_equal(text_of("nameText"), "Unicorn Oracle")
+shot("chosen-while-turning")
+tap("back")
+wait(1)
 
 -- The one-star heroes kept for sacrifice, chosen by their star, and a two-star one, which leads the strip, go into
 -- the monk; the page says what they bring and cost.
@@ -100,6 +118,16 @@ wait(1.5)
 tap("Enhance")
 wait(1.5)
 shot("enhance")
+-- A refusal keeps the star and the materials, and the button waits for the page to be built again.
+reply("heroenhance", "heroenhance;9")
+tap("enhanceButton")
+wait_for("The enhancement failed.")
+assert_equal(hero(leon.id).star, 3)
+assert_equal(count_of(kLeon), 2, "knights after the refusal")
+tap("switchPage")
+wait(1.5)
+tap("switchPage")
+wait(1.5)
 tap("enhanceButton")
 wait(3)
 shot("enhanced")
@@ -139,8 +167,6 @@ wait(2)
 shot("stage")
 
 -- All of it is still there after a restart.
-local shown_gold = server_account().gold
-restart()
-assert_equal(tonumber(text_of("gold")), shown_gold)
+account_check.restart_and_compare()
 assert_equal(hero(leon.id).star, 4)
 assert(hero(leon.id).locked)

@@ -41,7 +41,18 @@ assert_equal(sent_count("acceptmailitem"), 1, "a claimed letter cannot be claime
 tap("Close", {within = "MailPopup"})
 wait_gone("MailPopup")
 
--- A claimed season letter leaves the list.
+-- A refused claim is not announced and keeps the letter; a claimed season letter leaves the list.
+tap("openButton", {near = "Arena season rewards"})
+wait_for("spoils")
+wait(1)
+reply("acceptmailitem", "acceptmailitem;46")
+tap("Claim")
+wait_for("could not be claimed")
+assert(not sees("Attachments claimed!"))
+tap("Close", {within = "MailPopup"})
+wait_gone("MailPopup")
+wait(1)
+assert(sees("Arena season rewards"))
 tap("openButton", {near = "Arena season rewards"})
 wait_for("spoils")
 wait(1)
@@ -69,6 +80,25 @@ assert_equal(answer.senderUid, server_account().uid)
 wait(1)
 tap("Close", {within = "MailPopup"})
 wait_gone("MailPopup")
+
+-- A letter whose page is missing shows no body, keeps none, and asks again next time.
+local stored = mails()
+for _, mail in ipairs(stored) do
+    if mail.title == "2" then mail.text = "no such letter" end
+end
+edit_account({states = {mail = {mails = stored}}})
+tap("close")
+wait_gone("MailContentPopup")
+open_mail()
+for _ = 1, 2 do
+    tap("openButton", {near = "Maintenance notice"})
+    wait_for("could not be fetched")
+    assert(not sees("Not Found") and not sees("404"))
+    wait(1)
+    tap("Close", {within = "MailPopup"})
+    wait_gone("MailPopup")
+end
+assert_equal(last_arguments("openmail"), tostring(stored[#stored].id))
 
 -- Deleting asks first.
 tap("deleteButton", {near = "Maintenance notice"})
@@ -118,6 +148,14 @@ end
 open_options()
 assert(sees("Your ID: " .. server_account().uid))
 shot("options")
+
+-- The bulletin is the news page of the web server, which the host shows in the user's browser.
+tap("ui_bulletin")
+wait_until(function()
+    for _, line in ipairs(log_lines()) do
+        if line:find("shows the web page http://127.0.0.1:%d+/php/system_news.php") then return true end
+    end
+end, 3, "the bulletin's page")
 tap("ui_music")
 wait(1)
 tap("ui_sound")

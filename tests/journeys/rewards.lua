@@ -1,5 +1,13 @@
 -- Daily tasks with a chest and a jump, the check-in calendar, a mission, the two activities and the honour exchange.
 
+-- The server keeps stacks as pairs of id and amount.
+local function stack(list, id)
+    for _, pair in ipairs(list) do
+        if pair[1] == id then return pair[2] end
+    end
+    return 0
+end
+
 local function badge_on(button)
     return #find_all("ui_main_new_sign.png", {within = button}) > 0
 end
@@ -45,6 +53,10 @@ tap("attendanceButton")
 wait_for("Days checked in this month: 0")
 wait(1)
 shot("calendar")
+tap("info")
+wait_for("Tap the next day once a day")
+tap("confirm")
+wait_gone("TextPopup")
 tap("day2")
 wait(1)
 assert(not sees("AttendanceInfoPopup"))
@@ -96,6 +108,14 @@ wait_for("HonorExchangeContent")
 wait(1)
 shot("honour-exchange")
 
+-- An offer's card.
+tap("rewardInfo", {near = "Frog Archer"})
+wait_for("SoldierInfo")
+wait(1)
+shot("offer-card")
+tap("back", {within = "closeMenu"})
+wait_gone("SoldierInfo")
+
 -- An exchange, confirmed; the offer counts down.
 local honor = server_account().honor
 tap("exchangeBtn", {near = "Gold x5000"})
@@ -107,13 +127,23 @@ wait_until(function() return find("exchangeNumText", {near = "Gold x5000"}).text
            "the offer's count")
 assert_equal(server_account().honor, honor - 200, "honour after the exchange")
 assert(sees("2800"))
+
+-- An offer of one a day is refused the second time, before anything is sent.
+tap("exchangeBtn", {near = "Diamonds x20"})
+tap("confirm")
+wait_gone("NormalPopup")
+wait_until(function() return find("exchangeNumText", {near = "Diamonds x20"}).text == "0 left today" end, 5,
+           "the diamonds' count")
+tap("exchangeBtn", {near = "Diamonds x20"})
+wait_for("No exchanges of this offer are left.")
+assert_equal(sent_count("honorexc"), 2, "exchanges sent")
 tap("back")
 wait_for("HomeContent")
 
 -- Back at the festival, the exchange has earned its first prize.
 tap("actButton")
 tap("ui_act_2_headbutton0.png")
-wait_for("Exchanges made: 1")
+wait_for("Exchanges made: 2")
 wait(1)
 shot("festival-prize")
 gold = server_account().gold
@@ -142,3 +172,28 @@ tap("attendanceButton")
 wait_for("Days checked in this month: 1")
 tap("close")
 wait_gone("DailyAttendancePopup")
+-- The arena leads to the exchange too.
+tap("conquerBtn")
+tap("exchangeMenu")
+wait_for("HonorExchangeContent")
+wait_until(function() return find("exchangeNumText", {near = "Gold x5000"}).text == "2 left today" end, 5,
+           "the offer's count after a restart")
+assert(sees(tostring(account.honor)))
+tap("back")
+wait_for("ConquerContent")
+tap("backHome")
+wait_for("HomeContent")
+
+-- The next day pays twice to a VIP of its level.
+advance_time(24 * 3600)
+tap("attendanceButton")
+wait_for("Days checked in this month: 1")
+tap("day2")
+wait_for("VIP extra:")
+wait(1)
+shot("vip-double")
+local herbs = stack(server_account().items, 1)
+tap("confirm")
+wait_for("Days checked in this month: 2")
+assert_equal(stack(server_account().items, 1), herbs + 4, "herbs after a doubled day")
+assert_equal(server_account().states.attendance.doubled, 2, "doubled days")

@@ -1,5 +1,7 @@
 -- A soldier grows: quick selection and sacrifice, a star, a lock that keeps it from the sale, a sale and a wider camp.
 
+local account_check = require("account_check")
+
 local function soldier_named(mid, star)
     for _, unit in ipairs(server_account().soldiers) do
         if unit.mid == mid and (not star or unit.star == star) then return unit end
@@ -44,6 +46,13 @@ shot("ticked")
 -- Both one-star chicks are ticked, though only one is in view.
 assert_equal(text_of("totalExpText"), "120")
 assert_equal(text_of("goldRequiredText"), "60")
+-- A refusal changes nothing and leaves the page as it was.
+reply("soldierexpup", "soldierexpup;32")
+tap("sacrificeButton")
+wait_for("You do not have enough gold.")
+assert_equal(soldier(piggy.id).level, piggy.level)
+assert_equal(text_of("totalExpText"), "120")
+wait(1)
 tap("sacrificeButton")
 wait(2.5)
 shot("sacrificed")
@@ -92,10 +101,27 @@ shot("sale-end")
 assert(sees("Training Chick"))
 assert(not sees("LV 3"), "the locked bomber is not for sale")
 
--- A chick is sold.
+-- The three-star chicks are ticked by their star and unticked again; then one of them is sold.
+tap("By Stars")
+tap("selectStar3")
+tap("confirm")
+wait(1)
+assert_equal(text_of("sellNumText"), "2")
+assert_equal(text_of("sellPriceText"), "900")
+shot("sale-by-stars")
+tap("By Stars")
+tap("selectStar3")
+tap("confirm")
+wait(1)
+assert_equal(text_of("sellNumText"), "0")
 local gold = server_account().gold
 tap("Training Chick")
 wait_for("450")
+reply("sellsoldier", "sellsoldier;5")
+tap("Confirm")
+wait_for("The soldiers could not be sold.")
+assert_equal(count_of(kChick), 4, "chicks after the refusal")
+wait(1)
 tap("Confirm")
 wait_for("Sold 1")
 assert_equal(count_of(kChick), 3, "chicks after the sale")
@@ -118,8 +144,6 @@ local owned, limit = places:match("(%d+)/(%d+)")
 assert_equal(text_of("capacityText"), owned .. "/" .. (limit + 5))
 
 -- All of it is still there after a restart.
-local shown_gold = server_account().gold
-restart()
-assert_equal(tonumber(text_of("gold")), shown_gold)
+account_check.restart_and_compare()
 assert_equal(soldier(piggy.id).level, 3)
 assert(soldier(piggy.id).locked)

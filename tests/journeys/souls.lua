@@ -1,6 +1,8 @@
 -- The book of souls: a hero merged from its card, a soldier merged from its screen, a refusal that changes nothing,
 -- and the bag and the roster afterwards.
 
+local account_check = require("account_check")
+
 -- The server keeps the souls as pairs of kind and amount.
 local function souls_of(mid)
     for _, pair in ipairs(server_account().souls) do
@@ -31,7 +33,12 @@ local gold = gold_shown()
 assert_equal(gold, before.gold)
 local hero_count, soldier_count = #before.heroes, #before.soldiers
 
+-- Souls enough for a merge put a badge on the book.
 tap("optionsShowBtn")
+wait(0.5)
+local badge = find("ui_main_new_sign.png", {near = "ui_circle_button_handbook"})
+local book = find("ui_circle_button_handbook")
+assert(badge and math.abs(badge.y - book.y) < book.height, "the book's badge")
 tap("ui_circle_button_handbook")
 wait_for("Book of Souls")
 wait(1)
@@ -48,6 +55,20 @@ tap("confirm")
 wait_for("could not be merged")
 assert_equal(souls_of(1), 30)
 assert(sees("30/30", {near = "Lion Knight"}))
+
+-- So does a merge that is never answered; the card can be tried again once it is built anew.
+wait(1)
+reply("soulmerge", nil)
+open_card("Lion Knight")
+wait_for("Hero Soul")
+tap("Merge", {exact = true})
+tap("confirm")
+wait(22)
+assert(sees("Network problem"))
+assert_equal(souls_of(1), 30)
+shot("no-answer")
+tap("back")
+wait_for("Book of Souls")
 
 -- A hero from its card in the book. The card stays, without its button.
 wait(1)
@@ -106,16 +127,16 @@ tap("back")
 wait_for("bagBtn")
 assert_equal(gold_shown(), gold)
 tap("bagBtn")
+wait_for("Bag", {exact = true})
 wait(1.5)
 shot("bag")
-tap("back")
-wait_for("altarBtn")
+account_check.go_home()
 tap("altarBtn")
 wait(1.5)
 wait_for((hero_count + 1) .. "/35")
 assert(sees("Power 400"))
 shot("altar")
 
-restart()
+account_check.restart_and_compare()
 assert_equal(gold_shown(), gold)
 assert_equal(#server_account().heroes, hero_count + 1)

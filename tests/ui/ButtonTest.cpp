@@ -1,6 +1,7 @@
 #include "engine/values/Integer.h"
 #include "tests/ui/UiTest.h"
 #include "ui/buttons/SimpleButton.h"
+#include "ui/list/PageView.h"
 
 namespace {
 
@@ -121,3 +122,27 @@ TEST_F(ButtonTest, SimpleOnePassesItsDataAndSwallowsTouchesEvenWhenDisabled) {
 }
 
 }  // namespace
+
+// A cell of a list that has scrolled out of the list's window must not take the taps meant for what lies there.
+TEST_F(ButtonTest, OutsideTheWindowOfAListItTakesNoTaps) {
+    watchFallingTouches();
+    // A window of 150 points over two cells of 100: the second one's button straddles the window's lower edge.
+    PageView* list = stage(ui::at(PageView::createColumn({200, 150}, {200, 100}), {60, 200}));
+    Array* cells = Array::create();
+    for (int i = 0; i < 2; ++i) {
+        PageViewItem* cell = PageViewItem::create();
+        ui::add(cell, FixedButton::createSmall("Buy", hearing()), {100, 50});
+        cells->add(cell);
+    }
+    list->setWithAnimation(false);
+    list->showAll(cells);
+    step(0.1);
+
+    tap(Point{160, 300});
+    EXPECT_EQ(target_->heard.size(), 1u);
+    tap(Point{160, 206});
+    EXPECT_EQ(target_->heard.size(), 2u);
+    step(0.6);
+    tap(Point{160, 194});
+    EXPECT_EQ(target_->heard.size(), 2u);
+}

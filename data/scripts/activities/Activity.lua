@@ -8,7 +8,7 @@ local Activity = {}
 
 local CLAIMABLE, CLAIMED = 1, 2
 local FONT = "HYCuYuanJ.TTF"
-local CREAM, BROWN = engine.color(255, 240, 200), engine.color(99, 59, 40)
+local CREAM = engine.color(255, 240, 200)
 local ROW = engine.size(280, 76)
 local LIST_HEIGHT = 262
 
@@ -26,6 +26,33 @@ local function rewardsOf(id, section)
     local rows = vl.Configs:getInstance():getActivitiesConfig()
     local fields = rows and rows:objectForKey(string.format("%d_%d", id, section))
     return fields and fields:getObjectAtIndex(1) or engine.String:create("")
+end
+
+-- The home page's button waits until the tutorial is over, which is before the first feature opens.
+local function pastTheTutorial()
+    local firstFeature = vl.Configs:getInstance():getSystemConfig("function_friends_level")
+    return vl.Player:getInstance():getLevel() >= firstFeature
+end
+
+-- The numbers of a record such as "2,15,1".
+local function numbers(record)
+    local found = {}
+    for part in string.gmatch(record, "[^,]+") do found[#found + 1] = tonumber(part) or 0 end
+    return found
+end
+
+-- Field `index` of a reply, 0 when the reply was cut short, and the records that the count in a field announces.
+local function field(fields, index)
+    local value = fields:getObjectAtIndex(index)
+    return value and tonumber(value:getCString()) or 0
+end
+
+local function records(fields, countIndex)
+    local found = {}
+    for i = 1, math.min(field(fields, countIndex), fields:count() - countIndex - 1) do
+        found[i] = numbers(fields:getObjectAtIndex(countIndex + i):getCString())
+    end
+    return found
 end
 
 local function countClaimable(state)
@@ -86,7 +113,9 @@ function Activity.define(id, options)
 
     _G[name("isValid")] = function(manager, endTime)
         if vl.Utils:getSystemTime() >= endTime:getValue() then return 0 end
-        if options.icon then vl.LuaDelegate:pushIcon(string.format("activities%d.lua", id), name("showIcon"), name("icon")) end
+        if options.icon and pastTheTutorial() then
+            vl.LuaDelegate:pushIcon(string.format("activities%d.lua", id), name("showIcon"), name("icon"))
+        end
         return 1
     end
 
@@ -103,15 +132,10 @@ function Activity.define(id, options)
 
     _G[name("onLoadAct")] = function(manager, fields)
         local state = stateOf(manager, id)
-        state.progress = tonumber(fields:getObjectAtIndex(2):getCString()) or 0
+        state.progress = field(fields, 2)
         state.sections = {}
-        local count = tonumber(fields:getObjectAtIndex(3):getCString()) or 0
-        for i = 1, math.min(count, fields:count() - 4) do
-            local parts = {}
-            for part in string.gmatch(fields:getObjectAtIndex(3 + i):getCString(), "[^,]+") do
-                parts[#parts + 1] = tonumber(part)
-            end
-            state.sections[#state.sections + 1] = {number = parts[1], need = parts[2], situation = parts[3]}
+        for i, section in ipairs(records(fields, 3)) do
+            state.sections[i] = {number = section[1], need = section[2] or 0, situation = section[3] or 0}
         end
         manager:updateNewCompletedActNum(id, countClaimable(state))
         vl.LuaDelegate:dispatchCustomEvent(manager:getRefreshEvents(id), engine.Dictionary:create())
@@ -120,14 +144,11 @@ function Activity.define(id, options)
     -- The rewards that a claim paid reach the account here, once, whichever row claimed.
     _G[name("onAct")] = function(manager, fields)
         local state = stateOf(manager, id)
-        local section = findSection(state, tonumber(fields:getObjectAtIndex(2):getCString()))
+        local section = findSection(state, field(fields, 2))
         if section then section.situation = CLAIMED end
-        local count = tonumber(fields:getObjectAtIndex(3):getCString()) or 0
         local bag = vl.ItemManager:getInstance()
-        for i = 1, math.min(count, fields:count() - 4) do
-            local n = {}
-            for part in string.gmatch(fields:getObjectAtIndex(3 + i):getCString(), "[^,]+") do n[#n + 1] = tonumber(part) end
-            bag:process_Add_Item_To_User(n[1], n[2], n[3] or 0, n[4] or 0)
+        for _, reward in ipairs(records(fields, 3)) do
+            bag:process_Add_Item_To_User(reward[1], reward[2] or 0, reward[3] or 0, reward[4] or 0)
         end
         manager:updateNewCompletedActNum(id, countClaimable(state))
     end

@@ -4,8 +4,9 @@ local Activity = require("Activity")
 local HONOR_EXCHANGE = 27
 
 local function addWayToExchange(layer)
-    local button = engine.MenuItemSprite:create(engine.Sprite:createWithFrameName("ui_main_button_middle_large.png"),
-                                                engine.Sprite:createWithFrameName("ui_main_button_middle_large_touched.png"))
+    local picture = function(name) return engine.Sprite:createWithFrameName(name) end
+    local button = engine.MenuItemSprite:create(picture("ui_main_button_middle_large.png"),
+                                                picture("ui_main_button_middle_large_touched.png"))
     button:setName("toExchange")
     local caption = Activity.label(Activity.text("ui_act_2_goto"), 13, engine.color(255, 255, 255))
     caption:setAnchorPoint(engine.point(0.5, 0.5))

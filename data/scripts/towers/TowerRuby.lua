@@ -3,6 +3,7 @@
 local TowerSkills = require("TowerSkills")
 
 local BURNING = 5 -- Meets the hero's magic defence, and burns mana.
+local BURNT_MANA = 15
 
 function initTowerSkill(skill)
     skill:setTargetType(TowerSkills.BOARD)
@@ -11,5 +12,5 @@ end
 
 function playTowerSkill(skill)
     local scene = vl.PvPBattleScene:getInstance()
-    scene:handleTowerSkillAttack(skill:getGem(), skill:getValue(), BURNING, skill:getBossPos(), false, 1)
+    scene:handleTowerSkillAttack(skill:getGem(), skill:getValue(), BURNING, skill:getBossPos(), false, BURNT_MANA)
 end

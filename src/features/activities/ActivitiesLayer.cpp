@@ -105,6 +105,7 @@ ActivitiesLayer::~ActivitiesLayer() {
 }
 
 bool ActivitiesLayer::init() {
+    if (view_) return true;
     looks::loadSheet("items.plist");
     looks::loadSheet("act_locale.plist");
     content_ = ui::add(this, Layer::create(), {}, kContentZ);

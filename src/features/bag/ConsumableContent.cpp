@@ -39,6 +39,12 @@ bool ConsumableContent::init() {
     listen(events::kShowConsumableInfo, &ConsumableContent::showInfo);
     listen(events::kItemsLoaded, &ConsumableContent::onItemsLoaded);
     listen(events::kConsumableUsedup, &ConsumableContent::itemUsedUP);
+    listen(events::kConsumableUsepair, [this](Event* event) {
+        if (pageView_) consumable_piles::takeFromPartner(pageView_, event->getInteger());
+    });
+    listen(events::kConsumableUpdatepair, [this](Event* event) {
+        if (pageView_) consumable_piles::updatePairs(pageView_, event->getInteger());
+    });
     listLayer_ = ui::add(this, Layer::create());
     return true;
 }
@@ -103,7 +109,7 @@ Array* ConsumableContent::createConsumableItems() {
         bag->loadItems(kItemConsumable);
         return nullptr;
     }
-    Array* cells = consumable_piles::createCells(consumables_, mode_ == kSellPage, false);
+    Array* cells = consumable_piles::createCells(consumables_, mode_ == kSellPage);
     return cells->count() > 0 ? cells : nullptr;
 }
 

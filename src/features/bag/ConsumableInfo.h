@@ -13,7 +13,7 @@ struct ConsumableInfoPlacement {
     bool nameFollowsText;
 };
 
-inline constexpr ConsumableInfoPlacement kCompactInfo{{80, 68}, {50, 68}, {80, 93}, false};
+inline constexpr ConsumableInfoPlacement kCompactInfo{{80, 68}, {50, 68}, {80, 82}, true};
 inline constexpr ConsumableInfoPlacement kBagInfo{{105, 95}, {75, 95}, {105, 110}, true};
 
 /// Pushes the dialog with the consumable's picture, name and description.

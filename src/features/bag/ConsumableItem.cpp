@@ -20,6 +20,9 @@ constexpr float kPopupBase = 80;
 
 enum UseField { kMidField = 1, kRemainingField, kOutcomeField, kUseFields };
 
+// The consumables whose use changes the account; the reply brings the new total, or the seconds of protection.
+enum UsedMid { kApple = 1, kRoast = 2, kCoinPouch = 3, kGoldSack = 4, kPeaceShield = 9 };
+
 }  // namespace
 
 ConsumableItem* ConsumableItem::create(Consumable* consumable) {
@@ -103,28 +106,30 @@ void ConsumableItem::useBtnHandler() {
     sendCommand(commands::kUseConsumable, mid);
 }
 
+// Every waiting cell hears every answer, so a success for another consumable is left to its own cell.
 void ConsumableItem::onUseConsumable(const Reply& reply) {
+    const int code = reply.code(kUseFields);
+    const int mid = consumable_->getMid();
+    if (code == Reply::kSuccess && reply.integer(kMidField) != mid) return;
     // The used-up event takes the cell out of its list, which may hold its last reference.
     const RefPtr<ConsumableItem> keepAlive = this;
     stopReplies(commands::kUseConsumable, this);
-    const int code = reply.code(kUseFields);
     if (code == Reply::kNetworkFailure) {
         NetManager::handleErrorMessage(code);
         return;
     }
     if (code != Reply::kSuccess) return showMessage("use failed");
 
-    const int mid = consumable_->getMid();
     const int outcome = reply.integer(kOutcomeField);
     if (usable_ > Consumable::kFromBag) showReward(reply);
     Player* player = Player::getInstance();
     switch (mid) {
-        case 1:
-        case 2: player->setEnergy(outcome); break;
-        case 3:
-        case 4: player->setGold(outcome); break;
+        case kApple:
+        case kRoast: player->setEnergy(outcome); break;
+        case kCoinPouch:
+        case kGoldSack: player->setGold(outcome); break;
         // The setter adds the device clock to the seconds of protection.
-        case 9: player->setAvoidLootTime(outcome); break;
+        case kPeaceShield: player->setAvoidLootTime(outcome); break;
         default: break;
     }
     ItemManager::getInstance()->updateConsumable(mid, reply.integer(kRemainingField));

@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "core/Configs.h"
+#include "core/Events.h"
 #include "core/Format.h"
 #include "engine/values/Array.h"
 #include "features/bag/ConsumableItem.h"
 #include "model/bag/Consumable.h"
+#include "model/bag/ItemManager.h"
+#include "ui/list/PageView.h"
 
 namespace consumable_piles {
 
@@ -37,10 +40,10 @@ int sortKey(const Consumable& consumable) {
     return consumable.getStar() * kStarWeight + consumable.getMid();
 }
 
-Array* createCells(Array* consumables, bool forSale, bool pairs) {
+Array* createCells(Array* consumables, bool forSale) {
     std::vector<ConsumableItem*> cells;
     for (Consumable* consumable : consumables->items<Consumable>()) {
-        const bool paired = pairs && consumable->getUsableInBag() == Consumable::kPaired &&
+        const bool paired = consumable->getUsableInBag() == Consumable::kPaired &&
                             owns(consumables, partnerOf(consumable->getMid())) && consumable->getAmount() > 0;
         for (const int pile : split(consumable->getAmount(), pileSize())) {
             ConsumableItem* cell = ConsumableItem::create(consumable);
@@ -58,6 +61,29 @@ Array* createCells(Array* consumables, bool forSale, bool pairs) {
     Array* list = Array::create();
     for (ConsumableItem* cell : cells) list->add(cell);
     return list;
+}
+
+// The whole count goes down by one, whatever the pile that shows it.
+void takeFromPartner(PageView* list, int partner) {
+    Array* cells = list->getItems();
+    ConsumableItem* cell = cells ? cells->find<ConsumableItem>([partner](const ConsumableItem* pile) {
+        return pile->getConsumable()->getMid() == partner;
+    })
+                                 : nullptr;
+    if (!cell) return;
+    const RefPtr<ConsumableItem> keepAlive = cell;
+    ItemManager* bag = ItemManager::getInstance();
+    bag->updateConsumable(partner, std::max(0, bag->getConsumableCount(partner) - 1));
+    if (cell->getAmount() >= 2) return cell->setAmount(cell->getAmount() - 1);
+    dispatch(events::kConsumableUsedup, cell->getIndex());
+    dispatch(events::kConsumableUpdatepair, partner);
+}
+
+void updatePairs(PageView* list, int mid) {
+    if (!list->getItems() || ItemManager::getInstance()->getConsumableCount(mid) != 0) return;
+    for (ConsumableItem* cell : list->getItems()->items<ConsumableItem>()) {
+        if (cell->getConsumable()->getMid() == partnerOf(mid)) cell->setHasPair(false);
+    }
 }
 
 }  // namespace consumable_piles

@@ -8,6 +8,7 @@
 
 class Consumable;
 class ConsumableItem;
+class PageView;
 
 /// How consumables are shown in piles of at most "base_pile_amount", and which of them pair up.
 namespace consumable_piles {
@@ -21,9 +22,15 @@ int partnerOf(int mid);
 /// Higher keys come first.
 int sortKey(const Consumable& consumable);
 
-/// The cells of every owned consumable, in piles, ready to use or to sell. With `pairs`, chests and keys whose partner
-/// is owned can be used; the list must then follow the cells' pair announcements.
-Array* createCells(Array* consumables, bool forSale, bool pairs);
+/// The cells of every owned consumable, in piles, ready to use or to sell. Chests and keys whose partner is owned can
+/// be used, so the list must follow the cells' pair announcements with the two functions below.
+Array* createCells(Array* consumables, bool forSale);
+
+/// After one half of a pair was used, the server took one of the other half too: the first pile of `partner` loses
+/// one, or goes when it was its last.
+void takeFromPartner(PageView* list, int partner);
+/// When `mid` has run out, the piles of its partner can no longer be used.
+void updatePairs(PageView* list, int mid);
 
 }  // namespace consumable_piles
 

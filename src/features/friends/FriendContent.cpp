@@ -6,6 +6,7 @@
 #include "engine/events/Event.h"
 #include "engine/values/Array.h"
 #include "engine/widgets/EditBox.h"
+#include "features/Failure.h"
 #include "features/friends/FriendItem.h"
 #include "features/friends/FriendRules.h"
 #include "model/Player.h"
@@ -392,7 +393,19 @@ void FriendContent::showFriendSearch() {
         ui::add(tipLayer_, ui::sprite("ui_tips_npc2.png"), {90, 120}, anchor::kCenter);
         ui::add(tipLayer_, ui::sprite("ui_tips_invite_friend.png"), {210, 170}, anchor::kCenter);
     }
-    if (!tipLayer_->getParent()) searchPanel_->addChild(tipLayer_);
+    showTipWhileNobodyIsListed();
+}
+
+// The guide stands where the recommendations go, so it shows only while there are none and no one was found.
+void FriendContent::showTipWhileNobodyIsListed() {
+    if (!tipLayer_ || !searchPanel_) return;
+    const bool listed = recommended_ && recommended_->count() > 0;
+    const bool found = searchResult_ && searchResult_->getParent();
+    if (listed || found) {
+        tipLayer_->removeFromParent(false);
+    } else if (!tipLayer_->getParent()) {
+        searchPanel_->addChild(tipLayer_);
+    }
 }
 
 void FriendContent::buildRecommendPanel() {
@@ -439,7 +452,10 @@ void FriendContent::onLoadRecommendFriend(const Reply& reply) {
         cell->setType(FriendItem::kStranger);
         recommended_->add(cell);
     }
-    if (currentTab_ == kSearchTab) showRecommendFriends();
+    if (currentTab_ == kSearchTab) {
+        showRecommendFriends();
+        showTipWhileNobodyIsListed();
+    }
 }
 
 void FriendContent::searchByUId() {
@@ -458,7 +474,7 @@ void FriendContent::onSearch(const Reply& reply) {
     if (code == Reply::kNetworkFailure) return void(NetManager::handleErrorMessage(code));
     if (code == kNoSuchPlayer) return showTip("tip_user_not_exist");
     // Other codes are read like a success, as far as the fields go.
-    if (reply.size() < kSearchFields) return void(NetManager::handleErrorMessage(code));
+    if (reply.size() < kSearchFields) return showFailure(code, "tip_social_failed");
 
     enum { kNickname = 1, kLevel, kVip, kPower, kActiveTime, kHeroMid = 8, kHeroLevel, kHeroStar };
     Friend* found = Friend::create(actedUid_, reply.freeText(kNickname), reply.integer(kLevel), reply.integer(kVip),

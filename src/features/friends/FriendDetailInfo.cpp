@@ -3,6 +3,7 @@
 #include "core/NetManager.h"
 #include "core/Record.h"
 #include "engine/widgets/MenuItem.h"
+#include "features/Failure.h"
 #include "features/mail/SendMessagePopup.h"
 #include "model/units/Hero.h"
 #include "model/units/SoldierModel.h"
@@ -45,10 +46,7 @@ void FriendDetailInfo::onEnter() {
 }
 
 void FriendDetailInfo::onUserLoaded(const Reply& reply) {
-    if (!reply.succeeded()) {
-        NetManager::handleErrorMessage(reply.code());
-        return;
-    }
+    if (!reply.succeeded()) return showFailure(reply.code(), "tip_social_failed");
     if (view_) view_->removeFromParent();
     view_ = ui::add(this, VLUIView::load("template_friend_info.plist"));
     view_->addMenuHandlers("bottomMenu", {this, &FriendDetailInfo::onBottomMenuClicked});

@@ -5,6 +5,7 @@
 #include "core/Utils.h"
 #include "engine/base/Clock.h"
 #include "engine/widgets/MenuItem.h"
+#include "features/Failure.h"
 #include "features/friends/FriendDetailInfo.h"
 #include "features/friends/FriendRules.h"
 #include "model/Player.h"
@@ -120,7 +121,7 @@ void FriendItem::addAnswerMenu(int tag, const char* captionKey, Color captionCol
                                void (FriendItem::*member)()) {
     const auto face = [&](const char* image) {
         Sprite* button = ui::sprite(image);
-        ui::add(button, ui::label(Configs::getText(captionKey), 12, captionColor),
+        ui::add(button, ui::outlined(ui::label(Configs::getText(captionKey), 12, captionColor)),
                 button->getContentSize().center() + kCaptionLift, anchor::kCenter);
         return button;
     };
@@ -166,7 +167,7 @@ void FriendItem::onSendEnergy(const Reply& reply) {
         case kSendLimitReached: return showTip("tip_send_energy_times_limit");
         case kAlreadySent: return showTip("tip_energy_already_sent");
         case Reply::kSuccess: break;
-        default: NetManager::handleErrorMessage(reply.code()); return;
+        default: return showFailure(reply.code(), "tip_social_failed");
     }
     friend_->setSendEnergyTime(Utils::getSystemTime());
     disableSend();
@@ -194,7 +195,7 @@ void FriendItem::onAcceptEnergy(const Reply& reply) {
         case kAcceptLimitReached: return showTip("tip_accept_energy_times_limit");
         case kEnergyFull: return showTip("tip_energy_full");
         case Reply::kSuccess: break;
-        default: NetManager::handleErrorMessage(reply.code()); return;
+        default: return showFailure(reply.code(), "tip_social_failed");
     }
     const RefPtr<FriendItem> keepAlive = this;
     Player* player = Player::getInstance();
@@ -232,7 +233,7 @@ void FriendItem::onSendRequest(const Reply& reply) {
     } else if (code == Reply::kSuccess) {
         showTip("ui_successfully_send_msg");
     } else {
-        NetManager::handleErrorMessage(code);
+        showFailure(code, "tip_social_failed");
     }
     // One request for each cell that is shown.
     if (code != Reply::kNetworkFailure && view_) view_->setPartVisible("searchResultMenu", false);

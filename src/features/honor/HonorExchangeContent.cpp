@@ -110,6 +110,10 @@ void HonorExchangeItem::readReward(const std::string& text) {
         case kItemGear: break;
         default: rewardAmount_ = number(2);
     }
+    showRewardCard();
+}
+
+void HonorExchangeItem::showRewardCard() {
     switch (rewardType_) {
         case kItemHero: return showHero();
         case kItemSoldier: return showSoldier();
@@ -187,7 +191,7 @@ void HonorExchangeItem::showInfo() {
         case kItemGear:
         case kItemGearFragment: panel = GearInfo::create(Gear::create(rewardId_, 0, 0, 0), false); break;
         case kItemHonor: return;
-        default: readReward(formatText("[%d, %d, %d]", rewardType_, rewardId_, rewardAmount_)); return;
+        default: showRewardCard(); return;
     }
     if (panel) MainScene::getInstance()->addToContainer(panel);
 }
@@ -261,7 +265,8 @@ bool HonorExchangeContent::init() {
     ContentView::init("honor_exchange");
     removeBackHomeMenu();
     layout_->addMenuHandler("topMenu", 0, {this, &HonorExchangeContent::back});
-    layout_->node("topMenu")->setGlobalZOrder(1);
+    // The back button keeps the common global z: raised, it would take the taps meant for the back button of an
+    // offer's card, which lies over the screen in the same corner. The list stays below the bar anyway.
     updateHonor();
     listenAlways(events::kUpdatePlayer, &HonorExchangeContent::updateHonor);
     return true;

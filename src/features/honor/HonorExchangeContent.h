@@ -36,6 +36,7 @@ public:
 
 private:
     void readReward(const std::string& text);
+    void showRewardCard();
     void showReward(Node* avatar, const std::string& name, Color color, const std::string& description);
     void showRemaining();
 

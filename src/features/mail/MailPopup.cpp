@@ -4,6 +4,7 @@
 #include "core/NetManager.h"
 #include "core/Utils.h"
 #include "engine/services/Http.h"
+#include "features/Failure.h"
 #include "features/mail/MailText.h"
 #include "features/mail/SendMessagePopup.h"
 #include "model/bag/ItemManager.h"
@@ -128,7 +129,7 @@ void MailPopup::getAttachments() {
 void MailPopup::onGetAttachments(const Reply& reply) {
     stopReplies(commands::kAcceptMailItem, this);
     if (!reply.succeeded()) {
-        if (!NetManager::handleErrorMessage(reply.code())) showTip("tip_get_mail_attachment_fail");
+        showFailure(reply.code(), "tip_get_mail_attachment_fail");
         return;
     }
     const RefPtr<MailPopup> keepAlive = this;

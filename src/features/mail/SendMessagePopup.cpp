@@ -2,6 +2,7 @@
 
 #include "core/NetManager.h"
 #include "core/Utils.h"
+#include "features/Failure.h"
 #include "features/mail/MailText.h"
 #include "ui/Ui.h"
 #include "ui/text/VLTextField.h"
@@ -55,7 +56,7 @@ void SendMessagePopup::sendMessage() {
 // Only a success closes the form; otherwise the text stays for another try.
 void SendMessagePopup::onSendMessage(const Reply& reply) {
     if (!reply.succeeded()) {
-        if (!NetManager::handleErrorMessage(reply.code())) showTip("tip_send_message_fail");
+        showFailure(reply.code(), "tip_send_message_fail");
         return;
     }
     close();

@@ -48,6 +48,11 @@ int healAmount(int mode, float value, int fullHp) {
     return 0;
 }
 
+int manaLoss(int value, int segmentSize) {
+    constexpr int kLeastTenths = 4;
+    return value >= kLeastTenths ? value / 10 : value * segmentSize;
+}
+
 float towerSkillDamage(int value, int damageType, const Guard& guard) {
     return skillDamage(value, damageType == kDamageBurning ? kDamageMagic : damageType, guard);
 }

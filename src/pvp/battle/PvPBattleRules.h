@@ -28,6 +28,10 @@ int loseType(int secondsLeft);
 /// The hit points that a heal gives: mode 0 a percentage of the full ones, mode 1 a number of points.
 int healAmount(int mode, float value, int fullHp);
 
+/// The mana that "event_hero_mp_decrease" takes: a value of 4 or more is tenths of points, as a burning strike sends
+/// them; a smaller one is whole segments, as a hero skill spends them.
+int manaLoss(int value, int segmentSize);
+
 /// The damage of a tower skill's strike, which always lands; at least 1.
 float towerSkillDamage(int value, int damageType, const Guard& guard);
 

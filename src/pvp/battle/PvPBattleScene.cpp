@@ -66,6 +66,7 @@ bool PvPBattleScene::initBattle(const Reply& reply) {
     if (!defender) return false;
 
     openField(Sprite::create("background_pvp.jpg"));
+    ui::add(layers_->getField(), Sprite::create("pvp_board_tray.png"), {0, ui::kDesignSize.height}, anchor::kTopLeft);
     SpriteFrameCache::getInstance()->addSheet("effect_pvp_battle.plist");
     setMatrix(PvPMatrix::create());
     enemy_ = EnemyBase::create(*defender);
@@ -97,11 +98,8 @@ void PvPBattleScene::onEnter() {
     PlatformManager::getInstance()->hideToolbar();
 }
 
-// Scripts burn mana in points, ten to each, and skills spend whole segments.
 void PvPBattleScene::updateMP(Event* event) {
-    constexpr int kLeastPointsInTens = 4;
-    const int value = event ? event->getInteger() : 0;
-    loseMana(value >= kLeastPointsInTens ? value / 10 : value * manaBar_->getSegmentSize());
+    if (event) loseMana(pvp_rules::manaLoss(event->getInteger(), manaBar_->getSegmentSize()));
 }
 
 // The flow
@@ -150,18 +148,21 @@ void PvPBattleScene::updateTime() {
 }
 
 HeroBattleScene::Targets PvPBattleScene::checkOpponent() {
+    if (!enemy_) return {};
     return {enemy_->check(), enemy_->bossExists(), enemy_->getBossIndex()};
 }
 
 void PvPBattleScene::pauseOpponent(bool paused) {
+    if (!enemy_) return;
     paused ? enemy_->pause() : enemy_->resume();
 }
 
 bool PvPBattleScene::isOpponentAimedAt() const {
-    return enemy_->isCrosshairEnabled();
+    return enemy_ && enemy_->isCrosshairEnabled();
 }
 
 void PvPBattleScene::aimAtOpponent(bool aiming) {
+    if (!enemy_) return;
     aiming ? enemy_->enableCrosshairs() : enemy_->disableCrosshairs();
 }
 
@@ -206,7 +207,7 @@ void PvPBattleScene::onBattleEnd(const Reply& reply) {
 
 void PvPBattleScene::showResult(const Reply& reply) {
     pauseNode();
-    enemy_->pause();
+    if (enemy_) enemy_->pause();
     AudioUtils::stopBG(true);
     AudioUtils::playEffect(won_ ? "battle_win.mp3" : "battle_lose.mp3");
     overlay_->dismiss();

@@ -81,10 +81,12 @@ void PvPBattleScene::handleTowerSkillAttack(int gem, int value, int damageType, 
         dropHeroHp(shown, false, 0);
         return;
     }
+    // The hit points follow when the strike lands, so that a strike that fells the hero ends the battle.
     const bool burns = damageType == pvp_rules::kDamageBurning;
     sprite->runAction(act::sequence(act::moveTo(flight.seconds, flight.target), act::call([this, burns, extra] {
                                         if (burns) BurnMP(extra);
                                         injured();
+                                        updateHP(0);
                                     }),
                                     act::removeSelf()));
     dropHeroHp(shown, false, flight.seconds);

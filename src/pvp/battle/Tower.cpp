@@ -19,6 +19,8 @@ constexpr Point kGroundPosition{23.5f, 12.5f};
 constexpr int kGroundTag = 1;
 constexpr Point kGemPosition{23.5f, 6};
 constexpr int kGemZOrder = 3;
+constexpr Point kImpactPosition{25, 15};
+constexpr int kImpactZOrder = 10;
 constexpr float kFlashScale = 2;
 /// The skill's gem returns to rest a little after its animation.
 constexpr float kSkillRestDelay = 0.02f;
@@ -216,8 +218,16 @@ void Tower::runSkillEffect() {
     showFlash(artName("_s_se"), false);
 }
 
+void Tower::heal(int mode, int amount) {
+    if (type_ > kEmptyType) Foe::heal(mode, amount);
+}
+
 TowerSkill* Tower::getSkill() {
     return TowerSkill::create(gem_, level_, getAttack(), attackType_, getPosition());
+}
+
+void Tower::hitedAnim(int /*kind*/) {
+    ui::add(this, foe_effects::playedOnce("eb_tower_attacked"), kImpactPosition, kImpactZOrder);
 }
 
 // Statuses

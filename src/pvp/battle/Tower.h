@@ -32,11 +32,14 @@ public:
     void stop() override;
     void skill() override;
     void stopSkill() override;
+    /// Placeholders take no healing.
+    void heal(int mode, int amount);
     /// A new skill of this tower, with its one-strike bonus on the damage.
     TowerSkill* getSkill();
     void runSEffect();
     void runSkillEffect();
 
+    void hitedAnim(int kind = 0) override;
     void petrifact() override;
     void revert() override;
     /// For scripts: a cast in a tenth of a second.

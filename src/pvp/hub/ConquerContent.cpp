@@ -214,7 +214,6 @@ void ConquerContent::onTowerClicked(MCSprite* sprite) {
 void ConquerContent::onItemsLoaded(const Reply& reply) {
     int field = 1;
     const auto records = takeWholeList(reply, field);
-    const bool hadBadge = badge_ && badge_->getParent();
     if (!acceptReply(reply, records ? field : reply.size() + 1)) return;
 
     int64_t newest = -1;
@@ -228,7 +227,7 @@ void ConquerContent::onItemsLoaded(const Reply& reply) {
     }
     if (hasNews) {
         addNewSign();
-    } else if (hadBadge) {
+    } else if (badge_) {
         badge_->removeFromParent();
     }
 }
@@ -258,7 +257,7 @@ void ConquerContent::onPvPBattleStart(const Reply& reply) {
     }
     removeChildByTag(kOpponentViewTag);
     PvPBattleScene* battle = PvPBattleScene::getInstance();
-    if (!battle || Director::getInstance()->getRunningScene() == battle) return;
+    if (Director::getInstance()->getRunningScene() == battle) return;
     battle->setBattleType(reply.integer(1));
     if (!battle->initBattle(reply)) return;
     Director::getInstance()->replaceScene(battle, Transition::moveInFromRight(kSceneSlideSeconds));
@@ -267,7 +266,6 @@ void ConquerContent::onPvPBattleStart(const Reply& reply) {
 
 void ConquerContent::onBattleEnd() {
     PvPBattleScene* battle = PvPBattleScene::getInstance();
-    if (!battle) return;
     battle->pause(true);
     Director::getInstance()->replaceScene(MainScene::getInstance(), Transition::moveInFromLeft(kSceneSlideSeconds));
     battle->clean();

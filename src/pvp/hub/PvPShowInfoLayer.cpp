@@ -1,6 +1,7 @@
 #include "pvp/hub/PvPShowInfoLayer.h"
 
 #include "core/NetManager.h"
+#include "model/Looks.h"
 #include "model/pvp/CastleModel.h"
 #include "pvp/base/BaseDrawing.h"
 #include "pvp/base/Defender.h"
@@ -118,6 +119,8 @@ void PvPShowInfoLayer::showGains(const Reply& reply, int firstField) {
 }
 
 void PvPShowInfoLayer::showName(const std::string& nickname) {
+    // The name plate is the one that the battle shows.
+    looks::loadSheet("effect_battle.plist");
     ui::add(topLayer_, ui::sprite("uc_name_bg.png"), {160, 470});
     ui::add(topLayer_, ui::named(ui::label(nickname, 12, kNameColor), "opponentName"), {160, 470});
 }

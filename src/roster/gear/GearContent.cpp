@@ -227,7 +227,7 @@ Array* GearContent::createConsumableItems() {
         bag->loadItems(kItemConsumable);
         return nullptr;
     }
-    return consumable_piles::createCells(consumables_, curPage_ == kConsumableSalePage, true);
+    return consumable_piles::createCells(consumables_, curPage_ == kConsumableSalePage);
 }
 
 Array* GearContent::createMaterialItems() {
@@ -383,33 +383,11 @@ void GearContent::updateMergeBadge() {
 // Consumables. Using a chest takes its key too, and the other way round.
 
 void GearContent::onUsePair(Event* event) {
-    if (!pageView_) return;
-    const int partner = event->getInteger();
-    Array* cells = pageView_->getItems();
-    auto* cell = cells ? cells->find<ConsumableItem>([partner](const ConsumableItem* pile) {
-        return pile->getConsumable()->getMid() == partner;
-    })
-                       : nullptr;
-    if (!cell) return;
-    const RefPtr<ConsumableItem> keepAlive = cell;
-    ItemManager* bag = ItemManager::getInstance();
-    bag->updateConsumable(partner, std::max(0, bag->getConsumableCount(partner) - 1));
-    if (cell->getAmount() >= 2) {
-        cell->setAmount(cell->getAmount() - 1);
-        return;
-    }
-    dispatch(events::kConsumableUsedup, cell->getIndex());
-    dispatch(events::kConsumableUpdatepair, partner);
+    if (pageView_) consumable_piles::takeFromPartner(pageView_, event->getInteger());
 }
 
 void GearContent::onUpdatePair(Event* event) {
-    if (!pageView_ || !pageView_->getItems()) return;
-    const int mid = event->getInteger();
-    if (ItemManager::getInstance()->getConsumableCount(mid) != 0) return;
-    const int partner = consumable_piles::partnerOf(mid);
-    for (ConsumableItem* cell : pageView_->getItems()->items<ConsumableItem>()) {
-        if (cell->getConsumable()->getMid() == partner) cell->setHasPair(false);
-    }
+    if (pageView_) consumable_piles::updatePairs(pageView_, event->getInteger());
 }
 
 void GearContent::onUsedUp(Event* event) {

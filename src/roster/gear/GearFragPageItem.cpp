@@ -7,6 +7,7 @@
 #include "model/bag/GearFragment.h"
 #include "model/bag/GearManager.h"
 #include "model/bag/ItemManager.h"
+#include "model/notices/NewSignManager.h"
 #include "roster/gear/GearRules.h"
 #include "ui/Ui.h"
 
@@ -70,6 +71,8 @@ void GearFragPageItem::onMerge(const Reply& reply) {
     PopupManager::getInstance()->push(GearMergeResultPopup::create(gear), 0);
     updateMergeState();
     dispatch(events::kUpdateGearMergeStatus);
+    // The badge follows the server's mask, which the merge may have cleared.
+    NewSignManager::getInstance()->update();
 }
 
 bool GearFragPageItem::onSelect(Touch* touch) {

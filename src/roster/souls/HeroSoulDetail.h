@@ -1,4 +1,10 @@
 #pragma once
 
-// The two soul screens are one class with two looks.
 #include "roster/souls/SoulDetail.h"
+
+/// The screen of a hero's soul.
+class HeroSoulDetail : public SoulDetail {
+public:
+    static HeroSoulDetail* create();
+    HeroSoulDetail();
+};

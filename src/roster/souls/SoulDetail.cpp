@@ -2,8 +2,7 @@
 
 #include "core/NetManager.h"
 #include "model/bag/Soul.h"
-#include "roster/detail/HeroInfo.h"
-#include "roster/detail/SoldierInfo.h"
+#include "roster/detail/UnitInfo.h"
 #include "roster/souls/SoulMerge.h"
 #include "ui/Ui.h"
 
@@ -13,23 +12,7 @@ constexpr Point kMergeButtonPosition{160, 17};
 constexpr Point kAmountPosition{20, 17};
 constexpr int kFooterZ = 101;
 
-constexpr SoulDetail::Look kHeroLook{"ui_hero_soul", [](Soul* soul) -> Node* { return HeroInfo::create(soul); }};
-constexpr SoulDetail::Look kSoldierLook{"ui_warrior_soul",
-                                        [](Soul* soul) -> Node* { return SoldierInfo::create(soul); }};
-
 }  // namespace
-
-HeroSoulDetail* HeroSoulDetail::create() {
-    return make<HeroSoulDetail>();
-}
-
-HeroSoulDetail::HeroSoulDetail() : SoulDetail(kHeroLook) {}
-
-SoldierSoulDetail* SoldierSoulDetail::create() {
-    return make<SoldierSoulDetail>();
-}
-
-SoldierSoulDetail::SoldierSoulDetail() : SoulDetail(kSoldierLook) {}
 
 bool SoulDetail::init() {
     if (!ContentView::init("souldetail")) return false;

@@ -40,17 +40,3 @@ private:
     RefPtr<Node> amount_;
     RefPtr<Node> card_;
 };
-
-/// The screen of a hero's soul.
-class HeroSoulDetail : public SoulDetail {
-public:
-    static HeroSoulDetail* create();
-    HeroSoulDetail();
-};
-
-/// The screen of a soldier's soul.
-class SoldierSoulDetail : public SoulDetail {
-public:
-    static SoldierSoulDetail* create();
-    SoldierSoulDetail();
-};

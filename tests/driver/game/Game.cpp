@@ -6,6 +6,7 @@
 #include "desktop/Arguments.h"
 #include "desktop/Host.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/Director.h"
@@ -38,10 +39,13 @@ public:
         Director::getInstance()->setFrameSize(desktop::parseFrameSize(options.at("size").get<std::string>()));
 
         const std::vector<std::string> data = options.at("data");
-        host_.emplace(desktop::Host::Options{.account = options.at("account"),
-                                             .ownAccounts = options.at("own_accounts"),
-                                             .data = {data.begin(), data.end()},
-                                             .home = options.at("home").get<std::string>()});
+        host_.emplace(desktop::Host::Options{
+            .account = options.at("account"),
+            .ownAccounts = options.at("own_accounts"),
+            .data = {data.begin(), data.end()},
+            .home = options.at("home").get<std::string>(),
+            // A journey opens no browser; its log tells which page would be shown.
+            .openPage = [](const std::string& address) { log::info("host", "shows the web page {}", address); }});
         for (const auto& [key, value] : options.at("settings").items()) {
             settings::setString(key, value.is_string() ? value.get<std::string>() : value.dump());
         }

@@ -84,12 +84,13 @@ void PvPBuildingListItem::show() {
     setTip(Configs::getText(formatText("building_desc_%d", kind_)), kTipSize);
 }
 
+// A card that has not come into view yet has nothing to show.
 void PvPBuildingListItem::addSelectSign() {
-    view_->setNode("bg", ui::sprite("ui_pvp_establish_bg1.png"));
+    if (view_) view_->setNode("bg", ui::sprite("ui_pvp_establish_bg1.png"));
 }
 
 void PvPBuildingListItem::clearSelectSign() {
-    view_->setNode("bg", ui::sprite("ui_pvp_establish_bg0.png"));
+    if (view_) view_->setNode("bg", ui::sprite("ui_pvp_establish_bg0.png"));
 }
 
 PvPGemListItem* PvPGemListItem::create(int gem) {

@@ -378,7 +378,7 @@ void PvPBuildingLayer::onAddBuilding(const Reply& reply) {
 // Moving towers
 
 void PvPBuildingLayer::onTowerMoveStart(MCSprite* sprite) {
-    if (sprite == recycling_) return;
+    if (!isTouchable(sprite)) return;
     if (sprite == castle_) return resumeTowerFromBlink(sprite);
     sprite->setLocalZOrder(kDraggedZ);
     for (MCSprite* tower : towers_->items<MCSprite>()) {

@@ -75,6 +75,8 @@ private:
     void resumeAllTowersFromBlink();
 
     // The circle menus and their commands
+    /// Not a tower that is being recycled, or has been.
+    bool isTouchable(const MCSprite* sprite) const;
     void onTowerTouched(MCSprite* sprite);
     void onTowerClicked(MCSprite* sprite);
     void onCastleClicked(MCSprite* sprite);

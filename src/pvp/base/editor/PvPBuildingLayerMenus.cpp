@@ -32,8 +32,12 @@ constexpr float kEdgeStep = 30 * 0.6f;
 
 }  // namespace
 
+bool PvPBuildingLayer::isTouchable(const MCSprite* sprite) const {
+    return sprite != recycling_ && (sprite == castle_ || (towers_ && towers_->contains(sprite)));
+}
+
 void PvPBuildingLayer::onTowerTouched(MCSprite* sprite) {
-    if (sprite == recycling_) return;
+    if (!isTouchable(sprite)) return;
     menuLayer_->removeAllChildren();
     menuOwner_ = nullptr;
     resumeAllTowersFromBlink();
@@ -54,7 +58,7 @@ void PvPBuildingLayer::addCircleButton(MCSprite* sprite, const char* stem, bool 
 }
 
 void PvPBuildingLayer::onTowerClicked(MCSprite* sprite) {
-    if (sprite == recycling_) return;
+    if (!isTouchable(sprite)) return;
     menuOwner_ = sprite;
     const float x = sprite->getPositionX();
     addCircleButton(sprite, "ui_circle_button_view", false, {0, 50}, {0, 30}, &PvPBuildingLayer::viewPop);
@@ -157,6 +161,10 @@ void PvPBuildingLayer::recycle(Event* event) {
     auto* sprite = event->getObject<MCSprite>();
     if (recycling_ || !sprite) return;
     recycling_ = sprite;
+    // A tower on its way out takes no more touches, so it cannot be moved or opened meanwhile.
+    sprite->setMovable(false);
+    sprite->setClickable(false);
+    if (menuOwner_ == sprite) menuLayer_->removeAllChildren();
     onReply(commands::kDestroyBuilding, this, &PvPBuildingLayer::onRecycle);
     sendCommand(commands::kDestroyBuilding, sprite->getModel<TowerModel>()->getId());
 }
@@ -165,6 +173,10 @@ void PvPBuildingLayer::onRecycle(const Reply& reply) {
     stopReplies(commands::kDestroyBuilding, this);
     const int code = reply.code(1 + kResourceFields);
     if (code != Reply::kSuccess) {
+        if (recycling_) {
+            recycling_->setMovable(true);
+            recycling_->setClickable(true);
+        }
         recycling_ = nullptr;
         return showBuildingFailure(code, "text_destroy_failed");
     }
@@ -173,10 +185,6 @@ void PvPBuildingLayer::onRecycle(const Reply& reply) {
     if (sprite && places_ && towers_) {
         setPlaceFlag(sprite->getModel<TowerModel>()->getPos(), true);
         towers_->remove(sprite);
-        // It is going: no more touches while it crumbles.
-        sprite->setMovable(false);
-        sprite->setClickable(false);
-        if (menuOwner_ == sprite) menuLayer_->removeAllChildren();
         playOn(sprite, "anim_recycle_tower", 2, [sprite](Node*) { sprite->removeFromParent(); });
         AudioUtils::playEffect("tower_recycle_effect.mp3");
     }

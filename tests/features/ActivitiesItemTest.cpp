@@ -1,0 +1,76 @@
+// A reward row of the sample activity "Level Rush", drawn and claimed by its script.
+
+#include "core/LuaDelegate.h"
+#include "core/Reply.h"
+#include "engine/lua/Dispatch.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/text/Label.h"
+#include "engine/values/Values.h"
+#include "features/activities/ActivitiesItem.h"
+#include "model/notices/ActReward.h"
+#include "tests/support/ScriptTest.h"
+#include "ui/buttons/FixedButton.h"
+#include "ui/layout/VLUIView.h"
+
+namespace {
+
+constexpr int kLevelRush = 1;
+
+class ActivitiesItemTest : public ScriptTest {
+protected:
+    ActivitiesItemTest() {
+        LuaDelegate::register_lua_engine();
+        engine::lua::setRefusalObserver([](const std::string& call) { ADD_FAILURE() << "refused: " << call; });
+        SpriteFrameCache::getInstance()->addSheet("ui_full_hd.plist");
+        reward_ = ActReward::create(String::create("([4,0,3000],[5,0,20],[2,1,2])"), 1, 5, 0, kLevelRush);
+        row_ = stage(ActivitiesItem::create(reward_));
+        row_->show();
+    }
+    ~ActivitiesItemTest() override { engine::lua::setRefusalObserver({}); }
+
+    VLUIView* view() const {
+        for (const RefPtr<Node>& child : row_->getChildren()) {
+            if (auto* layout = dynamic_cast<VLUIView*>(child.get())) return layout;
+        }
+        return nullptr;
+    }
+    Node* button() const { return view()->getNode("getButton"); }
+
+    static Reply reply(const std::string& content) { return Reply::parse(content); }
+
+    RefPtr<ActReward> reward_;
+    RefPtr<ActivitiesItem> row_;
+};
+
+TEST_F(ActivitiesItemTest, TheScriptGivesTheRowItsLayoutItsStateAndItsRewards) {
+    ASSERT_NE(view(), nullptr);
+    EXPECT_EQ(view()->label("need")->getString(), "Reach level 5");
+    for (const char* avatar : {"avatar1", "avatar2", "avatar3"}) {
+        EXPECT_GT(view()->getNode(avatar)->getChildrenCount(), 0) << avatar;
+    }
+    auto* disabled = dynamic_cast<FixedButton*>(button());
+    ASSERT_NE(disabled, nullptr);
+
+    row_->setSituation(ActivitiesItem::kClaimable);
+    Node* enabled = button();
+    EXPECT_NE(enabled, disabled);
+    row_->setSituation(ActivitiesItem::kClaimable);
+    EXPECT_EQ(button(), enabled) << "the same state again rebuilds nothing";
+    EXPECT_EQ(reward_->getSituation(), ActivitiesItem::kClaimable);
+}
+
+// Every row hears every claim, so only the one whose ids the reply names is told.
+TEST_F(ActivitiesItemTest, OnlyTheClaimingRowsOwnSuccessReachesTheScript) {
+    row_->setSituation(ActivitiesItem::kClaimable);
+    for (const char* other : {"0;1;2;0", "0;2;1;0", "75", "0;1"}) {
+        row_->onAchieveReward(reply(other));
+        EXPECT_EQ(row_->getSituation(), ActivitiesItem::kClaimable) << other;
+    }
+    row_->onAchieveReward(reply("0;1;1;2;4,0,3000,0;5,0,20,0"));
+    EXPECT_EQ(row_->getSituation(), ActivitiesItem::kClaimed);
+    auto* label = dynamic_cast<Label*>(button());
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getString(), "Claimed");
+}
+
+}  // namespace

@@ -1,0 +1,145 @@
+#include "core/Events.h"
+#include "core/Reply.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/values/Array.h"
+#include "pvp/battle/Castle.h"
+#include "pvp/battle/EnemyBase.h"
+#include "pvp/battle/Tower.h"
+#include "tests/core/CoreTest.h"
+
+namespace {
+
+constexpr char kBuildings[] =
+    "mid;level;star;iscastle;hp;attackType;damage;defence;magic_defence;crit;castCD\n"
+    "1;1;1;0;1000;1;40;5;5;0;{100,100}\n"
+    "2;1;1;1;300;1;20;10;0;0;{100,100}\n"
+    "6;1;1;1;300;2;20;0;10;0;{100,100}\n";
+
+constexpr char kGemSkills[] =
+    "gemid;level;skillCD;casttime;interruptable;delayable;value\n"
+    "2;1;5;3;0;1;2\n";
+
+/// A castle, an arrow tower on cell 3, a second record for that cell, and a gem tower on cell 9.
+constexpr char kBase[] = "0;0;1008;Wren;0;0;0;0;0;4;1,1,1,-1,0;2,2,1,3,0;3,2,1,3,0;4,6,1,9,2";
+
+class EnemyBaseTest : public CoreTest {
+protected:
+    EnemyBaseTest() {
+        writeTable("building", kBuildings);
+        writeTable("gem_skill", kGemSkills);
+        for (const char* sheet : {"effect_battle.plist", "effect_pvp_battle.plist"}) {
+            SpriteFrameCache::getInstance()->addSheet(sheet);
+        }
+    }
+
+    EnemyBase* build(const char* reply) { return stage(EnemyBase::create(Reply::parse(reply))); }
+    static Tower* cell(const EnemyBase* base, int index) { return base->getTowerGrid()->at<Tower>(index); }
+};
+
+TEST_F(EnemyBaseTest, BuildingsTakeTheirCellsAndTheCastleTheTopRows) {
+    const EnemyBase* base = build(kBase);
+    ASSERT_EQ(base->getTowerGrid()->count(), 70u);
+    EXPECT_TRUE(cell(base, 3)->isOfType(2));
+    EXPECT_EQ(cell(base, 3)->getLevel(), 1);
+    EXPECT_TRUE(cell(base, 9)->isOfType(6));
+    EXPECT_EQ(cell(base, 9)->getGem(), 2);
+    EXPECT_EQ(cell(base, 3)->getPosition(), Point(123, 0));
+    EXPECT_TRUE(base->bossExists());
+    EXPECT_EQ(base->getBossIndex(), 24);
+    EXPECT_EQ(base->getBossPos(), Point(123, 123));
+    for (int index = 21; index < 35; ++index) {
+        EXPECT_EQ(cell(base, index)->isFakeBoss(), index != 24) << index;
+    }
+    EXPECT_TRUE(dynamic_cast<Castle*>(cell(base, 24)));
+    EXPECT_TRUE(cell(base, 3)->isAlive());
+    EXPECT_FALSE(cell(base, 24)->isAlive());
+}
+
+TEST_F(EnemyBaseTest, ABaseWithoutACastleOrAWholeReplyIsBeatenAtOnce) {
+    for (const char* reply : {"0;0;1008;Wren;0;0;0;0;0;0", "0;0;1008;Wren;0;0;0;0;0;3;1,1,1,-1,0;2,2,1,3,0"}) {
+        EnemyBase* base = build(reply);
+        EXPECT_FALSE(base->bossExists()) << reply;
+        base->check();
+        EXPECT_TRUE(base->isCompleted()) << reply;
+    }
+}
+
+TEST_F(EnemyBaseTest, TheFirstCheckWakesTheCastleWithItsBody) {
+    EnemyBase* base = build(kBase);
+    base->check();
+    Tower* castle = cell(base, 24);
+    EXPECT_TRUE(castle->isAlive());
+    EXPECT_TRUE(cell(base, 25)->isAlive());
+
+    castle->kill();
+    castle->setHarmEffect(kHarmStun, 5);
+    castle->setHarmEffect(kHarmFreeze, 5);
+    EXPECT_EQ(castle->getCurHP(), 1000);
+    EXPECT_TRUE(castle->isAlive());
+    EXPECT_FALSE(base->isCompleted());
+}
+
+TEST_F(EnemyBaseTest, TheCastleFallingBeatsTheBaseAndATowerFallingIsReported) {
+    EnemyBase* base = build(kBase);
+    base->check();
+    int reported = 0;
+    base->listen(events::kTowerDefeated, [&reported] { ++reported; });
+
+    cell(base, 3)->kill();
+    cell(base, 24)->hit(5000, 1, 100, 0);
+    step(5);
+    base->check();
+    EXPECT_EQ(reported, 2);
+    EXPECT_TRUE(base->isCompleted());
+    EXPECT_FALSE(cell(base, 25)->isAlive());
+    base->check();
+    EXPECT_FALSE(cell(base, 24)->isAlive()) << "a fallen castle is not woken again";
+}
+
+TEST_F(EnemyBaseTest, HitsAndHealsOnTowers) {
+    EnemyBase* base = build(kBase);
+    Tower* arrows = cell(base, 3);
+    arrows->hit(8, 1, 100, 0);
+    EXPECT_EQ(arrows->getCurHP(), 299) << "a defence above the damage still costs 1";
+    arrows->hit(200, 1, -200, 0);
+    EXPECT_EQ(arrows->getCurHP(), 298) << "a miss still costs 1";
+    arrows->heal(0, 50);
+    EXPECT_EQ(arrows->getCurHP(), 300);
+
+    base->damageDef(50, 5, nullptr);
+    arrows->hit(110, 1, 100, 0);
+    EXPECT_EQ(arrows->getCurHP(), 250);
+}
+
+TEST_F(EnemyBaseTest, APetrifiedGemTowerCastsItsSkillAgainAfterwards) {
+    EnemyBase* base = build(kBase);
+    Tower* gem = cell(base, 9);
+    EXPECT_TRUE(gem->isScheduled(&Foe::castSkill));
+    gem->setHarmEffect(kHarmPetrify, 2);
+    EXPECT_FALSE(gem->isScheduled(&Foe::castSkill));
+    step(2.5);
+    EXPECT_TRUE(gem->isScheduled(&Foe::castSkill));
+}
+
+TEST_F(EnemyBaseTest, AOneStrikeBuffRaisesTheNextShotAndTheSkill) {
+    EnemyBase* base = build(kBase);
+    Tower* arrows = cell(base, 3);
+    base->setBuff(1, 0, 50, false, false);
+    EXPECT_EQ(arrows->getAttack(), 30);
+    base->setBuff(1, 0, 90, true, false);
+    EXPECT_EQ(arrows->getAttack(), 30) << "a skipped buff changes nothing";
+    arrows->setFakeAlive(false);
+    EXPECT_TRUE(arrows->isAlive()) << "only the castle's body can be made to look alive";
+}
+
+TEST_F(EnemyBaseTest, TheDefenceTeamStrengthensTheCastle) {
+    const EnemyBase* alone = build(kBase);
+    const EnemyBase* defended = build("0;0;1008;Wren;1;3;20;2;2,3,20;3,3,20;1;1,5;2;1,1,1,-1,0;2,2,1,3,0");
+    const Tower* castle = cell(defended, 24);
+    EXPECT_EQ(cell(alone, 24)->getHP(), 1000);
+    EXPECT_GT(castle->getHP(), 1000);
+    EXPECT_EQ(castle->getCurHP(), castle->getHP());
+    EXPECT_GE(castle->getDamage(), 40);
+}
+
+}  // namespace

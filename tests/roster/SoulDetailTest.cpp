@@ -1,0 +1,80 @@
+#include "core/Commands.h"
+#include "model/bag/Item.h"
+#include "model/bag/ItemManager.h"
+#include "model/bag/Soul.h"
+#include "roster/detail/HeroInfo.h"
+#include "roster/souls/HeroSoulDetail.h"
+#include "tests/model/ModelTest.h"
+#include "ui/buttons/FixedButton.h"
+
+namespace {
+
+/// The screen of soul 1, a hero of 30 souls for 500 gold, and of soul 112, a soldier of 15 souls for 200.
+class SoulDetailTest : public ModelTest {
+protected:
+    SoulDetailTest() : container_(stage(Node::create())), screen_(HeroSoulDetail::create()) {
+        ItemManager::getInstance()->loadItems(kItemSoul);
+        answer("loaditem;0;2;3,0,1,60;3,0,112,15");
+        player()->setGold(1000);
+    }
+
+    void visit(Soul* soul) {
+        screen_->setSoul(soul);
+        screen_->enter(container_);
+        step(0.5);
+    }
+
+    template <class T>
+    std::vector<T*> all() const {
+        std::vector<T*> found;
+        for (Node* child : screen_->getChildren()) {
+            if (auto* node = dynamic_cast<T*>(child)) found.push_back(node);
+        }
+        return found;
+    }
+
+    FixedButton* mergeButton() const { return all<FixedButton>().at(0); }
+    static Soul* soul(int mid, int amount) { return Soul::create(Item::create(kItemSoul, mid, amount)); }
+
+    RefPtr<Node> container_;
+    RefPtr<HeroSoulDetail> screen_;
+};
+
+TEST_F(SoulDetailTest, ASecondVisitShowsOnlyTheSecondSoul) {
+    visit(soul(1, 10));
+    EXPECT_FALSE(mergeButton()->isEnabled());
+    visit(soul(1, 30));
+    EXPECT_EQ(all<FixedButton>().size(), 1U);
+    EXPECT_EQ(all<HeroInfo>().size(), 1U);
+    EXPECT_TRUE(mergeButton()->isEnabled());
+}
+
+TEST_F(SoulDetailTest, ARefusedMergeChangesNothingAndLeavesTheButtonOff) {
+    Soul* hero = soul(1, 60);
+    visit(hero);
+    screen_->merge();
+    EXPECT_FALSE(mergeButton()->isEnabled());
+    EXPECT_EQ(answer("soulmerge;41"), "soulmerge;1");
+    EXPECT_EQ(takeToast(), "tip_merge_fail");
+    EXPECT_EQ(hero->getAmount(), 60);
+    EXPECT_EQ(player()->getGold(), 1000);
+    EXPECT_FALSE(mergeButton()->isEnabled());
+
+    // A success without the gold total was cut short.
+    screen_->merge();
+    EXPECT_EQ(answer("soulmerge;0"), "soulmerge;1");
+    EXPECT_EQ(hero->getAmount(), 60);
+    EXPECT_EQ(ItemManager::getInstance()->getItem(kItemSoul, 1)->amount, 60);
+}
+
+TEST_F(SoulDetailTest, AReplyAfterLeavingIsDropped) {
+    Soul* hero = soul(1, 60);
+    visit(hero);
+    screen_->merge();
+    screen_->exit(nullptr);
+    answer("soulmerge;0;500");
+    EXPECT_EQ(hero->getAmount(), 60);
+    EXPECT_EQ(player()->getGold(), 1000);
+}
+
+}  // namespace
