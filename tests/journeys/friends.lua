@@ -43,8 +43,17 @@ assert(not sees("Energy sent!") and find("sendBtn", {near = "Bramble"}).enabled)
 assert_equal(server_account().deedsToday.sendEnergy or 0, sent)
 
 -- The search finds Flint, who is asked.
+-- The guide shows only while nobody is listed.
+reply("loadrecommendfriend", "loadrecommendfriend;0;0")
 tap("tab2")
 wait_for("You might like")
+wait(1)
+assert(sees("ui_tips_npc2.png"))
+tap("refreshButton")
+wait_for("Magnus")
+wait(1)
+assert(not sees("ui_tips_npc2.png"))
+shot("find")
 tap("userIdBox")
 enter(tostring(flint.uid))
 tap("searchButton")

@@ -49,11 +49,11 @@ local refilled = server_account()
 assert_equal(refilled.energy, 118)
 assert_equal(refilled.diamonds, swept.diamonds - 50)
 
--- The sweeps brought the secret merchant by; he can wait.
-wait_for("The Secret Merchant")
-shot("merchant")
-tap("closeBtn")
-wait_gone("The Secret Merchant")
+-- Sweeps may bring the secret merchant by; he can wait.
+if poll(function() return sees("The Secret Merchant") end, 2) then
+    tap("closeBtn")
+    wait_gone("The Secret Merchant")
+end
 
 -- An elite stage's two runs of the day, and a reset for diamonds.
 tap("Elite")

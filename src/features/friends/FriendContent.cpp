@@ -393,7 +393,19 @@ void FriendContent::showFriendSearch() {
         ui::add(tipLayer_, ui::sprite("ui_tips_npc2.png"), {90, 120}, anchor::kCenter);
         ui::add(tipLayer_, ui::sprite("ui_tips_invite_friend.png"), {210, 170}, anchor::kCenter);
     }
-    if (!tipLayer_->getParent()) searchPanel_->addChild(tipLayer_);
+    showTipWhileNobodyIsListed();
+}
+
+// The guide stands where the recommendations go, so it shows only while there are none and no one was found.
+void FriendContent::showTipWhileNobodyIsListed() {
+    if (!tipLayer_ || !searchPanel_) return;
+    const bool listed = recommended_ && recommended_->count() > 0;
+    const bool found = searchResult_ && searchResult_->getParent();
+    if (listed || found) {
+        tipLayer_->removeFromParent(false);
+    } else if (!tipLayer_->getParent()) {
+        searchPanel_->addChild(tipLayer_);
+    }
 }
 
 void FriendContent::buildRecommendPanel() {
@@ -440,7 +452,10 @@ void FriendContent::onLoadRecommendFriend(const Reply& reply) {
         cell->setType(FriendItem::kStranger);
         recommended_->add(cell);
     }
-    if (currentTab_ == kSearchTab) showRecommendFriends();
+    if (currentTab_ == kSearchTab) {
+        showRecommendFriends();
+        showTipWhileNobodyIsListed();
+    }
 }
 
 void FriendContent::searchByUId() {

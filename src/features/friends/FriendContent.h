@@ -60,6 +60,7 @@ private:
     void searchByUId();
     void onSearch(const Reply& reply);
     void showSearchResult();
+    void showTipWhileNobodyIsListed();
 
     RefPtr<PageView> friendList_;
     RefPtr<PageView> requestList_;
