@@ -73,7 +73,10 @@ TEST_F(GameBindingsTest, EachClassHasAllItsFunctions) {
     };
     std::map<std::string, int> counts;
     for (const auto& function : engine::lua::boundFunctions()) ++counts[function.table];
-    for (const auto& [name, count] : expected) EXPECT_EQ(counts[name], count) << name;
+    for (const auto& [name, count] : expected) {
+        EXPECT_EQ(counts[name], count) << name;
+        EXPECT_EQ(run("return type(rawget(vl, '" + name + "'))"), "table") << name;
+    }
 }
 
 TEST_F(GameBindingsTest, BattleClasses) {
