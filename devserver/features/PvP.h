@@ -50,6 +50,15 @@ Arena& arenaOf(Account& account);
 /// The battles of each kind that are left today.
 int battlesLeft(World& world, Account& account, int battleType);
 
+/// What a successful raid on a base takes: a tenth of its owner's stores, and honour by the owner's level.
+struct Loot {
+    int honor = 0;
+    int gold = 0;
+    int wood = 0;
+    int stone = 0;
+};
+Loot lootOf(const Account& target);
+
 /// The defence team's hero, which may be missing.
 const Unit* defenceHero(Account& account);
 

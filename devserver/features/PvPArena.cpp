@@ -106,8 +106,8 @@ Response loadBuildingsById(Request& request) {
                                                         : building.record());
     }
     response.addList(soldiers).addList(gears).addList(buildings);
-    // What a raid takes: a tenth of the stores, and honour by the level.
-    return response.add(20 + target->level, target->gold / 10, 0, target->wood / 10, target->stone / 10);
+    const Loot loot = lootOf(*target);
+    return response.add(loot.honor, loot.gold, 0, loot.wood, loot.stone);
 }
 
 Response loadReports(Request& request) {

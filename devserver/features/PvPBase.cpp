@@ -71,6 +71,10 @@ int battlesLeft(World& world, Account& account, int battleType) {
     return std::max(0, limit - account.today(ladder ? deed::kFightLadder : deed::kFightLoot));
 }
 
+Loot lootOf(const Account& target) {
+    return {.honor = 20 + target.level, .gold = target.gold / 10, .wood = target.wood / 10, .stone = target.stone / 10};
+}
+
 const Unit* defenceHero(Account& account) {
     const Team& team = account.teams.at(static_cast<size_t>(std::clamp(baseOf(account).defendTeam, 1, 3) - 1));
     for (const Unit& hero : account.heroes) {

@@ -114,23 +114,25 @@ struct Gains {
     int systemStone = 0;
 };
 
-/// A raid takes a tenth of what the defender holds, and the game adds a share by the castle's level, half of it to a
-/// raider who lost.
+/// A raid won takes what `lootOf` says; and the game adds a share by the castle's level, half of it to a raider
+/// who lost.
 Gains raid(World& world, Account& defender, bool won) {
     const int castle = baseOf(defender).castle().level;
     const int share = won ? 2 : 1;
-    Gains gains{.honor = won ? 10 : 1,
+    Gains gains{.honor = 1,
                 .systemGold = 50 * castle * share,
                 .systemWood = 15 * castle * share,
                 .systemStone = 10 * castle * share};
     if (won) {
+        const Loot loot = lootOf(defender);
         defender.protectedUntil = std::max(defender.protectedUntil, world.now + kProtectionSeconds);
-        gains.gold = std::min(defender.gold / 10, 5000);
-        gains.wood = defender.wood / 10;
-        gains.stone = defender.stone / 10;
-        defender.gold -= gains.gold;
-        defender.wood -= gains.wood;
-        defender.stone -= gains.stone;
+        gains.honor = loot.honor;
+        gains.gold = loot.gold;
+        gains.wood = loot.wood;
+        gains.stone = loot.stone;
+        defender.gold -= loot.gold;
+        defender.wood -= loot.wood;
+        defender.stone -= loot.stone;
     }
     return gains;
 }

@@ -198,6 +198,7 @@ TEST_F(NetManagerTest, TheOverlayShowsItsPanelOnlyAfterAMoment) {
 TEST_F(NetManagerTest, TheTutorialAnswersItsOwnBattleAndSummons) {
     listenTo({"battleend", "summon"});
     Player::getInstance()->setGold(77);
+    Player::getInstance()->setCrystal(300);
     GuideManager::guiding = true;
     for (const auto& [phase, command] : {std::pair{2, "battleend"}, {8, "summon"}, {11, "summon"}}) {
         GuideManager::phase = phase;
@@ -205,8 +206,9 @@ TEST_F(NetManagerTest, TheTutorialAnswersItsOwnBattleAndSummons) {
         EXPECT_TRUE(touchesGetThrough());
         passes();
     }
-    EXPECT_THAT(ear_->heard, ElementsAre("0;1001;1;0;120;77;0;1385626696;1;1;0;0;120;0", "0;0;100;1;1,1,1,3;",
-                                         "0;0;100;1;0,9,1,2;"));
+    // The summons are free, so they keep the purse as it is.
+    EXPECT_THAT(ear_->heard, ElementsAre("0;1001;1;0;120;77;0;1385626696;1;1;0;0;120;0", "0;77;300;1;1,1,1,3;",
+                                         "0;77;300;1;0,9,1,2;"));
     EXPECT_FALSE(game_.hasCaller());
 
     sendCommand("battleend", 1);

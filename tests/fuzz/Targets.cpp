@@ -20,6 +20,7 @@
 #include "model/social/RankUnit.h"
 #include "model/units/Hero.h"
 #include "model/units/SoldierModel.h"
+#include "pvp/base/Defender.h"
 #include "tests/support/Paths.h"
 #include "tests/support/Zip.h"
 #include "ui/layout/VLUIView.h"
@@ -64,13 +65,15 @@ void readReply(std::string_view bytes) {
             StageRecordManager::getInstance()->setStageRecord(text);
         }
         reply.freeText(2);
+        Defender::read(reply);
     }
     StageRecordManager::getInstance()->clear();
 }
 
 Seeds replySeeds() {
     return {"loadhero;0;2;1,1700000000,1,20,5,3,1,1,1,0;2,0,9,0,1,2,1,1,1,1:loadsoldier;0;1;3,0,2,0,4,1,0",
-            "list;0;3;1001,Adax44,30,2,9,4,1200,7;(4,0,50)(0,9,1,2);12,2,3,4,1"};
+            "list;0;3;1001,Adax44,30,2,9,4,1200,7;(4,0,50)(0,9,1,2);12,2,3,4,1",
+            "pvpbattlestart;0;0;1008;Wren;5;2;12;2;1,2,12;6,2,12;1;3,4;3;1,1,3,-1,0;2,2,1,3,0;3,6,2,9,2"};
 }
 
 /// A table and what the game asks of it.

@@ -1,5 +1,6 @@
--- The base editor: a tower dragged in and built, two swapped, the castle upgraded to open places, a tower recycled,
--- a gem set and the defence team chosen; the hub shows the new layout, also after a restart.
+-- The base editor: nothing built before the base comes; a tower dragged in and built, two swapped, the castle upgraded
+-- to open places, a tower recycled, a gem set (and one too dear refused) and the defence team chosen; the hub shows
+-- the new layout, also after a restart.
 
 local function base() return server_account().states.base end
 local function tower_at(place)
@@ -22,6 +23,32 @@ local teams = server_account("veteran").teams
 teams[2] = second_team(server_account("veteran"))
 edit_account({teams = teams}, "veteran")
 start{account = "veteran"}
+
+-- While the base has not come, nothing can be built and leaving hands nothing back.
+reply("loadpvpinfo", "loadpvpinfo;5")
+tap("conquerBtn")
+wait_for("buildingMenu")
+reply("loadpvpinfo", "loadpvpinfo;5")
+tap("buildingMenu")
+wait_for("buildingList")
+wait(1)
+tap("card2")
+local x, y = spot(2)
+tap(x, y)
+wait(0.5)
+assert(not sees("Build this tower"), "no place without a castle")
+tap("done")
+wait_gone("buildingList")
+assert(not sees("castle"))
+
+-- A short answer changes nothing either; a whole one draws the base.
+tap("backHome")
+reply("loadpvpinfo", "loadpvpinfo;0;0;0;1;5;2,1,3;3,2,3,3,0")
+tap("conquerBtn")
+wait_for("buildingMenu")
+wait(0.5)
+assert(not sees("castle"), "a cut reply draws nothing")
+tap("backHome")
 tap("conquerBtn")
 wait_for("castle")
 wait(1)
@@ -34,7 +61,7 @@ wait(1)
 shot("editor")
 
 -- An arrow tower dragged out of the list onto place 2.
-local x, y = spot(2)
+x, y = spot(2)
 local card_x, card_y = position_of("card2")
 drag(card_x, card_y, x, y - 10)
 wait_for("Build this tower for 500 gold?")
@@ -54,7 +81,8 @@ wait_until(function() return tower_at(3) and tower_at(3).id == cannon end, 5, "t
 assert_equal(tower_at(9).id, arrow, "the arrow tower's new place")
 assert_equal(sent_count("savebuildings"), 1)
 
--- The castle to level 4, which opens places 0, 6, 15 and 19.
+-- The castle to level 4, which opens places 0, 6, 15 and 19. Its reply brings the diamonds down to 50.
+edit_account({diamonds = 50})
 local locked = #find_all("uc_ground_locked.png", {within = "PvPBuildingLayer"})
 tap(158, 430)
 tap("ui_circle_button_levelup")
@@ -86,7 +114,15 @@ tap("gem1")
 wait_for("changeBtn")
 tap("changeBtn")
 wait_for("The gem is set.")
-assert_equal(tower_at(10).gem, 1, "the gem")
+assert_equal(tower_at(10).gem, 1, "the gem, which costs no diamonds")
+wait(1.5)
+
+-- An emerald costs 80 diamonds, which the player lacks: nothing is sent.
+tap("gem3")
+wait_for("changeBtn")
+tap("changeBtn")
+wait_for("You do not have enough diamonds.")
+assert_equal(sent_count("setgem"), 1)
 wait(1.5)
 tap("ui_return")
 wait_for("buildingList")

@@ -1,5 +1,6 @@
--- Castle battles lost, started from the hub: a raid lost when the hero falls to a base full of towers, and a ladder
--- battle lost to the clock against a castle that stands alone. Each loss is reported once, shows why, and leads back.
+-- Castle battles lost, started from the hub: a raid on a base full of towers, asked for from a look at it, lost when
+-- the hero falls, and a ladder battle lost to the clock against a castle that stands alone. Each loss is reported
+-- once, shows why and what would help, and leads back.
 
 local function building(id, mid, level, place, gem)
     return {id = id, mid = mid, level = level, place = place, gem = gem or 0}
@@ -8,6 +9,7 @@ end
 local function fight(list, rival, button)
     tap(list)
     wait_for(rival)
+    wait(1)
     tap(button, {near = rival})
     wait_until(function() return probe.pvp_battle() end, 10, "the castle battle")
 end
@@ -35,9 +37,15 @@ start{account = "veteran"}
 tap("conquerBtn")
 wait_for("lootMenu")
 
--- The hero falls.
+-- The fortress, seen from the loot list and raided from there; the hero falls.
 local before = server_account()
-fight("lootMenu", "Orrin", "Raid")
+tap("lootMenu")
+wait_for("Orrin")
+tap("View", {near = "Orrin"})
+wait_for("A successful raid takes:")
+shot("opponent")
+tap("ui_rob")
+wait_until(function() return probe.pvp_battle() end, 10, "the castle battle")
 wait(3)
 shot("fortress")
 -- The server does not answer the first report, and the player tries again.
@@ -58,6 +66,9 @@ shot("raid-lost")
 local after = server_account()
 assert(after.gold > before.gold, "a lost raid still brings the arena's bonus")
 assert_equal(after.states.pvpbattle.won, false)
+tap("equipmentMenu")
+wait_for("Gear is not ready for this yet.")
+assert(sees("Arena bonus"), "the gear advice leaves the result open")
 tap("closeBtn")
 back_at_the_hub()
 
@@ -71,6 +82,7 @@ assert_equal(sent_count("pvpbattleend"), 3, "each battle reports once")
 assert_equal(last_arguments("pvpbattleend"), "0;0")
 assert(sees("Time is up!"))
 assert(sees("00:00"))
+assert(sees("Tansy"), "the lone castle")
 shot("out-of-time")
 tap(160, 240)
 wait_for("Your rank stays as it was.")

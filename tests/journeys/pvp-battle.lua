@@ -2,11 +2,14 @@
 -- that shoot and cast, and the card drawn after it; then one left from its pause, and one after that which starts
 -- clean.
 
+local board = require("board")
+
 local COOLDOWN = 301
 
 local function fight(rival)
     tap("ladderMenu")
     wait_for(rival)
+    wait(1)
     tap("Fight", {near = rival})
     wait_until(function() return probe.pvp_battle() end, 10, "the castle battle")
 end
@@ -17,6 +20,20 @@ local function back_at_the_hub()
     wait(1)
 end
 
+-- A skill lit by mana that waits for a tower to aim at.
+local function aimed_skill(state)
+    for _, skill in ipairs(state.skills) do
+        if skill.ready and skill.aims == "enemy" then return skill end
+    end
+end
+
+-- The hero leads with a stunning strike.
+prepare{account = "veteran"}
+local heroes = server_account("veteran").heroes
+for _, hero in ipairs(heroes) do
+    if hero.mid == 1 then hero.mid = 5 end
+end
+edit_account({heroes = heroes}, "veteran")
 start{account = "veteran"}
 local before = server_account()
 tap("conquerBtn")
@@ -39,7 +56,23 @@ local sounds = table.concat(probe.sounds(), " ")
 assert(sounds:find("tower[2-5]_attack_effect"), "a tower shot")
 assert(sounds:find("gem2_skill_effect", 1, true), "the gem tower cast its skill")
 shot("towers")
-play_battle{moves = 10, skills = 1}
+
+-- Matches fill the mana bar until the strike lights up; it waits for a tower, and then fires at it.
+play_battle{stop = aimed_skill}
+local skill = assert(aimed_skill(board.wait_settled()), "a skill lit by mana")
+tap(skill)
+wait_until(function() return probe.board().aiming end, 3, "the crosshairs")
+shot("aiming")
+local mana = probe.pvp_battle().mana
+local tower
+for _, enemy in ipairs(probe.board().enemies) do
+    if not enemy.boss then tower = tower or enemy end
+end
+assert(tower, "a tower to aim at")
+tap(tower)
+wait_until(function() return not probe.board().aiming and probe.pvp_battle().mana < mana end, 3, "the strike")
+shot("struck")
+play_battle{moves = 6}
 shot("fighting")
 play_battle{skills = true}
 

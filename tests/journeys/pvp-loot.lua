@@ -1,5 +1,5 @@
 -- The hub's side of a raid: the loot list with the shield, an opponent's base with its defenders and what a raid
--- would take, and the raid asked for from there.
+-- would take, and the raid asked for from there; then the rules and the way to the honour exchange.
 
 prepare{account = "veteran"}
 edit_account({protectedUntil = now() + 3725}, "veteran")
@@ -13,6 +13,12 @@ wait(1.5)
 assert(sees("01:02:0"), "the base's shield")
 assert(not sees("Aldric"), "the player is not among the targets")
 shot("loot-list")
+
+-- A look at a base whose answer was cut short opens nothing.
+reply("loadbuildingsbyid", "loadbuildingsbyid;0;1;1006;Juniper;5;2;12;4;1,2,12")
+tap("viewBtn")
+wait(1)
+assert(not sees("opponentName"), "a cut reply shows no base")
 
 -- A look at the first base, its defenders and its towers.
 tap("viewBtn")
@@ -42,3 +48,14 @@ assert(sees("ui_return"))
 tap("ui_return")
 wait_gone("ui_rob")
 wait_for("Raids left")
+tap("back")
+wait_gone("Raids left")
+
+-- The rules, and the honour exchange that the hub leads to.
+tap("infoMenu")
+wait_for("Build towers around your castle")
+shot("rules")
+tap("Confirm")
+wait_gone("Build towers around your castle")
+tap("exchangeMenu")
+wait_for("HonorExchangeContent")

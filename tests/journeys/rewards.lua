@@ -108,6 +108,14 @@ wait_for("HonorExchangeContent")
 wait(1)
 shot("honour-exchange")
 
+-- An offer's card.
+tap("rewardInfo", {near = "Frog Archer"})
+wait_for("SoldierInfo")
+wait(1)
+shot("offer-card")
+tap("back", {within = "closeMenu"})
+wait_gone("SoldierInfo")
+
 -- An exchange, confirmed; the offer counts down.
 local honor = server_account().honor
 tap("exchangeBtn", {near = "Gold x5000"})

@@ -1,52 +1,61 @@
--- The tutorial goes on after the last checkpoint that the server stored, and a time-out in the middle ends it with
--- the message, to go on at the next login.
+-- The tutorial goes on after the last checkpoint that the server stored: a restart at the start of every phase, and in
+-- the middle of those that store a checkpoint of their own, goes on from there to the end. A time-out in the middle
+-- ends the tutorial with the message, and the next login goes on.
 
 local guide = require("guide")
 
-local function resumes_at(record, phase, what)
-    edit_account{guideRecord = record}
+local function stored() return server_account().guideRecord end
+
+local function restarted_at(phase, what)
     restart()
-    wait_for(what)
+    wait_until(function() return probe.guide().phase == phase end, 10, "phase " .. phase .. " after a restart")
     wait(1.5)
-    local state = probe.guide()
-    assert(state.guiding, "the tutorial runs again after record " .. record)
-    assert_equal(state.phase, phase, "the phase after record " .. record)
-    shot("after-" .. record)
+    assert(probe.guide().guiding, "the tutorial runs after " .. what)
+    shot("restart-" .. phase)
 end
 
 start{account = "fresh"}
 wait_for("GuideTextLayer")
-guide.rows(1)
+guide.rows(5)
+wait_for("BattleScene")
 
 -- Nothing is stored before the first battle ends, and only the intro sets that battle up.
-resumes_at(0, 1, "GuideTextLayer")
-resumes_at(1, 1, "GuideTextLayer")
-resumes_at(2, 3, "MainScene")
-resumes_at(3, 4, "DungeonContent")
-resumes_at(5, 6, "DungeonContent")
-resumes_at(8, 9, "MainScene")
-resumes_at(11, 12, "MainScene")
+restarted_at(1, "the first battle")
+assert_equal(stored(), 0)
+wait_for("GuideTextLayer")
 
--- Phase 4 resumes, and can be played to its end.
-resumes_at(3, 4, "DungeonContent")
-guide.reach(5)
-assert_equal(server_account().guideRecord, 4)
+-- The start of every later phase, after the checkpoint of the one before.
+for phase = 3, 16 do
+    guide.reach(phase)
+    assert_equal(stored(), phase - 1, "the record when phase " .. phase .. " begins")
+    restarted_at(phase, "phase " .. phase - 1)
+    if phase == 6 then
+        -- A battle won stores its phase at once: phase 6 goes on with phase 7 after this restart.
+        guide.follow(function() return stored() == 6 end, "the second stage won")
+        restarted_at(7, "the second stage")
+        break
+    end
+end
 
--- A battle that never answers ends the tutorial with the message, and the next login goes on after phase 4.
-resumes_at(5, 6, "DungeonContent")
+-- A battle that never answers ends the tutorial with the message, and the next login goes on.
 reply("battlestart", nil)
 guide.follow(function() return sees("Network problem") end, "the time-out", 60)
 shot("time-out")
 assert(not probe.guide().guiding, "the tutorial has ended")
 tap("OK")
 tap("startButton")
-wait_for("DungeonContent")
-assert_equal(probe.guide().phase, 6)
-guide.reach(7)
-assert_equal(server_account().guideRecord, 6)
+wait_until(function() return probe.guide().phase == 7 end, 10, "phase 7 after logging in again")
+shot("logged-in-again")
+
+for phase = 8, 16 do
+    guide.reach(phase)
+    assert_equal(stored(), phase - 1, "the record when phase " .. phase .. " begins")
+    restarted_at(phase, "phase " .. phase - 1)
+end
+guide.reach(17)
+assert(not probe.guide().guiding, "the tutorial is over")
 
 -- A finished tutorial shows the plain home page.
-edit_account{guideRecord = 851}
 restart()
 wait_for("campaignBtn")
 wait(1)

@@ -1,5 +1,5 @@
--- A new player's first play: the intro, the first battle, the name, and the phases that follow, by tapping only where
--- the hand and the windows point and swiping in battles. The tutorial goes on into the shop, whose summon comes next.
+-- A new player's first play, from the intro through all sixteen phases to free play, by tapping only where the hand and
+-- the windows point and swiping in battles. Logging in again shows the plain home page.
 
 local board = require("board")
 local guide = require("guide")
@@ -49,6 +49,20 @@ shot("naming")
 tap("diceMenu")
 wait(0.3)
 assert(text_of("nickInput") ~= "", "the dice give a name")
+-- A name of 16 bytes is refused, and so is one that another player has; the form stays for another try.
+tap("nickInput")
+enter("Wandering Knight")
+tap("setNickBtn")
+wait_for("That name is too long")
+tap("OK")
+assert_equal(sent_count("changenick"), 0)
+tap("nickInput")
+enter("Aldric")
+tap("setNickBtn")
+wait_for("Somebody already has that name")
+shot("name-taken")
+tap("OK")
+assert(sees("setNickBtn"), "the naming form stays")
 tap("nickInput")
 enter("Ayla")
 tap("setNickBtn")
@@ -60,7 +74,7 @@ shot("campaign-button")
 -- A tap outside the window does nothing: the shop stays shut.
 tap(186, 29)
 wait(1)
-assert(scene() == "MainScene" and not sees("DungeonContent") and guide.phase() == 3, "the shop button was taken")
+assert(not sees("ShopContent") and not sees("DungeonContent") and guide.phase() == 3, "the shop button was taken")
 guide.tap_hand()
 wait_for("DungeonContent")
 guide.rows(2)
@@ -69,6 +83,13 @@ guide.rows(2)
 -- star chest, the missions, a soldier's growth, and the last stage.
 -- Where some of the hands must point: the shop, its summons, the way out of a summon and the missions.
 local windows = {
+    [5] = {{step = 3, x = 0, y = 210, w = 170, h = 214, name = "hero"},
+           {step = 4, x = 88, y = 3, w = 60, h = 29, name = "hero-level-up"},
+           {step = 5, x = 2, y = 52, w = 54, h = 54, name = "hero-to-sacrifice"}},
+    [9] = {{step = 3, x = 35, y = 25, w = 61, h = 59, name = "soldier-out"},
+           {step = 5, x = 221, y = 216, w = 82, h = 32, name = "team-save"}},
+    [15] = {{step = 2, x = 129, y = 5, w = 60, h = 29, name = "soldier-level-up"},
+            {step = 3, x = 2, y = 52, w = 54, h = 54, name = "soldier-to-sacrifice"}},
     [8] = {{step = 2, x = 161, y = 4, w = 50, h = 50, name = "shop-button"},
            {step = 3, x = 13, y = 38, w = 148, h = 100, name = "spark-summon"},
            {step = 4, x = 51, y = 177, w = 111, h = 143, name = "summon-button"},
@@ -88,12 +109,13 @@ for phase = 4, 16 do
         shot(window.name)
     end
     if phase == 14 then
+        -- The free summons have left the purse on screen as the server keeps it.
+        assert_equal(tonumber(text_of("crystal")), server_account().diamonds, "the diamonds on screen")
+        assert_equal(tonumber(text_of("gold")), server_account().gold, "the gold on screen")
         -- The missions are the guide's last window; closing them ends the phase.
         guide.tap_hand()
         wait_for("Reach level 5.")
-        wait(1)
         shot("missions")
-        tap("close")
     end
 end
 assert_equal(server_account().nickname, "Ayla")

@@ -18,9 +18,16 @@ std::optional<std::string> tutorialReply(std::string_view command) {
         Player* player = Player::getInstance();
         return formatText("battleend;0;%s;1;0;120;%d;0;1385626696;1;1;0;0;120;0", player->getUid(), player->getGold());
     }
+    // The tutorial's summons are free, so the totals that the reply carries are the player's own: what the summon
+    // brings the account has held from the start, and the next login must show the same purse.
     if (command == commands::kSummon) {
-        if (GuideManager::inPhase(kSoldierSummonPhase)) return "summon;0;0;100;1;1,1,1,3;";
-        if (GuideManager::inPhase(kHeroSummonPhase)) return "summon;0;0;100;1;0,9,1,2;";
+        const Player* player = Player::getInstance();
+        if (GuideManager::inPhase(kSoldierSummonPhase)) {
+            return formatText("summon;0;%d;%d;1;1,1,1,3;", player->getGold(), player->getCrystal());
+        }
+        if (GuideManager::inPhase(kHeroSummonPhase)) {
+            return formatText("summon;0;%d;%d;1;0,9,1,2;", player->getGold(), player->getCrystal());
+        }
     }
     return std::nullopt;
 }

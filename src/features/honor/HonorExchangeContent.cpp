@@ -265,7 +265,8 @@ bool HonorExchangeContent::init() {
     ContentView::init("honor_exchange");
     removeBackHomeMenu();
     layout_->addMenuHandler("topMenu", 0, {this, &HonorExchangeContent::back});
-    layout_->node("topMenu")->setGlobalZOrder(1);
+    // The back button keeps the common global z: raised, it would take the taps meant for the back button of an
+    // offer's card, which lies over the screen in the same corner. The list stays below the bar anyway.
     updateHonor();
     listenAlways(events::kUpdatePlayer, &HonorExchangeContent::updateHonor);
     return true;

@@ -244,18 +244,17 @@ void ShopContent::onLoadSummon(const Reply& reply) {
     set_spark_summon_remaining_time(reply.integer(kSparkSecondsField));
     set_diamond_summon_remaining_time(reply.integer(kDiamondSecondsField));
 
+    // A time below one second means that the summon is free now.
     Player* player = Player::getInstance();
-    const auto labelFor = [](int& seconds, void (Player::*setFree)(bool), Player* owner) {
-        const bool free = seconds < 1;
-        (owner->*setFree)(free);
-        if (free) {
-            seconds = -1;
-            return Configs::getText("ui_free_summon_info");
-        }
-        return clockText("ui_free_summon_time_left", seconds);
+    player->set_free_spark(sparkSummonRemainingTime_ < 1);
+    player->set_free_diamond(diamondSummonRemainingTime_ < 1);
+    const auto describe = [](int& seconds) {
+        if (seconds >= 1) return clockText("ui_free_summon_time_left", seconds);
+        seconds = -1;
+        return Configs::getText("ui_free_summon_info");
     };
-    const std::string spark = labelFor(sparkSummonRemainingTime_, &Player::set_free_spark, player);
-    const std::string diamond = labelFor(diamondSummonRemainingTime_, &Player::set_free_diamond, player);
+    const std::string spark = describe(sparkSummonRemainingTime_);
+    const std::string diamond = describe(diamondSummonRemainingTime_);
     if (selectedTab_ != kSummonTab) return;
     goodsLayer_->removeChildByTag(kFreeSparkTag);
     goodsLayer_->removeChildByTag(kFreeDiamondTag);

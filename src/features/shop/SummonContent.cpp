@@ -223,7 +223,7 @@ void SummonContent::onSummon(const Reply& reply) {
     playSummonAnimation();
 }
 
-bool SummonContent::readDraws(const Reply& reply) {
+void SummonContent::readDraws(const Reply& reply) {
     displays_.clear();
     records_.clear();
     const bool ten = summon::isTen(mode_);
@@ -265,7 +265,6 @@ bool SummonContent::readDraws(const Reply& reply) {
             default: break;
         }
     }
-    return !displays_.empty();
 }
 
 void SummonContent::fail() {

@@ -62,7 +62,7 @@ private:
     void start(SUMMON_MODE mode);
     void summon();
     void onSummon(const Reply& reply);
-    bool readDraws(const Reply& reply);
+    void readDraws(const Reply& reply);
     void fail();
 
     void initAnimations();

@@ -82,6 +82,16 @@ function guide.follow(done, what, seconds)
                 tap(160, 250)
             end
             wait(0.5)
+        elseif probe.guide().phase == 14 and probe.guide().step == 6 and sees("close") then
+            -- The missions, the last window of their phase: closing them ends it.
+            wait(1)
+            if sees("close") then tap("close") end
+            wait(0.5)
+        elseif sees("setNickBtn") then
+            -- The naming form: a name from the dice.
+            tap("diceMenu")
+            tap("setNickBtn")
+            wait(0.5)
         elseif sees("confirm", {exact = true}) then
             -- A screen's own popup that the tutorial leaves to the player, such as the soldier screen's tip.
             tap("confirm", {exact = true})

@@ -132,4 +132,14 @@ TEST_F(EnemyBaseTest, AOneStrikeBuffRaisesTheNextShotAndTheSkill) {
     EXPECT_TRUE(arrows->isAlive()) << "only the castle's body can be made to look alive";
 }
 
+TEST_F(EnemyBaseTest, TheDefenceTeamStrengthensTheCastle) {
+    const EnemyBase* alone = build(kBase);
+    const EnemyBase* defended = build("0;0;1008;Wren;1;3;20;2;2,3,20;3,3,20;1;1,5;2;1,1,1,-1,0;2,2,1,3,0");
+    const Tower* castle = cell(defended, 24);
+    EXPECT_EQ(cell(alone, 24)->getHP(), 1000);
+    EXPECT_GT(castle->getHP(), 1000);
+    EXPECT_EQ(castle->getCurHP(), castle->getHP());
+    EXPECT_GE(castle->getDamage(), 40);
+}
+
 }  // namespace
