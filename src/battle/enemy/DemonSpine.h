@@ -12,6 +12,8 @@ public:
     Sprite* createSprite() override;
     /// It cannot be killed outright.
     void kill(int cause = 0) override;
+    /// Its heavy slash shows higher up than on a frame demon.
+    void hitedAnim(int kind = 0) override;
     void makeAttack() override;
     void petrifact() override;
     void revert() override;
