@@ -9,6 +9,7 @@ local COOLDOWN = 301
 local function fight(rival)
     tap("ladderMenu")
     wait_for(rival)
+    wait(1)
     tap("Fight", {near = rival})
     wait_until(function() return probe.pvp_battle() end, 10, "the castle battle")
 end
