@@ -1,14 +1,8 @@
 #include <gmock/gmock.h>
-#include <netinet/in.h>
 #include <nlohmann/json.hpp>
-#include <sys/socket.h>
-#include <unistd.h>
 
-#include <atomic>
-
-#include "devserver/Server.h"
 #include "devserver/world/Text.h"
-#include "tests/support/Paths.h"
+#include "tests/devserver/ServerFixture.h"
 
 namespace devserver {
 namespace {
@@ -17,32 +11,9 @@ using testing::StartsWith;
 
 /// The veteran's gear: ids 24 to 29 are the plain pieces of positions 1 to 6, 30 to 33 the Lionheart set and 34 the
 /// Star Wand. Hero 1 leads the first team; the account has level 30 and 500000 gold.
-class GearServerTest : public testing::Test {
+class GearServerTest : public ServerFixture {
 protected:
-    GearServerTest() {
-        server.emplace(Options{.data = {test::dataDir()},
-                               .home = home.path(),
-                               .clock = [this] { return now.load(); },
-                               .complain = [](const std::string&) {}});
-        const std::vector<std::string> fields = split(ask(server->loginPort(), "login;veteran"), ';');
-        uid = fields.at(2);
-        EXPECT_EQ(game("authorize", fields.at(3)), "authorize;0");
-    }
-
-    static std::string ask(int port, const std::string& request) {
-        const int connection = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        EXPECT_EQ(connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-        send(connection, request.c_str(), request.size() + 1, MSG_NOSIGNAL);
-        std::string reply;
-        for (char c = 0; recv(connection, &c, 1, 0) == 1 && c != '\0';) reply += c;
-        close(connection);
-        return reply;
-    }
-
-    std::string game(const std::string& command, const std::string& arguments = "") {
-        return ask(server->gamePort(), command + ";" + uid + ";phone" + (arguments.empty() ? "" : ";") + arguments);
-    }
+    GearServerTest() { enterAs(); }
 
     nlohmann::json veteran() const { return server->account("veteran"); }
     void edit(const nlohmann::json& patch) { ASSERT_TRUE(server->editAccount("veteran", patch)); }
@@ -62,11 +33,6 @@ protected:
         return 0;
     }
     int gold() const { return veteran()["gold"]; }
-
-    test::TempDir home;
-    std::atomic<int64_t> now = 1'700'000'000;
-    std::optional<Server> server;
-    std::string uid;
 };
 
 TEST_F(GearServerTest, APieceMakesWayForTheNewOneInItsPosition) {

@@ -1,14 +1,8 @@
 #include <gmock/gmock.h>
-#include <netinet/in.h>
 #include <nlohmann/json.hpp>
-#include <sys/socket.h>
-#include <unistd.h>
 
-#include <atomic>
-
-#include "devserver/Server.h"
 #include "devserver/world/Text.h"
-#include "tests/support/Paths.h"
+#include "tests/devserver/ServerFixture.h"
 
 namespace devserver {
 namespace {
@@ -17,55 +11,7 @@ using testing::HasSubstr;
 using testing::Not;
 using testing::StartsWith;
 
-std::string ask(int port, const std::string& request) {
-    const int connection = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    EXPECT_EQ(connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    send(connection, request.c_str(), request.size() + 1, MSG_NOSIGNAL);
-    std::string reply;
-    for (char c = 0; recv(connection, &c, 1, 0) == 1 && c != '\0';) reply += c;
-    close(connection);
-    return reply;
-}
-
-class ServerTest : public testing::Test {
-protected:
-    void SetUp() override { restart(); }
-
-    void restart() {
-        server.reset();
-        server.emplace(Options{.data = {test::dataDir()},
-                               .home = home.path(),
-                               .clock = [this] { return now.load(); },
-                               .complain = [](const std::string&) {}});
-    }
-
-    /// Signs in with a platform token and remembers the ids.
-    void signIn(const std::string& token) {
-        const std::vector<std::string> fields = split(login("login;" + token), ';');
-        ASSERT_EQ(fields.size(), 4U);
-        uid = fields[2];
-        authCode = fields[3];
-    }
-
-    void enterAsVeteran() {
-        signIn("veteran");
-        ASSERT_EQ(game("authorize", authCode), "authorize;0");
-    }
-
-    std::string login(const std::string& request) { return ask(server->loginPort(), request); }
-
-    std::string game(const std::string& command, const std::string& arguments = "", int index = 0) {
-        return ask(server->gamePort(index),
-                   command + ";" + uid + ";phone" + (arguments.empty() ? "" : ";") + arguments);
-    }
-
-    test::TempDir home;
-    std::atomic<int64_t> now = 1'700'000'000;
-    std::optional<Server> server;
-    std::string uid;
-    std::string authCode;
-};
+using ServerTest = ServerFixture;
 
 TEST_F(ServerTest, ANewPlayerCreatesACharacterAndIsAuthorisedOnEachServerApart) {
     signIn("ada");
@@ -98,7 +44,7 @@ TEST_F(ServerTest, PasswordsAreCheckedAndNeverStored) {
 }
 
 TEST_F(ServerTest, MalformedRequestsGetAFailureCode) {
-    enterAsVeteran();
+    enterAs();
     for (const std::string arguments : {"", "x", "99999999999", "-1", "1:2"}) {
         EXPECT_EQ(game("guiderecord", arguments), "guiderecord;100") << arguments;
     }
@@ -129,7 +75,7 @@ TEST_F(ServerTest, EnergyRecoversUpToTheCapAndKeepsThePartInterval) {
 }
 
 TEST_F(ServerTest, SoulsMergeIntoTheirUnitOnlyWhenThereAreEnough) {
-    enterAsVeteran();
+    enterAs();
     const auto heroes = [this] { return server->account("veteran")["heroes"].size(); };
     const size_t before = heroes();
     EXPECT_EQ(game("soulmerge", "2"), "soulmerge;41");
@@ -144,7 +90,7 @@ TEST_F(ServerTest, SoulsMergeIntoTheirUnitOnlyWhenThereAreEnough) {
 }
 
 TEST_F(ServerTest, TheCalendarPaysEachDayOnceAndItsVipDoubleToThoseOfThatLevel) {
-    enterAsVeteran();
+    enterAs();
     EXPECT_EQ(game("loaddailyattendance"), "loaddailyattendance;0;0;0");
     EXPECT_EQ(game("getattendancereward", "2"), "getattendancereward;76");
     EXPECT_EQ(game("getattendancereward", "1"), "getattendancereward;0;0;0;1;4,0,1000,0");
@@ -159,7 +105,7 @@ TEST_F(ServerTest, TheCalendarPaysEachDayOnceAndItsVipDoubleToThoseOfThatLevel) 
 }
 
 TEST_F(ServerTest, MissionsChestsActivitiesAndOffersPayOnlyWhatWasEarned) {
-    enterAsVeteran();
+    enterAs();
     const int honor = server->account("veteran")["honor"];
     EXPECT_EQ(game("getdailytaskreward", "1"), "getdailytaskreward;99");
     EXPECT_EQ(game("getdailytaskreward", "4"), "getdailytaskreward;100");
@@ -179,7 +125,7 @@ TEST_F(ServerTest, MissionsChestsActivitiesAndOffersPayOnlyWhatWasEarned) {
 }
 
 TEST_F(ServerTest, ACastleBattleIsReportedOncePaidOnceAndItsCardDrawnOnce) {
-    enterAsVeteran();
+    enterAs();
     const std::string pip = std::to_string(server->account("Pip")["uid"].get<int>());
     const int honor = server->account("veteran")["honor"];
     EXPECT_EQ(game("pvpbattleend", "1;0"), "pvpbattleend;100");

@@ -1,13 +1,7 @@
 #include <gmock/gmock.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
-#include <atomic>
-
-#include "devserver/Server.h"
 #include "devserver/world/Text.h"
-#include "tests/support/Paths.h"
+#include "tests/devserver/ServerFixture.h"
 
 namespace devserver {
 namespace {
@@ -19,42 +13,10 @@ constexpr auto kPip = "1002";
 constexpr auto kBramble = "1003";
 constexpr auto kMagnus = "1013";
 
-std::string ask(int port, const std::string& request) {
-    const int connection = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    EXPECT_EQ(connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    send(connection, request.c_str(), request.size() + 1, MSG_NOSIGNAL);
-    std::string reply;
-    for (char c = 0; recv(connection, &c, 1, 0) == 1 && c != '\0';) reply += c;
-    close(connection);
-    return reply;
-}
-
 /// The seeded world, with the veteran signed in.
-class SocialServerTest : public testing::Test {
+class SocialServerTest : public ServerFixture {
 protected:
-    void SetUp() override {
-        server.emplace(Options{.data = {test::dataDir()},
-                               .home = home.path(),
-                               .clock = [] { return int64_t{1'700'000'000}; },
-                               .complain = [](const std::string&) {}});
-        signIn("veteran");
-    }
-
-    void signIn(const std::string& name) {
-        const std::vector<std::string> fields = split(ask(server->loginPort(), "login;" + name), ';');
-        ASSERT_EQ(fields.size(), 4U);
-        uid = fields[2];
-        ASSERT_EQ(game("authorize", fields[3]), "authorize;0");
-    }
-
-    std::string game(const std::string& command, const std::string& arguments = "") {
-        return ask(server->gamePort(0), command + ";" + uid + ";phone" + (arguments.empty() ? "" : ";") + arguments);
-    }
-
-    test::TempDir home;
-    std::optional<Server> server;
-    std::string uid;
+    void SetUp() override { enterAs(); }
 };
 
 TEST_F(SocialServerTest, EachGiftIsRefusedWithItsOwnCode) {
@@ -99,7 +61,7 @@ TEST_F(SocialServerTest, MessagesAreBoundedAndCleanAndLettersPayOnce) {
 }
 
 TEST_F(SocialServerTest, APlayerFindsTheWelcomeLetterOnce) {
-    signIn("Wren");
+    enterAs("Wren");
     EXPECT_THAT(game("loadmail"), StartsWith("loadmail;0;1;1,0,1,0,"));
     EXPECT_THAT(game("loadmail"), StartsWith("loadmail;0;1;"));
     EXPECT_EQ(game("openmail", "1"), "openmail;0;1;0;welcome;2;4,0,1000,0;9,1,2,0");

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <map>
 
 #include "core/Events.h"
@@ -58,10 +60,23 @@ TEST_F(GameBindingsTest, EachClassHasAllItsFunctions) {
         {"TextureUtils", 17},
         {"AudioUtils", 31},
         {"LuaDelegate", 15},
+        {"Tower", 54},
+        {"Castle", 16},
+        {"EnemyBase", 27},
+        {"TowerSkill", 25},
+        {"PvPAttack", 3},
+        {"PvPMatrix", 0},
+        {"PvPBattleScene", 50},
+        {"HeroPvPSkill", 7},
+        {"ActivitiesItem", 14},
+        {"ActivitiesLayer", 6},
     };
     std::map<std::string, int> counts;
     for (const auto& function : engine::lua::boundFunctions()) ++counts[function.table];
-    for (const auto& [name, count] : expected) EXPECT_EQ(counts[name], count) << name;
+    for (const auto& [name, count] : expected) {
+        EXPECT_EQ(counts[name], count) << name;
+        EXPECT_EQ(run("return type(rawget(vl, '" + name + "'))"), "table") << name;
+    }
 }
 
 TEST_F(GameBindingsTest, BattleClasses) {
@@ -74,6 +89,60 @@ TEST_F(GameBindingsTest, BattleClasses) {
          "3, true, false"},
         {"local s = vl.Soldier:create(1, 1, 1) s:getTargets():addObject(s) return s:getTargets():count()", "0"},
     });
+}
+
+// Small members that only scripts call, and forms that a class answers differently from its base.
+TEST_F(GameBindingsTest, MembersThatScriptsRelyOn) {
+    expectResults({
+        {"return vl.Unit:create(nil, 0):getCastDuration() == engine.act.delay(0.1):getDuration()", "true"},
+        {"local s = vl.Soldier:create(1, 1, 1) s:setCrit(33) s:setOnceUnderBuff(nil, 1, 50) return s:getFinalCrit()",
+         "49"},
+        {"local s = vl.Soldier:create(1, 1, 1) s:setAttrib(2, 4, 5) return s:getType(), s:getLevel(), s:getStar()",
+         "2, 4, 5"},
+        {"local d = vl.Demon:create(1008) d:setOnceUnderBuff(nil, 0, -50) return d:getAttack() == "
+         "math.floor(d:getDamage() / 2)",
+         "true"},
+        {"local d = vl.Demon:create(1008) d:setFakeAlive(true) return d:isAlive()", "false"},
+        {"local d = vl.Demon:create(1008) d:Die() return d:isActive()", "false"},
+        {"local t = vl.Tower:create(2, 1) t:setFakeAlive(true) return t:isAlive(), "
+         "vl.Tower:createFakeTower(true):getType()",
+         "false, -1"},
+        {"local a = vl.Attack:new(vl.Soldier:create(1, 1, 1)) a:setHits(1) a:setCasting() local casting = a:stopped() "
+         "a:stopCasting() local hitsLeft = a:stopped() a:setHits(0) return casting, hitsLeft, a:stopped()",
+         "false, false, true"},
+        {"local h = vl.HeroSkill:new(1, 1, 0) h:setCoolDown(5) h:setCoolDown(0) h:setCoolDown(-1) return "
+         "h:getCoolDown()",
+         "5"},
+        {"local h = vl.Hero:new(1, 2, 3) return h:getPortrait(true, true, true, true), tolua.type(h:getPortrait())",
+         "nil, Sprite"},
+        {"local r = vl.ActReward:create(engine.String:create('(4,0,9)'), 1, 2, 0, 7) return r:getType(), "
+         "vl.ActReward:new('', 1, 2, 0):getType()",
+         "7, 0"},
+        {"local i = vl.PageViewItem:new() i:prepare() i:prepare() return i:isPrepared()", "true"},
+        {"local s = vl.SpriteWithTip:create(engine.Sprite:create(), 'Tip', engine.size(50, 0)) return s:disableTip() "
+         "== s",
+         "true"},
+        {"return vl.PageView:new():getDirection(), vl.Matrix:getSoldierPosAt(9).y == vl.Matrix:getSoldierPosAt(9, "
+         "-1).y",
+         "1, true"},
+    });
+}
+
+// A boss and a castle take "poisoned" with its argument and "unpoison" without, where their bases take both forms.
+TEST_F(GameBindingsTest, OwnFormsReplaceTheBases) {
+    int refusals = 0;
+    engine::lua::setRefusalObserver([&refusals](const std::string&) { ++refusals; });
+    run("boss, castle = vl.Boss:create(1901), vl.Castle:create(1, 1) demon, tower = vl.Demon:create(1008), "
+        "vl.Tower:create(2, 1)");
+    for (const char* unit : {"boss", "castle"}) {
+        run(fmt::format("{0}:poisoned(1) {0}:unpoison()", unit));
+        EXPECT_EQ(refusals, 0) << unit;
+        run(fmt::format("{0}:poisoned() {0}:unpoison(1)", unit));
+        EXPECT_EQ(std::exchange(refusals, 0), 2) << unit;
+    }
+    run("for _, unit in ipairs{demon, tower} do unit:poisoned() unit:poisoned(1) unit:unpoison() unit:unpoison(1) end");
+    EXPECT_EQ(refusals, 0);
+    engine::lua::setRefusalObserver({});
 }
 
 TEST_F(GameBindingsTest, OverloadsAndRecords) {

@@ -16,6 +16,8 @@ ScriptTest::ScriptTest() : searchPaths_(files::searchPaths()) {
 }
 
 ScriptTest::~ScriptTest() {
+    // What a test's scripts made and let go of goes with the test, as the leak check would otherwise see it.
+    lua_gc(lua::state(), LUA_GCCOLLECT, 0);
     EXPECT_EQ(errors_, std::vector<std::string>());
     EXPECT_EQ(lua_gettop(lua::state()), 0) << "something was left on the Lua stack";
     log::setSink({});

@@ -119,6 +119,9 @@ TEST_F(WidgetTest, APanelScrollsBlocksTheScreenAndClosesOnce) {
     drag({100, 100}, {100, 160});
     step(1);
     EXPECT_NEAR(content->getPositionY(), -345, 0.01);
+    // Landing exactly on the lowest place is already going past it.
+    drag({100, 160}, {100, 100}, 1);
+    EXPECT_NEAR(content->getPositionY(), -375, 0.01);
 
     int closings = 0;
     panel->setCloseCallBack([&] { ++closings; });

@@ -4,7 +4,6 @@
 
 #include "ui/screens/ContentView.h"
 
-class Event;
 class PageView;
 
 /// The kind of soul that the book shows, as `Soul::getSoulType` gives it.

@@ -47,8 +47,11 @@ void InfoContainer::onTouchMoved(Touch* touch) {
     if (!contentLayer_) return;
     const float y = contentLayer_->getPositionY();
     const float movement = touch->getDelta().y;
+    // Reaching the lowest place already counts as going past it.
+    const float target = y + movement;
+    const bool past = target > range_.high || target <= range_.low;
     contentLayer_->stopAllActions();
-    contentLayer_->setPosition(0, y + range_.follow(movement, y + movement));
+    contentLayer_->setPosition(0, past ? y + movement / 2 : target);
 }
 
 void InfoContainer::onTouchEnded(Touch* /*touch*/) {
