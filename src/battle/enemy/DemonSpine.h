@@ -24,6 +24,7 @@ protected:
     Node* getFigure() const override;
     Node* getFlashHost() override { return this; }
     bool hasCastAnimation() const override { return true; }
+    float getPausedRetrySeconds() const override { return 0.1f; }
     void playIdle() override;
     void playAttack() override;
     void runCastAnim() override;
