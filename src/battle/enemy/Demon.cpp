@@ -17,7 +17,8 @@ namespace {
 
 constexpr int kBreathActionTag = 186;
 constexpr float kNever = 9999999;
-constexpr float kPausedRetrySeconds = 0.1f;
+/// A cast that finds the demon paused looks again after this long.
+constexpr float kPausedRetrySeconds = 0.2f;
 constexpr float kFlashScale = 2;
 constexpr int kFriendsGuide = 1;
 

@@ -9,6 +9,7 @@
 #include "model/Player.h"
 #include "model/bag/Consumable.h"
 #include "model/bag/ItemManager.h"
+#include "model/bag/Sale.h"
 #include "ui/Ui.h"
 #include "ui/list/PageView.h"
 
@@ -156,19 +157,11 @@ void ConsumableContent::showSaleTotals() {
 
 void ConsumableContent::onSellConsumables(const Reply& reply) {
     stopReplies(commands::kSellConsumable, this);
-    const int code = reply.code(kGoldField + 1);
-    if (code == Reply::kNetworkFailure) {
-        NetManager::handleErrorMessage(code);
-        return;
-    }
-    if (code != Reply::kSuccess) return;
-
-    Player* player = Player::getInstance();
-    const int gold = reply.integer(kGoldField);
-    showTip("ui_sold_pile", sale_.piles(), gold - player->getGold());
+    const std::optional<int> earned = takeSaleGold(reply, kGoldField);
+    if (!earned) return;
+    showTip("ui_sold_pile", sale_.piles(), *earned);
     sale_.applyTo(consumables_);
     showSellPage();
     sale_.clear();
-    player->setGold(gold);
     dispatch(events::kUpdatePlayer);
 }

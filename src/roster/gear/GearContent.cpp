@@ -15,6 +15,7 @@
 #include "model/bag/GearManager.h"
 #include "model/bag/Item.h"
 #include "model/bag/ItemManager.h"
+#include "model/bag/Sale.h"
 #include "model/notices/NewSignManager.h"
 #include "roster/cells/ResourceItem.h"
 #include "roster/gear/GearFragPageItem.h"
@@ -304,22 +305,14 @@ void GearContent::sellGears() {
 
 void GearContent::onSellGears(const Reply& reply) {
     stopReplies(commands::kSellGears, this);
-    const int code = reply.code(kGoldField + 1);
-    if (code == Reply::kNetworkFailure) {
-        NetManager::handleErrorMessage(code);
-        return;
-    }
-    if (code != Reply::kSuccess) return;
-
-    Player* player = Player::getInstance();
-    const int gold = reply.integer(kGoldField);
-    showTip("ui_sold_item", static_cast<int>(selectedGears_.size()), gold - player->getGold());
+    const std::optional<int> earned = takeSaleGold(reply, kGoldField);
+    if (!earned) return;
+    showTip("ui_sold_item", static_cast<int>(selectedGears_.size()), *earned);
     std::vector<Gear*> sold;
     for (const RefPtr<Gear>& gear : selectedGears_) sold.push_back(gear);
     GearManager::getInstance()->removeGears(sold);
     selectedGears_.clear();
     showGearPage(curPage_);
-    player->setGold(gold);
     dispatch(events::kUpdatePlayer);
 }
 
@@ -331,20 +324,12 @@ void GearContent::sellConsumables() {
 
 void GearContent::onSellConsumables(const Reply& reply) {
     stopReplies(commands::kSellConsumable, this);
-    const int code = reply.code(kGoldField + 1);
-    if (code == Reply::kNetworkFailure) {
-        NetManager::handleErrorMessage(code);
-        return;
-    }
-    if (code != Reply::kSuccess) return;
-
-    Player* player = Player::getInstance();
-    const int gold = reply.integer(kGoldField);
-    showTip("ui_sold_pile", consumableSale_.piles(), gold - player->getGold());
+    const std::optional<int> earned = takeSaleGold(reply, kGoldField);
+    if (!earned) return;
+    showTip("ui_sold_pile", consumableSale_.piles(), *earned);
     consumableSale_.applyTo(consumables_);
     showGearPage(kConsumableSalePage);
     consumableSale_.clear();
-    player->setGold(gold);
     dispatch(events::kUpdatePlayer);
 }
 
