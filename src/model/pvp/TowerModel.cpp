@@ -18,6 +18,10 @@ void readCost(const std::vector<Reward>& list, ITEM_TYPE resource, int& cost) {
     }
 }
 
+/// How far above a tower's foot its level stands in its portrait: on the top of its keep, clear of the emblem in the
+/// middle of the keep and of the roof of a tower in the row in front, which hides the keep's lower half.
+constexpr float kPortraitLevelRise = 36;
+
 void addLevel(Sprite* picture, int level, float rise) {
     Sprite* text = TextureUtils::getLevelText(level);
     text->setScale(0.8f);
@@ -96,7 +100,7 @@ Sprite* TowerModel::getAvatar(bool /*withLevel*/) const {
 
 Sprite* TowerModel::getPortrait(bool withLevel) const {
     Sprite* picture = getAvatar();
-    if (withLevel) addLevel(picture, level_, 20);
+    if (withLevel) addLevel(picture, level_, kPortraitLevelRise);
     return picture;
 }
 
