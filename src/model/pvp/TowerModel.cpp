@@ -20,6 +20,10 @@ void readCost(const std::vector<std::string>& list, ITEM_TYPE resource, int& cos
     }
 }
 
+/// How far above a tower's foot its level stands in its portrait: on the top of its keep, clear of the emblem in the
+/// middle of the keep and of the roof of a tower in the row in front, which hides the keep's lower half.
+constexpr float kPortraitLevelRise = 36;
+
 void addLevel(Sprite* picture, int level, float rise) {
     Sprite* text = TextureUtils::getLevelText(level);
     text->setScale(0.8f);
@@ -98,7 +102,7 @@ Sprite* TowerModel::getAvatar(bool /*withLevel*/) const {
 
 Sprite* TowerModel::getPortrait(bool withLevel) const {
     Sprite* picture = getAvatar();
-    if (withLevel) addLevel(picture, level_, 20);
+    if (withLevel) addLevel(picture, level_, kPortraitLevelRise);
     return picture;
 }
 
