@@ -89,3 +89,32 @@ wait_for("Your rank stays as it was.")
 shot("ladder-lost")
 tap("closeBtn")
 back_at_the_hub()
+
+-- A report that the server refuses leaves the battle on the screen, to be quit from its pause.
+local function win(rival, answer)
+    advance_time(301)
+    tap("back")
+    wait(1)
+    fight("ladderMenu", rival, "Fight")
+    reply("pvpbattleend", answer)
+    play_battle{stop = function(state) return state.stopped end}
+end
+local ladder_before = server_account().deedsToday.fightLadder
+win("Bramble", "pvpbattleend;5")
+wait_for("Something went wrong on the server.")
+assert_equal(scene(), "PvPBattleScene")
+shot("refused")
+tap("ub_pause.png")
+wait(0.5)
+tap("ub_pause.png")
+tap("Quit Battle")
+back_at_the_hub()
+
+-- With no ladder battles left, the server's word is shown and the battle left.
+win("Bramble", "pvpbattleend;90")
+wait_for("You have no ladder battles left today.")
+back_at_the_hub()
+shot("none-left")
+tap("OK")
+wait_gone("You have no ladder battles left today.")
+assert_equal(server_account().deedsToday.fightLadder, ladder_before, "the answered reports changed nothing")

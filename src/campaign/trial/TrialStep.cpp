@@ -95,6 +95,8 @@ bool TrialStep::hide() {
 
 void TrialStep::detach() {
     inUse_ = false;
+    // Timers only wait while the step is off the screen, and the tick belongs to the step in use.
+    unschedule(&TrialStep::updateTrialInstantTime);
     contentLayer_->removeAllChildren();
     ChallengeStep::detach();
 }
