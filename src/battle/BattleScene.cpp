@@ -273,7 +273,8 @@ void BattleScene::addCrosshairs() {
 void BattleScene::handleHeroSkill(HeroSkill* skill) {
     constexpr int kAssistantSkillUsed = 7;
     if (!hasTargets()) return;
-    if (GuideManager::atStep(kSkillLesson, 4)) {
+    const bool lesson = GuideManager::atStep(kSkillLesson, 4);
+    if (lesson) {
         if (isAiming()) return;
         GuideManager::getInstance()->playStep(kStep7);
     }
@@ -282,6 +283,8 @@ void BattleScene::handleHeroSkill(HeroSkill* skill) {
         GuideManager::getInstance()->playFuncStep(kStep6);
     }
     HeroBattleScene::handleHeroSkill(skill);
+    // The lesson's skill waits for its target, whatever else is tapped.
+    if (lesson && skill) skill->stopListening(events::kHeroSkillCanceled);
 }
 
 int BattleScene::specialRemove(Soldier* soldier, int mode, int buffKind, int value, int count) {

@@ -1,4 +1,5 @@
--- Battles lost by the clock and by the hero's fall; the pause; quitting; and a server that does not answer.
+-- Battles lost by the clock and by the hero's fall; the pause; quitting; a server that does not answer, and one that
+-- refuses the report.
 
 local board = require("board")
 local campaign = require("campaign")
@@ -84,3 +85,13 @@ wait_for("confirmMenu")
 shot("fallen")
 assert_equal(sent_count("battleend"), reports + 2, "the report and its retry")
 close_result()
+
+-- A server that refuses the report says so, and the dead battle closes by itself.
+fight("6-Grum's Den")
+reply("battleend", "battleend;5")
+continue_after("Your hero has fallen!")
+wait_for("Something went wrong on the server.")
+shot("refused")
+wait_until(function() return scene() == "MainScene" end, 5, "the way back")
+wait_for("6-Grum's Den")
+assert(not sees("confirmMenu"), "no result for a refused report")

@@ -17,7 +17,8 @@ namespace {
 
 constexpr int kBreathActionTag = 186;
 constexpr float kNever = 9999999;
-constexpr float kPausedRetrySeconds = 0.1f;
+/// A cast that finds the demon paused looks again after this long.
+constexpr float kPausedRetrySeconds = 0.2f;
 constexpr float kFlashScale = 2;
 constexpr int kFriendsGuide = 1;
 
@@ -143,8 +144,12 @@ void Demon::resume() {
 
 void Demon::cast() {
     if (!alive_ || !sprite_) return;
-    if (paused_ && hasCastAnimation()) return scheduleCast(kPausedRetrySeconds);
+    if (paused_ && hasCastAnimation()) return scheduleCast(getPausedRetrySeconds());
     chargeAttack();
+}
+
+float Demon::getPausedRetrySeconds() const {
+    return kPausedRetrySeconds;
 }
 
 void Demon::attack() {
