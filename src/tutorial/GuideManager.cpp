@@ -175,6 +175,7 @@ void GuideManager::ExitGuide(const Reply& reply) {
     if (reply.timedOut()) {
         NetManager::handleErrorMessage(reply.code());
     } else if (!reply.succeeded()) {
-        showTip("ui_guide_error");
+        // The code goes on a line of its own, for the player to quote.
+        showMessage(Configs::getText("ui_guide_error") + "\n" + std::to_string(reply.code()));
     }
 }

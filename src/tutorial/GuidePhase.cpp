@@ -2,8 +2,10 @@
 
 #include "app/MainScene.h"
 #include "battle/BattleScene.h"
+#include "core/Events.h"
 #include "core/NetManager.h"
 #include "core/Utils.h"
+#include "engine/scene/Director.h"
 #include "tutorial/GuideManager.h"
 #include "ui/Ui.h"
 
@@ -150,6 +152,23 @@ void GuidePhase::moveToBattle() {
 
 void GuidePhase::moveHome() {
     moveTo(MainScene::getInstance());
+}
+
+void GuidePhase::toHomeScene() {
+    dispatch(events::kGuideBattleendClose);
+    BattleScene::getInstance()->unscheduleAll();
+    moveHome();
+}
+
+void GuidePhase::leaveBattle() {
+    toHomeScene();
+    MainScene* home = MainScene::getInstance();
+    if (Director::getInstance()->getRunningScene() != home) {
+        Director::getInstance()->replaceScene(home);
+        home->showHome();
+    }
+    BattleScene::getInstance()->clean();
+    dispatch(events::kGuideDungeonmapResume);
 }
 
 void GuidePhase::later(float seconds, std::function<void()> call) {

@@ -78,12 +78,31 @@ protected:
     bool nextRow() { return showNextDialogue(); }
     /// Accepts a tap and takes it at once: a step without rows of its own goes straight to its tap.
     void tapNow();
+    /// The rows of a step; without any, the step's tap at once.
+    void rowsOrTap(int number) {
+        if (!rowsOf(number)) tapNow();
+    }
     /// A see-through hole that lets touches reach the control beneath.
     void hole(float x, float y, float w, float h);
     /// A see-through window whose touches are still the guide's.
     void window(float x, float y, float w, float h);
     void windowEverywhere() { window(0, 0, 320, 480); }
     void hand(float x, float y);
+    /// A hole and the hand beside it, the usual way to show the control to use next.
+    void pointAt(float x, float y, float w, float h, float handX, float handY) {
+        hole(x, y, w, h);
+        hand(handX, handY);
+    }
+    /// The back button at the top left of the shop, the altar and the hero and soldier pages.
+    void pointAtBack() { pointAt(7, 450, 36, 29, 30, 460); }
+    /// The campaign button of the home page.
+    void pointAtCampaignButton() { pointAt(0, 0, 60, 60, 30, 20); }
+    /// The usual end of a lesson on the home page: dark again, with only the campaign button to tap.
+    void leadToCampaign() {
+        dim(0.6f);
+        clearMask();
+        pointAtCampaignButton();
+    }
     void clearMask() { mask->clear(); }
     void dim(float opacity) { mask->setDimOpacity(opacity); }
     /// Takes the mask off for good, with its actions.
@@ -92,6 +111,10 @@ protected:
     void moveTo(Node* scene);
     void moveToBattle();
     void moveHome();
+    /// Leaves the battle for the home scene, taking the mask and the guide along.
+    void toHomeScene();
+    /// The same, and back to the home page from the campaign too.
+    void leaveBattle();
     /// Runs a call after some seconds, unless the guide has gone by then.
     void later(float seconds, std::function<void()> call);
     /// Stores a phase number on the server, so that the next login goes on after it.

@@ -129,7 +129,8 @@ void StoryPhase::touchEnded(float) {
 
 void StoryPhase::endPart() {
     // The story leaves its scene here, but lives on to the end of the frame.
-    const RefPtr<StoryPhase> self = this;
+    retain();
+    autorelease();
     mask->removeFromParent(false);
     switch (step) {
         case kBeforeBattle:

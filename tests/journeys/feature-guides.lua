@@ -181,3 +181,19 @@ assert(sees("ud_map_trial1_0.png"), "the tower is in view")
 shot("trial")
 tap(160, 240)
 wait_until(function() return feature() == -1 end, 5, "the trial guide's end")
+
+-- No level opens the guide of the hero's stars: started over a battle's result as the others are, it leads home, to
+-- the hero and to the raised star.
+restart()
+wait_for("campaignBtn")
+fight_first_coast_stage()
+play_battle{}
+wait_for("confirmMenu")
+assert(probe.start_guide{index = 3}, "the hero's guide")
+assert_equal(feature(), 3)
+guide.rows(1)
+wait_for("campaignBtn")
+guide.follow(function() return probe.guide().feature_step >= 4 end, "the hero's stars", 60)
+shot("hero-stars")
+guide.follow(function() return feature() == -1 end, "the hero guide's end", 60)
+shot("hero-starred")

@@ -6,12 +6,12 @@ local guide = require("guide")
 
 local function stored() return server_account().guideRecord end
 
-local function restarted_at(phase, what)
+local function restarted_at(phase, what, name)
     restart()
     wait_until(function() return probe.guide().phase == phase end, 10, "phase " .. phase .. " after a restart")
     wait(1.5)
     assert(probe.guide().guiding, "the tutorial runs after " .. what)
-    shot("restart-" .. phase)
+    shot(name or ("restart-" .. phase))
 end
 
 start{account = "fresh"}
@@ -47,10 +47,18 @@ tap("startButton")
 wait_until(function() return probe.guide().phase == 7 end, 10, "phase 7 after logging in again")
 shot("logged-in-again")
 
+-- The summon, the team saved and the soldier's sacrifice store their phase before it ends: a restart there goes on
+-- with the next phase.
+local stored_inside = {[8] = true, [12] = true, [15] = true}
 for phase = 8, 16 do
     guide.reach(phase)
     assert_equal(stored(), phase - 1, "the record when phase " .. phase .. " begins")
     restarted_at(phase, "phase " .. phase - 1)
+    if stored_inside[phase] then
+        guide.follow(function() return stored() == phase end, "the checkpoint inside phase " .. phase)
+        assert_equal(probe.guide().phase, phase, "the phase goes on after its checkpoint")
+        restarted_at(phase + 1, "the checkpoint inside phase " .. phase, "restart-inside-" .. phase)
+    end
 end
 guide.reach(17)
 assert(not probe.guide().guiding, "the tutorial is over")

@@ -103,6 +103,13 @@ for phase = 4, 16 do
     wait(1)
     shot("phase-" .. phase)
     assert_equal(probe.guide().phase, phase)
+    if phase == 9 then
+        -- Only the team button shows through: the hero beside it takes no tap.
+        guide.follow(function() return probe.guide().step == 2 and guide.hand() ~= nil end, "the team button")
+        tap(85, 320)
+        wait(1)
+        assert(not sees("AltarContent") and probe.guide().step == 2, "the hero was opened through the mask")
+    end
     for _, window in ipairs(windows[phase] or {}) do
         guide.follow(function() return probe.guide().step == window.step and guide.hand() ~= nil end, window.name)
         assert(inside(guide.pointed(), window.x, window.y, window.w, window.h), "the hand at " .. window.name)

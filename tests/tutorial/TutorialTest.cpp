@@ -6,6 +6,8 @@
 #include "tests/core/CoreTest.h"
 #include "tutorial/GuideManager.h"
 #include "tutorial/GuidePhase.h"
+#include "tutorial/Guides.h"
+#include "tutorial/StoryPhase.h"
 
 namespace {
 
@@ -182,6 +184,39 @@ TEST_F(TutorialTest, AGuideThatEndsInItsOwnStepLivesToTheEndOfTheFrame) {
     EXPECT_FALSE(elite.get());
     EXPECT_FALSE(guides->getFuncGuide(10));
     EXPECT_EQ(GuideManager::funcGuideId, 10);
+}
+
+TEST_F(TutorialTest, AStageInformationPointsTheHandAtTheFightButtonInEveryPhaseButThoseOfTheSummonsAndTheHero) {
+    for (int number = 4; number <= 16; ++number) {
+        SCOPED_TRACE(number);
+        const RefPtr<GuidePhase> phase = createPhase(number);
+        ASSERT_TRUE(phase);
+        phase->playStep(kStep00);
+        Sprite* hand = GuidePhase::getGuideClick();
+        const bool pointed = hand->getParent() == phase->dialogueLayer.get();
+        EXPECT_EQ(pointed, number != 5 && number != 8 && number != 11);
+        if (pointed) {
+            EXPECT_EQ(hand->getPosition(), Point(284.5f, 277));
+        }
+        hand->removeFromParent(false);
+    }
+}
+
+TEST_F(TutorialTest, AStoryThatEndsItsPartAtOnceLivesToTheEndOfTheFrame) {
+    writeTable("guide_texts",
+               "name;content;pos;width;fadein;click;portrait;next\n"
+               "Story1_1_1;Before the fight.;0;0;0;0.5;0;0\n");
+    const WeakPtr<StoryPhase> story = StoryPhase::create(1, 1);
+    ASSERT_TRUE(story.get());
+    stage(story.get(), GuidePhase::kGuideZ);
+    stepFrames(1);
+
+    // The part after the battle has no rows: it records itself and leaves its scene straight away.
+    story->playStep2();
+    ASSERT_TRUE(story.get());
+    EXPECT_FALSE(story->getParent());
+    stepFrames(1);
+    EXPECT_FALSE(story.get());
 }
 
 }  // namespace

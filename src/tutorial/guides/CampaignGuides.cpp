@@ -60,11 +60,7 @@ protected:
                 moveHome();
                 if (!rowsOf(kStep2)) pointAtAssistant();
                 break;
-            case kStep3:
-                enter(kStep3);
-                hole(111, 8, 98, 33);
-                hand(200, 27);
-                break;
+            case kStep3: point(kStep3, 111, 8, 98, 33, 200, 27); break;
             case kStep4:
                 enter(kStep4);
                 moveToBattle();
@@ -74,8 +70,7 @@ protected:
             case kStep5:
                 enter(kStep5);
                 rowsOf(kStep5);
-                hole(270, 0, 50, 50);
-                hand(310, 10);
+                pointAt(270, 0, 50, 50, 310, 10);
                 break;
             case kStep6:
                 enter(kStep6);
@@ -85,37 +80,30 @@ protected:
             case kStep7:
                 enter(kStep7);
                 clearMask();
-                if (!rowsOf(kStep7)) tapNow();
+                rowsOrTap(kStep7);
                 break;
             case kStep8:
                 dim(0.6f);
                 enter(kStep8);
                 clearMask();
                 rowsOf(kStep8);
-                hole(74, 241, 60, 29);
-                hand(120, 240);
+                pointAt(74, 241, 60, 29, 120, 240);
                 break;
             case kStep9:
                 enter(kStep9);
                 GuideManager::getInstance()->RecordFuncStep(GuideManager::kFriendsGuideDone);
                 moveHome();
                 rowsOf(kStep9);
-                hole(0, 0, 60, 70);
-                hand(30, 20);
+                pointAt(0, 0, 60, 70, 30, 20);
                 break;
-            case kStep10:
-                enter(kStep10);
-                hole(269, 4, 50, 50);
-                hand(310, 10);
-                break;
+            case kStep10: point(kStep10, 269, 4, 50, 50, 310, 10); break;
             case kStepExtra:
                 closing = canClose = false;
-                hole(268, 182, 53, 53);
-                hand(310, 180);
+                pointAt(268, 182, 53, 53, 310, 180);
                 break;
             case kStep11:
                 enter(kStep11);
-                if (!rowsOf(kStep11)) tapNow();
+                rowsOrTap(kStep11);
                 window(3, 320, 314, 73);
                 break;
             default: break;
@@ -154,10 +142,7 @@ private:
         playStep(kStep12);
     }
 
-    void pointAtAssistant() {
-        hole(165.5f, 284, 157, 56);
-        hand(260, 310);
-    }
+    void pointAtAssistant() { pointAt(165.5f, 284, 157, 56, 260, 310); }
 };
 
 /// Index 2: the elite stages.
@@ -165,16 +150,8 @@ class FuncGuide2 : public FeatureGuide {
 protected:
     void enterStep(int reported) override {
         switch (reported) {
-            case kStep1:
-                begin(kStep1);
-                rowsOf(kStep1);
-                tapNow();
-                break;
-            case kStep2:
-                enter(kStep2);
-                hole(248, 360.75f, 68, 43);
-                hand(290, 371);
-                break;
+            case kStep1: beginAtOnce(); break;
+            case kStep2: point(kStep2, 248, 360.75f, 68, 43, 290, 371); break;
             case kStep3: end(); break;
             default: break;
         }
@@ -232,10 +209,7 @@ protected:
                 dispatch(events::kGuideBattleendClose);
                 playStep(kStep2);
                 break;
-            case kStep2:
-                hole(0, 393, 40, 39);
-                hand(40, 403);
-                break;
+            case kStep2: pointAt(0, 393, 40, 39, 40, 403); break;
             case kStep3:
                 if (trial_) return playStep(kStep4);
                 finishOnMap();

@@ -1,7 +1,6 @@
 #include "tutorial/guides/FeatureGuide.h"
 
 #include "app/MainScene.h"
-#include "battle/BattleScene.h"
 #include "campaign/DungeonContent.h"
 #include "engine/scene/Director.h"
 #include "tutorial/GuideManager.h"
@@ -21,23 +20,6 @@ void FeatureGuide::enterAtOnce(int number, bool withRows) {
     enter(number);
     if (withRows) rowsOf(number);
     tapNow();
-}
-
-void FeatureGuide::toHomeScene() {
-    dispatch(events::kGuideBattleendClose);
-    BattleScene::getInstance()->unscheduleAll();
-    moveHome();
-}
-
-void FeatureGuide::leaveBattle() {
-    toHomeScene();
-    MainScene* home = MainScene::getInstance();
-    if (Director::getInstance()->getRunningScene() != home) {
-        Director::getInstance()->replaceScene(home);
-        home->showHome();
-    }
-    BattleScene::getInstance()->clean();
-    dispatch(events::kGuideDungeonmapResume);
 }
 
 void FeatureGuide::end() {

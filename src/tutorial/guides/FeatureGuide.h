@@ -16,18 +16,22 @@ protected:
     /// The common entry, then the rows of the step, then a tap at once: the step goes on with its second row, or
     /// with its tap when it has one row or none.
     void enterAtOnce(int number, bool withRows);
-    /// Leaves the battle for the home scene, taking the mask and the guide along.
-    void toHomeScene();
-    /// The same, and back to the home page from the campaign too.
-    void leaveBattle();
+    /// The same for the first step, which has nothing to take away.
+    void beginAtOnce() {
+        begin(kStep1);
+        rowsOf(kStep1);
+        tapNow();
+    }
+    /// Enters a step that shows no rows, with a hole and the hand beside it.
+    void point(int number, float x, float y, float w, float h, float handX, float handY) {
+        enter(number);
+        pointAt(x, y, w, h, handX, handY);
+    }
     /// Takes the mask off and ends the guide.
     void end();
     /// The campaign screen, when it is the home scene's current content.
     static DungeonContent* campaign();
     void addTip(const char* key, float x, float y);
     /// The hero on the home page.
-    void pointAtHero() {
-        hole(0, 210, 170, 214);
-        hand(126, 306);
-    }
+    void pointAtHero() { pointAt(0, 210, 170, 214, 126, 306); }
 };

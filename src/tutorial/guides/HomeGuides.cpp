@@ -26,9 +26,8 @@ protected:
             case kStep1:
                 if (buttons_.waitsForRows) {
                     begin(kStep1);
-                    if (!rowsOf(kStep1)) tapNow();
-                    hole(7, 450, 36, 29);
-                    hand(30, 460);
+                    rowsOrTap(kStep1);
+                    pointAtBack();
                 } else {
                     begin(kStep1);
                     rowsOf(kStep1);
@@ -40,7 +39,7 @@ protected:
             case kStep4: point(kStep4, buttons_.action, buttons_.actionHand); break;
             case kStep5:
                 enter(kStep5);
-                if (!rowsOf(kStep5)) tapNow();
+                rowsOrTap(kStep5);
                 break;
             default: break;
         }
@@ -61,9 +60,7 @@ protected:
 
 private:
     void point(int number, Rect area, Point at) {
-        enter(number);
-        hole(area.origin.x, area.origin.y, area.size.width, area.size.height);
-        hand(at.x, at.y);
+        FeatureGuide::point(number, area.origin.x, area.origin.y, area.size.width, area.size.height, at.x, at.y);
     }
 
     Buttons buttons_;
@@ -93,20 +90,12 @@ class FuncGuide6 : public FeatureGuide {
 protected:
     void enterStep(int reported) override {
         switch (reported) {
-            case kStep1:
-                begin(kStep1);
-                rowsOf(kStep1);
-                tapNow();
-                break;
+            case kStep1: beginAtOnce(); break;
             case kStep2: enterAtOnce(kStep2, false); break;
-            case kStep3:
-                enter(kStep3);
-                hole(0, 245, 320, 100);
-                hand(310, 290);
-                break;
+            case kStep3: point(kStep3, 0, 245, 320, 100, 310, 290); break;
             case kStep4:
                 enter(kStep4);
-                if (!rowsOf(kStep4)) tapNow();
+                rowsOrTap(kStep4);
                 break;
             default: break;
         }
@@ -117,10 +106,7 @@ protected:
             case kStep1:
                 if (!nextRow()) leaveBattle();
                 break;
-            case kStep2:
-                hole(229, 203, 82, 32);
-                hand(300, 200);
-                break;
+            case kStep2: pointAt(229, 203, 82, 32, 300, 200); break;
             case kStep4:
                 if (!nextRow()) end();
                 break;
@@ -134,26 +120,20 @@ class FuncGuide7 : public FeatureGuide {
 protected:
     void enterStep(int reported) override {
         switch (reported) {
-            case kStep1:
-                begin(kStep1);
-                rowsOf(kStep1);
-                tapNow();
-                break;
+            case kStep1: beginAtOnce(); break;
             case kStep2: enterAtOnce(kStep2, false); break;
             case kStep3: point(kStep3, 9, 279, 62, 62, 60, 282); break;
             case kStep4: point(kStep4, 234, 382, 72, 36, 306, 382); break;
             case kStep5:
                 enter(kStep5);
                 rowsOf(kStep5);
-                hole(9, 279, 62, 62);
-                hand(60, 282);
+                pointAt(9, 279, 62, 62, 60, 282);
                 break;
             case kStep6: point(kStep6, 229, 8, 60, 29, 290, 12); break;
             case kStep7:
                 enter(kStep7);
                 clearMask();
-                hole(69, 8, 60, 29);
-                hand(120, 12);
+                pointAt(69, 8, 60, 29, 120, 12);
                 break;
             case kStep8:
             case kStep10:
@@ -161,7 +141,10 @@ protected:
                 clearMask();
                 if (!rowsOf(reported)) tapNow();
                 break;
-            case kStep9: point(kStep9, 7, 450, 36, 29, 30, 460); break;
+            case kStep9:
+                enter(kStep9);
+                pointAtBack();
+                break;
             case kStepExtra:
                 closing = canClose = false;
                 step = kStep3;
@@ -178,22 +161,13 @@ protected:
                 if (!nextRow()) leaveBattle();
                 break;
             case kStep2: pointAtHero(); break;
-            case kStep8:
-                hole(7, 450, 36, 29);
-                hand(30, 460);
-                break;
+            case kStep8: pointAtBack(); break;
             case kStep10: leaveHandOnHome(); break;
             default: break;
         }
     }
 
 private:
-    void point(int number, float x, float y, float w, float h, float handX, float handY) {
-        enter(number);
-        hole(x, y, w, h);
-        hand(handX, handY);
-    }
-
     // The hand keeps pointing at the campaign button until the home page leaves.
     void leaveHandOnHome() {
         Sprite* pointer = getGuideClick();
@@ -215,11 +189,7 @@ protected:
                 begin(kStep1);
                 tapNow();
                 break;
-            case kStep2:
-                enter(kStep2);
-                hole(55.8f, 4, 50, 50);
-                hand(110, 10);
-                break;
+            case kStep2: point(kStep2, 55.8f, 4, 50, 50, 110, 10); break;
             case kStep3:
                 enter(kStep3);
                 windowEverywhere();
@@ -252,17 +222,12 @@ class FuncGuide0 : public FeatureGuide {
 protected:
     void enterStep(int reported) override {
         switch (reported) {
-            case kStep1:
-                begin(kStep1);
-                rowsOf(kStep1);
-                tapNow();
-                break;
+            case kStep1: beginAtOnce(); break;
             case kStep3:
                 enter(kStep3);
                 moveHome();
                 rowsOf(kStep3);
-                hole(0, 80, 80, 100);
-                hand(80, 80);
+                pointAt(0, 80, 80, 100, 80, 80);
                 break;
             default: break;
         }

@@ -82,8 +82,7 @@ protected:
         // The fourth row points at the way home and stays.
         if (rowIndex < 3 && nextRow()) return;
         dim(0.6f);
-        hole(0, 0, 60, 60);
-        hand(30, 20);
+        pointAtCampaignButton();
     }
 };
 
@@ -130,10 +129,7 @@ protected:
                 break;
             case kStep9:
                 enter(kStep9);
-                dim(0.6f);
-                clearMask();
-                hole(0, 0, 60, 60);
-                hand(30, 20);
+                leadToCampaign();
                 break;
             case kStep10:
                 enter(kStep10);
@@ -145,29 +141,13 @@ protected:
 
     void onTap() override {
         switch (step) {
-            case kStep6:
-                hole(177, 4, 60, 29);
-                hand(230, 12);
-                break;
+            case kStep6: pointAt(177, 4, 60, 29, 230, 12); break;
             case kStep7:
                 if (!nextRow()) pointAtBack();
                 break;
             case kStep8: pointAtBack(); break;
             default: break;
         }
-    }
-
-private:
-    void point(int number, float x, float y, float w, float h, float handX, float handY) {
-        enter(number);
-        rowsOf(number);
-        hole(x, y, w, h);
-        hand(handX, handY);
-    }
-
-    void pointAtBack() {
-        hole(7, 450, 36, 29);
-        hand(30, 460);
     }
 };
 
@@ -201,7 +181,7 @@ protected:
                 dim(0.6f);
                 clearMask();
                 battle()->pause(true);
-                if (!rowsOf(kStep5)) tapNow();
+                rowsOrTap(kStep5);
                 window(0, 0, 100, 25);
                 break;
             case kStep4:
@@ -210,8 +190,7 @@ protected:
                 battle()->pause(true);
                 window(0, 0, 152, 75);
                 battle()->pause(false);
-                hole(110, 5, 40, 40);
-                hand(150, 16);
+                pointAt(110, 5, 40, 40, 150, 16);
                 break;
             case kStep7:
                 clearMask();
@@ -227,7 +206,7 @@ protected:
             case kStep5:
                 enter(kStep5);
                 battle()->pause(true);
-                if (!rowsOf(kStep7)) tapNow();
+                rowsOrTap(kStep7);
                 break;
             case kStep6:
                 enter(kStep6);

@@ -121,10 +121,7 @@ protected:
             case kStep3:
                 if (rowIndex != 0) return;
                 nextRow();
-                dim(0.6f);
-                clearMask();
-                hole(0, 0, 60, 60);
-                hand(30, 20);
+                leadToCampaign();
                 break;
             case kStep4:
                 if (rowIndex == 0) window(13, 88, 134, 105);

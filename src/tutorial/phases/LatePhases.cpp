@@ -1,9 +1,6 @@
 // Tutorial phases 12 to 16: the team's hero, the star chest, the missions, soldier growth and the last stage.
 
 #include "app/MainScene.h"
-#include "battle/BattleScene.h"
-#include "core/Events.h"
-#include "engine/scene/Director.h"
 #include "tutorial/phases/TutorialPhase.h"
 
 namespace {
@@ -13,35 +10,11 @@ constexpr TutorialPhase::Look kCampaignLook{
 
 }  // namespace
 
-/// A phase that points at one control per step.
-class PointingPhase : public TutorialPhase {
-public:
-    using TutorialPhase::TutorialPhase;
-
-protected:
-    void point(int number, float x, float y, float w, float h, float handX, float handY) {
-        enter(number);
-        rowsOf(number);
-        hole(x, y, w, h);
-        hand(handX, handY);
-    }
-    void pointAtCampaignButton() {
-        dim(0.6f);
-        clearMask();
-        hole(0, 0, 60, 60);
-        hand(30, 20);
-    }
-    void pointAtBack() {
-        hole(7, 450, 36, 29);
-        hand(30, 460);
-    }
-};
-
 /// Phase 12: the team editor again, this time for the team's hero.
-class GuidePhase10 : public PointingPhase {
+class GuidePhase10 : public TutorialPhase {
 public:
     GuidePhase10()
-        : PointingPhase({.view = kViewHome, .maskSize = {80, 47}, .maskAt = {211, 180}, .gate = Gate::kBelow}) {}
+        : TutorialPhase({.view = kViewHome, .maskSize = {80, 47}, .maskAt = {211, 180}, .gate = Gate::kBelow}) {}
 
 protected:
     void enterStep(int reported) override {
@@ -62,13 +35,12 @@ protected:
             case kStepExtra:
                 if (step != kStep6) break;
                 clearMask();
-                hole(220, 342, 82, 32);
-                hand(290, 352);
+                pointAt(220, 342, 82, 32, 290, 352);
                 break;
             case kStep7:
                 enter(kStep7);
                 clearMask();
-                pointAtCampaignButton();
+                leadToCampaign();
                 break;
             case kStep8:
                 enter(kStep8);
@@ -86,9 +58,9 @@ protected:
 };
 
 /// Phase 13: the fifth stage, then the star chest.
-class GuidePhase11 : public PointingPhase {
+class GuidePhase11 : public TutorialPhase {
 public:
-    GuidePhase11() : PointingPhase(kCampaignLook) {}
+    GuidePhase11() : TutorialPhase(kCampaignLook) {}
 
 protected:
     int winCheckpoint() const override { return 13; }
@@ -134,16 +106,13 @@ protected:
     }
 
 private:
-    void pointAtChest() {
-        hole(174, 62, 41, 41);
-        hand(210, 62);
-    }
+    void pointAtChest() { pointAt(174, 62, 41, 41, 210, 62); }
 };
 
 /// Phase 14: the sixth stage, whose victory opens the missions.
-class GuidePhase12 : public PointingPhase {
+class GuidePhase12 : public TutorialPhase {
 public:
-    GuidePhase12() : PointingPhase(kCampaignLook) {}
+    GuidePhase12() : TutorialPhase(kCampaignLook) {}
 
 protected:
     int winCheckpoint() const override { return 14; }
@@ -171,8 +140,7 @@ protected:
                 break;
             case kStep5:
                 enter(kStep5);
-                hole(265, 320, 50, 50);
-                hand(300, 315);
+                pointAt(265, 320, 50, 50, 300, 315);
                 break;
             case kStep6:
                 step = kStep6;
@@ -182,27 +150,12 @@ protected:
             default: TutorialPhase::enterStep(reported);
         }
     }
-
-private:
-    void leaveBattle() {
-        dispatch(events::kGuideBattleendClose);
-        BattleScene* battle = BattleScene::getInstance();
-        battle->unscheduleAll();
-        moveHome();
-        MainScene* home = MainScene::getInstance();
-        if (Director::getInstance()->getRunningScene() != home) {
-            Director::getInstance()->replaceScene(home);
-            home->showHome();
-        }
-        battle->clean();
-        dispatch(events::kGuideDungeonmapResume);
-    }
 };
 
 /// Phase 15: sacrificing soldiers to a soldier and raising its stars.
-class GuidePhase13 : public PointingPhase {
+class GuidePhase13 : public TutorialPhase {
 public:
-    GuidePhase13() : PointingPhase({.maskSize = {275, 47}, .maskAt = {17, 230}}) {}
+    GuidePhase13() : TutorialPhase({.maskSize = {275, 47}, .maskAt = {17, 230}}) {}
 
 protected:
     bool admits(int reported) const override {
@@ -216,15 +169,13 @@ protected:
                 begin(kStep1);
                 moveHome();
                 rowsOf(kStep1);
-                hole(0, 80, 80, 100);
-                hand(80, 80);
+                pointAt(0, 80, 80, 100, 80, 80);
                 break;
             case kStep2: point(kStep2, 129, 5, 60, 29, 169, 12); break;
             case kStep3: point(kStep3, 2, 52, 54, 54, 30, 60); break;
             case kStep4:
                 enter(kStep4);
-                hole(177, 4, 60, 29);
-                hand(230, 12);
+                pointAt(177, 4, 60, 29, 230, 12);
                 break;
             case kStepExtra:
                 // The sacrifice went through; the soldier screen tells the rest in a popup of its own.
@@ -252,22 +203,21 @@ protected:
                 break;
             case kStep9:
                 enter(kStep9);
-                pointAtCampaignButton();
+                leadToCampaign();
                 break;
             case kStep10:
                 enter(kStep10);
                 dropMask();
                 finish();
                 break;
-            default: break;
+            default: TutorialPhase::enterStep(reported);
         }
     }
 
     void onTap() override {
         if (step == kStep6) {
             nextRow();
-            hole(129, 5, 60, 29);
-            hand(169, 12);
+            pointAt(129, 5, 60, 29, 169, 12);
         } else if (step == kStep7 && !nextRow()) {
             pointAtBack();
         }
@@ -275,9 +225,9 @@ protected:
 };
 
 /// Phase 16: the story of the last stage on the map, then the stage itself; winning it ends the tutorial.
-class GuidePhase14 : public PointingPhase {
+class GuidePhase14 : public TutorialPhase {
 public:
-    GuidePhase14() : PointingPhase(kCampaignLook) {}
+    GuidePhase14() : TutorialPhase(kCampaignLook) {}
 
     // Nothing is dimmed in this phase: only the hand and the rows show, and every touch reaches the screens.
     void preEnter() override {
@@ -291,8 +241,7 @@ protected:
             case kStep1:
                 begin(kStep1);
                 windowEverywhere();
-                hole(0, 93.5f, 320, 300);
-                hand(180, 165);
+                pointAt(0, 93.5f, 320, 300, 180, 165);
                 break;
             case kStep2:
                 enter(kStep2);

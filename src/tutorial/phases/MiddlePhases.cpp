@@ -37,8 +37,7 @@ protected:
                 break;
             case kStep2:
                 enter(kStep2);
-                hole(161, 4, 50, 50);
-                hand(210, 10);
+                pointAt(161, 4, 50, 50, 210, 10);
                 break;
             case kStep3:
                 enter(kStep3);
@@ -46,8 +45,7 @@ protected:
                 break;
             case kStep4:
                 enter(kStep4);
-                hole(51, 177, 111, 143);
-                hand(120, 250);
+                pointAt(51, 177, 111, 143, 120, 250);
                 break;
             case kStep5:
                 // The cards turn over in the dark; the way out shows when they have.
@@ -66,7 +64,7 @@ protected:
             case kStep7:
                 enter(kStep7);
                 clearMask();
-                if (!rowsOf(kStep7)) pointAtShopBack();
+                if (!rowsOf(kStep7)) pointAtBack();
                 break;
             case kStep8:
                 enter(kStep8);
@@ -88,12 +86,11 @@ protected:
             case kStep5:
                 dim(0.6f);
                 clearMask();
-                hole(220, 68, 77, 29);
-                hand(290, 65);
+                pointAt(220, 68, 77, 29, 290, 65);
                 break;
             case kStep7:
                 if (rowIndex != 0) return;
-                pointAtShopBack();
+                pointAtBack();
                 if (hasNextRow()) nextRow();
                 break;
             default: break;
@@ -101,18 +98,8 @@ protected:
     }
 
 private:
-    void pointAtCampaignBack() {
-        hole(0, 0, 60, 50);
-        hand(30, 20);
-    }
-    void pointAtSummon() {
-        hole(summon_.x, 38, 148, 100);
-        hand(summon_.handX, 70);
-    }
-    void pointAtShopBack() {
-        hole(7, 450, 36, 29);
-        hand(30, 460);
-    }
+    void pointAtCampaignBack() { pointAt(0, 0, 60, 50, 30, 20); }
+    void pointAtSummon() { pointAt(summon_.x, 38, 148, 100, summon_.handX, 70); }
 
     Summon summon_;
 };
@@ -184,18 +171,9 @@ protected:
         } else if (rowIndex == 1) {
             hideAllDialogue();
             clearMask();
-            hole(0, 0, 60, 60);
-            hand(30, 20);
+            pointAtCampaignButton();
             if (hasNextRow()) nextRow();
         }
-    }
-
-private:
-    void point(int number, float x, float y, float w, float h, float handX, float handY) {
-        enter(number);
-        rowsOf(number);
-        hole(x, y, w, h);
-        hand(handX, handY);
     }
 };
 

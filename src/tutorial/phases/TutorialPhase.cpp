@@ -21,8 +21,7 @@ void TutorialPhase::enterStep(int reported) {
 }
 
 void TutorialPhase::pointAtWorldMap(float handX, float handY) {
-    hole(0, 93.5f, 320, 300);
-    hand(handX, handY);
+    pointAt(0, 93.5f, 320, 300, handX, handY);
     windowEverywhere();
 }
 

@@ -31,6 +31,12 @@ protected:
 
     /// Opens the screen of the look, without the mask.
     void openScreen();
+    /// Enters a step with its rows, a hole and the hand beside it.
+    void point(int number, float x, float y, float w, float h, float handX, float handY) {
+        enter(number);
+        rowsOf(number);
+        pointAt(x, y, w, h, handX, handY);
+    }
     /// The world map, the usual first step of a campaign phase.
     void pointAtWorldMap(float handX = 80, float handY = 142);
     /// Ends the phase.

@@ -19,5 +19,14 @@ const Probe kGuide("guide", [](const Json&) -> Json {
     };
 });
 
+// The guides of the missions and of the hero's stars open with no level: this starts one over the running scene, as
+// the battle's result does for the others.
+const Probe kStartGuide("start_guide", [](const Json& arguments) -> Json {
+    GuideManager* guides = GuideManager::getInstance();
+    if (!guides->getFuncGuide(arguments.at("index").get<int>())) return false;
+    guides->showFunc();
+    return true;
+});
+
 }  // namespace
 }  // namespace driver
