@@ -248,3 +248,6 @@ tap("Pieces")
 wait_for("War Medal Piece")
 wait_for("2/10")
 assert(not sees_image("ui_main_new_sign.png"), "no badge after the restart")
+
+-- The home page counts the worn gear in the power, also when the gear arrives after the roster at a restart.
+require("account_check").restart_and_compare()
