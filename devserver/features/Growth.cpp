@@ -11,7 +11,7 @@ constexpr int kMaxSkillLevel = 10;
 constexpr int kTutorialLevel = 5;
 /// The tutorial's free sacrifice is over once this checkpoint is stored.
 constexpr int kSacrificePhase = 5;
-/// A level 1 unit is worth this share of what level 2 takes.
+/// A level 1 unit is worth this share of what reaching level 2 takes.
 constexpr int kFreshUnitPercent = 80;
 
 const Row& rowOf(World& world, const Roster& roster, const Unit& unit) {
@@ -24,8 +24,9 @@ int expToFill(World& world, const Roster& roster, int star, int level) {
 
 int expOffered(World& world, const Roster& roster, const Unit& unit) {
     if (const int special = rowOf(world, roster, unit).integer("specialexp"); special > 0) return special;
-    int exp = unit.level == 1 ? expToFill(world, roster, unit.star, 2) * kFreshUnitPercent / 100 : 0;
-    for (int level = 2; level <= unit.level; ++level) exp += expToFill(world, roster, unit.star, level);
+    // What it took to reach its level; the experience it holds towards the next is lost.
+    int exp = unit.level == 1 ? expToFill(world, roster, unit.star, 1) * kFreshUnitPercent / 100 : 0;
+    for (int level = 1; level < unit.level; ++level) exp += expToFill(world, roster, unit.star, level);
     return exp * world.tables.setting("enhance_exp_times") / 100;
 }
 

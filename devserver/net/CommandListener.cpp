@@ -7,6 +7,8 @@
 #include <array>
 #include <system_error>
 
+#include "devserver/net/StablePort.h"
+
 namespace devserver {
 namespace {
 
@@ -49,7 +51,7 @@ CommandListener::CommandListener(int preferredPort, Handler handler)
     : handler_(std::move(handler)), socket_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
     const int on = 1;
     setsockopt(socket_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    port_ = bindLoopback(socket_, preferredPort);
+    port_ = bindStablePort(preferredPort, [this](int port) { return bindLoopback(socket_, port) != 0; });
     if (port_ == 0) port_ = bindLoopback(socket_, 0);
     if (port_ == 0 || listen(socket_, SOMAXCONN) != 0) {
         const int error = errno;

@@ -13,7 +13,7 @@ public:
     /// No text closes the connection without a reply.
     using Handler = std::function<std::optional<std::string>(const std::string& request)>;
 
-    /// Takes any free port when the preferred one is 0 or in use.
+    /// Takes another free port, out of the way of outgoing connections, when the preferred one is 0 or in use.
     CommandListener(int preferredPort, Handler handler);
     ~CommandListener();
 

@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include "devserver/net/StablePort.h"
+
 namespace devserver {
 namespace {
 
@@ -27,7 +29,8 @@ WebListener::WebListener(int preferredPort, Handler handler)
         }
     });
 
-    if (port_ == 0 || !server_->bind_to_port(kLoopback, port_)) port_ = server_->bind_to_any_port(kLoopback);
+    port_ = bindStablePort(port_, [this](int port) { return server_->bind_to_port(kLoopback, port); });
+    if (port_ == 0) port_ = server_->bind_to_any_port(kLoopback);
     if (port_ < 0) throw std::runtime_error("cannot serve web pages on loopback");
     thread_ = std::thread([this] { server_->listen_after_bind(); });
     // stop() is ignored until the thread is really listening.

@@ -22,7 +22,7 @@ public:
     /// No text is a 404.
     using Handler = std::function<std::optional<std::string>(const std::string& path, const Query& query)>;
 
-    /// Takes any free port when the preferred one is 0 or in use.
+    /// Takes another free port, out of the way of outgoing connections, when the preferred one is 0 or in use.
     WebListener(int preferredPort, Handler handler);
     ~WebListener();
 

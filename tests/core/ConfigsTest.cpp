@@ -187,8 +187,10 @@ TEST_F(ConfigsTest, GrowthTablesAreReadByPosition) {
     EXPECT_EQ(configs()->getHeroExp(2, 3), 40);
     EXPECT_EQ(configs()->getHeroExp(2, 0), 0);
     EXPECT_EQ(configs()->getHeroExp(3, 1), 0);
-    EXPECT_EQ(configs()->getHeroExpOffered(2, 1), 16);
-    EXPECT_EQ(configs()->getHeroExpOffered(2, 3), 61);
+    // A unit gives what it took to reach its level: level 3 took 7 and 21; a fresh one gives 80 % of the 7.
+    EXPECT_EQ(configs()->getHeroExpOffered(2, 1), 5);
+    EXPECT_EQ(configs()->getHeroExpOffered(2, 2), 7);
+    EXPECT_EQ(configs()->getHeroExpOffered(2, 3), 28);
     EXPECT_EQ(configs()->getGoldNeededToSacrificeHero(1, 2), 200);
 
     writeTable("enhance_soldier", "star;needs\n1;2,1,1,1\n2;1,5,3,2;2,6,4,1;4,0,900,2\n");

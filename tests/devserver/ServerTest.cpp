@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <fstream>
+
 #include "devserver/world/Text.h"
 #include "tests/devserver/ServerFixture.h"
 
@@ -62,6 +64,13 @@ TEST_F(ServerTest, RacingGuideRecordsAndThePortsSurviveARestart) {
     restart();
     EXPECT_EQ(server->account("ada")["guideRecord"], 0x1000000 | 851);
     EXPECT_EQ(server->gamePort(), port);
+
+    // Outgoing connections take their ports from this range, and so might take one while the server is stopped.
+    int firstEphemeralPort = 32768;
+    std::ifstream("/proc/sys/net/ipv4/ip_local_port_range") >> firstEphemeralPort;
+    for (const int each : {server->loginPort(), server->gamePort(0), server->gamePort(1), server->webPort()}) {
+        EXPECT_LT(each, firstEphemeralPort);
+    }
 }
 
 TEST_F(ServerTest, EnergyRecoversUpToTheCapAndKeepsThePartInterval) {

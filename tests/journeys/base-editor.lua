@@ -102,6 +102,10 @@ shot("recycle")
 tap("recycleBtn")
 wait_for("The tower is recycled.")
 assert(tower_at(11) == nil, "the frost tower is gone")
+-- While it crumbles it takes no more touches.
+wait_gone("recycleBtn")
+tap(spot(11))
+assert(not sees("ui_circle_button_recycle"), "no menu on a tower being recycled")
 
 -- A ruby in the gem tower.
 wait(1)

@@ -41,6 +41,23 @@ wait_for("ui_circle_button_system")
 wait(0.5)
 shot("more")
 
+-- Back to the login and in as somebody else: nothing of the first account stays on the home page.
+tap("ui_circle_button_system")
+tap("ui_login_scene")
+wait_for("startButton")
+set_account("Pip")
+local logins = sent_count("login")
+tap("Account")
+wait_until(function() return sent_count("login") > logins end, 10, "the second sign-in")
+settle()
+tap("startButton")
+wait_for("Pip")
+wait(1)
+assert_equal(text_of("gold"), tostring(server_account("Pip").gold))
+assert(not sees("Aldric") and not sees("500000"), "the veteran's name and gold are gone")
+shot("another-account")
+set_account("veteran")
+
 relaunch{size = "720x1280"}
 wait_for("Frostpeak")
 shot("menu-tall")

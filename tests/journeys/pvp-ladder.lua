@@ -42,6 +42,7 @@ assert(sees("Magnus defeated your defence and took rank 4."))
 local raided = find("Your base was raided!")
 local lost = find("You lost your place")
 assert(raided.y > lost.y, "the newest report comes first")
+wait(1)
 shot("reports")
 
 -- A ladder card leads to the ladder over the panel.

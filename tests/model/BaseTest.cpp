@@ -15,7 +15,7 @@ protected:
                  "mid;level;star;iscastle;hp;castCD;upgraderes;recycleres;buildplaces\n"
                  "1;1;1;0;900;{7,9};;;(3,10)\n"
                  "1;2;2;0;1500;{7,9};;;(0,20,21,-1)\n"
-                 "3;2;1;1;300;{2.5,4};([4,0,300],[10,0,50]);([11,0,7]);()");
+                 "3;2;1;1;300;{2.5,4};([4,0,300],[10,0,50],[4,0]);([11,0,7]);()");
     }
 
     static std::vector<int> openPlaces(const CastleModel* castle) {

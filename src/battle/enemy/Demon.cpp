@@ -144,8 +144,12 @@ void Demon::resume() {
 
 void Demon::cast() {
     if (!alive_ || !sprite_) return;
-    if (paused_ && hasCastAnimation()) return scheduleCast(kPausedRetrySeconds);
+    if (paused_ && hasCastAnimation()) return scheduleCast(getPausedRetrySeconds());
     chargeAttack();
+}
+
+float Demon::getPausedRetrySeconds() const {
+    return kPausedRetrySeconds;
 }
 
 void Demon::attack() {

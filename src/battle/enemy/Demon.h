@@ -57,6 +57,8 @@ protected:
 
     /// Comes alive and arms the first cast. False for a placeholder.
     bool wake();
+    /// How long a cast that finds the demon paused waits before it looks again.
+    virtual float getPausedRetrySeconds() const;
     /// Chooses the model, and builds everything but the figure.
     virtual void prepareArt();
     Sprite* createAnimatedSprite(Sway sway);

@@ -8,6 +8,13 @@
 
 using Move = SkeletalFigure::Move;
 
+namespace {
+
+/// How far a heavy slash shows above the other impacts: twice as far as on a frame demon.
+constexpr float kHeavySlashLift = 20;
+
+}  // namespace
+
 DemonSpine* DemonSpine::create(int configId) {
     if (!hasModelFile(configId, "soldier%d_f.atlas")) return nullptr;
     auto* demon = construct<DemonSpine>();
@@ -50,6 +57,10 @@ void DemonSpine::makeAttack() {
 
 void DemonSpine::kill(int /*cause*/) {
     shrugOffKill();
+}
+
+void DemonSpine::hitedAnim(int kind) {
+    showImpact(kind, "eb_demon_attacked_effect", kHeavySlashLift);
 }
 
 void DemonSpine::playIdle() {

@@ -12,6 +12,8 @@ public:
     Sprite* createSprite() override;
     /// It cannot be killed outright.
     void kill(int cause = 0) override;
+    /// Its heavy slash shows higher up than on a frame demon.
+    void hitedAnim(int kind = 0) override;
     void makeAttack() override;
     void petrifact() override;
     void revert() override;
@@ -22,6 +24,7 @@ protected:
     Node* getFigure() const override;
     Node* getFlashHost() override { return this; }
     bool hasCastAnimation() const override { return true; }
+    float getPausedRetrySeconds() const override { return 0.1f; }
     void playIdle() override;
     void playAttack() override;
     void runCastAnim() override;

@@ -71,10 +71,15 @@ void announceMissions() {
     announceFeature("mission", [] { GuideManager::getInstance()->playStep(kStep4); });
 }
 
-/// True only the first time in this run that the account meets this assistant.
-bool isFirstMeeting(const std::string& assistantUid) {
-    static std::set<std::pair<std::string, std::string>> met;
-    return met.emplace(Player::getInstance()->getUid(), assistantUid).second;
+/// The assistants that each account has sent a friend request to in this run. A player who declined is asked again
+/// after the next battle with that assistant.
+std::set<std::pair<std::string, std::string>>& requestedFriends() {
+    static std::set<std::pair<std::string, std::string>> requested;
+    return requested;
+}
+
+std::pair<std::string, std::string> friendship(const std::string& assistantUid) {
+    return {Player::getInstance()->getUid(), assistantUid};
 }
 
 int gearLevel() {
@@ -362,7 +367,7 @@ void BattleEndPopup::onLoseBtnClicked(Node* button) {
 }
 
 void BattleEndPopup::closeHandler() {
-    if (!assistUid_.empty() && isFirstMeeting(assistUid_)) {
+    if (!assistUid_.empty() && !requestedFriends().contains(friendship(assistUid_))) {
         askToBefriend();
     } else {
         leave();
@@ -379,6 +384,7 @@ void BattleEndPopup::askToBefriend() {
 
 void BattleEndPopup::sendRequestToAssistant() {
     sendCommand(commands::kFriendRequest, assistUid_);
+    requestedFriends().insert(friendship(assistUid_));
     leave();
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 constexpr char kHeroExp[] = "hero_exp";
 constexpr char kSoldierExp[] = "soldier_exp";
-/// A level 1 unit has no experience of its own, so it is worth this share of level 2.
+/// A level 1 unit has no experience of its own, so it is worth this share of what reaching level 2 takes.
 constexpr int kFreshUnitPercent = 80;
 constexpr int kResourcesPerSkillLevel = 3;
 
@@ -36,7 +36,8 @@ Array* skillRequirements(const ConfigRow& row) {
 
 }  // namespace
 
-// A line is a label, the experience of each star, and the gold that a sacrifice costs.
+// A line is a label, the experience that takes each star from this level to the next, and the gold that a sacrifice
+// costs. The total of a level is what it took to reach it from level 1, so it sums the lines above.
 void Configs::loadExpTable(const std::string& table) {
     ExpTable levels;
     for (const Record& line : records(table, 1)) {
@@ -44,7 +45,8 @@ void Configs::loadExpTable(const std::string& table) {
         for (int star = 1; star < line.size() - 1; ++star) {
             int64_t total = 0;
             if (!levels.empty() && stars.size() < levels.back().size()) {
-                total = int64_t{line.integer(star)} + levels.back()[stars.size()].totalexp;
+                const ExpEntry& below = levels.back()[stars.size()];
+                total = int64_t{below.exp} + below.totalexp;
             }
             total = std::clamp<int64_t>(total, 0, std::numeric_limits<int>::max());
             stars.push_back({line.integer(star), static_cast<int>(total), line.integer(line.size() - 1)});

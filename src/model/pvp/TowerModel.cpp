@@ -11,12 +11,18 @@
 
 namespace {
 
-/// Leaves the cost as it is when the list does not name the resource.
-void readCost(const std::vector<Reward>& list, ITEM_TYPE resource, int& cost) {
-    for (const Reward& entry : list) {
-        if (entry.kind == resource) cost = entry.amount;
+/// Leaves the cost as it is when the list does not name the resource. An entry without its amount names nothing.
+void readCost(const std::vector<std::string>& list, ITEM_TYPE resource, int& cost) {
+    enum { kKind, kId, kAmount, kEntryFields };
+    for (const std::string& text : list) {
+        const Record entry(text);
+        if (entry.size() >= kEntryFields && entry.integer(kKind) == resource) cost = entry.integer(kAmount);
     }
 }
+
+/// How far above a tower's foot its level stands in its portrait: on the top of its keep, clear of the emblem in the
+/// middle of the keep and of the roof of a tower in the row in front, which hides the keep's lower half.
+constexpr float kPortraitLevelRise = 36;
 
 void addLevel(Sprite* picture, int level, float rise) {
     Sprite* text = TextureUtils::getLevelText(level);
@@ -67,13 +73,13 @@ void TowerModel::applyConfig() {
     // The table marks the castle with 0, not 1.
     if (row->integer("iscastle") == 0) isCastle_ = true;
 
-    const std::vector<Reward> upgrade = Reward::parseList(row->text("upgraderes"));
+    const std::vector<std::string> upgrade = Reward::splitList(row->text("upgraderes"));
     readCost(upgrade, kItemGold, upgradeGold_);
     readCost(upgrade, kItemDiamond, upgradeDiamond_);
     readCost(upgrade, kItemWood, upgradeWood_);
     readCost(upgrade, kItemStone, upgradeStone_);
 
-    const std::vector<Reward> recycle = Reward::parseList(row->text("recycleres"));
+    const std::vector<std::string> recycle = Reward::splitList(row->text("recycleres"));
     readCost(recycle, kItemGold, recycleGold_);
     readCost(recycle, kItemDiamond, recycleDiamond_);
     readCost(recycle, kItemWood, recycleWood_);
@@ -96,7 +102,7 @@ Sprite* TowerModel::getAvatar(bool /*withLevel*/) const {
 
 Sprite* TowerModel::getPortrait(bool withLevel) const {
     Sprite* picture = getAvatar();
-    if (withLevel) addLevel(picture, level_, 20);
+    if (withLevel) addLevel(picture, level_, kPortraitLevelRise);
     return picture;
 }
 
