@@ -128,7 +128,7 @@ end
 assert_equal(server_account().nickname, "Ayla")
 guide.reach(17)
 wait(2)
-shot("free-play")
+shot("finished")
 assert(not probe.guide().guiding, "the tutorial is over")
 
 -- Records travel on connections of their own, so they may arrive in any order.
