@@ -15,6 +15,10 @@ namespace {
 
 constexpr int kGunZ = 3;
 constexpr int kHeroZ = 4;
+// The roofs of the towers on the row in front of the castle rise to a third of its height: the hero stands on the
+// keep and the level hangs on the left turret, above them.
+constexpr Point kHeroRaise{0, 15};
+constexpr Point kLevelPlaqueCorner{31, 37};
 
 bool isSoldierSlot(int slot) {
     return slot >= 0 && slot < TeamSlot::kSoldiers;
@@ -131,14 +135,14 @@ Sprite* CastleModel::getAvatar(bool /*withLevel*/) const {
 Sprite* CastleModel::getPortrait(bool withLevel) const {
     Sprite* picture = getBasePortrait(false);
     picture->setTag(kPictureTag);
-    if (hero_) looks::addCentered(picture, hero_->getAvatar(true), looks::centerOf(picture), kHeroZ);
+    if (hero_) looks::addCentered(picture, hero_->getAvatar(true), looks::centerOf(picture, kHeroRaise), kHeroZ);
     for (const Point position : gunPositions(star_)) {
         looks::addCentered(picture, sheetSprite(formatText("tower%d_l%d_gun.png", mid_, star_)), position, kGunZ);
     }
     if (withLevel) {
         Sprite* plaque = sheetSprite("ui_pvp_level_bg.png");
         looks::addCentered(plaque, TextureUtils::getLevelText(level_), {29, 23});
-        looks::addFromCorner(picture, plaque, {18, 15});
+        looks::addFromCorner(picture, plaque, kLevelPlaqueCorner);
     }
     return picture;
 }
