@@ -75,7 +75,7 @@ void MailItem::show() {
         unreadMark_ = nullptr;
         return;
     }
-    unreadMark_ = ui::add(this, ui::label(Configs::getText("ui_new_mail"), 12, kUnreadColor), {225, 50});
+    unreadMark_ = ui::add(this, ui::outlined(ui::label(Configs::getText("ui_new_mail"), 12, kUnreadColor)), {225, 50});
     unreadMark_->runAction(act::repeatForever(act::sequence(act::fadeOut(kBlinkSeconds), act::fadeIn(kBlinkSeconds))));
 }
 

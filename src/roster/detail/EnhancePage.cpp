@@ -125,7 +125,8 @@ Node* EnhancePage::createEnhanceAvatar(const UnitModel* subject) const {
     constexpr Size kBlock{70, 90};
     Sprite* block = looks::canvas(kBlock);
     Label* name = ui::outlined(ui::label(unit()->getName(), 13, looks::unitColor(unit()->getStar())));
-    ui::add(block, ui::fitWidth(name, kBlock.width - 4), {35, 83});
+    // Two blocks stand side by side: a clear gap keeps their names apart.
+    ui::add(block, ui::fitWidth(name, kBlock.width - 10), {35, 83});
     ui::add(block, subject->getAvatar(false), {35, 45}, anchor::kCenter);
     ui::add(block, ui::starRow(subject->getStar(), 0.5f, 12), {35, 0}, anchor::kBottom);
     return block;
