@@ -127,7 +127,7 @@ void GearUpgrade::playEffect() {
 void GearUpgrade::updateUI() {
     const int level = gear_->getLevel();
     const int playerLevel = Player::getInstance()->getLevel();
-    view_->setNode("gearNameText", gear_->getNameLabel(15, true));
+    view_->setNode("gearNameText", ui::outlined(gear_->getNameLabel(15, true)));
     view_->setNode("portrait", gear_->getAvatar(false));
     view_->setNumber("levelText1", level);
     view_->setText("levelLimitText1", formatText("%d/%d", level, playerLevel));
