@@ -17,7 +17,6 @@ enum FriendMenuTag { kSendTag = 0, kAcceptTag = 1 };
 constexpr int kCaptionTag = 0;
 constexpr int kAcceptMenuTag = 20;
 constexpr int kRefuseMenuTag = 21;
-constexpr int kButtonPriority = -993;
 constexpr int kProfileZ = 100;
 // The two answers of a request stand one above the other at the cell's right end.
 constexpr float kAnswerColumn = 236;
