@@ -7,20 +7,22 @@ namespace {
 
 constexpr int kCaptionZOrder = 5;
 
-Node* createEmblem(const char* caption) {
+Node* createEmblem(const char* caption, const EmblemMotion& motion) {
     Node* emblem = ui::at(ui::scaled(ui::group(), 0.01f), ui::windowCentre() + Point{0, 20});
-    emblem->runAction(act::scaleTo(0.15f, 1));
+    Action* grow = act::scaleTo(motion.grow, 1);
+    emblem->runAction(motion.bounces ? act::easeBounceOut(grow) : grow);
     ui::add(emblem, ui::sprite(caption), {0, 0}, kCaptionZOrder);
     return emblem;
 }
 
 /// The side is 1 for the right wing and -1 for the left.
-void addWing(Node* emblem, float side) {
+void addWing(Node* emblem, float side, const EmblemMotion& motion) {
     constexpr float kFoldedAngle = 120;
     Sprite* wing = ui::add(emblem, ui::sprite("ub_endanim_wing.png"), {40 * side, 24.75});
     wing->setFlippedX(side < 0);
     wing->setRotation(kFoldedAngle * side);
-    wing->runAction(act::sequence(act::delay(0.3f), act::rotateBy(0.15f, -kFoldedAngle * side)));
+    wing->runAction(act::sequence(act::delay(motion.settle + motion.wingDelay),
+                                  act::rotateBy(motion.wingTurn, -kFoldedAngle * side)));
 }
 
 Sprite* addUnseen(Node* emblem, const char* image, int z, Action* reveal) {
@@ -36,23 +38,24 @@ Node* createLine(const char* textKey, Color color, float belowCentre) {
 
 }  // namespace
 
-Node* createVictoryEmblem() {
-    Node* emblem = createEmblem("ub_text_battle_success.png");
-    addWing(emblem, 1);
-    addWing(emblem, -1);
+Node* createVictoryEmblem(const EmblemMotion& motion) {
+    Node* emblem = createEmblem("ub_text_battle_success.png", motion);
+    addWing(emblem, 1, motion);
+    addWing(emblem, -1, motion);
     ui::add(emblem, ui::sprite("ub_endanim_shield.png"));
     ui::add(emblem, ui::sprite("ub_endanim_sword.png"));
-    addUnseen(emblem, "ui_summon_light.png", -1, act::fadeIn(0.1f))->runAction(feedback::spin());
+    addUnseen(emblem, "ui_summon_light.png", -1, act::sequence(act::delay(motion.settle), act::fadeIn(0.1f)))
+        ->runAction(feedback::spin());
     addUnseen(emblem, "ub_endanim_sword_shine.png", 0,
-              act::sequence(act::delay(0.1f), act::fadeTo(0.2f, 225), act::fadeOut(0.2f)));
+              act::sequence(act::delay(motion.settle + 0.1f), act::fadeTo(0.2f, 225), act::fadeOut(0.2f)));
     return emblem;
 }
 
-Node* createDefeatEmblem() {
-    Node* emblem = createEmblem("ub_text_battle_failed.png");
+Node* createDefeatEmblem(const EmblemMotion& motion) {
+    Node* emblem = createEmblem("ub_text_battle_failed.png", motion);
     ui::add(emblem, ui::sprite("ub_endanim_shield_grey.png"));
     ui::add(emblem, ui::sprite("ub_endanim_sword_grey.png"))
-        ->runAction(act::sequence(act::delay(0.1f), act::easeIn(act::rotateBy(0.3f, -30), 3)));
+        ->runAction(act::sequence(act::delay(motion.settle + 0.1f), act::easeIn(act::rotateBy(0.3f, -30), 3)));
     return emblem;
 }
 

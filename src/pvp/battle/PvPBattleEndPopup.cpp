@@ -5,6 +5,7 @@
 #include "core/AudioUtils.h"
 #include "core/NetManager.h"
 #include "core/Reply.h"
+#include "core/TextureUtils.h"
 #include "model/Player.h"
 #include "model/bag/Reward.h"
 #include "model/units/Hero.h"
@@ -20,8 +21,8 @@ enum Advice { kSummon, kHero, kSoldier, kEquipment };
 constexpr int kLadder = 0;
 constexpr int kLoseByTime = 1;
 constexpr float kCardTurnSeconds = 0.5f;
-/// The emblem's entrance and its motions, after which a tap shows the result.
-constexpr float kIntroSeconds = 1.0f;
+/// The emblem bounces in, and then it moves; after that a tap shows the result.
+constexpr EmblemMotion kIntro{.grow = 0.5f, .bounces = true, .settle = 0.5f, .wingDelay = 0, .wingTurn = 0.1f};
 constexpr int kDrawnField = 1;
 constexpr int kFirstCardField = 3;
 
@@ -99,6 +100,8 @@ void PvPBattleEndPopup::buildLoss(const Dictionary& result) {
     layout_->setText("encourage1", Configs::getText("ui_battlelose_encourage1"));
     layout_->setText("encourage2", Configs::getText("ui_battlelose_encourage2"));
     layout_->addMenuHandlers("adviceMenu", {this, &PvPBattleEndPopup::onAdvice});
+    // Gear leads nowhere yet: the button looks disabled, and a tap only says so.
+    TextureUtils::enableGrayscale(layout_->menuItem("adviceMenu", kEquipment));
     layout_->addMenuHandlers("closeBtn", {this, &PvPBattleEndPopup::buttonClose});
 }
 
@@ -109,10 +112,10 @@ void PvPBattleEndPopup::onEnter() {
     enabled_ = true;
     closable_ = false;
     shown_ = false;
-    intro_ = won_ ? createVictoryEmblem() : createDefeatEmblem();
+    intro_ = won_ ? createVictoryEmblem(kIntro) : createDefeatEmblem(kIntro);
     addChild(intro_, 2, kIntroTag);
-    if (won_) AudioUtils::playEffect("battle_end_cheer.mp3");
-    runAction(act::after(kIntroSeconds, [this] { showGoOn(); }));
+    if (won_) runAction(act::after(kIntro.settle, [] { AudioUtils::playEffect("battle_end_cheer.mp3"); }));
+    runAction(act::after(won_ ? kIntro.victorySeconds() : kIntro.defeatSeconds(), [this] { showGoOn(); }));
 }
 
 void PvPBattleEndPopup::showGoOn() {

@@ -1,5 +1,7 @@
 #include "pvp/battle/Tower.h"
 
+#include <algorithm>
+
 #include "battle/enemy/FoeEffects.h"
 #include "core/AudioUtils.h"
 #include "core/Configs.h"
@@ -243,6 +245,11 @@ void Tower::revert() {
 }
 
 // Numbers
+
+void Tower::loseHitPoints(float loss) {
+    Foe::loseHitPoints(loss);
+    curHp_ = std::max(curHp_, 0);
+}
 
 void Tower::showDamage(int amount, int style) {
     PvPBattleScene::getInstance()->dropTowerHp(scenePosition(), amount, style, isBoss());

@@ -57,6 +57,10 @@ protected:
     void playDeath() override;
     void showDamage(int amount, int style) override;
     void showHealing(int amount) override;
+    /// Hits and kills leave a building at 0; only poison takes it lower.
+    void loseHitPoints(float loss) override;
+    /// A building only shakes.
+    bool flinchesRed() const override { return false; }
     /// The shot has been fired: the battle resolves it.
     void handOverShot();
     Point scenePosition() const { return getPosition() + kSceneOffset; }

@@ -102,8 +102,10 @@ void EnhancePage::leave() {
 }
 
 void EnhancePage::showComparison() {
-    const UnitModel* next =
+    UnitModel* next =
         isAtCap(unit()) ? nullptr : kind().create(unit()->getMid(), unit()->getStar() + 1, unit()->getLevel());
+    // The same unit a star higher: what it wears counts on both sides of the comparison.
+    if (next) next->setId(unit()->getId());
     unit_facts::showStats(view_, unit(), "1");
     unit_facts::showLevel(view_, unit(), "1");
     unit_facts::showStats(view_, next, "2");

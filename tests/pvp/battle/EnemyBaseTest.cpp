@@ -109,6 +109,12 @@ TEST_F(EnemyBaseTest, HitsAndHealsOnTowers) {
     base->damageDef(50, 5, nullptr);
     arrows->hit(110, 1, 100, 0);
     EXPECT_EQ(arrows->getCurHP(), 250);
+    step(0.1f);
+    EXPECT_EQ(arrows->getSprite()->getColor(), color::kWhite) << "a building shakes without turning red";
+
+    arrows->hit(5000, 1, 100, 0);
+    EXPECT_EQ(arrows->getCurHP(), 0) << "a hit leaves a building at 0";
+    EXPECT_FALSE(arrows->isAlive());
 }
 
 TEST_F(EnemyBaseTest, APetrifiedGemTowerCastsItsSkillAgainAfterwards) {
