@@ -107,7 +107,11 @@ void MailPopup::onGetSystemMessageContent(const engine::http::Response& response
         return;
     }
     const mail_text::LetterBody body = mail_text::parseLetterBody(response.body);
-    if (!waitsForClaim(*mail_) || mail_->getRewardVector().empty()) mail_->setRewardVector(body.rewards);
+    // A mail without attachments takes the page's list; one with attachments only when it was opened without any.
+    const bool withoutAttachments = mail_->getAttachmentState() < Mail::kUncollected;
+    if (body.listsRewards && (withoutAttachments || mail_->getRewardVector().empty())) {
+        mail_->setRewardVector(body.rewards);
+    }
     std::string text = body.text;
     Utils::simpleCharDecode(text);
     mail_->setSysMessage(text);
