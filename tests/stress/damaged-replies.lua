@@ -70,6 +70,7 @@ if running then
     check_problems()
     if not home then fail("no way back home from " .. scene() .. ": " .. dump(texts())) end
 end
+for _, line in ipairs(damaged()) do print("damaged " .. line) end
 print(("damaged_replies %d in %s, seed %d: %s%s"):format(#damaged(), JOURNEY, SEED,
                                                        passed and "the journey passed" or
                                                            tostring(failure):match("[^\n]*"), note))
