@@ -45,7 +45,9 @@ bool playAMove(Matrix& board) {
 
 int main() {
     engine::files::setSearchPaths({test::dataDir().string()});
-    for (const char* sheet : {"ui_full_hd.plist", "hero_portrait.plist", "battle_attack_effect0.plist"}) {
+    // The battle scene's own sheets as well, which the game loads before it starts a battle.
+    for (const char* sheet : {"ui_full_hd.plist", "hero_portrait.plist", "battle_attack_effect0.plist",
+                              "effect_battle.plist", "items.plist"}) {
         SpriteFrameCache::getInstance()->addSheet(sheet);
     }
     Hero* hero = Hero::create(kHeroMid, 3, 20);

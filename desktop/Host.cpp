@@ -1,6 +1,7 @@
 #include "desktop/Host.h"
 
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <stdexcept>
 
@@ -16,7 +17,17 @@ namespace desktop {
 
 using namespace engine;
 
+namespace {
+
+// Decoded pictures come and go in blocks of megabytes. By default the allocator raises the size from which it maps
+// blocks apart each time one of them is freed, and then keeps the next ones in its heap, which seldom shrinks again: a
+// fixed threshold hands every large block back to the system when it is freed.
+constexpr int kLargeBlockBytes = 128 * 1024;
+
+}  // namespace
+
 Host::Host(Options options) : options_(std::move(options)) {
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
     prepareFolders();
     standInForJava([this] { library_.login(options_.account); }, options_.openPage);
     if (options_.ownAccounts) library_.useOwnAccounts();

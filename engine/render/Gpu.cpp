@@ -180,6 +180,13 @@ void Gpu::setPixels(unsigned texture, PixelSize size, const Color* pixels) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
+void Gpu::setPixels4444(unsigned texture, PixelSize size, const uint16_t* pixels) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 2);  // Rows of an odd width end between words.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_SHORT_4_4_4_4, pixels);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+}
+
 void Gpu::updateRows(unsigned texture, const Image& image, int firstRow, int rowCount) {
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, image.getWidth(), rowCount, GL_RGBA, GL_UNSIGNED_BYTE,

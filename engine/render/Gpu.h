@@ -39,6 +39,8 @@ public:
     void deleteTexture(unsigned texture);
     /// Gives a texture storage, and premultiplied pixels unless they are null.
     void setPixels(unsigned texture, PixelSize size, const Color* pixels);
+    /// Half the memory: four bits a channel, red in the top ones.
+    void setPixels4444(unsigned texture, PixelSize size, const uint16_t* pixels);
     void updateRows(unsigned texture, const Image& image, int firstRow, int rowCount);
     void clearTexture(unsigned texture, Color premultiplied);
     void drawIntoTexture(unsigned texture, PixelSize size, const Renderer& frame);

@@ -35,7 +35,7 @@ SpriteFrameCache* SpriteFrameCache::getInstance() {
     return &instance;
 }
 
-bool SpriteFrameCache::addSheet(std::string_view file) {
+bool SpriteFrameCache::addSheet(std::string_view file, PixelFormat format) {
     // The same name stands for another file once an asset update has put its folder first.
     const std::string path = files::find(file);
     if (std::any_of(sheets_.begin(), sheets_.end(), [&](const Sheet& sheet) { return sheet.path == path; }))
@@ -53,7 +53,7 @@ bool SpriteFrameCache::addSheet(std::string_view file) {
         log::error(kLogTag, "{} has no frames", file);
         return false;
     }
-    Texture* texture = TextureCache::getInstance()->addImage(imageOf(file, *root));
+    Texture* texture = TextureCache::getInstance()->addImage(imageOf(file, *root), format);
     if (!texture) return false;
 
     Sheet sheet{std::string(file), path};

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/SpriteFrame.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
@@ -18,7 +19,8 @@ public:
     static SpriteFrameCache* getInstance();
 
     /// Cheap when the sheet is loaded already. False, with a log line, when it or its image is missing or damaged.
-    bool addSheet(std::string_view file);
+    /// The format holds for an image that is not in the TextureCache yet.
+    bool addSheet(std::string_view file, PixelFormat format = PixelFormat::kAutomatic);
     bool hasSheet(std::string_view file) const;
     /// Sprites keep the frames that they show. The sheet's image stays in the TextureCache.
     void removeSheet(std::string_view file);

@@ -1,5 +1,9 @@
 #include "engine/render/Texture.h"
 
+#include <algorithm>
+#include <span>
+#include <vector>
+
 #include "engine/base/Log.h"
 #include "engine/render/Gpu.h"
 #include "engine/scene/Director.h"
@@ -14,11 +18,20 @@ float contentScale() {
     return Director::getInstance()->getContentScaleFactor();
 }
 
+std::vector<uint16_t> toRgba4444(std::span<const Color> pixels) {
+    const auto four = [](uint8_t channel) { return static_cast<uint16_t>((channel * 15 + 127) / 255); };
+    std::vector<uint16_t> packed(pixels.size());
+    std::ranges::transform(pixels, packed.begin(), [&](Color c) {
+        return static_cast<uint16_t>(four(c.r) << 12 | four(c.g) << 8 | four(c.b) << 4 | four(c.a));
+    });
+    return packed;
+}
+
 /// Keeps the file's bytes, which are far smaller than its pixels, and which an asset update cannot take away.
 class FileTexture : public Texture {
 public:
-    FileTexture(std::string_view name, PixelSize size, std::string bytes)
-        : Texture(size, contentScale(), std::string(name)), bytes_(std::move(bytes)) {}
+    FileTexture(std::string_view name, PixelSize size, std::string bytes, PixelFormat format)
+        : Texture(size, contentScale(), std::string(name)), bytes_(std::move(bytes)), format_(format) {}
 
 private:
     void upload(Gpu& gpu, unsigned handle, bool /*isNew*/) override {
@@ -28,10 +41,15 @@ private:
             image.emplace(1, 1);
         }
         image->premultiplyAlpha();
-        gpu.setPixels(handle, image->getSize(), image->pixels().data());
+        if (format_ == PixelFormat::kRgba4444) {
+            gpu.setPixels4444(handle, image->getSize(), toRgba4444(image->pixels()).data());
+        } else {
+            gpu.setPixels(handle, image->getSize(), image->pixels().data());
+        }
     }
 
     std::string bytes_;
+    PixelFormat format_;
 };
 
 class ImageTexture : public Texture {
@@ -50,7 +68,7 @@ private:
 
 }  // namespace
 
-Texture* Texture::createFromFile(std::string_view file) {
+Texture* Texture::createFromFile(std::string_view file, PixelFormat format) {
     std::optional<std::string> bytes = files::read(file);
     if (!bytes) {
         // Only a warning: callers try names that they have a stand-in for.
@@ -62,7 +80,7 @@ Texture* Texture::createFromFile(std::string_view file) {
         log::error(kLogTag, "{} is not a whole PNG or JPEG image", file);
         return nullptr;
     }
-    return construct<FileTexture>(file, *size, std::move(*bytes));
+    return construct<FileTexture>(file, *size, std::move(*bytes), format);
 }
 
 Texture* Texture::createFromImage(Image image) {

@@ -11,13 +11,19 @@ namespace engine {
 
 class Gpu;
 
+/// How a picture's pixels are kept by the graphics driver.
+enum class PixelFormat {
+    kAutomatic,  ///< Eight bits a channel.
+    kRgba4444,   ///< Four bits a channel, in half the memory, for pictures that show no fine gradients.
+};
+
 /// A picture that quads can show. Its size is known at once, but it is decoded and handed to the graphics driver only
 /// when first rasterised.
 class Texture : public Ref {
 public:
     /// A PNG or JPEG file at the director's content scale; null, with a log line, when it is missing or damaged.
     /// Most callers want the shared copy from TextureCache.
-    static Texture* createFromFile(std::string_view file);
+    static Texture* createFromFile(std::string_view file, PixelFormat format = PixelFormat::kAutomatic);
     /// From pixels with straight alpha, at the director's content scale.
     static Texture* createFromImage(Image image);
     ~Texture() override;

@@ -9,11 +9,11 @@ TextureCache* TextureCache::getInstance() {
     return &instance;
 }
 
-Texture* TextureCache::addImage(std::string_view file) {
+Texture* TextureCache::addImage(std::string_view file, PixelFormat format) {
     std::string path = files::find(file);
     if (const auto found = textures_.find(path); found != textures_.end()) return found->second;
 
-    Texture* texture = Texture::createFromFile(file);
+    Texture* texture = Texture::createFromFile(file, format);
     if (texture) textures_.emplace(std::move(path), texture);
     return texture;
 }

@@ -13,8 +13,8 @@ class TextureCache {
 public:
     static TextureCache* getInstance();
 
-    /// The file's texture, loaded if need be; null when the file is missing or damaged.
-    Texture* addImage(std::string_view file);
+    /// The file's texture, loaded in that format if need be; null when the file is missing or damaged.
+    Texture* addImage(std::string_view file, PixelFormat format = PixelFormat::kAutomatic);
     /// Null unless the file's texture is in the cache.
     Texture* getTexture(std::string_view file) const;
 

@@ -26,22 +26,25 @@ namespace {
 constexpr int kNoCharacter = 5;
 constexpr int kNotAuthorised = 7;
 
-/// The sheets that every screen relies on.
-constexpr std::array kSharedSheets{
-    "ui_full_hd.plist",
-    "ui_main_part.plist",
-    "ui_half_hd.plist",
-    "soldier_portrait.plist",
-    "soldier_portrait_new.plist",
-    "hero_portrait_new.plist",
-    "hero_portrait.plist",
-    "ui_locale.plist",
-    "battle_attack_effect0.plist",
-    "battle_attack_effect1.plist",
-    "ui_DungeonMap0.plist",
-    "ui_DungeonMap1.plist",
-    "ui_locale_full_hd.plist",
-};
+/// The sheets that every screen relies on, in the order of loading. The portraits and effects are kept in half the
+/// memory.
+constexpr auto kFull = engine::PixelFormat::kAutomatic;
+constexpr auto kHalf = engine::PixelFormat::kRgba4444;
+constexpr std::array<std::pair<const char*, engine::PixelFormat>, 13> kSharedSheets{{
+    {"ui_full_hd.plist", kFull},
+    {"ui_main_part.plist", kFull},
+    {"ui_half_hd.plist", kHalf},
+    {"soldier_portrait.plist", kHalf},
+    {"soldier_portrait_new.plist", kHalf},
+    {"hero_portrait_new.plist", kHalf},
+    {"hero_portrait.plist", kHalf},
+    {"ui_locale.plist", kHalf},
+    {"battle_attack_effect0.plist", kHalf},
+    {"battle_attack_effect1.plist", kHalf},
+    {"ui_DungeonMap0.plist", kFull},
+    {"ui_DungeonMap1.plist", kFull},
+    {"ui_locale_full_hd.plist", kFull},
+}};
 
 void enterMainScene() {
     Director::getInstance()->pushScene(MainScene::getInstance());
@@ -113,7 +116,7 @@ void HeroScene::loadAssets() {
 
 void HeroScene::onAssetsLoaded() {
     PlatformManager::getInstance()->hideToolbar();
-    for (const char* sheet : kSharedSheets) SpriteFrameCache::getInstance()->addSheet(sheet);
+    for (const auto& [sheet, format] : kSharedSheets) SpriteFrameCache::getInstance()->addSheet(sheet, format);
     initMainMenu();
     loadServers();
     PlatformManager::getInstance()->preLogin();

@@ -67,6 +67,8 @@ bool HomeContent::init() {
     onReply(commands::kLoadHero, this, &HomeContent::onLoadHero);
     onReply(commands::kLoadSoldier, this, &HomeContent::onLoadSoldier);
     listenAlways(events::kUpdatePlayer, &HomeContent::updatePlayer);
+    // The account load brings the gear after the roster, and worn gear counts in the power.
+    listenAlways(events::kGearsLoaded, &HomeContent::updatePlayer);
     listenAlways(events::kChooseSoldiers, &HomeContent::check);
     listenAlways(events::kChooseHero, &HomeContent::check);
     listenForBadges();

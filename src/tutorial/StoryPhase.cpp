@@ -129,8 +129,7 @@ void StoryPhase::touchEnded(float) {
 
 void StoryPhase::endPart() {
     // The story leaves its scene here, but lives on to the end of the frame.
-    retain();
-    autorelease();
+    const RefPtr<StoryPhase> self = this;
     mask->removeFromParent(false);
     switch (step) {
         case kBeforeBattle:

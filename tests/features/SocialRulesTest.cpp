@@ -55,10 +55,13 @@ TEST(MailTextTest, ALetterBodyHoldsItsTextAndBracketedRewards) {
     const mail_text::LetterBody body = mail_text::parseLetterBody("Hellox44 world;[4,0,100][9,3,2];ignored");
     EXPECT_EQ(body.text, "Hellox44 world");
     EXPECT_THAT(body.rewards, ElementsAre("4,0,100", "9,3,2"));
+    EXPECT_TRUE(body.listsRewards);
+    EXPECT_TRUE(mail_text::parseLetterBody("Nothing attached;").listsRewards);
 
     const mail_text::LetterBody plain = mail_text::parseLetterBody("No attachments here");
     EXPECT_EQ(plain.text, "No attachments here");
     EXPECT_THAT(plain.rewards, IsEmpty());
+    EXPECT_FALSE(plain.listsRewards);
     EXPECT_THAT(mail_text::parseLetterBody("x;[4,0,1][9,1").rewards, ElementsAre("4,0,1"));
     EXPECT_EQ(mail_text::parseLetterBody("").text, "");
 }

@@ -195,5 +195,7 @@ guide.rows(1)
 wait_for("campaignBtn")
 guide.follow(function() return probe.guide().feature_step >= 4 end, "the hero's stars", 60)
 shot("hero-stars")
+-- The gear that the hero wears counts at the next star too.
+assert(tonumber(text_of("atkText2")) > tonumber(text_of("atkText1")), "a star more, more attack")
 guide.follow(function() return feature() == -1 end, "the hero guide's end", 60)
 shot("hero-starred")

@@ -1,6 +1,8 @@
 -- Gear: fragments merged, a piece worn in each of the six slots, a full set, changes, upgrades and sales, and the
 -- bag's other pages and the material screen, full and empty. The server's books match the screens after a restart.
 
+local account_check = require("account_check")
+
 local function gear_of(mid)
     for _, gear in ipairs(server_account().gears) do
         if gear.mid == mid then return gear end
@@ -199,6 +201,26 @@ wait(1)
 shot("material-screen")
 tap("back")
 wait_for("bagBtn")
+-- The gold and diamonds on the home page, and the power that the worn and upgraded pieces give the hero on his page,
+-- are what the server keeps.
+local function figures()
+    account_check.go_home()
+    local shown = {gold = text_of("gold"), diamonds = text_of("crystal")}
+    tap("heroMenu")
+    wait_for("gearSlot1")
+    wait(1.5)
+    shown.power = text_of("powerText")
+    account_check.go_home()
+    return shown
+end
+local shown = figures()
+assert_equal(tonumber(shown.gold), server_account().gold, "the gold shown")
+assert(tonumber(shown.power) > 0, "the hero's power is shown")
+restart()
+local after = figures()
+for _, key in ipairs({"gold", "diamonds", "power"}) do
+    assert_equal(after[key], shown[key], key .. " after the restart")
+end
 edit_account({items = {}, gold = 60})
 restart()
 assert_equal(text_of("gold"), tostring(server_account().gold), "gold after the restart")
@@ -226,3 +248,6 @@ tap("Pieces")
 wait_for("War Medal Piece")
 wait_for("2/10")
 assert(not sees_image("ui_main_new_sign.png"), "no badge after the restart")
+
+-- The home page counts the worn gear in the power, also when the gear arrives after the roster at a restart.
+require("account_check").restart_and_compare()

@@ -79,6 +79,15 @@ tap("missionButton")
 wait_for("Reach level 5.")
 wait(1)
 shot("missions")
+-- A refusal names no mission, and is still told; the list from the next opening can claim again.
+reply("getmissionreward", "getmissionreward;75")
+tap("acceptBtn", {near = "Reach level 5."})
+wait_for("The mission reward could not be claimed.")
+tap("close")
+wait_gone("MissionContentPopup")
+tap("missionButton")
+wait_for("Reach level 5.")
+wait(1)
 local diamonds = server_account().diamonds
 tap("acceptBtn", {near = "Reach level 5."})
 wait_for("Mission reward claimed!")
@@ -137,6 +146,16 @@ wait_until(function() return find("exchangeNumText", {near = "Diamonds x20"}).te
 tap("exchangeBtn", {near = "Diamonds x20"})
 wait_for("No exchanges of this offer are left.")
 assert_equal(sent_count("honorexc"), 2, "exchanges sent")
+
+-- A gear offer's card offers no upgrade: the gear is not owned yet.
+drag(160, 120, 160, 330)
+tap("rewardInfo", {near = "Scout Cap"})
+wait_for("GearInfo")
+wait(1)
+assert(not sees("upgradeGear"), "an upgrade of an offer")
+shot("gear-offer-card")
+tap("back", {within = "closeMenu"})
+wait_gone("GearInfo")
 tap("back")
 wait_for("HomeContent")
 

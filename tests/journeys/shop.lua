@@ -43,12 +43,14 @@ shot("one-card")
 assert_equal(last_arguments("summon"), "1;2")
 assert_equal(server_account().gold, before.gold, "a free summon costs no gold")
 
--- Ten more from the result; a second tap while it runs is ignored.
+-- Ten more from the result; a second tap, or leaving, while it runs is ignored.
 tap("summonTenAgain")
 wait(0.6)
 tap(60, 80)
 tap(160, 80)
+tap(260, 80)
 wait_for("summonCards")
+assert(sees_image("anim_summon_door_left.png"), "the summon stays while it runs")
 wait(2.5)
 shot("ten-cards")
 assert_equal(sent_count("summon"), 2, "summons sent")

@@ -38,6 +38,7 @@ constexpr int kSearchFields = 11;
 
 constexpr Color kYellow{255, 252, 31};
 constexpr Color kLastLoginColor{0, 255, 85};
+constexpr int kLastLoginZ = 1;
 constexpr int kListRows = 100;
 constexpr float kSearchPanelHeight = 210;
 
@@ -291,8 +292,9 @@ void FriendContent::showFriendRequests() {
         if (friend_rules::isRecent(now, request->getActiveTime())) {
             const std::string seen =
                 Configs::getText("ui_last_login_time", Utils::roughHourStr(request->getActiveTime()));
-            // Under the name, where a friend's cell has its online mark; the answers fill the right end.
-            ui::add(cell, ui::label(seen, 12, kLastLoginColor), {130, 16}, anchor::kLeft);
+            // Under the name, beside the online mark; the answers fill the right end. Above the view, which the
+            // cell builds when it is shown.
+            ui::add(cell, ui::outlined(ui::label(seen, 12, kLastLoginColor)), {130, 16}, anchor::kLeft, kLastLoginZ);
         }
         cell->addAcceptMenu({this, &FriendContent::acceptFriendRequest});
         cell->addRefuseMenu({this, &FriendContent::refuseFriendRequest});
@@ -477,7 +479,8 @@ void FriendContent::onSearch(const Reply& reply) {
     if (reply.size() < kSearchFields) return showFailure(code, "tip_social_failed");
 
     enum { kNickname = 1, kLevel, kVip, kPower, kActiveTime, kHeroMid = 8, kHeroLevel, kHeroStar };
-    Friend* found = Friend::create(actedUid_, reply.freeText(kNickname), reply.integer(kLevel), reply.integer(kVip),
+    // The cell undoes the nickname's escapes, as for the friends that the lists give.
+    Friend* found = Friend::create(actedUid_, reply.text(kNickname), reply.integer(kLevel), reply.integer(kVip),
                                    reply.integer(kPower), reply.longInteger(kActiveTime), reply.integer(kHeroMid),
                                    reply.integer(kHeroLevel), reply.integer(kHeroStar));
     searchResult_ = FriendItem::create(found);

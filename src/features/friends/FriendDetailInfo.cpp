@@ -50,7 +50,7 @@ void FriendDetailInfo::onUserLoaded(const Reply& reply) {
     if (view_) view_->removeFromParent();
     view_ = ui::add(this, VLUIView::load("template_friend_info.plist"));
     view_->addMenuHandlers("bottomMenu", {this, &FriendDetailInfo::onBottomMenuClicked});
-    view_->setText("nameText", reply.text(kNickname));
+    view_->setText("nameText", reply.freeText(kNickname));
     view_->setText("levelText", reply.text(kLevel));
     view_->setText("pvpRankText", reply.text(kArenaRank));
     view_->setText("trialRankText", reply.text(kTrialRank));

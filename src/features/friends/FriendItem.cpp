@@ -17,7 +17,6 @@ enum FriendMenuTag { kSendTag = 0, kAcceptTag = 1 };
 constexpr int kCaptionTag = 0;
 constexpr int kAcceptMenuTag = 20;
 constexpr int kRefuseMenuTag = 21;
-constexpr int kButtonPriority = -993;
 constexpr int kProfileZ = 100;
 // The two answers of a request stand one above the other at the cell's right end.
 constexpr float kAnswerColumn = 236;
@@ -73,7 +72,10 @@ void FriendItem::show() {
     }
     view_ = VLUIView::load("template_friend_item.plist");
     view_->setNode("avatar", friend_->getAvatar(true));
-    view_->setText("nameText", friend_->getNickname());
+    // Nicknames travel escaped, as every list gives them.
+    std::string nickname = friend_->getNickname();
+    Utils::simpleCharDecode(nickname);
+    view_->setText("nameText", nickname);
     view_->setNumber("powerText", friend_->getPower());
     view_->setNode("vipLabel", TextureUtils::getVipLabel(friend_->getVipLevel()));
     addChild(view_);

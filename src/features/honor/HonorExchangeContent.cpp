@@ -189,7 +189,13 @@ void HonorExchangeItem::showInfo() {
                     kCardPosition);
             break;
         case kItemGear:
-        case kItemGearFragment: panel = GearInfo::create(Gear::create(rewardId_, 0, 0, 0), false); break;
+        case kItemGearFragment: {
+            // The offer is not owned yet, so it has nothing to upgrade.
+            GearInfo* card = GearInfo::create(Gear::create(rewardId_, 0, 0, 0), false);
+            card->hideUpgradeBtn();
+            panel = card;
+            break;
+        }
         case kItemHonor: return;
         default: showRewardCard(); return;
     }
@@ -262,7 +268,7 @@ HonorExchangeContent* HonorExchangeContent::create() {
 }
 
 bool HonorExchangeContent::init() {
-    ContentView::init("honor_exchange");
+    if (!ContentView::init("honor_exchange")) return false;
     removeBackHomeMenu();
     layout_->addMenuHandler("topMenu", 0, {this, &HonorExchangeContent::back});
     // The back button keeps the common global z: raised, it would take the taps meant for the back button of an

@@ -18,7 +18,11 @@ constexpr float kBlinkSeconds = 0.5f;
 enum OpenField { kMailId = 1, kText = 3, kRewardCount = 4 };
 
 std::string titleOf(const Mail& mail) {
-    if (mail.isFromPlayer()) return mail.getTitle();
+    if (mail.isFromPlayer()) {
+        std::string nickname = mail.getTitle();
+        Utils::simpleCharDecode(nickname);
+        return nickname;
+    }
     const int number = Utils::StrToInt(mail.getTitle());
     return number < 1 ? mail.getTitle() : Configs::getText("system_mail_title_" + mail.getTitle());
 }
@@ -75,7 +79,7 @@ void MailItem::show() {
         unreadMark_ = nullptr;
         return;
     }
-    unreadMark_ = ui::add(this, ui::label(Configs::getText("ui_new_mail"), 12, kUnreadColor), {225, 50});
+    unreadMark_ = ui::add(this, ui::outlined(ui::label(Configs::getText("ui_new_mail"), 12, kUnreadColor)), {225, 50});
     unreadMark_->runAction(act::repeatForever(act::sequence(act::fadeOut(kBlinkSeconds), act::fadeIn(kBlinkSeconds))));
 }
 

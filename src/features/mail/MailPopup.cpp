@@ -107,7 +107,11 @@ void MailPopup::onGetSystemMessageContent(const engine::http::Response& response
         return;
     }
     const mail_text::LetterBody body = mail_text::parseLetterBody(response.body);
-    if (!waitsForClaim(*mail_) || mail_->getRewardVector().empty()) mail_->setRewardVector(body.rewards);
+    // A mail without attachments takes the page's list; one with attachments only when it was opened without any.
+    const bool withoutAttachments = mail_->getAttachmentState() < Mail::kUncollected;
+    if (body.listsRewards && (withoutAttachments || mail_->getRewardVector().empty())) {
+        mail_->setRewardVector(body.rewards);
+    }
     std::string text = body.text;
     Utils::simpleCharDecode(text);
     mail_->setSysMessage(text);
@@ -119,19 +123,20 @@ void MailPopup::getAttachments() {
     if (mail_->getAttachmentState() == Mail::kCollected) return showTip("tip_mail_attachment_accepted");
     onReply(commands::kAcceptMailItem, this, &MailPopup::onGetAttachments);
     sendCommand(commands::kAcceptMailItem, mail_->getId());
-    if (auto* claim = getChildByTag<FixedButton>(kClaimTag)) {
-        claim->setOption(Configs::getText("ui_mail_attachment_accepted"));
-        claim->disable();
-    }
+    // Held while the claim is on its way; only its success says "claimed".
+    if (auto* claim = getChildByTag<FixedButton>(kClaimTag)) claim->disable();
 }
 
 // Only a success is announced and paid; the server's totals come with the next load of each list.
 void MailPopup::onGetAttachments(const Reply& reply) {
     stopReplies(commands::kAcceptMailItem, this);
+    auto* claim = getChildByTag<FixedButton>(kClaimTag);
     if (!reply.succeeded()) {
         showFailure(reply.code(), "tip_get_mail_attachment_fail");
+        if (claim) claim->enable();
         return;
     }
+    if (claim) claim->setOption(Configs::getText("ui_mail_attachment_accepted"));
     const RefPtr<MailPopup> keepAlive = this;
     AudioUtils::playEffect("main_receive_reward.mp3");
     showTip("tip_get_mail_attachment_success");

@@ -10,6 +10,7 @@ LetterBody parseLetterBody(std::string_view body) {
     const std::vector<std::string> fields = Utils::splitStr(body, ";");
     LetterBody letter{.text = fields.front()};
     if (fields.size() < 2) return letter;
+    letter.listsRewards = true;
     std::string_view rewards = fields[1];
     for (size_t open; (open = rewards.find('[')) != std::string_view::npos;) {
         const size_t close = rewards.find(']', open);

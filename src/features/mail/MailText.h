@@ -16,6 +16,8 @@ inline bool fitsMessage(std::string_view escaped) {
 /// A letter's body as the web page gives it: the text, then the attachments in square brackets.
 struct LetterBody {
     std::string text;
+    /// Whether the body has a field for attachments at all; a body without one leaves the mail's own.
+    bool listsRewards = false;
     std::vector<std::string> rewards;
 };
 /// "Hellox44 world;[4,0,100][9,3,2]" holds the text "Hellox44 world" and two reward strings; the text stays escaped.

@@ -476,6 +476,7 @@ void SummonContent::presentTenCards() {
 }
 
 void SummonContent::showDetail(Node* card) {
+    if (summoning_) return;  // The doors are closed over the last cards.
     if (!card || card->getTag() < 0 || card->getTag() >= std::ssize(records_)) return;
     Ref* record = records_[static_cast<size_t>(card->getTag())];
     if (auto* hero = dynamic_cast<Hero*>(record)) {
@@ -502,7 +503,9 @@ void SummonContent::handleLackDiamond() {
     PopupManager::getInstance()->push(popup);
 }
 
+// Leaving while a summon runs would drop its reply, which the server has already paid and granted.
 void SummonContent::leave() {
+    if (summoning_) return;
     const RefPtr<SummonContent> keepAlive(this);
     stopReplies(commands::kSummon, this);
     summoning_ = false;

@@ -23,7 +23,7 @@ public:
     void sparkSummonTen();
     void diamondSummon();
     void diamondSummonTen();
-    /// The result buttons: the same currency again. They do nothing while a summon runs.
+    /// The result buttons: the same currency again, or away. They do nothing while a summon runs.
     void summonOnceAgain();
     void summonAgainTen();
     void leave();

@@ -76,7 +76,8 @@ void MissionItem::getRewards() {
     view_->button("acceptBtn")->disable();
 }
 
-// Every cell that claims hears every reply, so each one checks the id. A failure need not carry one.
+// Every cell that claims hears every reply, so each one checks the id. A failure need not carry one: it then
+// belongs to the cells that asked, which are the only ones listening.
 void MissionItem::onGetRewards(const Reply& reply) {
     stopReplies(commands::kGetMissionReward, this);
     const int code = reply.code();
@@ -84,8 +85,9 @@ void MissionItem::onGetRewards(const Reply& reply) {
         NetManager::handleErrorMessage(code);
         return;
     }
-    if (!reply.has(kMissionIdField) || reply.longInteger(kMissionIdField) != mission_->getId()) return;
-    if (code != Reply::kSuccess || !reply.succeeded(kClaimCountField + 1)) {
+    const bool named = reply.has(kMissionIdField);
+    if (named && reply.longInteger(kMissionIdField) != mission_->getId()) return;
+    if (code != Reply::kSuccess || !named || !reply.succeeded(kClaimCountField + 1)) {
         showTip("tip_get_mission_reward_fail");
         return;
     }

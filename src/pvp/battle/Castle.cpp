@@ -20,8 +20,6 @@ namespace {
 constexpr float kBodyHeight = 32;
 constexpr int kGunZOrder = 3;
 constexpr int kGunFireZOrder = 5;
-constexpr int kImpactZOrder = 10;
-constexpr Point kImpactPosition{25, 15};
 
 // The tutorial's first battle, which waits at these steps for the boss.
 constexpr int kFirstBattle = 2;

@@ -102,8 +102,10 @@ void EnhancePage::leave() {
 }
 
 void EnhancePage::showComparison() {
-    const UnitModel* next =
+    UnitModel* next =
         isAtCap(unit()) ? nullptr : kind().create(unit()->getMid(), unit()->getStar() + 1, unit()->getLevel());
+    // The same unit a star higher: what it wears counts on both sides of the comparison.
+    if (next) next->setId(unit()->getId());
     unit_facts::showStats(view_, unit(), "1");
     unit_facts::showLevel(view_, unit(), "1");
     unit_facts::showStats(view_, next, "2");
@@ -123,7 +125,8 @@ Node* EnhancePage::createEnhanceAvatar(const UnitModel* subject) const {
     constexpr Size kBlock{70, 90};
     Sprite* block = looks::canvas(kBlock);
     Label* name = ui::outlined(ui::label(unit()->getName(), 13, looks::unitColor(unit()->getStar())));
-    ui::add(block, ui::fitWidth(name, kBlock.width - 4), {35, 83});
+    // Two blocks stand side by side: a clear gap keeps their names apart.
+    ui::add(block, ui::fitWidth(name, kBlock.width - 10), {35, 83});
     ui::add(block, subject->getAvatar(false), {35, 45}, anchor::kCenter);
     ui::add(block, ui::starRow(subject->getStar(), 0.5f, 12), {35, 0}, anchor::kBottom);
     return block;

@@ -71,7 +71,7 @@ bool GearInfo::init(Gear* gear, bool withButtons) {
 }
 
 void GearInfo::updateUI() {
-    view_->setNode("gearNameText", gear_->getNameLabel(15, true));
+    view_->setNode("gearNameText", ui::outlined(gear_->getNameLabel(15, true)));
     view_->setNumber("levelText", gear_->getLevel());
     view_->setText("propertyLabel1", gear_->getPropertyName(0, false));
     view_->setNumber("propertyText1", gear_->getPropertyValue(0, false));

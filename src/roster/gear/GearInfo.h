@@ -4,7 +4,6 @@
 
 class FixedButton;
 class Gear;
-class Label;
 
 /// The information panel of one piece of gear: its statistics, gains per level, description and set, with buttons to
 /// upgrade it and, for a piece that a hero wears, to change it or take it off.

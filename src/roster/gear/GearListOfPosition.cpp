@@ -61,7 +61,8 @@ Array* GearListOfPosition::createGearItems() const {
     std::vector<Gear*> fitting;
     if (const Array* gears = GearManager::getInstance()->getGears()) {
         for (Gear* gear : gears->items<Gear>()) {
-            if (gear->getPosition() == position_ && gear->getHeroId() != heroId_) fitting.push_back(gear);
+            const bool available = gear->getHeroId() == 0 || gear->getHeroId() != heroId_;
+            if (gear->getPosition() == position_ && available) fitting.push_back(gear);
         }
     }
     const int64_t active = Player::getInstance()->getActiveHeroId();

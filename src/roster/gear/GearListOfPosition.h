@@ -31,6 +31,7 @@ private:
 class GearPutOnItem : public GearPageItem {
 public:
     static GearPutOnItem* create(Gear* gear, int64_t heroId);
+    using GearPageItem::init;
     bool init(Gear* gear, int64_t heroId);
 
 private:

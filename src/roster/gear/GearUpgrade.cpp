@@ -7,6 +7,7 @@
 #include "engine/services/Analytics.h"
 #include "model/Player.h"
 #include "model/bag/Gear.h"
+#include "roster/PowerPreview.h"
 #include "roster/detail/HeroDetail.h"
 #include "roster/gear/GearRules.h"
 #include "tutorial/GuideManager.h"
@@ -72,17 +73,9 @@ bool GearUpgrade::canUpgrade() {
     return true;
 }
 
-int GearUpgrade::powerAtLevel(int level) {
-    const int current = gear_->getLevel();
-    gear_->setLevel(level);
-    const int power = Player::getInstance()->getPower();
-    gear_->setLevel(current);
-    return power;
-}
-
 void GearUpgrade::upgradeGear() {
     if (!canUpgrade()) return;
-    sendCommand(commands::kUpgradeGear, gear_->getId(), powerAtLevel(gear_->getLevel() + 1));
+    sendCommand(commands::kUpgradeGear, gear_->getId(), powerAtLevel(gear_.get(), gear_->getLevel() + 1));
 }
 
 void GearUpgrade::upgradeGearMax() {
@@ -91,7 +84,7 @@ void GearUpgrade::upgradeGearMax() {
     const int target =
         gear_rules::affordableLevel(gear_->getLevel(), player->getLevel(), player->getGold(),
                                     [this](int level) { return gear_rules::upgradeCost(*gear_, level); });
-    sendCommand(commands::kUpgradeGearMax, gear_->getId(), powerAtLevel(target));
+    sendCommand(commands::kUpgradeGearMax, gear_->getId(), powerAtLevel(gear_.get(), target));
 }
 
 void GearUpgrade::onUpgradeGear(const Reply& reply) {
@@ -134,7 +127,7 @@ void GearUpgrade::playEffect() {
 void GearUpgrade::updateUI() {
     const int level = gear_->getLevel();
     const int playerLevel = Player::getInstance()->getLevel();
-    view_->setNode("gearNameText", gear_->getNameLabel(15, true));
+    view_->setNode("gearNameText", ui::outlined(gear_->getNameLabel(15, true)));
     view_->setNode("portrait", gear_->getAvatar(false));
     view_->setNumber("levelText1", level);
     view_->setText("levelLimitText1", formatText("%d/%d", level, playerLevel));

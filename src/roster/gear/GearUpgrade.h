@@ -21,8 +21,6 @@ public:
 private:
     void upgradeGear();
     void upgradeGearMax();
-    /// The power of the team with the piece at that level, which is then put back.
-    int powerAtLevel(int level);
     bool canUpgrade();
     void onUpgradeGear(const Reply& reply);
     void playEffect();

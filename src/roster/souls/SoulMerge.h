@@ -4,7 +4,6 @@
 
 #include "ui/Handler.h"
 
-class Node;
 class Soul;
 
 /// What the soul screens and the cards of the book share about turning souls into their unit.

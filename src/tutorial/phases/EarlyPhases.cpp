@@ -44,16 +44,8 @@ protected:
 
     void enterStep(int reported) override {
         switch (reported) {
-            case kStep1:
-                begin(kStep1);
-                rowsOf(kStep1);
-                pointAtWorldMap();
-                break;
-            case kStep2:
-                enter(kStep2);
-                rowsOf(kStep2);
-                click_firststage();
-                break;
+            case kStep1: startOnWorldMap(); break;
+            case kStep2: enterStageList(); break;
             case kStep3:
                 enter(kStep3);
                 moveToBattle();

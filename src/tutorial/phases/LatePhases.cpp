@@ -67,16 +67,8 @@ protected:
 
     void enterStep(int reported) override {
         switch (reported) {
-            case kStep1:
-                begin(kStep1);
-                rowsOf(kStep1);
-                pointAtWorldMap();
-                break;
-            case kStep2:
-                enter(kStep2);
-                rowsOf(kStep2);
-                click_firststage();
-                break;
+            case kStep1: startOnWorldMap(); break;
+            case kStep2: enterStageList(); break;
             case kStep4:
                 enter(kStep4);
                 moveHome();
@@ -129,11 +121,7 @@ protected:
                 begin(kStep1);
                 playStep(kStep2);
                 break;
-            case kStep2:
-                enter(kStep2);
-                rowsOf(kStep2);
-                click_firststage();
-                break;
+            case kStep2: enterStageList(); break;
             case kStep4:
                 enter(kStep4);
                 leaveBattle();
@@ -243,11 +231,7 @@ protected:
                 windowEverywhere();
                 pointAt(0, 93.5f, 320, 300, 180, 165);
                 break;
-            case kStep2:
-                enter(kStep2);
-                rowsOf(kStep2);
-                click_firststage();
-                break;
+            case kStep2: enterStageList(); break;
             case kStepExtra:
                 checkpoint(16);
                 finish();

@@ -39,6 +39,18 @@ protected:
     }
     /// The world map, the usual first step of a campaign phase.
     void pointAtWorldMap(float handX = 80, float handY = 142);
+    /// Step 1 of a campaign phase: its rows over the world map.
+    void startOnWorldMap() {
+        begin(kStep1);
+        rowsOf(kStep1);
+        pointAtWorldMap();
+    }
+    /// Step 2 of a campaign phase: its rows over the stage list, and the hand on the first stage.
+    void enterStageList() {
+        enter(kStep2);
+        rowsOf(kStep2);
+        click_firststage();
+    }
     /// Ends the phase.
     void finish();
 

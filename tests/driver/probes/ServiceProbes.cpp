@@ -1,5 +1,10 @@
 // What the game keeps beside its screens.
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <fstream>
+
 #include "engine/events/EventDispatcher.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/services/Audio.h"
@@ -23,6 +28,17 @@ const Probe kCounts("counts", [](const Json&) -> Json {
     return {{"objects", Ref::liveCount()},
             {"listeners", EventDispatcher::getInstance()->getListenerCount()},
             {"timers", Scheduler::getInstance()->getTimerCount()}};
+});
+
+// The memory that the process holds now and has held at most, in megabytes.
+const Probe kMemory("memory", [](const Json&) -> Json {
+    constexpr double kMegabyte = 1024.0 * 1024.0;
+    long pages = 0;
+    std::ifstream("/proc/self/statm") >> pages >> pages;  // The second field is the resident size.
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return {{"resident_mb", static_cast<double>(pages) * static_cast<double>(sysconf(_SC_PAGESIZE)) / kMegabyte},
+            {"peak_mb", static_cast<double>(usage.ru_maxrss) * 1024.0 / kMegabyte}};
 });
 
 }  // namespace

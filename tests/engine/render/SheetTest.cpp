@@ -63,6 +63,18 @@ TEST_F(SheetTest, RestoresTrimmedAndRotatedFrames) {
     EXPECT_EQ(inkBounds(), Rect(10, 3, 20, 40));
 }
 
+TEST_F(SheetTest, AHalfDepthSheetOfAnOddWidthDrawsItsColoursInPlace) {
+    saveImage("odd.png", quarters(81));  // Rows of 162 bytes, which end between words.
+    ASSERT_TRUE(
+        frames_.addSheet(writeSheet("odd.plist", frame("odd", "{{0,0},{81,81}}"), "odd.png"), PixelFormat::kRgba4444));
+    stage(Sprite::createWithFrameName("odd"))->setAnchorPoint(anchor::kBottomLeft);
+    render();
+    EXPECT_TRUE(shows({5, 35}, kRed));
+    EXPECT_TRUE(shows({35, 35}, kGreen));
+    EXPECT_TRUE(shows({5, 5}, kBlue));
+    EXPECT_TRUE(shows({35, 5}, kYellow));
+}
+
 TEST_F(SheetTest, SpritesKeepTheirPicturesAfterEviction) {
     frames_.addSheet(writeSheet("a.plist", frame("red", "{{0,0},{40,40}}")));
     Sprite* sprite = stage(Sprite::createWithFrameName("red"));

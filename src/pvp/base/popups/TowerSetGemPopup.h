@@ -7,6 +7,7 @@ class TowerSetGemPopup : public Popup {
 public:
     static TowerSetGemPopup* create();
     bool init() { return true; }
+    using Popup::setData;
     virtual void setData(int currentGem, int newGem);
 
 private:
