@@ -46,12 +46,15 @@ void PlatformManager::onLogin(engine::Array* fields) {
     if (const auto alive = loginTarget_.lock()) loginHandler_(fields);
 }
 
-void PlatformManager::awaitLoginReply() {
+bool PlatformManager::awaitLoginReply() {
+    if (std::exchange(awaitingLogin_, true)) return false;
     onReply(commands::kLogin, this, &PlatformManager::onLoginToServer);
+    return true;
 }
 
 void PlatformManager::onLoginToServer(const Reply& reply) {
     stopReplies(commands::kLogin, this);
+    awaitingLogin_ = false;
     const int code = reply.code(kLoginFieldCount);
     if (code == Reply::kSuccess) {
         Player::getInstance()->setUid(reply.text(kUidField));

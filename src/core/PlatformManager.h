@@ -46,8 +46,9 @@ public:
     virtual void showToolbar() {}
 
 protected:
-    /// Listens for one "login" reply.
-    void awaitLoginReply();
+    /// Listens for one "login" reply; false while one is awaited already, when no second sign-in must be sent: the
+    /// server honours only the newest code, and the game would keep the first reply's.
+    bool awaitLoginReply();
     virtual void onSignedIn(const std::string& /*uid*/) {}
 
 private:
@@ -55,6 +56,7 @@ private:
     void onLoginToServer(const Reply& reply);
 
     const bool* signedIn_ = nullptr;
+    bool awaitingLogin_ = false;
     engine::WeakPtr<engine::Ref> loginTarget_;
     std::function<void(engine::Array*)> loginHandler_;
 };

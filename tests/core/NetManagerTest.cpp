@@ -268,6 +268,16 @@ TEST_F(SignInTest, OnlyAWholeSuccessChangesTheAccount) {
     EXPECT_EQ(nextRequest(game_), "authorize;42;dev;code");
 }
 
+TEST_F(SignInTest, OneSignInAtATime) {
+    PlatformManager::addLoginHandler(ear_.get(), &Ear::hear);
+    platform()->loginToServer("token");
+    platform()->loginToServer("other");
+    EXPECT_EQ(serve(login_, "login;0;42;code"), "login;token");
+    platform()->loginToServer("again");
+    EXPECT_EQ(serve(login_, "login;0;42;newer"), "login;again");
+    EXPECT_THAT(ear_->heard, ElementsAre("0;42;code", "0;42;newer"));
+}
+
 TEST_F(SignInTest, OwnAccountsSendTheDeviceNameAndPassword) {
     PlatformManager::selectPlatform(PlatformManager::kOwnAccounts);
     Player::getInstance()->setUserName("ada");

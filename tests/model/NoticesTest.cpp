@@ -8,6 +8,7 @@
 #include "model/notices/NewSignManager.h"
 #include "model/notices/NewsManager.h"
 #include "tests/model/ModelTest.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -105,6 +106,13 @@ TEST_F(NoticesTest, EachActivitysScriptDecidesWhetherItIsOnAndGetsItsReplies) {
     receive("loadact;45;75");
     EXPECT_EQ(run("return heard"), "act 2");
     EXPECT_EQ(takeToast(), "Too late");
+
+    // Nor the one that is off, nor one that has no script at all, as a damaged id would be.
+    const LogCapture log;
+    receive("act;0;73");
+    receive("loadact;0;0;10");
+    EXPECT_EQ(run("return heard"), "act 2");
+    EXPECT_EQ(log.count(), 0);
 }
 
 TEST_F(NoticesTest, ReadyRewardsAreAnnouncedSinglyAndInTotal) {

@@ -4,8 +4,7 @@
 
 local SECONDS = tonumber(os.getenv("HERO_RANDOM_SECONDS") or "120")
 local SEEDS = tonumber(os.getenv("HERO_RANDOM_SEEDS") or "3")
-local WAYS_BACK = {"Quit Battle", "confirmMenu", "closeBtn", "close", "Close", "Cancel", "cancel", "back", "chapterBack",
-                   "confirmBack", "backHome", "Confirm", "OK", "startButton"}
+local way_home = require("way_home")
 
 local function place() return math.random(2, 318), math.random(2, 478) end
 
@@ -30,33 +29,6 @@ local function act()
     step(math.random(1, 12))
 end
 
-local function at_home()
-    return scene() == "MainScene" and sees("campaignBtn") and sees("gold")
-end
-
--- Leaves whatever the play ended on, as a player would: the battle's pause, a close button, the way back. A way that
--- lies under something else leads nowhere, so each try starts one further down the list.
-local function go_home()
-    for try = 1, 60 do
-        if at_home() then return true end
-        if scene() == "BattleScene" or scene() == "PvPBattleScene" then
-            if not sees("Quit Battle") and sees("pauseButton") then tap("pauseButton") end
-        end
-        local tapped = false
-        for index = 0, #WAYS_BACK - 1 do
-            local way = WAYS_BACK[(try + index) % #WAYS_BACK + 1]
-            if sees(way, {exact = true}) then
-                tap(way, {exact = true})
-                tapped = true
-                break
-            end
-        end
-        if not tapped then tap(160, 250) end
-        wait(1)
-    end
-    return at_home()
-end
-
 local function number(name) return tonumber((text_of(name) or ""):match("%d+")) end
 
 for seed = 1, SEEDS do
@@ -70,7 +42,7 @@ for seed = 1, SEEDS do
         actions = actions + 1
     end
     if account == "veteran" then
-        assert(go_home(), "a way back home after " .. actions .. " random actions with seed " .. seed)
+        assert(way_home.go(), "a way back home after " .. actions .. " random actions with seed " .. seed)
         settle()
         wait(2)
         local stored = server_account()

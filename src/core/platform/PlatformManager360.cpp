@@ -15,8 +15,7 @@ void PlatformManager360::login() {
 }
 
 void PlatformManager360::loginToServer(const std::string& token) {
-    awaitLoginReply();
-    sendCommand(commands::kLogin, token);
+    if (awaitLoginReply()) sendCommand(commands::kLogin, token);
 }
 
 void PlatformManager360::switchAccount(const std::function<void()>& /*showLoginForm*/) {

@@ -4,8 +4,9 @@
 #include "model/Player.h"
 
 void PlatformManagerAppStore::login() {
-    awaitLoginReply();
-    sendCommand(commands::kLogin, Player::getInstance()->getUserName(), Player::getInstance()->getPassword());
+    if (awaitLoginReply()) {
+        sendCommand(commands::kLogin, Player::getInstance()->getUserName(), Player::getInstance()->getPassword());
+    }
 }
 
 void PlatformManagerAppStore::switchAccount(const std::function<void()>& showLoginForm) {

@@ -135,7 +135,9 @@ void ActivitiesManager::forwardToScript(const Reply& reply, const char* function
         NetManager::handleErrorMessage(code);
         return;
     }
+    // Only an activity that is on has a script to hear it: an id that the game does not know is dropped.
     const int id = reply.integer(kIdField);
+    if (!valid_->contains(id)) return;
     LuaDelegate::lua_direct_call_noret_func(scriptFile(id), scriptFunction(id, function),
                                             {{this, kScriptType}, {reply.fields(), "Array"}});
 }

@@ -21,9 +21,15 @@ Json asObject(const Json& table) {
     return table.empty() ? Json::object() : table;
 }
 
+/// Runs of one file side by side each name their own folder for screenshots.
+fs::path screensFolder(const fs::path& file) {
+    const char* name = std::getenv("HERO_SCREENS");
+    return test::sourceDir() / "build/screens" / (name ? fs::path(name) : file.stem());
+}
+
 }  // namespace
 
-Journey::Journey(fs::path file) : file_(std::move(file)), screens_(test::sourceDir() / "build/screens" / file_.stem()) {
+Journey::Journey(fs::path file) : file_(std::move(file)), screens_(screensFolder(file_)) {
     setenv("TZ", "UTC", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     offerGameCalls();
@@ -94,6 +100,16 @@ void Journey::offerServerCalls() {
         }
         return exchanges;
     };
+    natives_["damage"] = [this](const Json& arguments) {
+        damage_ = arguments;
+        if (server_) {
+            server_->damage(arguments.at("rate"), arguments.at("seed"), arguments.at("accounts"),
+                            arguments.value("spared", 0));
+        }
+        return Json();
+    };
+    natives_["damaged"] = [this](const Json&) -> Json { return server_ ? Json(server_->damaged()) : Json::array(); };
+    natives_["problems"] = [this](const Json&) -> Json { return std::exchange(problems_, {}); };
     natives_["account"] = [this](const Json& arguments) { return server().get().account(arguments.at("name")); };
     natives_["edit_account"] = [this](const Json& arguments) -> Json {
         return server().get().editAccount(arguments.at("name"), asObject(arguments.at("patch")));
@@ -122,6 +138,9 @@ void Journey::startWorld(const Json& options) {
                                        .clock = [this] { return now(); },
                                        .seed = options.at("seed").get<uint32_t>()});
     data_ = {server().get().overlayFolder(), home_.path() / kOwnFilesFolder, test::dataDir()};
+    if (damage_) {
+        server_->damage(damage_->at("rate"), damage_->at("seed"), damage_->at("accounts"), damage_->value("spared", 0));
+    }
 }
 
 void Journey::launch(Json options) {
@@ -156,7 +175,11 @@ Json Journey::ask(const std::string& probe, const Json& arguments) {
     return std::move(answer["result"]);
 }
 
-void Journey::raise(const std::vector<std::string>& problems) const {
+void Journey::raise(const std::vector<std::string>& problems) {
+    if (damage_) {
+        problems_.insert(problems_.end(), problems.begin(), problems.end());
+        return;
+    }
     std::set<std::string> fatal;
     for (const std::string& problem : problems) {
         const auto covers = [&problem](const std::string& text) { return problem.find(text) != std::string::npos; };

@@ -29,7 +29,7 @@ private:
     bool step(int frames);
     /// Runs a probe, and throws when the game or the server has a problem that the journey has not allowed.
     Json ask(const std::string& probe, const Json& arguments);
-    void raise(const std::vector<std::string>& problems) const;
+    void raise(const std::vector<std::string>& problems);
     WatchedServer& server();
     int64_t now() const;
 
@@ -39,6 +39,9 @@ private:
     std::vector<std::filesystem::path> data_;
     std::map<std::string, Native> natives_;
     std::vector<std::string> allowed_;
+    /// While the server damages its answers, problems are kept for the journey to judge, not raised.
+    std::optional<Json> damage_;
+    std::vector<std::string> problems_;
     std::vector<std::string> log_;
     std::atomic<int64_t> frames_ = 0;  // Since the epoch; the server's threads read it.
     std::optional<WatchedServer> server_;

@@ -1,11 +1,75 @@
 #include "tests/driver/runner/WatchedServer.h"
 
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
 namespace driver {
 
 namespace {
 
 std::string commandOf(const std::string& request) {
     return request.substr(0, request.find(';'));
+}
+
+/// The first response's code, as in "buyitem;102".
+bool isRefusal(const std::string& reply) {
+    const size_t start = reply.find(';') + 1;
+    return start != 0 && reply.compare(start, reply.find_first_of(";:", start) - start, "0") != 0;
+}
+
+/// Where a reply can be cut short: before each separator of its fields and responses.
+std::vector<size_t> fieldEnds(const std::string& reply) {
+    std::vector<size_t> ends;
+    for (size_t i = reply.find_first_of(";:"); i != std::string::npos; i = reply.find_first_of(";:", i + 1)) {
+        ends.push_back(i);
+    }
+    return ends;
+}
+
+/// The numbers among the fields and inside their records: each one's place and length.
+std::vector<std::pair<size_t, size_t>> numbers(const std::string& reply) {
+    std::vector<std::pair<size_t, size_t>> found;
+    constexpr const char* kSeparators = ";:,()";
+    for (size_t start = 0; start < reply.size();) {
+        const size_t end = std::min(reply.find_first_of(kSeparators, start), reply.size());
+        const std::string_view token = std::string_view(reply).substr(start, end - start);
+        const std::string_view digits = token.starts_with('-') ? token.substr(1) : token;
+        if (!digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos) {
+            found.emplace_back(start, end - start);
+        }
+        start = end + 1;
+    }
+    return found;
+}
+
+template <class T>
+const T& pick(const std::vector<T>& choices, std::mt19937& dice) {
+    return choices[std::uniform_int_distribution<size_t>(0, choices.size() - 1)(dice)];
+}
+
+/// One damage, described, and the answer that is sent in its place; none when it never arrives.
+std::pair<std::string, std::optional<std::string>> spoil(const std::string& reply, std::mt19937& dice) {
+    static const std::vector<std::string> kBadNumbers = {
+        "2147483647", "2147483648", "99999999999999999999", "-1", "-2147483648", "x", ""};
+    const int kind = std::uniform_int_distribution(0, 99)(dice);
+    const auto places = numbers(reply);
+    if (kind < 45 && !places.empty()) {
+        const auto [start, length] = pick(places, dice);
+        const std::string& number = pick(kBadNumbers, dice);
+        return {fmt::format("\"{}\" at {} made \"{}\"", reply.substr(start, length), start, number),
+                std::string(reply).replace(start, length, number)};
+    }
+    if (kind < 65) {
+        const size_t start = reply.find(';') + 1;
+        if (start == 0) return {"no code to change", reply};
+        const size_t end = std::min(reply.find_first_of(";:", start), reply.size());
+        return {"an unknown code", reply.substr(0, start) + "987" + reply.substr(end)};
+    }
+    if (kind < 75) return {"sent twice", reply + ":" + reply};
+    if (kind < 85) return {"never sent", std::nullopt};
+    const std::vector<size_t> ends = fieldEnds(reply);
+    const size_t end = ends.empty() ? 0 : pick(ends, dice);
+    return {fmt::format("cut at {}", end), reply.substr(0, end)};
 }
 
 }  // namespace
@@ -39,7 +103,7 @@ std::optional<std::string> WatchedServer::intercept(const std::string& request,
     std::deque<Override>& overrides = overrides_[commandOf(request)];
     std::optional<std::string> reply;
     if (overrides.empty()) {
-        reply = answer();
+        reply = damageRate_ > 0 ? answerDamaged(request, answer) : answer();
     } else {
         if (overrides.front().carriedOut) answer();
         reply = overrides.front().reply;
@@ -47,6 +111,42 @@ std::optional<std::string> WatchedServer::intercept(const std::string& request,
     }
     traffic_.push_back({request, reply});
     return reply;
+}
+
+std::optional<std::string> WatchedServer::answerDamaged(const std::string& request,
+                                                        const std::function<std::string()>& answer) {
+    const nlohmann::json before = watchedAccounts();
+    const std::string reply = answer();
+    if (isRefusal(reply) && watchedAccounts() != before) {
+        complaints_.push_back("the server complains: the refused \"" + request + "\" changed the account");
+    }
+    if (spared_ > 0) {
+        --spared_;
+        return reply;
+    }
+    if (std::uniform_real_distribution<>()(damageDice_) >= damageRate_) return reply;
+    auto [description, damage] = spoil(reply, damageDice_);
+    damaged_.push_back(fmt::format("{}: {}: {}", commandOf(request), description, damage.value_or("(silence)")));
+    return damage;
+}
+
+nlohmann::json WatchedServer::watchedAccounts() {
+    nlohmann::json accounts;
+    for (const std::string& name : damagedAccounts_) accounts[name] = get().account(name);
+    return accounts;
+}
+
+void WatchedServer::damage(double rate, uint32_t seed, std::vector<std::string> accounts, int spared) {
+    const std::scoped_lock lock(mutex_);
+    damageRate_ = rate;
+    spared_ = spared;
+    damageDice_.seed(seed);
+    damagedAccounts_ = std::move(accounts);
+}
+
+std::vector<std::string> WatchedServer::damaged() {
+    const std::scoped_lock lock(mutex_);
+    return damaged_;
 }
 
 std::vector<WatchedServer::Exchange> WatchedServer::traffic(const std::string& command) {

@@ -3,6 +3,7 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <random>
 
 #include "devserver/Server.h"
 
@@ -40,14 +41,29 @@ public:
     /// Unknown commands and faults in handlers since the last call.
     std::vector<std::string> takeComplaints();
 
+    /// From now on damages that share of the answers, as a poor network or a faulty server would: cut short at a
+    /// field, a number made huge, negative or no number at all, an unknown code, sent twice or not at all. Each
+    /// command is carried out all the same. While it lasts, a refused command that changes one of `accounts` is a
+    /// complaint. The first `spared` answers from now on are left whole, and a rate of 0 ends it.
+    void damage(double rate, uint32_t seed, std::vector<std::string> accounts, int spared = 0);
+    /// What was damaged so far, oldest first: the command, the damage and the answer as sent.
+    std::vector<std::string> damaged();
+
 private:
     std::optional<std::string> intercept(const std::string& request, const std::function<std::string()>& answer);
+    std::optional<std::string> answerDamaged(const std::string& request, const std::function<std::string()>& answer);
+    nlohmann::json watchedAccounts();
 
     devserver::Options options_;
     std::recursive_mutex mutex_;
     std::map<std::string, std::deque<Override>> overrides_;
     std::vector<Exchange> traffic_;
     std::vector<std::string> complaints_;
+    double damageRate_ = 0;
+    int spared_ = 0;
+    std::mt19937 damageDice_;
+    std::vector<std::string> damagedAccounts_;
+    std::vector<std::string> damaged_;
     std::optional<devserver::Server> server_;  // Last, so that its threads end first.
 };
 

@@ -1,0 +1,76 @@
+-- Damaged replies: a journey played while a share of the server's answers arrive cut short at a field, with a number
+-- made huge, negative or no number, with an unknown code, twice, or never. The journey's own checks may then fail;
+-- what may not: a crash, a sanitizer's report, a hang, a script error in the game, a refused command that changes
+-- the account, and a screen with no way back home. HERO_DAMAGE_JOURNEY names the journey (in tests/journeys),
+-- HERO_DAMAGE_SEED and HERO_DAMAGE_RATE (the share of answers) set the damage. A damaged answer often ends the journey,
+-- so each seed leaves a longer start of it whole, for the damage to reach the later commands too.
+
+local call = require("driver.lua.call")
+local guide = require("guide")
+local way_home = require("way_home")
+
+local JOURNEY = assert(os.getenv("HERO_DAMAGE_JOURNEY"), "HERO_DAMAGE_JOURNEY names no journey")
+local SEED = tonumber(os.getenv("HERO_DAMAGE_SEED") or "1")
+local RATE = tonumber(os.getenv("HERO_DAMAGE_RATE") or "0.15")
+local SPARED = (SEED - 1) % 4 * 12
+local ACCOUNTS = {"fresh", "veteran"}
+local SHOWN = 8
+-- A game that is gone or stuck; anything else that stops the journey is its own check failing.
+local LOST_GAME = {"the game crashed", "the game was stuck", "the game ended", "the game has ended", "while quitting"}
+-- What the game or the server must not do, however bad the answer.
+local FAULTS = {"^error %[lua%]", "^the server complains"}
+
+local function matches(text, patterns, plain)
+    for _, pattern in ipairs(patterns) do
+        if text:find(pattern, 1, plain) then return true end
+    end
+    return false
+end
+
+local function damaged() return call("damaged") end
+
+local function fail(what)
+    local lines = damaged()
+    local recent = {}
+    for index = math.max(1, #lines - SHOWN + 1), #lines do recent[#recent + 1] = "    " .. lines[index] end
+    error(("%s, seed %d: %s\nLast damaged replies:\n%s"):format(JOURNEY, SEED, what, table.concat(recent, "\n")), 0)
+end
+
+local function check_problems()
+    for _, problem in ipairs(call("problems")) do
+        if matches(problem, FAULTS) then fail(problem) end
+    end
+end
+
+call("damage", {rate = RATE, seed = SEED, accounts = ACCOUNTS, spared = SPARED})
+local file = call("folders").source .. "/tests/journeys/" .. JOURNEY .. ".lua"
+local passed, failure = pcall(assert(loadfile(file)))
+if not passed and matches(tostring(failure), LOST_GAME, true) then fail(tostring(failure)) end
+check_problems()
+
+-- With the answers whole again, the player finds the way home. From the login scene a session that a damaged sign-in
+-- left unusable may take a restart of the game, as it would take a player; in the tutorial, the way on is where its
+-- hand points or its dialogue.
+call("damage", {rate = 0, seed = SEED, accounts = ACCOUNTS})
+local running = pcall(scene)
+local note = ""
+if running then
+    start_server()
+    local home = way_home.go()
+    if not home and sees("startButton") then
+        note = " (restarted from the login scene)"
+        relaunch{}
+        tap("startButton")
+        home = way_home.go()
+    end
+    if not home and (guide.hand() or guide.box()) then
+        note = note .. " (the tutorial leads on)"
+        home = true
+    end
+    check_problems()
+    if not home then fail("no way back home from " .. scene() .. ": " .. dump(texts())) end
+end
+for _, line in ipairs(damaged()) do print("damaged " .. line) end
+print(("damaged_replies %d in %s, seed %d: %s%s"):format(#damaged(), JOURNEY, SEED,
+                                                       passed and "the journey passed" or
+                                                           tostring(failure):match("[^\n]*"), note))
