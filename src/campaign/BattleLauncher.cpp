@@ -102,6 +102,8 @@ void BattleLauncher::onBattleStart(const Reply& reply) {
 }
 
 void BattleLauncher::onRefused(int code) {
+    // The tutorial's fight has no way round a refusal.
+    if (GuideManager::guiding) return GuideManager::getInstance()->abandon("ui_network_problem");
     const StageId id = screen_.currentStage();
     if (code == kNoAttemptsLeft) {
         StageRecordManager::getInstance()->setStageClearTimes(id.type, id.chapter, id.stage, stages::dailyLimit(id));

@@ -47,13 +47,6 @@ std::vector<std::string_view> settledBy(const NetResponse& response) {
     return companions;
 }
 
-/// The tutorial cannot recover in mid-step, so it starts again from the login scene.
-void abandonTutorial() {
-    Director::getInstance()->popScene();
-    engine::MessageBox::show(Configs::getText("ui_network_problem"));
-    GuideManager::getInstance()->exit();
-}
-
 }  // namespace
 
 NetManager* NetManager::sharedNetManager() {
@@ -201,7 +194,7 @@ void NetManager::invokeCallbacks(const NetResponse& response, bool silent) {
     if (response.getSucc() == Reply::kNetworkFailure) {
         if (silent && response.getCmd() != commands::kLoadAll) return;
         if (GuideManager::guiding) {
-            abandonTutorial();
+            GuideManager::getInstance()->abandon("ui_network_problem");
             return;
         }
     }

@@ -5,6 +5,7 @@
 #include "core/Toast.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
+#include "engine/widgets/MessageBox.h"
 #include "tutorial/GuidePhase.h"
 #include "tutorial/Guides.h"
 
@@ -115,6 +116,12 @@ void GuideManager::exit() {
     phase = 0;
     dismiss(phaseNode);
     exitFunc();
+}
+
+void GuideManager::abandon(const char* textKey) {
+    Director::getInstance()->popScene();
+    engine::MessageBox::show(Configs::getText(textKey));
+    exit();
 }
 
 void GuideManager::playStep(int step) {

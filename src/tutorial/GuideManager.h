@@ -48,6 +48,9 @@ public:
     void nextPhase();
     /// Ends the tutorial and any feature guide.
     void exit();
+    /// Where the tutorial cannot go on in mid-step: back to the login scene with the text of `textKey`, and the
+    /// tutorial ends. The next login takes it up at its last checkpoint.
+    void abandon(const char* textKey);
     void playStep(int step);
 
     /// Builds a feature guide, 0 to 9; `showFunc` puts it on the running scene.

@@ -47,6 +47,14 @@ tap("startButton")
 wait_until(function() return probe.guide().phase == 7 end, 10, "phase 7 after logging in again")
 shot("logged-in-again")
 
+-- So does a battle that the server refuses: the tutorial cannot go round it.
+reply("battlestart", "battlestart;987")
+guide.follow(function() return sees("Network problem") end, "the refusal", 60)
+assert(not probe.guide().guiding, "the tutorial has ended after the refusal")
+tap("OK")
+tap("startButton")
+wait_until(function() return probe.guide().phase == 7 end, 10, "phase 7 after the refusal")
+
 -- The summon, the team saved and the soldier's sacrifice store their phase before it ends: a restart there goes on
 -- with the next phase.
 local stored_inside = {[8] = true, [12] = true, [15] = true}

@@ -54,12 +54,6 @@ void reportToTeamsGuide(int step) {
 }
 
 // The tutorial's next steps rely on the saved team.
-void abandonTutorial() {
-    Director::getInstance()->popScene();
-    engine::MessageBox::show(Configs::getText("tip_save_team_guide_fail"));
-    GuideManager::getInstance()->exit();
-}
-
 bool isComplete(const Array* units, int owned) {
     return units && units->count() == owned;
 }
@@ -299,7 +293,9 @@ void TeamContent::onSaveTeam(const Reply& reply) {
         NetManager::handleErrorMessage(Reply::kNetworkFailure);
         return;
     }
-    if (!reply.succeeded(1)) return inLesson() ? abandonTutorial() : showTip("tip_save_team_fail");
+    if (!reply.succeeded(1))
+        return inLesson() ? GuideManager::getInstance()->abandon("tip_save_team_guide_fail")
+                          : showTip("tip_save_team_fail");
 
     reportInLesson(kStep6);
     Player::getInstance()->updateTeam(shownIndex_, draft_.hero, draft_.soldierArray());
