@@ -2,30 +2,11 @@
 -- frame. Run by `./check bench` from the project's root, beside the bare window's program.
 
 local campaign = require("campaign")
+local way_home = require("way_home")
 
 local BARE_WINDOW = os.getenv("HERO_BARE_WINDOW") or "build/release/bin/bare_window"
-local WAYS_BACK = {"Quit Battle", "done", "closeBtn", "close", "Close", "back", "chapterBack", "backHome", "confirmBack",
-                   "Cancel", "cancel", "OK"}
-
-local function at_home()
-    return scene() == "MainScene" and sees("campaignBtn") and sees("conquerBtn")
-end
-
 local function go_home()
-    for _ = 1, 12 do
-        if at_home() then return end
-        if (scene() == "BattleScene" or scene() == "PvPBattleScene") and not sees("Quit Battle") then
-            tap(sees("pauseButton") and "pauseButton" or "ub_pause.png")
-        end
-        for _, way in ipairs(WAYS_BACK) do
-            if sees(way, {exact = true}) then
-                tap(way, {exact = true})
-                break
-            end
-        end
-        wait(1)
-    end
-    assert(at_home(), "the way back to the home page")
+    assert(way_home.go(), "the way back to the home page")
 end
 
 -- The journey's game draws only the frames that it is asked for, so each screen of the tour is shot: drawn as a

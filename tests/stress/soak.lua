@@ -6,30 +6,16 @@
 
 local board = require("board")
 local campaign = require("campaign")
+local way_home = require("way_home")
 
 local ROUNDS = tonumber(os.getenv("HERO_SOAK_ROUNDS") or "100")
 local LOGIN_EVERY = tonumber(os.getenv("HERO_SOAK_LOGIN_EVERY") or "5")
 local COOLDOWN = 301
 local MOST_GROWTH_MB = 5
 local OBJECTS_SLACK = 0.01
-local WAYS_BACK = {"closeBtn", "chapterBack", "back", "backHome", "close"}
-
-local function at_home()
-    return scene() == "MainScene" and sees("campaignBtn") and sees("conquerBtn")
-end
 
 local function go_home()
-    for _ = 1, 10 do
-        if at_home() then return end
-        for _, way in ipairs(WAYS_BACK) do
-            if sees(way, {exact = true}) then
-                tap(way, {exact = true})
-                break
-            end
-        end
-        wait(1)
-    end
-    assert(at_home(), "the way back to the home page")
+    assert(way_home.go(), "the way back to the home page")
 end
 
 local function quit_battle(pause)
