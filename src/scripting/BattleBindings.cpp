@@ -4,6 +4,7 @@
 #include "battle/board/Soldier.h"
 #include "battle/enemy/Boss.h"
 #include "battle/enemy/Enemy.h"
+#include "scripting/BattleSceneBindings.h"
 #include "scripting/GameClass.h"
 
 SCRIPT_CLASS(BasicBattleScene, Scene) {
@@ -32,49 +33,15 @@ SCRIPT_CLASS(BasicBattleScene, Scene) {
 
 SCRIPT_CLASS(BattleScene, BasicBattleScene) {
     bind.constructor<>();
-    BIND(BattleScene, getInstance);
+    bindBattleSceneCommon<BattleScene>(bind);
 
-    BIND(BattleScene, getEffectLayer);
-    BIND(BattleScene, getEnemy);
-    BIND(BattleScene, getMatrix);
-
-    BIND(BattleScene, addBufftoList);
-    BIND(BattleScene, addEffectNode);
-    BIND(BattleScene, addHeroDef);
-    BIND(BattleScene, addShield);
-    BIND(BattleScene, addTopEffectNode);
-    BIND(BattleScene, changeHpbarColor);
-    BIND(BattleScene, clean);
-    BIND(BattleScene, clearDebuff);
-    BIND(BattleScene, clearEffectNode);
-    BIND(BattleScene, clearShield);
-    BIND(BattleScene, clearTopEffectNode);
     BIND(BattleScene, dropDemonHp, 0);
-    BIND(BattleScene, dropHeroHp);
     BIND(BattleScene, handleBossSkill);
     BIND(BattleScene, handleBossSkillAttack, false, 100);
     BIND(BattleScene, handleDemonAttack);
     BIND(BattleScene, healDemonHp);
-    BIND(BattleScene, healingHero);
-    BIND(BattleScene, manaParticle);
     BIND(BattleScene, onBattleEnd);
     BIND(BattleScene, onDemonDie);
-    BIND(BattleScene, pause);
-    BIND(BattleScene, pausePop);
-    BIND(BattleScene, playUltAnim);
-    BIND(BattleScene, reduceHeroDef);
-    BIND(BattleScene, removeBuff);
-    BIND(BattleScene, removeEffectNode);
-    BIND(BattleScene, removeTopEffectNode);
-    BIND(BattleScene, resume);
-    BIND(BattleScene, resumeFromCount);
-    BIND(BattleScene, resumeHeroDef);
-    BIND(BattleScene, setBuff);
-    BIND(BattleScene, shaking, 38);
-    BIND(BattleScene, SpecialDamage);
-    BIND(BattleScene, specialRemove, 0);
-    BIND(BattleScene, stopMatrix);
-    BIND(BattleScene, useShield);
 }
 
 SCRIPT_CLASS(ClickBall, Sprite) {

@@ -11,6 +11,7 @@
 #include "pvp/battle/PvPMatrix.h"
 #include "pvp/battle/Tower.h"
 #include "pvp/battle/TowerSkill.h"
+#include "scripting/BattleSceneBindings.h"
 #include "scripting/GameClass.h"
 
 // The defender's side of a castle battle.
@@ -169,34 +170,17 @@ SCRIPT_CLASS(HeroPvPSkill, HeroSkill) {
 
 SCRIPT_CLASS(PvPBattleScene, BasicBattleScene) {
     bind.constructor<>();
-    BIND(PvPBattleScene, getInstance);
-
-    BIND(PvPBattleScene, getEffectLayer);
-    BIND(PvPBattleScene, getEnemy);
-    BIND(PvPBattleScene, getMatrix);
+    bindBattleSceneCommon<PvPBattleScene>(bind);
 
     bind.method("initBattle", [](PvPBattleScene& scene, Array* reply) { return scene.initBattle(Reply(reply)); });
     bind.method("onBattleEnd", [](PvPBattleScene& scene, Array* reply) { scene.onBattleEnd(Reply(reply)); });
     BIND(PvPBattleScene, battleConfirmed);
-    BIND(PvPBattleScene, clean);
     BIND(PvPBattleScene, countBack);
     BIND(PvPBattleScene, onEnter);
     BIND(PvPBattleScene, onExit);
-    BIND(PvPBattleScene, pause);
-    BIND(PvPBattleScene, pausePop);
-    BIND(PvPBattleScene, resume);
-    BIND(PvPBattleScene, resumeFromCount);
     BIND(PvPBattleScene, setBattleType);
     BIND(PvPBattleScene, start);
-    BIND(PvPBattleScene, stopMatrix);
     BIND(PvPBattleScene, tick);
-
-    BIND(PvPBattleScene, addEffectNode);
-    BIND(PvPBattleScene, addTopEffectNode);
-    BIND(PvPBattleScene, clearEffectNode);
-    BIND(PvPBattleScene, clearTopEffectNode);
-    BIND(PvPBattleScene, removeEffectNode);
-    BIND(PvPBattleScene, removeTopEffectNode);
 
     BIND(PvPBattleScene, dropTowerHp);
     BIND(PvPBattleScene, handleTowerAttack);
@@ -204,23 +188,4 @@ SCRIPT_CLASS(PvPBattleScene, BasicBattleScene) {
     BIND(PvPBattleScene, handleTowerSkillAttack, false, 100);
     BIND(PvPBattleScene, healTowerHp);
     BIND(PvPBattleScene, onTowerDie);
-
-    BIND(PvPBattleScene, addBufftoList);
-    BIND(PvPBattleScene, addHeroDef);
-    BIND(PvPBattleScene, addShield);
-    BIND(PvPBattleScene, changeHpbarColor);
-    BIND(PvPBattleScene, clearDebuff);
-    BIND(PvPBattleScene, clearShield);
-    BIND(PvPBattleScene, dropHeroHp);
-    BIND(PvPBattleScene, healingHero);
-    BIND(PvPBattleScene, manaParticle);
-    BIND(PvPBattleScene, playUltAnim);
-    BIND(PvPBattleScene, reduceHeroDef);
-    BIND(PvPBattleScene, removeBuff);
-    BIND(PvPBattleScene, resumeHeroDef);
-    BIND(PvPBattleScene, setBuff);
-    BIND(PvPBattleScene, shaking, 38);
-    BIND(PvPBattleScene, SpecialDamage);
-    BIND(PvPBattleScene, specialRemove, 0);
-    BIND(PvPBattleScene, useShield);
 }
