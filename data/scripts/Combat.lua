@@ -1,4 +1,4 @@
--- What attacks and hero skills share: finding enemies and showing effects.
+-- What attacks and the skills of heroes, bosses and gems share: finding enemies, showing effects, reading a skill's row.
 -- A grid is the enemy's array of cells, 7 to a row, in the campaign and in the castle battle alike.
 
 local act = engine.act
@@ -53,6 +53,33 @@ function Combat.show(scene, action, position)
     scene:addEffectNode(sprite)
     sprite:runAction(act.sequence(action, act.removeSelf()))
     return sprite
+end
+
+-- A number from a boss's or a gem's skill row; 0 when there is none.
+function Combat.setting(skill, column)
+    local row = skill:getSkillDetail()
+    return row and row:valueForKey(column):intValue() or 0
+end
+
+-- A sprite that repeats the frame animation of that name from its first frame on.
+function Combat.animatedSprite(frames)
+    local sprite = engine.Sprite:createWithFrameName(frames .. "0.png")
+    sprite:runAction(act.repeatForever(act.animate(vl.Utils:createAnimation(frames))))
+    return sprite
+end
+
+local HOLD_TILES = 2 -- The kind of block under which a tile can neither move nor match.
+
+-- Holds `count` tiles of the player's board for `seconds`, each under a picture that `picture()` makes.
+function Combat.holdTiles(board, count, seconds, picture)
+    local blocks = engine.Array:create()
+    for _ = 1, count do
+        local block = picture()
+        block:setPosition(engine.point(21, 21)) -- Within its cell.
+        blocks:addObject(block)
+    end
+    blocks:retain() -- The board takes this reference over.
+    board:block(count, seconds, HOLD_TILES, blocks)
 end
 
 return Combat

@@ -6,6 +6,7 @@
 #include "battle/attack/Attack.h"
 #include "battle/attack/AttackFactory.h"
 #include "battle/board/Matrix.h"
+#include "battle/enemy/BossSkill.h"
 #include "battle/enemy/Demon.h"
 #include "battle/enemy/Enemy.h"
 #include "battle/skills/HeroSkill.h"
@@ -16,6 +17,7 @@
 #include "engine/scene/Director.h"
 #include "model/Player.h"
 #include "model/units/Hero.h"
+#include "pvp/battle/TowerSkill.h"
 #include "tests/support/ScriptTest.h"
 
 namespace {
@@ -141,6 +143,33 @@ TEST_F(SampleScriptsTest, EverySkillDoesWhatItSaysAndLeavesNothingBehind) {
         step(skill->getBuffTime());
         EXPECT_FALSE(battle_->useShield(false));
         EXPECT_EQ(hero_->getFinalAttack(), attack);
+    }
+}
+
+// The boss's ink and the sapphire share the way they hold tiles: as many as the row says, until their time is up.
+TEST_F(SampleScriptsTest, BoardSkillsHoldTheirTilesForAWhile) {
+    constexpr int kInkBoss = 902;  // Its row holds 6 tiles for 5 seconds.
+    constexpr int kSapphire = 2;   // At level 1 it holds 2 tiles for 6 seconds.
+    const auto held = [this] {
+        int count = 0;
+        for (int cell = 0; cell < board::kCells; ++cell)
+            count += battle_->getMatrix()->getSoldierAtIndex(cell)->isBlocked();
+        return count;
+    };
+    const std::pair<RefPtr<ScriptedSkill>, int> skills[] = {
+        {BossSkill::create(kInkBoss, kInkBoss, 100, 0, {}), 6},
+        {TowerSkill::create(kSapphire, 1, 100, 0, {}), 2},
+    };
+    for (const char* sheet : {"boss902.plist", "effect_pvp_battle.plist"})
+        SpriteFrameCache::getInstance()->addSheet(sheet);
+    for (const auto& [skill, tiles] : skills) {
+        begin(1);
+        ASSERT_TRUE(skill);
+        skill->play(battle_->getMatrix());
+        step(0.1);
+        EXPECT_EQ(held(), tiles);
+        step(7);
+        EXPECT_EQ(held(), 0);
     }
 }
 

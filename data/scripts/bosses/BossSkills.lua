@@ -1,5 +1,7 @@
 -- What the bosses' skill scripts share.
 
+local Combat = require("Combat")
+
 local BossSkills = {}
 
 -- Target types: playBossSkill is given the enemy formation, or the player's board.
@@ -7,10 +9,7 @@ BossSkills.FORMATION = 0
 BossSkills.BOARD = 1
 
 -- A number from the skill's row of "boss_skill_detail"; 0 when there is none.
-function BossSkills.setting(skill, column)
-    local row = skill:getSkillDetail()
-    return row and row:valueForKey(column):intValue() or 0
-end
+BossSkills.setting = Combat.setting
 
 -- The boss's damage, scaled by the row's "value" in percent.
 function BossSkills.damage(skill)
@@ -19,10 +18,7 @@ end
 
 -- A sprite that repeats one of the boss's animations, such as "ball".
 function BossSkills.picture(skill, name)
-    local frames = string.format("soldier%d_l1_f_s_%s", skill:getMid(), name)
-    local sprite = engine.Sprite:createWithFrameName(frames .. "0.png")
-    sprite:runAction(engine.act.repeatForever(engine.act.animate(vl.Utils:createAnimation(frames))))
-    return sprite
+    return Combat.animatedSprite(string.format("soldier%d_l1_f_s_%s", skill:getMid(), name))
 end
 
 return BossSkills

@@ -29,9 +29,6 @@ constexpr int kSearchResultZ = 5;
 constexpr int kFriendsGuide = 1;
 constexpr int kProfileGuideStep = 11;
 
-constexpr int kNoEnergyToAccept = 37;
-constexpr int kAcceptLimitReached = 38;
-constexpr int kEnergyFull = 39;
 constexpr int kNoSuchPlayer = 5;
 /// A found player's reply reaches the hero's star.
 constexpr int kSearchFields = 11;
@@ -241,14 +238,10 @@ void FriendContent::onInstantSendEnergy(const Reply& reply) {
 }
 
 void FriendContent::onInstantAcceptEnergy(const Reply& reply) {
-    switch (reply.code(3)) {
-        case Reply::kSuccess: break;
-        case kNoEnergyToAccept: return showTip("tip_no_energy_to_accept");
-        case kAcceptLimitReached: return showTip("tip_accept_energy_times_limit");
-        case kEnergyFull: return showTip("tip_energy_full");
-        case Reply::kNetworkFailure: NetManager::handleErrorMessage(Reply::kNetworkFailure); return;
-        default: return;
-    }
+    const int code = reply.code(3);
+    if (const char* refusal = friend_rules::acceptRefusalText(code)) return showTip(refusal);
+    if (code == Reply::kNetworkFailure) NetManager::handleErrorMessage(code);
+    if (code != Reply::kSuccess) return;
     Player* player = Player::getInstance();
     const int energy = reply.integer(1);
     // The server gives the new total: what it added counts toward today's gifts.

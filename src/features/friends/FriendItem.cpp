@@ -25,9 +25,6 @@ constexpr float kRefuseRow = 4;
 
 constexpr int kSendLimitReached = 35;
 constexpr int kAlreadySent = 36;
-constexpr int kNothingToAccept = 37;
-constexpr int kAcceptLimitReached = 38;
-constexpr int kEnergyFull = 39;
 constexpr int kAlreadyAsked = 23;
 
 constexpr Color kAcceptColor{0, 255, 0};
@@ -192,13 +189,8 @@ void FriendItem::acceptEnergy() {
 
 void FriendItem::onAcceptEnergy(const Reply& reply) {
     stopReplies(commands::kAcceptEnergy, this);
-    switch (reply.code()) {
-        case kNothingToAccept: return showTip("tip_no_energy_to_accept");
-        case kAcceptLimitReached: return showTip("tip_accept_energy_times_limit");
-        case kEnergyFull: return showTip("tip_energy_full");
-        case Reply::kSuccess: break;
-        default: return showFailure(reply.code(), "tip_social_failed");
-    }
+    if (const char* refusal = friend_rules::acceptRefusalText(reply.code())) return showTip(refusal);
+    if (!reply.succeeded()) return showFailure(reply.code(), "tip_social_failed");
     const RefPtr<FriendItem> keepAlive = this;
     Player* player = Player::getInstance();
     const int gift = setting("energy_per_act");

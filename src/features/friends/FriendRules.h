@@ -28,4 +28,14 @@ inline bool isRecent(int64_t now, int64_t activeTime) {
     return now - activeTime < kRecentSeconds;
 }
 
+/// The text of the server's refusal to hand gifts over, alone or all at once; null for any other code.
+inline const char* acceptRefusalText(int code) {
+    switch (code) {
+        case 37: return "tip_no_energy_to_accept";
+        case 38: return "tip_accept_energy_times_limit";
+        case 39: return "tip_energy_full";
+        default: return nullptr;
+    }
+}
+
 }  // namespace friend_rules
