@@ -1,6 +1,7 @@
 #include "core/NetManager.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "core/Configs.h"
@@ -139,7 +140,8 @@ void NetManager::transmit(NetCmd command) {
     addWaitingCmd(command);
     for (const Companion& companion : kCompanions) {
         if (companion.command != command.name) continue;
-        addWaitingCmd({std::string(companion.response), command.content, companion.silent, Clock::now()});
+        addWaitingCmd(
+            {std::string(companion.response), command.content, companion.silent, Clock::now(), command.exchange, true});
     }
 }
 
@@ -155,19 +157,36 @@ void NetManager::removeWaitingCmd(std::string_view name) {
 }
 
 void NetManager::receiveSchedule(float) {
-    std::vector<std::string> replies = std::exchange(localReplies_, {});
-    for (std::string& reply : Transport::shared().takeReplies()) replies.push_back(std::move(reply));
-    for (const std::string& reply : replies) {
-        for (const NetResponse& response : wire::parseReply(reply)) deliver(response);
+    std::vector<Transport::Arrival> replies;
+    for (std::string& reply : std::exchange(localReplies_, {})) replies.push_back({0, std::move(reply)});
+    std::ranges::move(Transport::shared().takeReplies(), std::back_inserter(replies));
+    for (const auto& [exchange, reply] : replies) {
+        bool answered = false;
+        for (const NetResponse& response : wire::parseReply(reply)) answered |= deliver(response);
+        if (answered) failLeftOutCompanions(exchange);
     }
     failOverdueCommands();
     if (std::ranges::all_of(waiting_, &NetCmd::silent)) hideLoading();
 }
 
 // A response answers the oldest waiting command of its name. Without one it is late or unasked for, and is dropped.
-void NetManager::deliver(const NetResponse& response) {
+bool NetManager::deliver(const NetResponse& response) {
     const auto command = std::ranges::find(waiting_, response.getCmd(), &NetCmd::name);
-    if (command != waiting_.end()) answer(command, response);
+    if (command == waiting_.end()) return false;
+    answer(command, response);
+    return true;
+}
+
+// A reply carries all that answers its command. The companions that a reply cut short left out will not come later,
+// so they fail now rather than hold the overlay until they time out.
+void NetManager::failLeftOutCompanions(uint64_t exchange) {
+    const auto findLeftOut = [&] {
+        return std::ranges::find_if(waiting_,
+                                    [&](const NetCmd& each) { return each.companion && each.exchange == exchange; });
+    };
+    for (auto command = findLeftOut(); command != waiting_.end(); command = findLeftOut()) {
+        answer(command, NetResponse(formatText("%s;%d", command->name, Reply::kNetworkFailure)));
+    }
 }
 
 void NetManager::failOverdueCommands() {

@@ -89,7 +89,9 @@ private:
     void removeWaitingCmd(std::string_view name);
 
     void receiveSchedule(float);
-    void deliver(const NetResponse& response);
+    /// False when no command was waiting for it.
+    bool deliver(const NetResponse& response);
+    void failLeftOutCompanions(uint64_t exchange);
     void failOverdueCommands();
     void answer(std::vector<NetCmd>::iterator command, const NetResponse& response);
     void invokeCallbacks(const NetResponse& response, bool silent);

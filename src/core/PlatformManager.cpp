@@ -1,5 +1,7 @@
 #include "core/PlatformManager.h"
 
+#include <charconv>
+
 #include "core/NetManager.h"
 #include "core/Singleton.h"
 #include "core/platform/PlatformManager360.h"
@@ -13,6 +15,15 @@ constexpr int kAuthCodeField = 2;
 constexpr int kLoginFieldCount = 3;
 
 PlatformManager::Platform selectedPlatform = PlatformManager::kPlatform360;
+
+/// A user id is a positive number that fits an int, written as the server writes numbers: every later command
+/// carries it, and one that names nobody would have the game server refuse them all.
+bool isUserId(const std::string& text) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    return error == std::errc() && stop == end && value > 0 && text.front() != '0';
+}
 
 }  // namespace
 
@@ -55,12 +66,13 @@ bool PlatformManager::awaitLoginReply() {
 void PlatformManager::onLoginToServer(const Reply& reply) {
     stopReplies(commands::kLogin, this);
     awaitingLogin_ = false;
-    const int code = reply.code(kLoginFieldCount);
+    int code = reply.code(kLoginFieldCount);
+    if (code == Reply::kSuccess && !isUserId(reply.text(kUidField))) code = Reply::kNetworkFailure;
     if (code == Reply::kSuccess) {
         Player::getInstance()->setUid(reply.text(kUidField));
         Player::getInstance()->setAuthCode(reply.text(kAuthCodeField));
         onSignedIn(reply.text(kUidField));
     }
-    // A success that was cut short must reach the login scene as the failure it is.
+    // A success that was cut short or names no user must reach the login scene as the failure it is.
     onLogin(code == Reply::kNetworkFailure ? Reply::parse(std::to_string(code)).fields() : reply.fields());
 }

@@ -75,6 +75,16 @@ TEST_F(NetManagerTest, OneLoadAllIsAnsweredByFiveResponses) {
     EXPECT_THAT(ear_->heard, ElementsAre("0;u", "0;h", "0;s", "0;g", "0;c"));
 }
 
+TEST_F(NetManagerTest, WhatACutLoadLeftOutFailsAtOnce) {
+    listenTo({"loadall", "loaduser", "loadhero", "loadsoldier", "loadgears", "loadconsumables"});
+    sendCommand("loadall");
+    serve(game_, "loaduser;0;u:loadhero;0;h:loadsold");
+    EXPECT_THAT(ear_->heard, ElementsAre("0;u", "0;h", "-1", "-1"));
+    EXPECT_TRUE(touchesGetThrough());
+    wait(30);
+    EXPECT_EQ(ear_->heard.size(), 4);
+}
+
 TEST_F(NetManagerTest, CompanionsDoNotTimeOutOnceTheirCommandIsSettled) {
     listenTo({"loadall", "loaduser", "loadhero", "loadsoldier", "loadgears", "register", "alterusername"});
     sendCommand("loadall");
@@ -266,6 +276,21 @@ TEST_F(SignInTest, OnlyAWholeSuccessChangesTheAccount) {
 
     platform()->authorise();
     EXPECT_EQ(nextRequest(game_), "authorize;42;dev;code");
+}
+
+TEST_F(SignInTest, ASuccessThatNamesNoUserIsAFailedSignIn) {
+    PlatformManager::addLoginHandler(ear_.get(), &Ear::hear);
+    Player::getInstance()->setAuthCode("old");
+    for (const std::string uid : {"-1", "0", "", "2147483648", "99999999999999999999", "12x", "x", "+7", " 7", "007"}) {
+        platform()->loginToServer("token");
+        serve(login_, "login;0;" + uid + ";code");
+        EXPECT_EQ(Player::getInstance()->getUid(), "1001") << uid;
+        EXPECT_EQ(Player::getInstance()->getAuthCode(), "old") << uid;
+        EXPECT_EQ(ear_->heard.back(), "-1") << uid;
+    }
+    platform()->loginToServer("token");
+    serve(login_, "login;0;2147483647;code");
+    EXPECT_EQ(Player::getInstance()->getUid(), "2147483647");
 }
 
 TEST_F(SignInTest, OneSignInAtATime) {

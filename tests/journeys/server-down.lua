@@ -34,5 +34,20 @@ start_fails_with("code 4")
 reply("loadall", "loaduser;0;1001;Aldric;30")
 start_fails_with("Network problem")
 
+-- A sign-in answered with an id that names nobody fails like one that got no answer, and the next start signs in again.
+for _, uid in ipairs({"-1", "2147483648", ""}) do
+    reply("login", "login;0;" .. uid .. ";code")
+    tap("Account")
+    wait_for("Network problem")
+    assert(not sees("LoadingLayer"))
+    wait_gone("Network problem")
+end
+local loads = sent_count("loadall")
+reply("login", "login;0;0;code")
+tap("startButton")
+wait_for("Network problem")
+assert_equal(sent_count("loadall"), loads)
+wait_gone("Network problem")
+
 tap("startButton")
 wait_for("Aldric")

@@ -8,8 +8,9 @@ struct NetCmd {
     std::string name;
     std::string content;
     bool silent = false;
-    int64_t createdAt = 0;  // Seconds on the device clock.
-    uint64_t exchange = 0;  // The connection that carries it; 0 when it has none.
+    int64_t createdAt = 0;   // Seconds on the device clock.
+    uint64_t exchange = 0;   // The connection that carries it; 0 when it has none.
+    bool companion = false;  // Waits for a response that another command's reply carries.
 
     bool repeats(const NetCmd& other) const { return name == other.name && content == other.content; }
 };

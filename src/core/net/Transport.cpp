@@ -47,11 +47,11 @@ void Transport::cancelAll() {
     for (Exchange& exchange : exchanges_) exchange.cancelled = true;
 }
 
-std::vector<std::string> Transport::takeReplies() {
-    std::vector<std::string> replies;
+std::vector<Transport::Arrival> Transport::takeReplies() {
+    std::vector<Arrival> replies;
     exchanges_.remove_if([&](Exchange& exchange) {
         if (exchange.reply.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
-        if (!exchange.cancelled) replies.push_back(exchange.reply.get());
+        if (!exchange.cancelled) replies.push_back({exchange.number, exchange.reply.get()});
         return true;
     });
     return replies;

@@ -23,8 +23,12 @@ public:
     void cancel(uint64_t exchange);
     void cancelAll();
 
+    struct Arrival {
+        uint64_t exchange = 0;
+        std::string reply;
+    };
     /// The replies that have arrived since the last call, in the order of their requests.
-    std::vector<std::string> takeReplies();
+    std::vector<Arrival> takeReplies();
 
     /// Waits up to `limit` for every exchange to end; false when one is still going.
     bool waitUntilQuiet(std::chrono::milliseconds limit) const;
