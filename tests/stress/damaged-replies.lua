@@ -1,7 +1,9 @@
 -- Damaged replies: a journey played while a share of the server's answers arrive cut short at a field, with a number
--- made huge, negative or no number, with an unknown code, twice, or never. The journey's own checks may then fail;
--- what may not: a crash, a sanitizer's report, a hang, a script error in the game, a refused command that changes
--- the account, and a screen with no way back home. HERO_DAMAGE_JOURNEY names the journey (in tests/journeys),
+-- made huge, negative or no number, with an unknown code, twice, or never; each command takes these in turn. The
+-- journey's own checks may then fail; what may not: a crash, a sanitizer's report, a hang, a script error in the game,
+-- a refused command that changes the account on the server, a refused answer that changes it in the game, a cut one
+-- that gives the game a value that the server does not hold, a screen with no way back home, and a home page that
+-- differs from the server after another sign-in. HERO_DAMAGE_JOURNEY names the journey (in tests/journeys),
 -- HERO_DAMAGE_SEED and HERO_DAMAGE_RATE (the share of answers) set the damage. A damaged answer often ends the journey,
 -- so each seed leaves a longer start of it whole, for the damage to reach the later commands too.
 
@@ -12,13 +14,13 @@ local way_home = require("way_home")
 local JOURNEY = assert(os.getenv("HERO_DAMAGE_JOURNEY"), "HERO_DAMAGE_JOURNEY names no journey")
 local SEED = tonumber(os.getenv("HERO_DAMAGE_SEED") or "1")
 local RATE = tonumber(os.getenv("HERO_DAMAGE_RATE") or "0.15")
-local SPARED = (SEED - 1) % 4 * 12
+local SPARED = (SEED - 1) % 8 * 7
 local ACCOUNTS = {"fresh", "veteran"}
 local SHOWN = 8
 -- A game that is gone or stuck; anything else that stops the journey is its own check failing.
 local LOST_GAME = {"the game crashed", "the game was stuck", "the game ended", "the game has ended", "while quitting"}
 -- What the game or the server must not do, however bad the answer.
-local FAULTS = {"^error %[lua%]", "^the server complains"}
+local FAULTS = {"^error %[lua%]", "^the server complains", "^the account"}
 
 local function matches(text, patterns, plain)
     for _, pattern in ipairs(patterns) do
@@ -40,6 +42,48 @@ local function check_problems()
     for _, problem in ipairs(call("problems")) do
         if matches(problem, FAULTS) then fail(problem) end
     end
+end
+
+-- What the home page shows of the account and the server holds otherwise.
+local function differences()
+    settle()
+    wait(1)
+    local stored = server_account()
+    if not stored then return "" end  -- A name of the journey's own, which the damage does not watch.
+    local text = ""
+    for _, figure in ipairs({{"gold", stored.gold}, {"crystal", stored.diamonds}}) do
+        local name, held = figure[1], figure[2]
+        local shown = tonumber((text_of(name) or ""):match("%d+"))
+        if shown ~= held then text = text .. (" %s %s shown, %d held"):format(name, tostring(shown), held) end
+    end
+    return text
+end
+
+-- Back to the login scene and in again, in the same game, as a player who doubts the figures would; not while the
+-- tutorial holds the home page.
+local function sign_in_again()
+    if guide.hand() or guide.box() then return false end
+    -- A popup may still be open over the home page, and a command that got no answer keeps the touches for 20 s. A
+    -- close button that lies under another leads nowhere, so each try starts one further down the list.
+    local closes = {"close", "closeBtn", "cancelBtn", "Close", "Cancel", "OK"}
+    for try = 1, 15 do
+        if sees("ui_circle_button_system") then break end
+        local popup = false
+        for index = 0, #closes - 1 do
+            local close = closes[(try + index) % #closes + 1]
+            if not popup and sees(close, {exact = true}) then
+                tap(close, {exact = true})
+                popup = true
+            end
+        end
+        if not popup then tap("optionsShowBtn") end
+        wait(2)
+    end
+    tap("ui_circle_button_system")
+    tap("ui_login_scene")
+    tap("startButton")
+    wait_until(way_home.at_home, 30, "the home page after another sign-in")
+    return true
 end
 
 call("damage", {rate = RATE, seed = SEED, accounts = ACCOUNTS, spared = SPARED})
@@ -69,6 +113,14 @@ if running then
     end
     check_problems()
     if not home then fail("no way back home from " .. scene() .. ": " .. dump(texts())) end
+    if way_home.at_home() then
+        local hidden = differences()
+        if hidden ~= "" then note = note .. " (hidden by the damage:" .. hidden .. ")" end
+        if sign_in_again() then
+            local left = differences()
+            if left ~= "" then fail("after another sign-in the home page still differs from the server:" .. left) end
+        end
+    end
 end
 for _, line in ipairs(damaged()) do print("damaged " .. line) end
 print(("damaged_replies %d in %s, seed %d: %s%s"):format(#damaged(), JOURNEY, SEED,

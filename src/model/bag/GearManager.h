@@ -19,6 +19,9 @@ public:
 
     /// The list must be loaded again.
     PROPERTY(bool, Dirty, dirty_, true);
+    /// After a gear command that was refused or whose answer could not be read: the server may have carried it out
+    /// all the same, so the next look at the list asks it.
+    void reloadLater() { dirty_ = true; }
 
     /// Asks the server, unless the list is there and clean.
     void loadGears();

@@ -7,6 +7,7 @@
 #include "engine/services/Analytics.h"
 #include "model/Player.h"
 #include "model/bag/Gear.h"
+#include "model/bag/GearManager.h"
 #include "roster/PowerPreview.h"
 #include "roster/detail/HeroDetail.h"
 #include "roster/gear/GearRules.h"
@@ -89,6 +90,7 @@ void GearUpgrade::upgradeGearMax() {
 
 void GearUpgrade::onUpgradeGear(const Reply& reply) {
     const int code = reply.code(kUpgradeFields);
+    if (code != Reply::kSuccess) GearManager::getInstance()->reloadLater();
     if (code == Reply::kNetworkFailure) {
         NetManager::handleErrorMessage(code);
         return;

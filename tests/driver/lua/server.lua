@@ -6,8 +6,9 @@ function reply(command, text)
     call("override", {command = command, reply = text})
 end
 
-function lose_reply(command)
-    call("override", {command = command, carried_out = true})
+-- Carries the next one out, but keeps silent or gives the text in place of the answer.
+function lose_reply(command, text)
+    call("override", {command = command, carried_out = true, reply = text})
 end
 
 function traffic(command)

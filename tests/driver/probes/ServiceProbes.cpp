@@ -9,6 +9,7 @@
 #include "engine/scene/Scheduler.h"
 #include "engine/services/Audio.h"
 #include "engine/services/Settings.h"
+#include "model/Player.h"
 #include "tests/driver/Probe.h"
 
 namespace driver {
@@ -28,6 +29,14 @@ const Probe kCounts("counts", [](const Json&) -> Json {
     return {{"objects", Ref::liveCount()},
             {"listeners", EventDispatcher::getInstance()->getListenerCount()},
             {"timers", Scheduler::getInstance()->getTimerCount()}};
+});
+
+// What the game believes of the account's resources, under the server's names. Level and experience are left out:
+// the battle's result popup counts them up frame by frame.
+const Probe kPlayer("player", [](const Json&) -> Json {
+    const Player* player = Player::getInstance();
+    return {{"uid", player->getUid()},     {"gold", player->getGold()}, {"diamonds", player->getCrystal()},
+            {"honor", player->getHonor()}, {"wood", player->getWood()}, {"stone", player->getStone()}};
 });
 
 // The memory that the process holds now and has held at most, in megabytes.

@@ -151,18 +151,25 @@ void Journey::launch(Json options) {
     options["data"] = data_;
     options["settings"] = asObject(options["settings"]);
     game_.emplace();
+    accountWatch_.forget();
     ask("launch", options);
 }
 
 bool Journey::step(int frames) {
     bool calm = false;
     do {
-        const int portion = std::min(frames, kFramesPerCall);
+        const bool watched = watchesAccount();
+        const int portion = watched ? 1 : std::min(frames, kFramesPerCall);
         frames_ += portion;
         frames -= portion;
         calm = ask("step", {{"frames", portion}});
+        if (watched) raise(accountWatch_.afterFrame(server(), [this] { return ask("player", {}); }));
     } while (frames > 0);
     return calm;
+}
+
+bool Journey::watchesAccount() const {
+    return damage_ && damage_->at("rate").get<double>() > 0 && server_ && game_;
 }
 
 Json Journey::ask(const std::string& probe, const Json& arguments) {

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <filesystem>
 
+#include "tests/driver/runner/AccountWatch.h"
 #include "tests/driver/runner/GameProcess.h"
 #include "tests/driver/runner/WatchedServer.h"
 #include "tests/support/Paths.h"
@@ -27,6 +28,8 @@ private:
     void startWorld(const Json& options);
     void launch(Json options);
     bool step(int frames);
+    /// Whether the server damages answers now, so that each frame is watched on its own.
+    bool watchesAccount() const;
     /// Runs a probe, and throws when the game or the server has a problem that the journey has not allowed.
     Json ask(const std::string& probe, const Json& arguments);
     void raise(const std::vector<std::string>& problems);
@@ -42,6 +45,7 @@ private:
     /// While the server damages its answers, problems are kept for the journey to judge, not raised.
     std::optional<Json> damage_;
     std::vector<std::string> problems_;
+    AccountWatch accountWatch_;
     std::vector<std::string> log_;
     std::atomic<int64_t> frames_ = 0;  // Since the epoch; the server's threads read it.
     std::optional<WatchedServer> server_;

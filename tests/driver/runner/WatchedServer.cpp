@@ -47,29 +47,31 @@ const T& pick(const std::vector<T>& choices, std::mt19937& dice) {
     return choices[std::uniform_int_distribution<size_t>(0, choices.size() - 1)(dice)];
 }
 
+/// The kinds of damage, taken in turn by the answers of each command.
+enum DamageKind { kHugeNumber, kNegativeNumber, kNoNumber, kUnknownCode, kTwice, kNever, kCut, kDamageKinds };
+
 /// One damage, described, and the answer that is sent in its place; none when it never arrives.
-std::pair<std::string, std::optional<std::string>> spoil(const std::string& reply, std::mt19937& dice) {
-    static const std::vector<std::string> kBadNumbers = {
-        "2147483647", "2147483648", "99999999999999999999", "-1", "-2147483648", "x", ""};
-    const int kind = std::uniform_int_distribution(0, 99)(dice);
+WatchedServer::Damage spoil(const std::string& reply, int kind, std::mt19937& dice) {
+    static const std::vector<std::string> kBadNumbers[] = {
+        {"2147483647", "2147483648", "99999999999999999999"}, {"-1", "-2147483648"}, {"x", ""}};
     const auto places = numbers(reply);
-    if (kind < 45 && !places.empty()) {
+    if (kind <= kNoNumber && !places.empty()) {
         const auto [start, length] = pick(places, dice);
-        const std::string& number = pick(kBadNumbers, dice);
-        return {fmt::format("\"{}\" at {} made \"{}\"", reply.substr(start, length), start, number),
-                std::string(reply).replace(start, length, number)};
+        const std::string& number = pick(kBadNumbers[kind], dice);
+        return {.description = fmt::format("\"{}\" at {} made \"{}\"", reply.substr(start, length), start, number),
+                .reply = std::string(reply).replace(start, length, number)};
     }
-    if (kind < 65) {
+    if (kind == kUnknownCode) {
         const size_t start = reply.find(';') + 1;
-        if (start == 0) return {"no code to change", reply};
+        if (start == 0) return {.description = "no code to change", .reply = reply};
         const size_t end = std::min(reply.find_first_of(";:", start), reply.size());
-        return {"an unknown code", reply.substr(0, start) + "987" + reply.substr(end)};
+        return {.description = "an unknown code", .reply = reply.substr(0, start) + "987" + reply.substr(end)};
     }
-    if (kind < 75) return {"sent twice", reply + ":" + reply};
-    if (kind < 85) return {"never sent", std::nullopt};
+    if (kind == kTwice) return {.description = "sent twice", .reply = reply + ":" + reply};
+    if (kind == kNever) return {.description = "never sent"};
     const std::vector<size_t> ends = fieldEnds(reply);
     const size_t end = ends.empty() ? 0 : pick(ends, dice);
-    return {fmt::format("cut at {}", end), reply.substr(0, end)};
+    return {.description = fmt::format("cut at {}", end), .reply = reply.substr(0, end), .cutShort = true};
 }
 
 }  // namespace
@@ -125,12 +127,18 @@ std::optional<std::string> WatchedServer::answerDamaged(const std::string& reque
         return reply;
     }
     if (std::uniform_real_distribution<>()(damageDice_) >= damageRate_) return reply;
-    auto [description, damage] = spoil(reply, damageDice_);
-    damaged_.push_back(fmt::format("{}: {}: {}", commandOf(request), description, damage.value_or("(silence)")));
-    return damage;
+    // Each command takes the kinds in turn, from a place that differs with the command and the seed, so that a few
+    // seeds give every command each kind.
+    const std::string command = commandOf(request);
+    const size_t turn = std::hash<std::string>()(command) + damageSeed_ + damagesOf_[command]++;
+    Damage damage = spoil(reply, static_cast<int>(turn % kDamageKinds), damageDice_);
+    damage.command = command;
+    damaged_.push_back(damage);
+    return damage.reply;
 }
 
 nlohmann::json WatchedServer::watchedAccounts() {
+    const std::scoped_lock lock(mutex_);
     nlohmann::json accounts;
     for (const std::string& name : damagedAccounts_) accounts[name] = get().account(name);
     return accounts;
@@ -141,12 +149,28 @@ void WatchedServer::damage(double rate, uint32_t seed, std::vector<std::string> 
     damageRate_ = rate;
     spared_ = spared;
     damageDice_.seed(seed);
+    damageSeed_ = seed;
+    damagesOf_.clear();
     damagedAccounts_ = std::move(accounts);
 }
 
 std::vector<std::string> WatchedServer::damaged() {
+    std::vector<std::string> lines;
+    for (const Damage& damage : damages()) {
+        lines.push_back(
+            fmt::format("{}: {}: {}", damage.command, damage.description, damage.reply.value_or("(silence)")));
+    }
+    return lines;
+}
+
+std::vector<WatchedServer::Damage> WatchedServer::damages(size_t first) {
     const std::scoped_lock lock(mutex_);
-    return damaged_;
+    return {damaged_.begin() + static_cast<std::ptrdiff_t>(std::min(first, damaged_.size())), damaged_.end()};
+}
+
+size_t WatchedServer::trafficCount() {
+    const std::scoped_lock lock(mutex_);
+    return traffic_.size();
 }
 
 std::vector<WatchedServer::Exchange> WatchedServer::traffic(const std::string& command) {

@@ -17,6 +17,14 @@ public:
         std::optional<std::string> reply;
     };
 
+    struct Damage {
+        std::string command;
+        std::string description;
+        /// None when it never arrives.
+        std::optional<std::string> reply;
+        bool cutShort = false;
+    };
+
     /// What to do about one request in place of the usual.
     struct Override {
         /// Nothing keeps silent.
@@ -48,11 +56,15 @@ public:
     void damage(double rate, uint32_t seed, std::vector<std::string> accounts, int spared = 0);
     /// What was damaged so far, oldest first: the command, the damage and the answer as sent.
     std::vector<std::string> damaged();
+    /// The same, from the `first` on.
+    std::vector<Damage> damages(size_t first = 0);
+    size_t trafficCount();
+    /// The accounts that the damage watches, by name.
+    nlohmann::json watchedAccounts();
 
 private:
     std::optional<std::string> intercept(const std::string& request, const std::function<std::string()>& answer);
     std::optional<std::string> answerDamaged(const std::string& request, const std::function<std::string()>& answer);
-    nlohmann::json watchedAccounts();
 
     devserver::Options options_;
     std::recursive_mutex mutex_;
@@ -62,8 +74,10 @@ private:
     double damageRate_ = 0;
     int spared_ = 0;
     std::mt19937 damageDice_;
+    uint32_t damageSeed_ = 0;
+    std::map<std::string, int> damagesOf_;
     std::vector<std::string> damagedAccounts_;
-    std::vector<std::string> damaged_;
+    std::vector<Damage> damaged_;
     std::optional<devserver::Server> server_;  // Last, so that its threads end first.
 };
 

@@ -21,7 +21,8 @@ function way_home.go()
         for index = 0, #WAYS_BACK - 1 do
             local way = WAYS_BACK[(try + index) % #WAYS_BACK + 1]
             if sees(way, {exact = true}) then
-                tap(way, {exact = true})
+                -- A way may go while the tap waits for it, as when the home page comes of itself.
+                pcall(tap, way, {exact = true, timeout = 2})
                 tapped = true
                 break
             end
