@@ -9,42 +9,31 @@ namespace {
 
 constexpr int64_t kMicrosecondsPerSecond = 1'000'000;
 
-struct Reading {
-    double monotonic = 0;
-    double processor = 0;
-};
-
 struct State {
     std::mutex mutex;
     bool frozen = false;
     int64_t frozenWallSeconds = 0;
     double advanced = 0;
-    Reading whenFrozen;
-    // What keeps the readings from jumping when a frozen clock follows the system again.
-    Reading offset;
+    double processorWhenFrozen = 0;
+    // What keeps the reading from jumping when a frozen clock follows the system again.
+    double processorOffset = 0;
 };
 
 State state;
 
-Reading systemReading() {
-    const std::chrono::duration<double> steady = std::chrono::steady_clock::now().time_since_epoch();
-    return {steady.count(), static_cast<double>(std::clock()) / CLOCKS_PER_SEC};
+double systemProcessorTime() {
+    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
 }
 
-Reading currentReading() {
-    if (state.frozen) return {state.whenFrozen.monotonic + state.advanced, state.whenFrozen.processor + state.advanced};
-    const Reading system = systemReading();
-    return {system.monotonic + state.offset.monotonic, system.processor + state.offset.processor};
+double currentProcessorTime() {
+    if (state.frozen) return state.processorWhenFrozen + state.advanced;
+    return systemProcessorTime() + state.processorOffset;
 }
 
 }  // namespace
 
 int64_t Clock::now() {
     return nowMicroseconds() / kMicrosecondsPerSecond;
-}
-
-int64_t Clock::nowMilliseconds() {
-    return nowMicroseconds() / 1000;
 }
 
 int64_t Clock::nowMicroseconds() {
@@ -56,14 +45,9 @@ int64_t Clock::nowMicroseconds() {
     return std::chrono::duration_cast<std::chrono::microseconds>(sinceEpoch).count();
 }
 
-double Clock::monotonic() {
-    const std::lock_guard lock(state.mutex);
-    return currentReading().monotonic;
-}
-
 double Clock::processorTime() {
     const std::lock_guard lock(state.mutex);
-    return currentReading().processor;
+    return currentProcessorTime();
 }
 
 std::tm Clock::localTime(int64_t unixSeconds) {
@@ -76,8 +60,7 @@ std::tm Clock::localTime(int64_t unixSeconds) {
 void Clock::freeze(int64_t unixSeconds) {
     const std::lock_guard lock(state.mutex);
     // Whole seconds, so that differences between later readings round the same way in every run.
-    const Reading reading = currentReading();
-    state.whenFrozen = {std::ceil(reading.monotonic), std::ceil(reading.processor)};
+    state.processorWhenFrozen = std::ceil(currentProcessorTime());
     state.frozenWallSeconds = unixSeconds;
     state.advanced = 0;
     state.frozen = true;
@@ -90,15 +73,8 @@ void Clock::advance(double seconds) {
 
 void Clock::followSystem() {
     const std::lock_guard lock(state.mutex);
-    const Reading reading = currentReading();
-    const Reading system = systemReading();
-    state.offset = {reading.monotonic - system.monotonic, reading.processor - system.processor};
+    state.processorOffset = currentProcessorTime() - systemProcessorTime();
     state.frozen = false;
-}
-
-bool Clock::isFrozen() {
-    const std::lock_guard lock(state.mutex);
-    return state.frozen;
 }
 
 }  // namespace engine
