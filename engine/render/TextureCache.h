@@ -22,7 +22,6 @@ public:
     /// Drops the textures that nothing else holds.
     void removeUnusedTextures();
     void removeAllTextures() { textures_.clear(); }
-    size_t count() const { return textures_.size(); }
 
 private:
     TextureCache() = default;
