@@ -28,15 +28,12 @@ std::vector<uint16_t> toRgba4444(std::span<const Color> pixels) {
     return packed;
 }
 
-/// Holds the file's bytes only until the driver has its pixels: a picture that has to be made again, in a new window
-/// or after the Gpu has let it go, is read again from the file that it came from.
+/// Holds neither the file's bytes nor its pixels: they are read from the file whenever the driver needs them, when the
+/// picture is first drawn, in a new window, or after the Gpu has let it go.
 class FileTexture : public Texture {
 public:
-    FileTexture(std::string path, std::string_view name, PixelSize size, std::string bytes, PixelFormat format)
-        : Texture(size, contentScale(), std::string(name)),
-          path_(std::move(path)),
-          bytes_(std::move(bytes)),
-          format_(format) {}
+    FileTexture(std::string path, std::string_view name, PixelSize size, PixelFormat format)
+        : Texture(size, contentScale(), std::string(name)), path_(std::move(path)), format_(format) {}
 
     size_t getReloadableBytes() const override {
         const PixelSize size = getPixelSize();
@@ -47,8 +44,7 @@ public:
 private:
     // Band by band, so that a large sheet is never held whole beside the driver's copy.
     void upload(Gpu& gpu, unsigned handle, bool /*isNew*/) override {
-        std::optional<std::string> bytes = std::exchange(bytes_, std::nullopt);
-        if (!bytes) bytes = files::read(path_);
+        const std::optional<std::string> bytes = files::read(path_);
         const PixelSize size = getPixelSize();
         const bool halfDepth = format_ == PixelFormat::kRgba4444;
         halfDepth ? gpu.setPixels4444(handle, size, nullptr) : gpu.setPixels(handle, size, nullptr);
@@ -68,7 +64,6 @@ private:
     }
 
     std::string path_;
-    std::optional<std::string> bytes_;
     PixelFormat format_;
 };
 
@@ -101,7 +96,7 @@ Texture* Texture::createFromFile(std::string_view file, PixelFormat format) {
         log::error(kLogTag, "{} is not a whole PNG or JPEG image", file);
         return nullptr;
     }
-    return construct<FileTexture>(std::move(path), file, *size, std::move(*bytes), format);
+    return construct<FileTexture>(std::move(path), file, *size, format);
 }
 
 Texture* Texture::createFromImage(Image image) {

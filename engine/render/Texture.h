@@ -22,7 +22,7 @@ enum class PixelFormat {
 class Texture : public Ref {
 public:
     /// A PNG or JPEG file at the director's content scale; null, with a log line, when it is missing or damaged.
-    /// The file is read again whenever the driver's copy must be made again. Most callers want the shared copy from
+    /// The file is read again whenever the driver's copy must be made. Most callers want the shared copy from
     /// TextureCache.
     static Texture* createFromFile(std::string_view file, PixelFormat format = PixelFormat::kAutomatic);
     /// From pixels with straight alpha, at the director's content scale.
