@@ -83,6 +83,10 @@ unsigned searchVersion() {
     return state().searchVersion;
 }
 
+void purge() {
+    ++state().searchVersion;
+}
+
 const std::string& writablePath() {
     return state().writablePath;
 }
