@@ -9,25 +9,32 @@ namespace {
 
 constexpr int64_t kMicrosecondsPerSecond = 1'000'000;
 
+struct Reading {
+    double monotonic = 0;
+    double processor = 0;
+};
+
 struct State {
     std::mutex mutex;
     bool frozen = false;
     int64_t frozenWallSeconds = 0;
     double advanced = 0;
-    double processorWhenFrozen = 0;
-    // What keeps the reading from jumping when a frozen clock follows the system again.
-    double processorOffset = 0;
+    Reading whenFrozen;
+    // What keeps the readings from jumping when a frozen clock follows the system again.
+    Reading offset;
 };
 
 State state;
 
-double systemProcessorTime() {
-    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+Reading systemReading() {
+    const std::chrono::duration<double> steady = std::chrono::steady_clock::now().time_since_epoch();
+    return {steady.count(), static_cast<double>(std::clock()) / CLOCKS_PER_SEC};
 }
 
-double currentProcessorTime() {
-    if (state.frozen) return state.processorWhenFrozen + state.advanced;
-    return systemProcessorTime() + state.processorOffset;
+Reading currentReading() {
+    if (state.frozen) return {state.whenFrozen.monotonic + state.advanced, state.whenFrozen.processor + state.advanced};
+    const Reading system = systemReading();
+    return {system.monotonic + state.offset.monotonic, system.processor + state.offset.processor};
 }
 
 }  // namespace
@@ -45,9 +52,14 @@ int64_t Clock::nowMicroseconds() {
     return std::chrono::duration_cast<std::chrono::microseconds>(sinceEpoch).count();
 }
 
+double Clock::monotonic() {
+    const std::lock_guard lock(state.mutex);
+    return currentReading().monotonic;
+}
+
 double Clock::processorTime() {
     const std::lock_guard lock(state.mutex);
-    return currentProcessorTime();
+    return currentReading().processor;
 }
 
 std::tm Clock::localTime(int64_t unixSeconds) {
@@ -60,7 +72,8 @@ std::tm Clock::localTime(int64_t unixSeconds) {
 void Clock::freeze(int64_t unixSeconds) {
     const std::lock_guard lock(state.mutex);
     // Whole seconds, so that differences between later readings round the same way in every run.
-    state.processorWhenFrozen = std::ceil(currentProcessorTime());
+    const Reading reading = currentReading();
+    state.whenFrozen = {std::ceil(reading.monotonic), std::ceil(reading.processor)};
     state.frozenWallSeconds = unixSeconds;
     state.advanced = 0;
     state.frozen = true;
@@ -73,7 +86,9 @@ void Clock::advance(double seconds) {
 
 void Clock::followSystem() {
     const std::lock_guard lock(state.mutex);
-    state.processorOffset = currentProcessorTime() - systemProcessorTime();
+    const Reading reading = currentReading();
+    const Reading system = systemReading();
+    state.offset = {reading.monotonic - system.monotonic, reading.processor - system.processor};
     state.frozen = false;
 }
 

@@ -14,8 +14,9 @@ public:
     /// Wall time in whole seconds since the Unix epoch.
     static int64_t now();
     static int64_t nowMicroseconds();
-    /// Seconds of processor time that the process has used; never goes back. A frozen clock counts every advance as
-    /// processor time.
+    /// Seconds from an arbitrary start; never goes back.
+    static double monotonic();
+    /// Seconds of processor time that the process has used. A frozen clock counts every advance as processor time.
     static double processorTime();
 
     /// The calendar fields of a wall time, in the local time zone.
