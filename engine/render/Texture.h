@@ -22,7 +22,8 @@ enum class PixelFormat {
 class Texture : public Ref {
 public:
     /// A PNG or JPEG file at the director's content scale; null, with a log line, when it is missing or damaged.
-    /// Most callers want the shared copy from TextureCache.
+    /// The file is read again whenever the driver's copy must be made. Most callers want the shared copy from
+    /// TextureCache.
     static Texture* createFromFile(std::string_view file, PixelFormat format = PixelFormat::kAutomatic);
     /// From pixels with straight alpha, at the director's content scale.
     static Texture* createFromImage(Image image);
@@ -37,6 +38,11 @@ public:
 
     /// For the Gpu: brings the driver's copy up to date and returns its handle.
     unsigned prepare(Gpu& gpu);
+    /// The driver memory that `unload` gives back: none for a picture that exists only in the driver, such as one
+    /// that is drawn into.
+    virtual size_t getReloadableBytes() const { return 0; }
+    /// For the Gpu: frees the driver's copy of a reloadable picture, which the next `prepare` makes again.
+    void unload(Gpu& gpu);
 
 protected:
     Texture(PixelSize pixels, float pixelsPerPoint, std::string name = {});

@@ -13,8 +13,15 @@ Texture* TextureCache::addImage(std::string_view file, PixelFormat format) {
     std::string path = files::find(file);
     if (const auto found = textures_.find(path); found != textures_.end()) return found->second;
 
-    Texture* texture = Texture::createFromFile(file, format);
-    if (texture) textures_.emplace(std::move(path), texture);
+    // A sheet dropped from the cache while sprites still show it is taken back, not decoded a second time.
+    WeakPtr<Texture>& alive = alive_[path];
+    Texture* texture = alive ? alive.get() : Texture::createFromFile(file, format);
+    if (!texture) {
+        alive_.erase(path);
+        return nullptr;
+    }
+    alive = texture;
+    textures_.emplace(std::move(path), texture);
     return texture;
 }
 
@@ -25,6 +32,11 @@ Texture* TextureCache::getTexture(std::string_view file) const {
 
 void TextureCache::removeTexture(std::string_view file) {
     textures_.erase(files::find(file));
+}
+
+void TextureCache::removeAllTextures() {
+    textures_.clear();
+    alive_.clear();
 }
 
 void TextureCache::removeUnusedTextures() {

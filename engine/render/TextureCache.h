@@ -8,7 +8,8 @@
 
 namespace engine {
 
-/// Shares one texture per image file. Sprites and frames keep their textures after these leave the cache.
+/// Shares one texture per image file. Sprites and frames keep their textures after these leave the cache, and a file
+/// whose texture is still alive gets that texture back rather than a second copy.
 class TextureCache {
 public:
     static TextureCache* getInstance();
@@ -21,13 +22,13 @@ public:
     void removeTexture(std::string_view file);
     /// Drops the textures that nothing else holds.
     void removeUnusedTextures();
-    void removeAllTextures() { textures_.clear(); }
-    size_t count() const { return textures_.size(); }
+    void removeAllTextures();
 
 private:
     TextureCache() = default;
 
     std::unordered_map<std::string, RefPtr<Texture>> textures_;  // By full path.
+    std::unordered_map<std::string, WeakPtr<Texture>> alive_;    // Every texture made from a file, by full path.
 };
 
 }  // namespace engine
