@@ -262,7 +262,9 @@ void HeroScene::onLoadUser(const Reply& reply) {
     LoadingLayer::getInstance()->finishLoading(enterMainScene);
 }
 
+// The start is over; the next one is the player's.
 void HeroScene::giveUpLoading(int code) {
+    startAfterLogin_ = false;
     LoadingLayer::getInstance()->hide();
     NetManager::handleErrorMessage(code);
 }

@@ -27,7 +27,7 @@ constexpr float kMessageInterval = 5;
 bool isWholeList(const Reply& reply) {
     const int code = reply.code(kCountField + 1);
     if (code == Reply::kNetworkFailure) NetManager::handleErrorMessage(code);
-    return code == Reply::kSuccess && reply.count(kCountField) == reply.integer(kCountField);
+    return code == Reply::kSuccess && reply.holdsWholeList(kCountField);
 }
 
 template <class Unit>

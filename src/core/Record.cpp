@@ -46,6 +46,12 @@ std::vector<std::string> Record::list(int countField) const {
     return {first, first + entries};
 }
 
+bool Record::holdsWholeList(int countField) const {
+    const std::string& written = text(countField);
+    const bool number = !written.empty() && std::ranges::all_of(written, [](char c) { return c >= '0' && c <= '9'; });
+    return number && count(countField) == integer(countField);
+}
+
 std::vector<int> Record::integers() const {
     std::vector<int> values;
     for (const std::string& field : fields_) values.push_back(engine::toInt(field));

@@ -33,6 +33,9 @@ public:
     int countFrom(int countField, int firstField, int width = 1) const;
     /// The fields that the count in `countField` announces, as far as they arrived.
     std::vector<std::string> list(int countField) const;
+    /// The count in `countField` is written as a number, and every entry that it announces arrived. A count that is no
+    /// number would read as an empty list, and the fields after it as something else.
+    bool holdsWholeList(int countField) const;
 
     const std::vector<std::string>& texts() const { return fields_; }
     std::vector<int> integers() const;

@@ -30,6 +30,15 @@ int UnitKind::count() const {
     return isHero_ ? player()->getHeroNum() : player()->getSoldierNum();
 }
 
+void UnitKind::reloadLater() const {
+    isHero_ ? player()->setHeroDirty(true) : player()->setSoldierDirty(true);
+}
+
+bool UnitKind::isStale() const {
+    const bool dirty = isHero_ ? player()->getHeroDirty() : player()->getSoldierDirty();
+    return dirty || count() != std::ssize(roster());
+}
+
 int UnitKind::capacity() const {
     return isHero_ ? player()->getHeroLimit() : player()->getSoldierLimit();
 }

@@ -26,6 +26,11 @@ public:
     Units roster() const;
     /// The number that the account owns, which runs ahead of the roster after a reward.
     int count() const;
+    /// After a command on the roster that was refused or whose answer could not be read: the server may have carried
+    /// it out all the same, so the roster is loaded again before it is shown.
+    void reloadLater() const;
+    /// The roster lacks units or may hold some that are gone.
+    bool isStale() const;
     int capacity() const;
     void remove(const Units& units) const;
     bool isInTeam(UnitModel* unit, int team) const;

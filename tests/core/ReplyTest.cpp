@@ -31,6 +31,14 @@ TEST(ReplyTest, CountsAreHeldToWhatArrived) {
     EXPECT_EQ(Reply::parse("0;3;skipped;a;b").countFrom(1, 3), 2);
 }
 
+TEST(ReplyTest, AWholeListHasANumberForItsCount) {
+    for (const char* whole : {"0;2;a;b;7", "0;0;7", "0;0"}) EXPECT_TRUE(Reply::parse(whole).holdsWholeList(1)) << whole;
+    for (const char* broken :
+         {"0;3;a;b", "0;x;7", "0;;7", "0;-1;7", "0;+1;a", "0; 1;a", "0;99999999999999999999;a", "0"}) {
+        EXPECT_FALSE(Reply::parse(broken).holdsWholeList(1)) << broken;
+    }
+}
+
 TEST(FormatTest, FollowsPrintf) {
     EXPECT_EQ(formatText("%02d:%-3d|%ld %lld %x", 5, 7, -1L, int64_t{1} << 40, 255), "05:7  |-1 1099511627776 ff");
     EXPECT_EQ(formatText("%.1f%% %s %c", 12.34f, std::string("up"), '!'), "12.3% up !");

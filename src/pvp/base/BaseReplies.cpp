@@ -6,7 +6,7 @@
 #include "model/pvp/TowerModel.h"
 
 std::optional<std::vector<std::string>> takeWholeList(const Record& reply, int& field) {
-    if (!reply.has(field) || reply.count(field) != reply.integer(field)) return std::nullopt;
+    if (!reply.holdsWholeList(field)) return std::nullopt;
     std::vector<std::string> list = reply.list(field);
     field += 1 + static_cast<int>(list.size());
     return list;

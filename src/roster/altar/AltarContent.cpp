@@ -44,7 +44,7 @@ const char* titleKey(Role role, bool forHeroes) {
 
 bool isRosterStale(ALTAR_STATE state) {
     const UnitKind kind = kindOf(state);
-    return roleOf(state) != Role::kSimpleDetail && kind.count() != std::ssize(kind.roster());
+    return roleOf(state) != Role::kSimpleDetail && kind.isStale();
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ void SalePage::onSaleReply(const Reply& reply) {
     stopReplies(terms.command, this);
     if (!acceptReply(reply, kGoldField + 1)) {
         if (reply.code(kGoldField + 1) != Reply::kNetworkFailure) showTip(terms.refused);
-        return;
+        return kind_.reloadLater();
     }
 
     Player* player = Player::getInstance();

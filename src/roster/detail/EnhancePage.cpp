@@ -186,6 +186,7 @@ void EnhancePage::enhance() {
 void EnhancePage::onEnhance(const Reply& reply) {
     stopReplies(variantOf(kind()).command, this);
     const int code = reply.code(kFieldCount);
+    if (code != Reply::kSuccess) kind().reloadLater();
     if (code == Reply::kNetworkFailure) {
         NetManager::handleErrorMessage(code);
         return;

@@ -177,7 +177,7 @@ bool SacrificePage::accept(const Reply& reply, int fieldCount) {
 void SacrificePage::onSacrifice(const Reply& reply) {
     stopReplies(variant_.command, this);
     sacrificeButton_->enable();
-    if (!accept(reply, kFieldCount)) return;
+    if (!accept(reply, kFieldCount)) return kind().reloadLater();
     Player::getInstance()->setGold(reply.integer(kGoldField));
     applyGain(reply.integer(kLevelField), reply.integer(kExpField));
     onSacrificed();

@@ -7,6 +7,7 @@
 #include "engine/scene/Director.h"
 #include "engine/widgets/MessageBox.h"
 #include "model/Player.h"
+#include "roster/UnitKind.h"
 #include "roster/team/TeamItem.h"
 #include "roster/team/TeamLineup.h"
 #include "roster/team/TeamPanel.h"
@@ -51,11 +52,6 @@ void reportInLesson(int step) {
 
 void reportToTeamsGuide(int step) {
     if (GuideManager::inFuncGuide(kTeamsGuide)) GuideManager::getInstance()->playFuncStep(step);
-}
-
-// The tutorial's next steps rely on the saved team.
-bool isComplete(const Array* units, int owned) {
-    return units && units->count() == owned;
 }
 
 void pulse(Node* node) {
@@ -122,14 +118,13 @@ void TeamContent::exit(ContentView* /*next*/) {
 }
 
 void TeamContent::loadRoster() {
-    const Player* player = Player::getInstance();
-    if (isComplete(player->getHeros(), player->getHeroNum())) {
+    if (!UnitKind::heroes().isStale()) {
         createHeroPage();
     } else {
         heroesLoaded_ = subscribe(events::kHeroLoaded, {this, &TeamContent::createHeroPage});
         sendCommand(commands::kLoadHero);
     }
-    if (isComplete(player->getSoldiers(), player->getSoldierNum())) {
+    if (!UnitKind::soldiers().isStale()) {
         createSoldierPage();
     } else {
         soldiersLoaded_ = subscribe(events::kSoldierLoaded, {this, &TeamContent::createSoldierPage});
