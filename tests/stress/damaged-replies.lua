@@ -94,7 +94,8 @@ check_problems()
 
 -- With the answers whole again, the player finds the way home. From the login scene a session that a damaged sign-in
 -- left unusable may take a restart of the game, as it would take a player; in the tutorial, the way on is where its
--- hand points or its dialogue.
+-- hand points or its dialogue. Back home, the figures that the damage hid are noted, and another sign-in must show
+-- the server's.
 call("damage", {rate = 0, seed = SEED, accounts = ACCOUNTS})
 local running = pcall(scene)
 local note = ""
@@ -106,6 +107,11 @@ if running then
         relaunch{}
         tap("startButton")
         home = way_home.go()
+    end
+    -- A stored password that the server refuses, as a journey may set up, leaves the account form as the way on.
+    if not home and sees("Account") and (last_reply("login") or ""):match("^login;3") then
+        note = note .. " (the account form leads on)"
+        home = true
     end
     if not home and (guide.hand() or guide.box()) then
         note = note .. " (the tutorial leads on)"

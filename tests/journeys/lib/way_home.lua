@@ -2,8 +2,9 @@
 
 local way_home = {}
 
-local WAYS_BACK = {"Quit Battle", "confirmMenu", "closeBtn", "close", "Close", "Cancel", "cancel", "back", "chapterBack",
-                   "confirmBack", "backHome", "done", "lottery0", "Confirm", "OK", "Return", "startButton"}
+local WAYS_BACK = {"Quit Battle", "confirmMenu", "closeBtn", "close", "Close", "Cancel", "cancel", "cancelBtn", "back",
+                   "chapterBack", "confirmBack", "backHome", "done", "lottery0", "Confirm", "OK", "Return",
+                   "startButton"}
 
 function way_home.at_home()
     return scene() == "MainScene" and sees("campaignBtn") and sees("gold")
