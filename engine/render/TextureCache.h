@@ -23,7 +23,6 @@ public:
     /// Drops the textures that nothing else holds.
     void removeUnusedTextures();
     void removeAllTextures();
-    size_t count() const { return textures_.size(); }
 
 private:
     TextureCache() = default;
