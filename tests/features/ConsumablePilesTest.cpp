@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+#include <numeric>
+
 #include "engine/values/Array.h"
 #include "features/bag/ConsumablePiles.h"
 #include "model/bag/Consumable.h"
@@ -24,6 +27,9 @@ TEST_F(ConsumablePilesTest, AnAmountMakesFullPilesAndThenTheRest) {
     EXPECT_THAT(consumable_piles::split(25, 10), ElementsAre(10, 10, 5));
     EXPECT_THAT(consumable_piles::split(10, 10), ElementsAre(10));
     EXPECT_THAT(consumable_piles::split(0, 10), IsEmpty());
+    const std::vector<int> huge = consumable_piles::split(std::numeric_limits<int>::max(), 99);
+    EXPECT_EQ(huge.size(), 100);
+    EXPECT_EQ(std::accumulate(huge.begin(), huge.end(), int64_t{0}), std::numeric_limits<int>::max());
 }
 
 TEST_F(ConsumablePilesTest, AChestPairsWithTheNextKey) {

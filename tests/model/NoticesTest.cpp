@@ -94,7 +94,8 @@ TEST_F(NoticesTest, EachActivitysScriptDecidesWhetherItIsOnAndGetsItsReplies) {
                    "function act75_onLoadAct(_, reply) heard = 'load ' .. reply:count() end\n"
                    "function act75_onAct(_, reply) heard = 'act ' .. reply:count() end");
     const RefPtr<ActivitiesManager> acts = construct<ActivitiesManager>();
-    acts->prepareActs(Reply::parse("0;2;73,1000;75,200,900").fields(), 1);
+    // An id that no script answers to, as from a garbled reply, is passed over.
+    acts->prepareActs(Reply::parse("0;3;73,1000;75,200,900;2147483647,5").fields(), 1);
 
     acts->loadAllAct();
     EXPECT_EQ(answer("loadact;0;75;x"), "loadact;75");

@@ -86,7 +86,10 @@ local function sign_in_again()
     return true
 end
 
-call("damage", {rate = RATE, seed = SEED, accounts = ACCOUNTS, spared = SPARED})
+-- The dice differ with the journey too, so that one seed does not give every journey the same first damage.
+local DICE = SEED
+for index = 1, #JOURNEY do DICE = (DICE * 31 + JOURNEY:byte(index)) % 2147483647 end
+call("damage", {rate = RATE, seed = DICE, accounts = ACCOUNTS, spared = SPARED})
 local file = call("folders").source .. "/tests/journeys/" .. JOURNEY .. ".lua"
 local passed, failure = pcall(assert(loadfile(file)))
 if not passed and matches(tostring(failure), LOST_GAME, true) then fail(tostring(failure)) end
@@ -96,7 +99,7 @@ check_problems()
 -- left unusable may take a restart of the game, as it would take a player; in the tutorial, the way on is where its
 -- hand points or its dialogue. Back home, the figures that the damage hid are noted, and another sign-in must show
 -- the server's.
-call("damage", {rate = 0, seed = SEED, accounts = ACCOUNTS})
+call("damage", {rate = 0, seed = DICE, accounts = ACCOUNTS})
 local running = pcall(scene)
 local note = ""
 if running then

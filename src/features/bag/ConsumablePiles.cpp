@@ -15,6 +15,9 @@ namespace consumable_piles {
 
 namespace {
 constexpr int kStarWeight = 1000;
+// More than a bag can hold; an amount beyond it, as from a garbled reply, goes into the last pile rather than into
+// millions of cells.
+constexpr size_t kMostPiles = 100;
 
 bool owns(const Array* consumables, int mid) {
     return consumables->find<Consumable>(
@@ -28,7 +31,9 @@ int pileSize() {
 
 std::vector<int> split(int amount, int size) {
     std::vector<int> piles;
-    for (int remaining = amount; remaining > 0; remaining -= size) piles.push_back(std::min(remaining, size));
+    for (int remaining = amount; remaining > 0; remaining -= piles.back()) {
+        piles.push_back(piles.size() + 1 == kMostPiles ? remaining : std::min(remaining, size));
+    }
     return piles;
 }
 

@@ -7,6 +7,8 @@
 #include "core/NetManager.h"
 #include "core/Singleton.h"
 #include "core/Utils.h"
+#include "engine/base/Log.h"
+#include "engine/services/Files.h"
 #include "engine/values/Values.h"
 
 namespace {
@@ -72,6 +74,11 @@ void ActivitiesManager::loadAllAct() {
     valid_->clear();
     // A script may call back into the manager, so the loops run over copies.
     for (const int id : std::vector<int>(announced_)) {
+        // An id that no script answers to, as from a garbled reply, is no activity that could be shown.
+        if (!engine::files::exists(scriptFile(id))) {
+            engine::log::warning("activities", "there is no script for the activity {}", id);
+            continue;
+        }
         const LuaDelegate::Args args{{this, kScriptType}, {windows_->at(endKey(id)), "Integer"}};
         if (LuaDelegate::lua_direct_call_ret_int_func(scriptFile(id), scriptFunction(id, "_isValid"), args) > 0) {
             valid_->setInteger(id, id);
