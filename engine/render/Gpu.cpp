@@ -260,8 +260,8 @@ void Gpu::makeRoomFor(const Renderer& frame) {
         }
     }
     std::ranges::sort(arriving);
-    const auto [end, last] = std::ranges::unique(arriving);
-    arriving.erase(end, last);
+    // Not std::ranges::unique: clang 14, which the fuzzing build uses, cannot build it with this standard library.
+    arriving.erase(std::unique(arriving.begin(), arriving.end()), arriving.end());
     size_t needed = 0;
     for (Texture* texture : arriving) needed += texture->getReloadableBytes();
 
