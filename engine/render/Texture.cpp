@@ -69,18 +69,27 @@ private:
 }  // namespace
 
 Texture* Texture::createFromFile(std::string_view file, PixelFormat format) {
-    std::optional<std::string> bytes = files::read(file);
-    if (!bytes) {
+    return createFromFile(file, readFile(files::find(file)), format);
+}
+
+Texture* Texture::createFromFile(std::string_view file, File read, PixelFormat format) {
+    if (!read.bytes) {
         // Only a warning: callers try names that they have a stand-in for.
         log::warning(kLogTag, "there is no image {}", file);
         return nullptr;
     }
-    const std::optional<PixelSize> size = Image::measure(*bytes);
-    if (!size) {
+    if (!read.size) {
         log::error(kLogTag, "{} is not a whole PNG or JPEG image", file);
         return nullptr;
     }
-    return construct<FileTexture>(file, *size, std::move(*bytes), format);
+    return construct<FileTexture>(file, *read.size, std::move(*read.bytes), format);
+}
+
+Texture::File Texture::readFile(std::string path) {
+    File read{std::move(path)};
+    if (!read.path.empty()) read.bytes = files::read(read.path);
+    if (read.bytes) read.size = Image::measure(*read.bytes);
+    return read;
 }
 
 Texture* Texture::createFromImage(Image image) {

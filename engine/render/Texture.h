@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,9 +22,22 @@ enum class PixelFormat {
 /// when first rasterised.
 class Texture : public Ref {
 public:
+    /// What `createFromFile` learns from the file before it makes the texture.
+    struct File {
+        /// Empty when there is no such file; then there are no bytes.
+        std::string path;
+        std::optional<std::string> bytes;
+        /// None when the bytes are not a whole PNG or JPEG image.
+        std::optional<PixelSize> size;
+    };
+
     /// A PNG or JPEG file at the director's content scale; null, with a log line, when it is missing or damaged.
     /// Most callers want the shared copy from TextureCache.
     static Texture* createFromFile(std::string_view file, PixelFormat format = PixelFormat::kAutomatic);
+    /// The same from a file that `readFile` read beforehand.
+    static Texture* createFromFile(std::string_view file, File read, PixelFormat format = PixelFormat::kAutomatic);
+    /// Reads and checks the file at a full path, or none at an empty one. Any thread may call it.
+    static File readFile(std::string path);
     /// From pixels with straight alpha, at the director's content scale.
     static Texture* createFromImage(Image image);
     ~Texture() override;

@@ -10,10 +10,15 @@ TextureCache* TextureCache::getInstance() {
 }
 
 Texture* TextureCache::addImage(std::string_view file, PixelFormat format) {
+    return addImage(file, format, {});
+}
+
+Texture* TextureCache::addImage(std::string_view file, PixelFormat format, Texture::File read) {
     std::string path = files::find(file);
     if (const auto found = textures_.find(path); found != textures_.end()) return found->second;
 
-    Texture* texture = Texture::createFromFile(file, format);
+    Texture* texture = read.path == path && !path.empty() ? Texture::createFromFile(file, std::move(read), format)
+                                                          : Texture::createFromFile(file, format);
     if (texture) textures_.emplace(std::move(path), texture);
     return texture;
 }

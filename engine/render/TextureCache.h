@@ -15,6 +15,8 @@ public:
 
     /// The file's texture, loaded in that format if need be; null when the file is missing or damaged.
     Texture* addImage(std::string_view file, PixelFormat format = PixelFormat::kAutomatic);
+    /// The same, taking the file as `Texture::readFile` found it beforehand when the texture is not here yet.
+    Texture* addImage(std::string_view file, PixelFormat format, Texture::File read);
     /// Null unless the file's texture is in the cache.
     Texture* getTexture(std::string_view file) const;
 

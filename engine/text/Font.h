@@ -34,7 +34,9 @@ public:
     /// failing that one which has plausible measures and draws nothing.
     static Font& get(std::string_view file);
 
-    explicit Font(std::string bytes = {});
+    /// No glyphs without a path. The face reads the file as it needs it, which saves reading the whole of a large
+    /// CJK font at start; files are replaced, never rewritten, so it stays the file that was opened.
+    explicit Font(const std::string& path = {});
     ~Font();
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
@@ -49,7 +51,6 @@ public:
 private:
     float extraWeight(char32_t code) const;
 
-    std::string bytes_;
     FT_FaceRec_* face_ = nullptr;
     float ascent_ = 0.93f;
     float descent_ = 0.24f;

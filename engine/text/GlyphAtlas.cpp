@@ -43,7 +43,7 @@ GlyphBitmap grow(const GlyphBitmap& glyph, float radius) {
 /// A texture that is filled with white glyphs, shelf by shelf.
 class GlyphPage : public Texture {
 public:
-    GlyphPage() : Texture({kPageSide, kPageSide}, 1), image_(kPageSide, kPageSide) {}
+    GlyphPage() : Texture({kPageSide, kPageSide}, 1) {}
 
     /// Where the glyph went, margin included, in pixels from the top left; nothing when the page is full.
     std::optional<Rect> add(const GlyphBitmap& glyph) {
@@ -54,6 +54,7 @@ public:
             shelfTop_ = shelfBottom_;
         }
         if (width > kPageSide || shelfTop_ + height > kPageSide) return std::nullopt;
+        holdRows(shelfTop_ + height + kMargin);
 
         auto coverage = glyph.coverage.begin();
         for (int y = 0; y < glyph.height; ++y) {
@@ -69,12 +70,22 @@ public:
     }
 
 private:
+    /// The pixels reach only as far down as the glyphs, and a row beyond, which a glyph drawn larger than its pixels
+    /// may blend in: a new page costs little, and so does its first upload.
+    void holdRows(int rows) {
+        rows = std::min(rows, kPageSide);
+        if (rows <= image_.getHeight()) return;
+        Image taller(kPageSide, std::min(std::max(rows, 2 * image_.getHeight()), kPageSide));
+        std::ranges::copy(image_.pixels(), taller.pixels().begin());
+        image_ = std::move(taller);
+    }
+
     void upload(Gpu& gpu, unsigned handle, bool isNew) override {
         if (isNew) {
-            gpu.setPixels(handle, image_.getSize(), image_.pixels().data());
-        } else {
-            gpu.updateRows(handle, image_, settledRows_, shelfBottom_ - settledRows_);
+            gpu.setPixels(handle, getPixelSize(), nullptr);
+            settledRows_ = 0;
         }
+        gpu.updateRows(handle, image_, settledRows_, std::min(shelfBottom_ + kMargin, kPageSide) - settledRows_);
         settledRows_ = shelfTop_;
     }
 

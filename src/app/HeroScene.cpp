@@ -30,7 +30,7 @@ constexpr int kNotAuthorised = 7;
 /// memory.
 constexpr auto kFull = engine::PixelFormat::kAutomatic;
 constexpr auto kHalf = engine::PixelFormat::kRgba4444;
-constexpr std::array<std::pair<const char*, engine::PixelFormat>, 13> kSharedSheets{{
+constexpr std::array<SpriteFrameCache::SheetFile, 13> kSharedSheets{{
     {"ui_full_hd.plist", kFull},
     {"ui_main_part.plist", kFull},
     {"ui_half_hd.plist", kHalf},
@@ -100,6 +100,8 @@ void HeroScene::onEnter() {
     AudioUtils::playOutSceneBG();
     Layer::onEnter();
     MainScene::destroy();
+    // A platform that is ready at once need not wait for the poll's first tick.
+    if (isScheduled(&HeroScene::checkPrepareState)) checkPrepareState();
 }
 
 void HeroScene::checkPrepareState() {
@@ -116,7 +118,7 @@ void HeroScene::loadAssets() {
 
 void HeroScene::onAssetsLoaded() {
     PlatformManager::getInstance()->hideToolbar();
-    for (const auto& [sheet, format] : kSharedSheets) SpriteFrameCache::getInstance()->addSheet(sheet, format);
+    SpriteFrameCache::getInstance()->addSheets(kSharedSheets);
     initMainMenu();
     loadServers();
     PlatformManager::getInstance()->preLogin();
