@@ -72,7 +72,6 @@ private:
 };
 
 Client& client() {
-    prepareTransfers();
     static Client instance;
     return instance;
 }

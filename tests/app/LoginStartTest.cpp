@@ -3,6 +3,7 @@
 #include "app/HeroScene.h"
 #include "core/PlatformManager.h"
 #include "engine/services/AssetUpdater.h"
+#include "engine/services/Http.h"
 #include "engine/services/Settings.h"
 #include "tests/core/CoreTest.h"
 
@@ -24,7 +25,11 @@ public:
 class LoginStartTest : public CoreTest {
 protected:
     LoginStartTest() { PlatformManager::setOverride(&platform_); }
-    ~LoginStartTest() override { PlatformManager::setOverride(nullptr); }
+    ~LoginStartTest() override {
+        // The asset update's request must not outlive the test: a worker may still be loading the HTTP library.
+        engine::http::cancelAll();
+        PlatformManager::setOverride(nullptr);
+    }
 
     // The asset update stores the client's version first thing, in a home that has none.
     static bool updateStarted() { return settings::getInteger(engine::AssetUpdater::kVersionKey, -1) != -1; }
