@@ -208,6 +208,14 @@ void Gpu::drawIntoTexture(unsigned texture, PixelSize size, const Renderer& fram
 
 // Preparing a render target's texture draws into it, so this comes before any state of the frame is set.
 void Gpu::prepareTextures(const Renderer& frame) {
+    // Pictures new to the driver are decoded side by side, the first of them on this thread.
+    const Texture* first = nullptr;
+    for (const Renderer::Batch& batch : frame.getBatches()) {
+        Texture* texture = batch.material.texture;
+        if (!texture || !texture->needsUpload(*this)) continue;
+        if (!first) first = texture;
+        if (texture != first) texture->prepareAhead(*this);
+    }
     for (const Renderer::Batch& batch : frame.getBatches()) {
         if (batch.material.texture) batch.material.texture->prepare(*this);
     }

@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <future>
 #include <span>
 #include <vector>
 
@@ -34,13 +35,19 @@ public:
         : Texture(size, contentScale(), std::string(name)), bytes_(std::move(bytes)), format_(format) {}
 
 private:
+    void startUpload() override {
+        // Without a thread to spare, the upload decodes as before.
+        if (!decoded_.valid()) {
+            decoded_ = std::async(std::launch::async | std::launch::deferred, &decode, std::string_view(bytes_));
+        }
+    }
+
     void upload(Gpu& gpu, unsigned handle, bool /*isNew*/) override {
-        std::optional<Image> image = Image::decode(bytes_);
+        std::optional<Image> image = decoded_.valid() ? decoded_.get() : decode(bytes_);
         if (!image) {
             log::error(kLogTag, "cannot decode {}", getName());
             image.emplace(1, 1);
         }
-        image->premultiplyAlpha();
         if (format_ == PixelFormat::kRgba4444) {
             gpu.setPixels4444(handle, image->getSize(), toRgba4444(image->pixels()).data());
         } else {
@@ -48,8 +55,17 @@ private:
         }
     }
 
+    /// Any thread may do this.
+    static std::optional<Image> decode(std::string_view bytes) {
+        std::optional<Image> image = Image::decode(bytes);
+        if (image) image->premultiplyAlpha();
+        return image;
+    }
+
     std::string bytes_;
     PixelFormat format_;
+    /// Declared after the bytes, so that a decoding still under way ends before they go.
+    std::future<std::optional<Image>> decoded_;
 };
 
 class ImageTexture : public Texture {
@@ -102,6 +118,14 @@ Texture::Texture(PixelSize pixels, float pixelsPerPoint, std::string name)
 Texture::~Texture() {
     Gpu* gpu = Gpu::getCurrent();
     if (gpu && gpu->getId() == gpuId_) gpu->deleteTexture(handle_);
+}
+
+bool Texture::needsUpload(const Gpu& gpu) const {
+    return stale_ || gpuId_ != gpu.getId();
+}
+
+void Texture::prepareAhead(const Gpu& gpu) {
+    if (needsUpload(gpu)) startUpload();
 }
 
 unsigned Texture::prepare(Gpu& gpu) {

@@ -51,12 +51,19 @@ public:
 
     /// For the Gpu: brings the driver's copy up to date and returns its handle.
     unsigned prepare(Gpu& gpu);
+    /// For the Gpu: whether `prepare` has to upload.
+    bool needsUpload(const Gpu& gpu) const;
+    /// For the Gpu, before `prepare`: starts on a worker thread what the upload can do there, so that several pictures
+    /// of a frame are decoded side by side.
+    void prepareAhead(const Gpu& gpu);
 
 protected:
     Texture(PixelSize pixels, float pixelsPerPoint, std::string name = {});
 
     /// Writes the content to the driver's texture, which has no storage yet when `isNew`.
     virtual void upload(Gpu& gpu, unsigned handle, bool isNew) = 0;
+    /// Starts work that the next `upload` needs, on a worker thread. By default there is none.
+    virtual void startUpload() {}
     /// Asks for another `upload` before the next use.
     void invalidate() { stale_ = true; }
 
