@@ -92,6 +92,8 @@ std::optional<Image> Image::decode(std::string_view bytes) {
     const std::optional<PixelSize> size = measure(bytes);
     if (!size) return std::nullopt;
 
+    // The decoders set themselves up on first use, which two threads must not do at once.
+    [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     Surface surface(IMG_Load_RW(stream, SDL_TRUE), SDL_FreeSurface);
     // Only a palette needs a surface of its own to be converted; other pixels go straight into the image.

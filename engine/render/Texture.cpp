@@ -31,8 +31,22 @@ std::vector<uint16_t> toRgba4444(std::span<const Color> pixels) {
 /// Keeps the file's bytes, which are far smaller than its pixels, and which an asset update cannot take away.
 class FileTexture : public Texture {
 public:
-    FileTexture(std::string_view name, PixelSize size, std::string bytes, PixelFormat format)
-        : Texture(size, contentScale(), std::string(name)), bytes_(std::move(bytes)), format_(format) {}
+    FileTexture(std::string_view name, PixelSize size, std::string bytes, PixelFormat format,
+                std::optional<Image> pixels)
+        : Texture(size, contentScale(), std::string(name)), bytes_(std::move(bytes)), format_(format) {
+        if (pixels) {
+            std::promise<std::optional<Image>> decoded;
+            decoded.set_value(std::move(pixels));
+            decoded_ = decoded.get_future();
+        }
+    }
+
+    /// Any thread may do this.
+    static std::optional<Image> decode(std::string_view bytes) {
+        std::optional<Image> image = Image::decode(bytes);
+        if (image) image->premultiplyAlpha();
+        return image;
+    }
 
 private:
     void startUpload() override {
@@ -53,13 +67,6 @@ private:
         } else {
             gpu.setPixels(handle, image->getSize(), image->pixels().data());
         }
-    }
-
-    /// Any thread may do this.
-    static std::optional<Image> decode(std::string_view bytes) {
-        std::optional<Image> image = Image::decode(bytes);
-        if (image) image->premultiplyAlpha();
-        return image;
     }
 
     std::string bytes_;
@@ -98,13 +105,14 @@ Texture* Texture::createFromFile(std::string_view file, File read, PixelFormat f
         log::error(kLogTag, "{} is not a whole PNG or JPEG image", file);
         return nullptr;
     }
-    return construct<FileTexture>(file, *read.size, std::move(*read.bytes), format);
+    return construct<FileTexture>(file, *read.size, std::move(*read.bytes), format, std::move(read.pixels));
 }
 
-Texture::File Texture::readFile(std::string path) {
+Texture::File Texture::readFile(std::string path, bool decode) {
     File read{std::move(path)};
     if (!read.path.empty()) read.bytes = files::read(read.path);
     if (read.bytes) read.size = Image::measure(*read.bytes);
+    if (read.size && decode) read.pixels = FileTexture::decode(*read.bytes);
     return read;
 }
 

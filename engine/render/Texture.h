@@ -29,6 +29,8 @@ public:
         std::optional<std::string> bytes;
         /// None when the bytes are not a whole PNG or JPEG image.
         std::optional<PixelSize> size;
+        /// Decoded, with premultiplied alpha, when they were read to be shown soon; the first upload takes them.
+        std::optional<Image> pixels;
     };
 
     /// A PNG or JPEG file at the director's content scale; null, with a log line, when it is missing or damaged.
@@ -36,8 +38,9 @@ public:
     static Texture* createFromFile(std::string_view file, PixelFormat format = PixelFormat::kAutomatic);
     /// The same from a file that `readFile` read beforehand.
     static Texture* createFromFile(std::string_view file, File read, PixelFormat format = PixelFormat::kAutomatic);
-    /// Reads and checks the file at a full path, or none at an empty one. Any thread may call it.
-    static File readFile(std::string path);
+    /// Reads and checks the file at a full path, or none at an empty one, and decodes it if asked. Any thread may
+    /// call it.
+    static File readFile(std::string path, bool decode = false);
     /// From pixels with straight alpha, at the director's content scale.
     static Texture* createFromImage(Image image);
     ~Texture() override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -17,19 +18,25 @@ public:
     Texture* addImage(std::string_view file, PixelFormat format = PixelFormat::kAutomatic);
     /// The same, taking the file as `Texture::readFile` found it beforehand when the texture is not here yet.
     Texture* addImage(std::string_view file, PixelFormat format, Texture::File read);
+    /// Reads and decodes the file on a worker thread, for an `addImage` to come: for pictures to be shown soon. The
+    /// work is dropped when the search paths change first.
+    void preload(std::string_view file);
     /// Null unless the file's texture is in the cache.
     Texture* getTexture(std::string_view file) const;
 
     void removeTexture(std::string_view file);
     /// Drops the textures that nothing else holds.
     void removeUnusedTextures();
-    void removeAllTextures() { textures_.clear(); }
+    void removeAllTextures();
     size_t count() const { return textures_.size(); }
 
 private:
     TextureCache() = default;
+    void dropStalePreloads();
 
-    std::unordered_map<std::string, RefPtr<Texture>> textures_;  // By full path.
+    std::unordered_map<std::string, RefPtr<Texture>> textures_;             // By full path.
+    std::unordered_map<std::string, std::future<Texture::File>> preloads_;  // By full path.
+    unsigned preloadsVersion_ = 0;                                          // Of the search paths that found them.
 };
 
 }  // namespace engine

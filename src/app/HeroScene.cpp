@@ -14,6 +14,7 @@
 #include "core/Toast.h"
 #include "engine/events/Event.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/values/Values.h"
 #include "model/Player.h"
@@ -23,6 +24,7 @@
 
 namespace {
 
+constexpr const char* kBackground = "ul_background.jpg";
 constexpr int kNoCharacter = 5;
 constexpr int kNotAuthorised = 7;
 
@@ -51,6 +53,11 @@ void enterMainScene() {
 }
 
 }  // namespace
+
+void HeroScene::preload() {
+    TextureCache::getInstance()->preload(kBackground);
+    preloadLogo();
+}
 
 Scene* HeroScene::scene() {
     static const RefPtr<Scene> instance = [] {
@@ -90,7 +97,7 @@ bool HeroScene::init() {
     registered_ = checkRegStatus();
 
     const Size window = winSize();
-    ui::add(this, ui::sprite("ul_background.jpg"), window.center());
+    ui::add(this, ui::sprite(kBackground), window.center());
     ui::add(this, createLogo(), {window.width / 2, window.height - 20}, anchor::kTop);
     schedule(&HeroScene::checkPrepareState, 0.1f);
     return true;
