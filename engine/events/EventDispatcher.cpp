@@ -175,11 +175,4 @@ size_t EventDispatcher::getListenerCount(std::string_view name) const {
                          [](const Listener* listener) { return !listener->owned_ || listener->owner_; });
 }
 
-void EventDispatcher::reset() {
-    fingers_.clear();
-    for (auto& entry : listeners_) {
-        while (!entry.second.empty()) removeListener(entry.second.back());
-    }
-}
-
 }  // namespace engine

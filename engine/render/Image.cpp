@@ -1,9 +1,12 @@
 #include "engine/render/Image.h"
 
 #include <SDL_image.h>
+#include <png.h>
 #include <zlib.h>
 
 #include <algorithm>
+#include <csetjmp>
+#include <cstring>
 #include <memory>
 
 #include "engine/render/Quad.h"
@@ -76,6 +79,68 @@ std::optional<PixelSize> measureJpeg(std::string_view segments) {
     return std::nullopt;
 }
 
+/// A PNG file read one row at a time. libpng reports errors by a long jump, which lands in `readBands`; no object
+/// with a destructor lives in that function's frame.
+class PngReader {
+public:
+    explicit PngReader(std::string_view bytes) : unread_(bytes) {
+        // The caller reports a broken file; warnings, such as one about an unknown chunk, change nothing.
+        png_ = png_create_read_struct(
+            PNG_LIBPNG_VER_STRING, nullptr, [](png_structp png, png_const_charp) { png_longjmp(png, 1); },
+            [](png_structp, png_const_charp) {});
+        info_ = png_ ? png_create_info_struct(png_) : nullptr;
+        if (info_) png_set_read_fn(png_, this, &PngReader::feed);
+    }
+    ~PngReader() { png_destroy_read_struct(&png_, &info_, nullptr); }
+    PngReader(const PngReader&) = delete;
+    PngReader& operator=(const PngReader&) = delete;
+
+    enum class Outcome { kRead, kInterlaced, kBroken };
+
+    /// Rows of eight-bit RGBA, whatever the file's own depth and colour type.
+    Outcome readBands(Image& band, const std::function<void(int row, Image& band)>& take) {
+        if (!info_ || setjmp(png_jmpbuf(png_))) return Outcome::kBroken;
+        return read(band, take);
+    }
+
+private:
+    Outcome read(Image& band, const std::function<void(int row, Image& band)>& take) {
+        png_read_info(png_, info_);
+        if (png_get_interlace_type(png_, info_) != PNG_INTERLACE_NONE) return Outcome::kInterlaced;
+        png_set_expand(png_);
+        png_set_strip_16(png_);
+        png_set_gray_to_rgb(png_);
+        png_set_filler(png_, 0xFF, PNG_FILLER_AFTER);
+        png_read_update_info(png_, info_);
+        const auto width = static_cast<int>(png_get_image_width(png_, info_));
+        const auto height = static_cast<int>(png_get_image_height(png_, info_));
+        if (png_get_rowbytes(png_, info_) != width * sizeof(Color)) return Outcome::kBroken;
+
+        for (int row = 0; row < height; row += band.getHeight()) {
+            if (band.getWidth() != width || row + band.getHeight() > height) {
+                band = Image(width, std::min(band.getHeight(), height - row));
+            }
+            for (int y = 0; y < band.getHeight(); ++y) {
+                png_read_row(png_, reinterpret_cast<png_bytep>(&band.at(0, y)), nullptr);
+            }
+            take(row, band);
+        }
+        png_read_end(png_, nullptr);  // Checks what follows the last row, the stream's own checksum included.
+        return Outcome::kRead;
+    }
+
+    static void feed(png_structp png, png_bytep data, size_t length) {
+        auto* reader = static_cast<PngReader*>(png_get_io_ptr(png));
+        if (length > reader->unread_.size()) png_error(png, "the file ends early");
+        std::memcpy(data, reader->unread_.data(), length);
+        reader->unread_.remove_prefix(length);
+    }
+
+    std::string_view unread_;
+    png_structp png_ = nullptr;
+    png_infop info_ = nullptr;
+};
+
 }  // namespace
 
 Image::Image(int width, int height, Color fill)
@@ -109,6 +174,19 @@ std::optional<Image> Image::decode(std::string_view bytes) {
         return std::nullopt;
     }
     return image;
+}
+
+bool Image::decodeInBands(std::string_view bytes, int rows, const std::function<void(int row, Image& band)>& take) {
+    const std::optional<PixelSize> size = measure(bytes);
+    if (!size) return false;
+    if (bytes.starts_with(kPngSignature)) {
+        Image band(size->width, std::max(rows, 1));
+        const PngReader::Outcome outcome = PngReader(bytes).readBands(band, take);
+        if (outcome != PngReader::Outcome::kInterlaced) return outcome == PngReader::Outcome::kRead;
+    }
+    std::optional<Image> whole = decode(bytes);
+    if (whole) take(0, *whole);
+    return whole.has_value();
 }
 
 bool Image::savePng(const std::string& path) const {

@@ -24,17 +24,18 @@ class Texture : public Ref {
 public:
     /// What `createFromFile` learns from the file before it makes the texture.
     struct File {
-        /// Empty when there is no such file; then there are no bytes.
+        /// Empty when there is no such file.
         std::string path;
-        std::optional<std::string> bytes;
-        /// None when the bytes are not a whole PNG or JPEG image.
+        bool found = false;
+        /// None when the file is not a whole PNG or JPEG image.
         std::optional<PixelSize> size;
-        /// Decoded, with premultiplied alpha, when they were read to be shown soon; the first upload takes them.
+        /// Decoded, with straight alpha, when it was read to be shown soon; the first upload takes them.
         std::optional<Image> pixels;
     };
 
     /// A PNG or JPEG file at the director's content scale; null, with a log line, when it is missing or damaged.
-    /// Most callers want the shared copy from TextureCache.
+    /// The file is read again whenever the driver's copy must be made. Most callers want the shared copy from
+    /// TextureCache.
     static Texture* createFromFile(std::string_view file, PixelFormat format = PixelFormat::kAutomatic);
     /// The same from a file that `readFile` read beforehand.
     static Texture* createFromFile(std::string_view file, File read, PixelFormat format = PixelFormat::kAutomatic);
@@ -54,19 +55,17 @@ public:
 
     /// For the Gpu: brings the driver's copy up to date and returns its handle.
     unsigned prepare(Gpu& gpu);
-    /// For the Gpu: whether `prepare` has to upload.
-    bool needsUpload(const Gpu& gpu) const;
-    /// For the Gpu, before `prepare`: starts on a worker thread what the upload can do there, so that several pictures
-    /// of a frame are decoded side by side.
-    void prepareAhead(const Gpu& gpu);
+    /// The driver memory that `unload` gives back: none for a picture that exists only in the driver, such as one
+    /// that is drawn into.
+    virtual size_t getReloadableBytes() const { return 0; }
+    /// For the Gpu: frees the driver's copy of a reloadable picture, which the next `prepare` makes again.
+    void unload(Gpu& gpu);
 
 protected:
     Texture(PixelSize pixels, float pixelsPerPoint, std::string name = {});
 
     /// Writes the content to the driver's texture, which has no storage yet when `isNew`.
     virtual void upload(Gpu& gpu, unsigned handle, bool isNew) = 0;
-    /// Starts work that the next `upload` needs, on a worker thread. By default there is none.
-    virtual void startUpload() {}
     /// Asks for another `upload` before the next use.
     void invalidate() { stale_ = true; }
 

@@ -19,9 +19,19 @@ Texture* TextureCache::addImage(std::string_view file, PixelFormat format, Textu
     dropStalePreloads();
     if (auto preloaded = preloads_.extract(path)) read = preloaded.mapped().get();
 
-    Texture* texture = read.path == path && !path.empty() ? Texture::createFromFile(file, std::move(read), format)
-                                                          : Texture::createFromFile(file, format);
-    if (texture) textures_.emplace(std::move(path), texture);
+    // A sheet dropped from the cache while sprites still show it is taken back, not decoded a second time.
+    WeakPtr<Texture>& alive = alive_[path];
+    Texture* texture = alive.get();
+    if (!texture) {
+        texture = read.path == path && !path.empty() ? Texture::createFromFile(file, std::move(read), format)
+                                                     : Texture::createFromFile(file, format);
+    }
+    if (!texture) {
+        alive_.erase(path);
+        return nullptr;
+    }
+    alive = texture;
+    textures_.emplace(std::move(path), texture);
     return texture;
 }
 
@@ -51,6 +61,7 @@ void TextureCache::dropStalePreloads() {
 
 void TextureCache::removeAllTextures() {
     textures_.clear();
+    alive_.clear();
     preloads_.clear();
 }
 

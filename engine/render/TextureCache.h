@@ -9,7 +9,8 @@
 
 namespace engine {
 
-/// Shares one texture per image file. Sprites and frames keep their textures after these leave the cache.
+/// Shares one texture per image file. Sprites and frames keep their textures after these leave the cache, and a file
+/// whose texture is still alive gets that texture back rather than a second copy.
 class TextureCache {
 public:
     static TextureCache* getInstance();
@@ -28,13 +29,13 @@ public:
     /// Drops the textures that nothing else holds.
     void removeUnusedTextures();
     void removeAllTextures();
-    size_t count() const { return textures_.size(); }
 
 private:
     TextureCache() = default;
     void dropStalePreloads();
 
-    std::unordered_map<std::string, RefPtr<Texture>> textures_;             // By full path.
+    std::unordered_map<std::string, RefPtr<Texture>> textures_;  // By full path.
+    std::unordered_map<std::string, WeakPtr<Texture>> alive_;    // Every texture made from a file, by full path.
     std::unordered_map<std::string, std::future<Texture::File>> preloads_;  // By full path.
     unsigned preloadsVersion_ = 0;                                          // Of the search paths that found them.
 };

@@ -45,7 +45,6 @@ public:
     /// While stopped, `step` does nothing.
     void stopAnimation();
     void startAnimation() { animating_ = true; }
-    bool isAnimating() const { return animating_; }
 
     /// Asks the host to close.
     void end() { ended_ = true; }

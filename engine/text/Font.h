@@ -34,8 +34,7 @@ public:
     /// failing that one which has plausible measures and draws nothing.
     static Font& get(std::string_view file);
 
-    /// No glyphs without a path. The face reads the file as it needs it, which saves reading the whole of a large
-    /// CJK font at start; files are replaced, never rewritten, so it stays the file that was opened.
+    /// FreeType maps the file, so only the parts that glyphs come from take memory.
     explicit Font(const std::string& path = {});
     ~Font();
     Font(const Font&) = delete;

@@ -24,15 +24,19 @@ public:
 /// The login scene on a platform layer of the test's own.
 class LoginStartTest : public CoreTest {
 protected:
-    LoginStartTest() { PlatformManager::setOverride(&platform_); }
+    LoginStartTest() {
+        PlatformManager::setOverride(&platform_);
+        forgetVersion();
+    }
     ~LoginStartTest() override {
         // The asset update's request must not outlive the test: a worker may still be loading the HTTP library.
         engine::http::cancelAll();
         PlatformManager::setOverride(nullptr);
     }
 
-    // The asset update stores the client's version first thing, in a home that has none.
-    static bool updateStarted() { return settings::getInteger(engine::AssetUpdater::kVersionKey, -1) != -1; }
+    // The asset update stores the client's version first thing, over one that is no number.
+    static void forgetVersion() { settings::setString(engine::AssetUpdater::kVersionKey, "none"); }
+    static bool updateStarted() { return settings::getString(engine::AssetUpdater::kVersionKey) != "none"; }
 
     WaitingPlatform platform_;
 };
@@ -43,7 +47,7 @@ TEST_F(LoginStartTest, APlatformReadyAtOnceStartsTheUpdateAsTheSceneEnters) {
     EXPECT_TRUE(updateStarted());
 
     // Coming back to the scene, after a logout, starts nothing again.
-    settings::remove(engine::AssetUpdater::kVersionKey);
+    forgetVersion();
     login->retain();
     login->removeFromParent();
     stage(login);

@@ -26,6 +26,7 @@ void AssetsLoader::start() {
     // Assets that were downloaded for an older client would hide the newer ones that this one ships.
     if (version < clientVersion) {
         files::remove(folder);
+        files::purge();
         version = clientVersion;
         settings::setString(AssetUpdater::kVersionKey, std::to_string(version));
         if (!files::createFolder(folder)) return onSuccess();

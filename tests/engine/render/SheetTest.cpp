@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/render/Gpu.h"
 #include "engine/render/NineSlice.h"
 #include "engine/render/SpriteBatch.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -99,6 +100,39 @@ TEST_F(SheetTest, SpritesKeepTheirPicturesAfterEviction) {
     EXPECT_EQ(texture.get(), nullptr);
     EXPECT_TRUE(frames_.addSheet("a.plist"));
     EXPECT_NE(frames_.getFrame("red"), nullptr);
+}
+
+TEST_F(SheetTest, AFileWhoseTextureStillLivesGetsItBack) {
+    frames_.addSheet(writeSheet("a.plist", frame("red", "{{0,0},{40,40}}")));
+    const RefPtr<Sprite> sprite = Sprite::createWithFrameName("red");
+    frames_.removeSheet("a.plist");
+    textures_.removeTexture("art.png");
+    EXPECT_TRUE(frames_.addSheet("a.plist"));
+    EXPECT_EQ(frames_.getFrame("red")->getTexture(), sprite->getTexture());
+    EXPECT_EQ(textures_.getTexture("art.png"), sprite->getTexture());
+}
+
+TEST_F(SheetTest, PicturesLetGoOverTheBudgetAreReadAgainFromTheirFiles) {
+    Gpu& gpu = *Gpu::getCurrent();
+    gpu.setReloadableBudget(0);
+    Sprite* shown = stage(Sprite::create(saveImage("shown.png", Image(20, 20, kRed))));
+    Sprite* hidden = stage(Sprite::create(saveImage("hidden.png", Image(20, 20, kRed))));
+    shown->setPosition(10, 10);
+    hidden->setPosition(40, 10);
+    render();
+
+    hidden->setVisible(false);
+    step(1);
+    render();
+    step(1.5);
+    render();  // Only the hidden one has not been drawn for two seconds.
+    saveImage("shown.png", Image(20, 20, kGreen));
+    saveImage("hidden.png", Image(20, 20, kBlue));
+    hidden->setVisible(true);
+    render();
+    EXPECT_TRUE(shows({10, 10}, kRed));
+    EXPECT_TRUE(shows({40, 10}, kBlue));
+    gpu.setReloadableBudget(Gpu::kDefaultReloadableBudget);
 }
 
 TEST_F(SheetTest, ASharedNameBelongsToTheFirstSheetStillLoaded) {
