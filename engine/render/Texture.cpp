@@ -54,7 +54,6 @@ private:
         const PixelSize size = getPixelSize();
         const bool halfDepth = format_ == PixelFormat::kRgba4444;
         if (std::optional<Image> decoded = std::exchange(decoded_, std::nullopt)) {
-            decoded->premultiplyAlpha();
             if (halfDepth) {
                 gpu.setPixels4444(handle, size, toRgba4444(decoded->pixels()).data());
             } else {
@@ -124,6 +123,7 @@ Texture::File Texture::readFile(std::string path, bool decode) {
     read.found = bytes.has_value();
     if (bytes) read.size = Image::measure(*bytes);
     if (read.size && decode) read.pixels = Image::decode(*bytes);
+    if (read.pixels) read.pixels->premultiplyAlpha();
     return read;
 }
 

@@ -29,7 +29,7 @@ public:
         bool found = false;
         /// None when the file is not a whole PNG or JPEG image.
         std::optional<PixelSize> size;
-        /// Decoded, with straight alpha, when it was read to be shown soon; the first upload takes them.
+        /// Decoded, with premultiplied alpha, when it was read to be shown soon; the first upload takes them.
         std::optional<Image> pixels;
     };
 
