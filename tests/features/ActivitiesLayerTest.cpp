@@ -4,6 +4,7 @@
 #include "core/NetManager.h"
 #include "engine/events/Event.h"
 #include "engine/values/Values.h"
+#include "features/activities/ActHeadItem.h"
 #include "features/activities/ActivitiesLayer.h"
 #include "model/notices/ActivitiesManager.h"
 #include "tests/support/ScriptTest.h"

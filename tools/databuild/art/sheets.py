@@ -108,7 +108,14 @@ def pack(regions):
 def render(name, pictures):
     """The files of a sprite sheet of (name, content, trim) pictures."""
     regions = [region(*picture) for picture in pictures]
-    texture = pack(regions)
+    # Pictures drawn alike, such as the same effect under the names of several grades, share their place.
+    drawings = {}
+    for item in regions:
+        drawings.setdefault((item.image.size, item.image.tobytes()), []).append(item)
+    texture = pack([alike[0] for alike in drawings.values()])
+    for first, *others in drawings.values():
+        for item in others:
+            item.position = first.position
     frames = {
         item.name: {
             "frame": (*item.position, *item.image.size),
