@@ -5,7 +5,6 @@
 #include <dlfcn.h>
 #include <fmt/format.h>
 
-#include <cstdlib>
 #include <memory>
 #include <mutex>
 #include <type_traits>
@@ -77,9 +76,6 @@ std::unique_ptr<Curl> loadCurl(std::string& error) {
         error = fmt::format("{} is not the one that the game was built for", kCurlLibrary);
         return nullptr;
     }
-    // What libcurl set up is torn down at exit, by handlers that run in the reverse order of their coming: this one,
-    // come after them, ends the transfers first.
-    std::atexit(cancelAll);
     return curl;
 }
 
@@ -88,13 +84,12 @@ struct LoadedCurl {
     std::string error;
 };
 
-/// Loaded once for the life of the process, on whichever thread asks first, and never destroyed: a worker may still
-/// be loading it while the process exits.
+/// Loaded once for the life of the process, on whichever thread asks first.
 const LoadedCurl& loaded() {
     static std::once_flag once;
-    static auto* result = new LoadedCurl;
-    std::call_once(once, [] { result->curl = loadCurl(result->error); });
-    return *result;
+    static LoadedCurl result;
+    std::call_once(once, [] { result.curl = loadCurl(result.error); });
+    return result;
 }
 
 /// Only for code that runs once `loaded` has the library.
