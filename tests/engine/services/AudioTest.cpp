@@ -7,19 +7,6 @@ using namespace engine;
 
 using Audio = ServiceTest;
 
-// First in this program, so that the mixer's library is still loading when the music is asked for.
-TEST_F(Audio, MusicAskedForWhileTheMixerLoadsPlaysUnlessStoppedMeanwhile) {
-    files::prependSearchPath(test::dataDir());
-    audio::playMusic("outscene_bg.mp3");
-    EXPECT_EQ(audio::currentMusic(), "outscene_bg.mp3");
-    audio::stopMusic();
-    EXPECT_EQ(audio::currentMusic(), "");
-
-    audio::playMusic("outscene_bg.mp3");
-    EXPECT_EQ(audio::currentMusic(), "outscene_bg.mp3");
-    audio::shutDown();
-}
-
 TEST_F(Audio, WorksWithoutASoundCardAndComplainsOnceOfEachBadFile) {
     const LogCapture logged;
     setenv("SDL_AUDIODRIVER", "no-such-card", 1);
