@@ -72,6 +72,7 @@ private:
 };
 
 Client& client() {
+    prepareTransfers();
     static Client instance;
     return instance;
 }
