@@ -9,7 +9,7 @@ find_package(CLI11 REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
-pkg_check_modules(Media REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer glesv2 freetype2)
+pkg_check_modules(Media REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer glesv2 freetype2 libpng)
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 glesv2)
 pkg_check_modules(Formats REQUIRED IMPORTED_TARGET pugixml libzip zlib)
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)

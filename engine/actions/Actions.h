@@ -49,7 +49,6 @@ Action* hide();
 Action* animate(Animation* animation);
 /// For a ProgressTimer.
 Action* progressTo(float duration, float percent);
-Action* progressFromTo(float duration, float fromPercent, float toPercent);
 
 Action* delay(float duration);
 /// Takes `[] { ... }`, or `[](Node* node) { ... }` to be given the node that runs the action.

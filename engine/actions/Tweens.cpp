@@ -181,8 +181,4 @@ Action* progressTo(float duration, float percent) {
     return tween<Progress>(duration, Aim::kValue, {percent});
 }
 
-Action* progressFromTo(float duration, float fromPercent, float toPercent) {
-    return tweenBetween<Progress>(duration, fromPercent, toPercent);
-}
-
 }  // namespace engine::act

@@ -43,10 +43,6 @@ int64_t Clock::now() {
     return nowMicroseconds() / kMicrosecondsPerSecond;
 }
 
-int64_t Clock::nowMilliseconds() {
-    return nowMicroseconds() / 1000;
-}
-
 int64_t Clock::nowMicroseconds() {
     const std::lock_guard lock(state.mutex);
     if (state.frozen) {
@@ -94,11 +90,6 @@ void Clock::followSystem() {
     const Reading system = systemReading();
     state.offset = {reading.monotonic - system.monotonic, reading.processor - system.processor};
     state.frozen = false;
-}
-
-bool Clock::isFrozen() {
-    const std::lock_guard lock(state.mutex);
-    return state.frozen;
 }
 
 }  // namespace engine

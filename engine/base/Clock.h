@@ -13,7 +13,6 @@ public:
 
     /// Wall time in whole seconds since the Unix epoch.
     static int64_t now();
-    static int64_t nowMilliseconds();
     static int64_t nowMicroseconds();
     /// Seconds from an arbitrary start; never goes back.
     static double monotonic();
@@ -28,7 +27,6 @@ public:
     /// Moves a frozen clock on.
     static void advance(double seconds);
     static void followSystem();
-    static bool isFrozen();
 };
 
 }  // namespace engine

@@ -61,9 +61,6 @@ struct Rect {
     constexpr Point center() const { return origin + size.center(); }
 
     constexpr bool contains(Point p) const { return p.x >= minX() && p.x <= maxX() && p.y >= minY() && p.y <= maxY(); }
-    constexpr bool intersects(const Rect& other) const {
-        return minX() <= other.maxX() && other.minX() <= maxX() && minY() <= other.maxY() && other.minY() <= maxY();
-    }
 };
 
 /// A 2D affine map: x' = a x + c y + tx, y' = b x + d y + ty.

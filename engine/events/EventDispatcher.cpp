@@ -154,6 +154,7 @@ void EventDispatcher::finishTouch(int id, TouchHandler handler) {
     if (auto entry = fingers_.extract(id)) tellClaimants(std::move(entry.mapped()), handler);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the copy outlives a handler that ends the touch
 void EventDispatcher::tellClaimants(Finger finger, TouchHandler handler) {
     for (const Listener* listener : finger.claimants) {
         if (!listener->canHear() || !isOpenToTouches(listener->node_)) continue;
@@ -173,13 +174,6 @@ size_t EventDispatcher::getListenerCount(std::string_view name) const {
     if (found == listeners_.end()) return 0;
     return std::count_if(found->second.begin(), found->second.end(),
                          [](const Listener* listener) { return !listener->owned_ || listener->owner_; });
-}
-
-void EventDispatcher::reset() {
-    fingers_.clear();
-    for (auto& entry : listeners_) {
-        while (!entry.second.empty()) removeListener(entry.second.back());
-    }
 }
 
 }  // namespace engine

@@ -42,8 +42,6 @@ public:
     /// Registered listeners, for leak checks.
     size_t getListenerCount() const;
     size_t getListenerCount(std::string_view name) const;
-    /// Drops every listener and touch.
-    void reset();
 
 private:
     using Listeners = std::vector<RefPtr<Listener>>;

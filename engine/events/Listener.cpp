@@ -10,7 +10,7 @@ void Listener::remove() {
 }
 
 bool Listener::canHear() const {
-    return registered_ && enabled_ && (!owned_ || owner_) && (!followsNode_ || node_->isNodeActive());
+    return registered_ && (!owned_ || owner_) && (!followsNode_ || node_->isNodeActive());
 }
 
 Subscription& Subscription::operator=(Subscription&& other) noexcept {

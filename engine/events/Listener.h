@@ -18,8 +18,6 @@ public:
     void remove();
     bool isRegistered() const { return registered_; }
 
-    void setEnabled(bool enabled) { enabled_ = enabled; }
-    bool isEnabled() const { return enabled_; }
     void setSwallowsTouches(bool swallows) { touches_.swallows = swallows; }
 
 private:
@@ -36,7 +34,6 @@ private:
     bool owned_ = false;
     bool followsNode_ = false;
     bool registered_ = true;
-    bool enabled_ = true;
 };
 
 /// Removes a listener when it is destroyed, reset or assigned to.
@@ -49,7 +46,6 @@ public:
     ~Subscription() { reset(); }
 
     void reset();
-    explicit operator bool() const { return listener_ && listener_->isRegistered(); }
 
 private:
     WeakPtr<Listener> listener_;

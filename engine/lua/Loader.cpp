@@ -24,9 +24,11 @@ struct Version {
 struct Compiled {
     Version version;
     int chunk = LUA_NOREF;
+    /// The search version at which `version` was probed; the file is probed again once that has changed.
+    unsigned probedAt = 0;
 };
 
-/// Of the file that the search paths give. One probe both finds and dates it, since probes are most of a call's cost.
+/// Of the file that the search paths give. One probe both finds and dates it.
 std::optional<Version> versionOf(const std::string& file) {
     for (const std::string& folder : files::searchPaths()) {
         struct stat status {};
@@ -50,17 +52,26 @@ bool loadText(lua_State* L, std::string_view source, const std::string& chunkNam
 bool loadFile(lua_State* L, const std::string& file) {
     static std::unordered_map<std::string, Compiled> cache;
 
+    // Probing the search paths costs more than running a short script, so a file is probed again only once they, or
+    // what they hold, have changed.
+    const auto known = cache.find(file);
+    if (known != cache.end() && known->second.probedAt == files::searchVersion()) {
+        lua_rawgeti(L, LUA_REGISTRYINDEX, known->second.chunk);
+        return true;
+    }
+
     const std::optional<Version> version = isScriptPath(file) ? versionOf(file) : std::nullopt;
     if (!version) return cannotRead(L, file);
 
     Compiled& compiled = cache[file];
-    if (compiled.version != *version) {
+    if (compiled.chunk == LUA_NOREF || compiled.version != *version) {
         const std::optional<std::string> source = files::read(file);
         if (!source) return cannotRead(L, file);
         if (!loadText(L, *source, "@" + file)) return false;
         luaL_unref(L, LUA_REGISTRYINDEX, compiled.chunk);
         compiled = {*version, luaL_ref(L, LUA_REGISTRYINDEX)};
     }
+    compiled.probedAt = files::searchVersion();
     lua_rawgeti(L, LUA_REGISTRYINDEX, compiled.chunk);
     return true;
 }

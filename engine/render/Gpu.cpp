@@ -2,17 +2,24 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
 namespace {
+
+/// Over the budget, a picture made from a file that has not been drawn for this long is let go, and read from its file
+/// again when it is next drawn.
+constexpr double kIdleSeconds = 2;
 
 /// As many as 16-bit indices can reach.
 constexpr size_t kMaxQuadsPerCall = 65536 / 4;
@@ -108,6 +115,13 @@ void setAttribute(Attribute attribute, GLint components, GLenum type, size_t byt
                           reinterpret_cast<const void*>(byteOffset));
 }
 
+/// Premultiplied white: each coverage serves as both the grey and the alpha of its texel.
+std::vector<uint8_t> luminanceAndAlpha(std::span<const uint8_t> coverage) {
+    std::vector<uint8_t> pairs(coverage.size() * 2);
+    for (size_t i = 0; i < coverage.size(); ++i) pairs[2 * i] = pairs[2 * i + 1] = coverage[i];
+    return pairs;
+}
+
 std::vector<GLushort> quadIndices() {
     std::vector<GLushort> indices;
     indices.reserve(kMaxQuadsPerCall * kQuadIndices.size());
@@ -144,6 +158,7 @@ Gpu::~Gpu() {
 }
 
 void Gpu::drawFrame(const Renderer& frame, Viewport viewport) {
+    makeRoomFor(frame);
     prepareTextures(frame);
     drawCalls_ = 0;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -171,8 +186,9 @@ unsigned Gpu::createTexture() {
     return texture;
 }
 
-void Gpu::deleteTexture(unsigned texture) {
+void Gpu::deleteTexture(unsigned texture, Texture* owner) {
     glDeleteTextures(1, &texture);
+    lastDrawn_.erase(owner);
 }
 
 void Gpu::setPixels(unsigned texture, PixelSize size, const Color* pixels) {
@@ -187,10 +203,36 @@ void Gpu::setPixels4444(unsigned texture, PixelSize size, const uint16_t* pixels
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 
-void Gpu::updateRows(unsigned texture, const Image& image, int firstRow, int rowCount) {
+void Gpu::setRows(unsigned texture, int firstRow, const Image& band) {
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, image.getWidth(), rowCount, GL_RGBA, GL_UNSIGNED_BYTE,
-                    &image.at(0, firstRow));
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, band.getWidth(), band.getHeight(), GL_RGBA, GL_UNSIGNED_BYTE,
+                    &band.at(0, 0));
+}
+
+void Gpu::setRows4444(unsigned texture, int firstRow, PixelSize band, const uint16_t* pixels) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, band.width, band.height, GL_RGBA, GL_UNSIGNED_SHORT_4_4_4_4, pixels);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+}
+
+void Gpu::setCoverage(unsigned texture, PixelSize size, const uint8_t* coverage) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    const std::vector<uint8_t> pairs =
+        coverage ? luminanceAndAlpha({coverage, static_cast<size_t>(size.width) * size.height})
+                 : std::vector<uint8_t>{};
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE_ALPHA, size.width, size.height, 0, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE,
+                 coverage ? pairs.data() : nullptr);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+}
+
+void Gpu::setCoverageRows(unsigned texture, int width, int firstRow, int rowCount, const uint8_t* coverage) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    const std::vector<uint8_t> pairs = luminanceAndAlpha({coverage, static_cast<size_t>(width) * rowCount});
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, width, rowCount, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE, pairs.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 
 void Gpu::clearTexture(unsigned texture, Color premultiplied) {
@@ -206,10 +248,46 @@ void Gpu::drawIntoTexture(unsigned texture, PixelSize size, const Renderer& fram
     bindTarget(0);
 }
 
+void Gpu::makeRoomFor(const Renderer& frame) {
+    const double now = Clock::monotonic();
+    std::vector<Texture*> arriving;
+    for (const Renderer::Batch& batch : frame.getBatches()) {
+        Texture* texture = batch.material.texture;
+        if (!texture || texture->getReloadableBytes() == 0) continue;
+        const auto held = lastDrawn_.find(texture);
+        if (held == lastDrawn_.end()) {
+            arriving.push_back(texture);
+        } else {
+            held->second = now;
+        }
+    }
+    std::ranges::sort(arriving);
+    // Not std::ranges::unique: clang 14, which the fuzzing build uses, cannot build it with this standard library.
+    arriving.erase(std::unique(arriving.begin(), arriving.end()), arriving.end());
+    size_t needed = 0;
+    for (Texture* texture : arriving) needed += texture->getReloadableBytes();
+
+    std::vector<std::pair<double, Texture*>> idle;
+    for (const auto& [texture, drawn] : lastDrawn_) {
+        needed += texture->getReloadableBytes();
+        if (now - drawn >= kIdleSeconds) idle.emplace_back(drawn, texture);
+    }
+    std::ranges::sort(idle);
+    for (auto [drawn, texture] : idle) {
+        if (needed <= reloadableBudget_) break;
+        needed -= texture->getReloadableBytes();
+        texture->unload(*this);
+    }
+}
+
 // Preparing a render target's texture draws into it, so this comes before any state of the frame is set.
 void Gpu::prepareTextures(const Renderer& frame) {
+    const double now = Clock::monotonic();
     for (const Renderer::Batch& batch : frame.getBatches()) {
-        if (batch.material.texture) batch.material.texture->prepare(*this);
+        Texture* texture = batch.material.texture;
+        if (!texture) continue;
+        texture->prepare(*this);
+        if (texture->getReloadableBytes() > 0) lastDrawn_[texture] = now;
     }
 }
 

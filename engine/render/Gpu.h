@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cstddef>
 #include <unordered_map>
 
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
+
+class Texture;
 
 /// Rasterises what a Renderer has recorded, with OpenGL ES 2. It must be made, used and destroyed while one GL context
 /// is current; the Window sees to that. Every GL call of the engine is here.
@@ -18,6 +21,9 @@ public:
         int width = 0;
         int height = 0;
     };
+
+    /// How much driver memory the pictures made from files may hold before those not drawn for a while are let go.
+    static constexpr size_t kDefaultReloadableBudget = 64 << 20;
 
     /// Null while no window is open.
     static Gpu* getCurrent();
@@ -33,15 +39,24 @@ public:
     /// Blacks out the window and draws a frame into a part of it.
     void drawFrame(const Renderer& frame, Viewport viewport);
     int getDrawCalls() const { return drawCalls_; }
+    void setReloadableBudget(size_t bytes) { reloadableBudget_ = bytes; }
     Image readPixels(Viewport viewport);
 
     unsigned createTexture();
-    void deleteTexture(unsigned texture);
+    /// Frees the driver's copy of the owner's pixels.
+    void deleteTexture(unsigned texture, Texture* owner);
     /// Gives a texture storage, and premultiplied pixels unless they are null.
     void setPixels(unsigned texture, PixelSize size, const Color* pixels);
     /// Half the memory: four bits a channel, red in the top ones.
     void setPixels4444(unsigned texture, PixelSize size, const uint16_t* pixels);
-    void updateRows(unsigned texture, const Image& image, int firstRow, int rowCount);
+    /// White at the given coverage, premultiplied, in a quarter of the memory of RGBA pixels. Without coverage, the
+    /// storage only, for `setCoverageRows` to fill.
+    void setCoverage(unsigned texture, PixelSize size, const uint8_t* coverage);
+    /// Rows of such a texture, from `firstRow` on, with the coverage of those rows only.
+    void setCoverageRows(unsigned texture, int width, int firstRow, int rowCount, const uint8_t* coverage);
+    /// Premultiplied pixels for the rows of a texture with storage that begin at `firstRow`, as many as the band has.
+    void setRows(unsigned texture, int firstRow, const Image& band);
+    void setRows4444(unsigned texture, int firstRow, PixelSize band, const uint16_t* pixels);
     void clearTexture(unsigned texture, Color premultiplied);
     void drawIntoTexture(unsigned texture, PixelSize size, const Renderer& frame);
 
@@ -53,6 +68,9 @@ private:
     /// A window's rows are numbered from the bottom, and a texture's from the top.
     enum class RowOrder { kBottomUp, kTopDown };
 
+    /// When the frame's pictures would take the reloadable ones past the budget, lets go of those that have not been
+    /// drawn for a while, the longest unused first.
+    void makeRoomFor(const Renderer& frame);
     void prepareTextures(const Renderer& frame);
     void bindTarget(unsigned texture);
     void drawBatches(const Renderer& frame, Viewport viewport, RowOrder order);
@@ -66,6 +84,8 @@ private:
     unsigned framebuffer_ = 0;
     unsigned white_ = 0;
     std::unordered_map<const Shader*, Program> programs_;
+    size_t reloadableBudget_ = kDefaultReloadableBudget;
+    std::unordered_map<Texture*, double> lastDrawn_;  // Reloadable pictures that the driver holds.
     int drawCalls_ = 0;
 };
 

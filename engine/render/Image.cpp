@@ -1,9 +1,11 @@
 #include "engine/render/Image.h"
 
 #include <SDL_image.h>
+#include <png.h>
 #include <zlib.h>
 
 #include <algorithm>
+#include <csetjmp>
 #include <cstring>
 #include <memory>
 
@@ -77,6 +79,68 @@ std::optional<PixelSize> measureJpeg(std::string_view segments) {
     return std::nullopt;
 }
 
+/// A PNG file read one row at a time. libpng reports errors by a long jump, which lands in `readBands`; no object
+/// with a destructor lives in that function's frame.
+class PngReader {
+public:
+    explicit PngReader(std::string_view bytes) : unread_(bytes) {
+        // The caller reports a broken file; warnings, such as one about an unknown chunk, change nothing.
+        png_ = png_create_read_struct(
+            PNG_LIBPNG_VER_STRING, nullptr, [](png_structp png, png_const_charp) { png_longjmp(png, 1); },
+            [](png_structp, png_const_charp) {});
+        info_ = png_ ? png_create_info_struct(png_) : nullptr;
+        if (info_) png_set_read_fn(png_, this, &PngReader::feed);
+    }
+    ~PngReader() { png_destroy_read_struct(&png_, &info_, nullptr); }
+    PngReader(const PngReader&) = delete;
+    PngReader& operator=(const PngReader&) = delete;
+
+    enum class Outcome { kRead, kInterlaced, kBroken };
+
+    /// Rows of eight-bit RGBA, whatever the file's own depth and colour type.
+    Outcome readBands(Image& band, const std::function<void(int row, Image& band)>& take) {
+        if (!info_ || setjmp(png_jmpbuf(png_))) return Outcome::kBroken;
+        return read(band, take);
+    }
+
+private:
+    Outcome read(Image& band, const std::function<void(int row, Image& band)>& take) {
+        png_read_info(png_, info_);
+        if (png_get_interlace_type(png_, info_) != PNG_INTERLACE_NONE) return Outcome::kInterlaced;
+        png_set_expand(png_);
+        png_set_strip_16(png_);
+        png_set_gray_to_rgb(png_);
+        png_set_filler(png_, 0xFF, PNG_FILLER_AFTER);
+        png_read_update_info(png_, info_);
+        const auto width = static_cast<int>(png_get_image_width(png_, info_));
+        const auto height = static_cast<int>(png_get_image_height(png_, info_));
+        if (png_get_rowbytes(png_, info_) != width * sizeof(Color)) return Outcome::kBroken;
+
+        for (int row = 0; row < height; row += band.getHeight()) {
+            if (band.getWidth() != width || row + band.getHeight() > height) {
+                band = Image(width, std::min(band.getHeight(), height - row));
+            }
+            for (int y = 0; y < band.getHeight(); ++y) {
+                png_read_row(png_, reinterpret_cast<png_bytep>(&band.at(0, y)), nullptr);
+            }
+            take(row, band);
+        }
+        png_read_end(png_, nullptr);  // Checks what follows the last row, the stream's own checksum included.
+        return Outcome::kRead;
+    }
+
+    static void feed(png_structp png, png_bytep data, size_t length) {
+        auto* reader = static_cast<PngReader*>(png_get_io_ptr(png));
+        if (length > reader->unread_.size()) png_error(png, "the file ends early");
+        std::memcpy(data, reader->unread_.data(), length);
+        reader->unread_.remove_prefix(length);
+    }
+
+    std::string_view unread_;
+    png_structp png_ = nullptr;
+    png_infop info_ = nullptr;
+};
+
 }  // namespace
 
 Image::Image(int width, int height, Color fill)
@@ -93,19 +157,36 @@ std::optional<Image> Image::decode(std::string_view bytes) {
     const std::optional<PixelSize> size = measure(bytes);
     if (!size) return std::nullopt;
 
+    // The decoders set themselves up on first use, which two threads must not do at once.
+    [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     Surface surface(IMG_Load_RW(stream, SDL_TRUE), SDL_FreeSurface);
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    // Only a palette needs a surface of its own to be converted; other pixels go straight into the image.
+    if (surface && SDL_ISPIXELFORMAT_INDEXED(surface->format->format)) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
     if (!surface || PixelSize{surface->w, surface->h} != *size) return std::nullopt;
 
     Image image(size->width, size->height);
-    const auto* row = static_cast<const char*>(surface->pixels);
-    for (int y = 0; y < size->height; ++y, row += surface->pitch) {
-        std::memcpy(&image.at(0, y), row, size->width * sizeof(Color));
+    const int pitch = size->width * static_cast<int>(sizeof(Color));
+    if (SDL_ConvertPixels(size->width, size->height, surface->format->format, surface->pixels, surface->pitch,
+                          SDL_PIXELFORMAT_RGBA32, image.pixels().data(), pitch) != 0) {
+        return std::nullopt;
     }
     return image;
+}
+
+bool Image::decodeInBands(std::string_view bytes, int rows, const std::function<void(int row, Image& band)>& take) {
+    const std::optional<PixelSize> size = measure(bytes);
+    if (!size) return false;
+    if (bytes.starts_with(kPngSignature)) {
+        Image band(size->width, std::max(rows, 1));
+        const PngReader::Outcome outcome = PngReader(bytes).readBands(band, take);
+        if (outcome != PngReader::Outcome::kInterlaced) return outcome == PngReader::Outcome::kRead;
+    }
+    std::optional<Image> whole = decode(bytes);
+    if (whole) take(0, *whole);
+    return whole.has_value();
 }
 
 bool Image::savePng(const std::string& path) const {

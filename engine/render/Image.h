@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -27,6 +28,10 @@ public:
     static std::optional<PixelSize> measure(std::string_view bytes);
     /// A PNG or JPEG file's pixels, with straight alpha.
     static std::optional<Image> decode(std::string_view bytes);
+    /// The same pixels handed over in bands of at most `rows` rows from the top, so that a large PNG file is never held
+    /// whole: `take` gets each band and the row where it starts. An interlaced PNG or a JPEG comes as one band. False
+    /// when the file cannot be decoded, which may be found only after some bands.
+    static bool decodeInBands(std::string_view bytes, int rows, const std::function<void(int row, Image& band)>& take);
     bool savePng(const std::string& path) const;
 
     int getWidth() const { return size_.width; }

@@ -13,7 +13,6 @@ public:
     static LayerColor* create(Color color, Size size);
     /// Transparent.
     LayerColor();
-    bool init() { return true; }
     bool init(Color color);
     bool init(Color color, Size size);
 

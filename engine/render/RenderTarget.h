@@ -20,14 +20,12 @@ public:
     /// parent. The node may be changed or dropped straight afterwards.
     void paint(Node* node);
 
-    /// The child that shows the picture.
-    Sprite* getSprite() const { return sprite_; }
     /// Another sprite of the picture, which may outlive the target.
     Sprite* createSprite() const;
 
 private:
     RefPtr<TargetTexture> texture_;
-    RefPtr<Sprite> sprite_;
+    RefPtr<Sprite> sprite_;  // The child that shows the picture.
 };
 
 }  // namespace engine

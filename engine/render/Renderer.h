@@ -58,7 +58,6 @@ public:
     void pushClip(const Rect& world);
     void popClip();
 
-    Size getArea() const { return area_; }
     float getPixelsPerPoint() const { return pixelsPerPoint_; }
     std::span<const Batch> getBatches() const { return batches_; }
     std::span<const Quad> getQuads() const { return {quads_.data(), quadCount_}; }

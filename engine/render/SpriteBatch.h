@@ -16,8 +16,6 @@ public:
     static SpriteBatch* create(std::string_view imageFile);
     bool init(std::string_view imageFile);
 
-    Texture* getTexture() const { return texture_; }
-
 private:
     RefPtr<Texture> texture_;
 };

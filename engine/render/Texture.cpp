@@ -1,7 +1,9 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Log.h"
@@ -13,6 +15,7 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kLogTag = "texture";
+constexpr int kBandRows = 64;
 
 float contentScale() {
     return Director::getInstance()->getContentScaleFactor();
@@ -27,29 +30,58 @@ std::vector<uint16_t> toRgba4444(std::span<const Color> pixels) {
     return packed;
 }
 
-/// Keeps the file's bytes, which are far smaller than its pixels, and which an asset update cannot take away.
+/// Holds neither the file's bytes nor its pixels: they are read from the file whenever the driver needs them, when the
+/// picture is first drawn, in a new window, or after the Gpu has let it go. Pixels decoded ahead are held only until
+/// the first upload.
 class FileTexture : public Texture {
 public:
-    FileTexture(std::string_view name, PixelSize size, std::string bytes, PixelFormat format)
-        : Texture(size, contentScale(), std::string(name)), bytes_(std::move(bytes)), format_(format) {}
+    FileTexture(std::string path, std::string_view name, PixelSize size, PixelFormat format,
+                std::optional<Image> decoded)
+        : Texture(size, contentScale(), std::string(name)),
+          path_(std::move(path)),
+          format_(format),
+          decoded_(std::move(decoded)) {}
+
+    size_t getReloadableBytes() const override {
+        const PixelSize size = getPixelSize();
+        const size_t bytesPerPixel = format_ == PixelFormat::kRgba4444 ? sizeof(uint16_t) : sizeof(Color);
+        return static_cast<size_t>(size.width) * size.height * bytesPerPixel;
+    }
 
 private:
+    // Band by band, so that a large sheet is never held whole beside the driver's copy.
     void upload(Gpu& gpu, unsigned handle, bool /*isNew*/) override {
-        std::optional<Image> image = Image::decode(bytes_);
-        if (!image) {
-            log::error(kLogTag, "cannot decode {}", getName());
-            image.emplace(1, 1);
+        const PixelSize size = getPixelSize();
+        const bool halfDepth = format_ == PixelFormat::kRgba4444;
+        if (std::optional<Image> decoded = std::exchange(decoded_, std::nullopt)) {
+            if (halfDepth) {
+                gpu.setPixels4444(handle, size, toRgba4444(decoded->pixels()).data());
+            } else {
+                gpu.setPixels(handle, size, decoded->pixels().data());
+            }
+            return;
         }
-        image->premultiplyAlpha();
-        if (format_ == PixelFormat::kRgba4444) {
-            gpu.setPixels4444(handle, image->getSize(), toRgba4444(image->pixels()).data());
-        } else {
-            gpu.setPixels(handle, image->getSize(), image->pixels().data());
+
+        const std::optional<std::string> bytes = files::read(path_);
+        halfDepth ? gpu.setPixels4444(handle, size, nullptr) : gpu.setPixels(handle, size, nullptr);
+        const auto take = [&](int row, Image& band) {
+            band.premultiplyAlpha();
+            if (halfDepth) {
+                gpu.setRows4444(handle, row, band.getSize(), toRgba4444(band.pixels()).data());
+            } else {
+                gpu.setRows(handle, row, band);
+            }
+        };
+        if (!bytes || Image::measure(*bytes) != size || !Image::decodeInBands(*bytes, kBandRows, take)) {
+            log::error(kLogTag, "cannot decode {}", getName());
+            constexpr Color clear{0, 0, 0, 0};
+            gpu.setPixels(handle, {1, 1}, &clear);
         }
     }
 
-    std::string bytes_;
+    std::string path_;
     PixelFormat format_;
+    std::optional<Image> decoded_;
 };
 
 class ImageTexture : public Texture {
@@ -69,18 +101,30 @@ private:
 }  // namespace
 
 Texture* Texture::createFromFile(std::string_view file, PixelFormat format) {
-    std::optional<std::string> bytes = files::read(file);
-    if (!bytes) {
+    return createFromFile(file, readFile(files::find(file)), format);
+}
+
+Texture* Texture::createFromFile(std::string_view file, File read, PixelFormat format) {
+    if (!read.found) {
         // Only a warning: callers try names that they have a stand-in for.
         log::warning(kLogTag, "there is no image {}", file);
         return nullptr;
     }
-    const std::optional<PixelSize> size = Image::measure(*bytes);
-    if (!size) {
+    if (!read.size) {
         log::error(kLogTag, "{} is not a whole PNG or JPEG image", file);
         return nullptr;
     }
-    return construct<FileTexture>(file, *size, std::move(*bytes), format);
+    return construct<FileTexture>(std::move(read.path), file, *read.size, format, std::move(read.pixels));
+}
+
+Texture::File Texture::readFile(std::string path, bool decode) {
+    File read{std::move(path)};
+    const std::optional<std::string> bytes = read.path.empty() ? std::nullopt : files::read(read.path);
+    read.found = bytes.has_value();
+    if (bytes) read.size = Image::measure(*bytes);
+    if (read.size && decode) read.pixels = Image::decode(*bytes);
+    if (read.pixels) read.pixels->premultiplyAlpha();
+    return read;
 }
 
 Texture* Texture::createFromImage(Image image) {
@@ -92,7 +136,14 @@ Texture::Texture(PixelSize pixels, float pixelsPerPoint, std::string name)
 
 Texture::~Texture() {
     Gpu* gpu = Gpu::getCurrent();
-    if (gpu && gpu->getId() == gpuId_) gpu->deleteTexture(handle_);
+    if (gpu && gpu->getId() == gpuId_) gpu->deleteTexture(handle_, this);
+}
+
+void Texture::unload(Gpu& gpu) {
+    if (gpuId_ != gpu.getId() || getReloadableBytes() == 0) return;
+    gpu.deleteTexture(handle_, this);
+    gpuId_ = 0;
+    handle_ = 0;
 }
 
 unsigned Texture::prepare(Gpu& gpu) {

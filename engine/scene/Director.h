@@ -45,7 +45,6 @@ public:
     /// While stopped, `step` does nothing.
     void stopAnimation();
     void startAnimation() { animating_ = true; }
-    bool isAnimating() const { return animating_; }
 
     /// Asks the host to close.
     void end() { ended_ = true; }
@@ -94,6 +93,6 @@ private:
 };
 
 /// The window in design points.
-Size winSize();
+Size winSize();  // NOLINT(readability-redundant-declaration): also declared with the short names for game code
 
 }  // namespace engine

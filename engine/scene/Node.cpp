@@ -264,10 +264,6 @@ Action* Node::getActionByTag(int tag) const {
     return nullptr;
 }
 
-bool Node::isActionRunning(const Action* action) const {
-    return std::any_of(actions_.begin(), actions_.end(), [&](auto* run) { return run->plays(action); });
-}
-
 // Timers
 
 void Node::schedule(TimerKey key, Callback<float> callback, float interval) {
@@ -292,10 +288,6 @@ bool Node::isScheduled(const TimerKey& key) const {
 
 void Node::scheduleUpdate() {
     schedule(&Node::update);
-}
-
-void Node::unscheduleUpdate() {
-    unschedule(&Node::update);
 }
 
 void Node::update(float) {}

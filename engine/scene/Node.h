@@ -59,7 +59,6 @@ public:
     void setAnchorPoint(Point anchor) { place(anchor_, anchor); }
     /// When set, the position is that of the bottom left corner, and the anchor is only the pivot.
     void setIgnoreAnchorPointForPosition(bool ignore) { place(ignoresAnchor_, ignore); }
-    bool isIgnoreAnchorPointForPosition() const { return ignoresAnchor_; }
 
     const Size& getContentSize() const { return contentSize_; }
     virtual void setContentSize(Size size);
@@ -159,7 +158,6 @@ public:
     void stopActionByTag(int tag);
     void stopAllActions();
     Action* getActionByTag(int tag) const;
-    bool isActionRunning(const Action* action) const;
     int getNumberOfRunningActions() const { return static_cast<int>(actions_.size()); }
 
     // Timers; see Scheduler. A member takes the elapsed seconds, or nothing.
@@ -185,7 +183,6 @@ public:
 
     /// Calls `update` every frame.
     void scheduleUpdate();
-    void unscheduleUpdate();
     virtual void update(float dt);
 
     // Listeners. They die with the node.

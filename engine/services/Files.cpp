@@ -41,14 +41,6 @@ bool climbsOut(std::string_view name) {
     return ("/" + std::string(name) + "/").find("/../") != std::string::npos;
 }
 
-void addSearchPath(const std::string& folder, bool first) {
-    auto& paths = state().searchPaths;
-    const std::string path = asFolder(folder);
-    std::erase(paths, path);
-    paths.insert(first ? paths.begin() : paths.end(), path);
-    ++state().searchVersion;
-}
-
 bool writeAll(int descriptor, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
@@ -71,16 +63,20 @@ void setSearchPaths(const std::vector<std::string>& folders) {
     ++state().searchVersion;
 }
 
-void appendSearchPath(const std::string& folder) {
-    addSearchPath(folder, false);
-}
-
 void prependSearchPath(const std::string& folder) {
-    addSearchPath(folder, true);
+    auto& paths = state().searchPaths;
+    const std::string path = asFolder(folder);
+    std::erase(paths, path);
+    paths.insert(paths.begin(), path);
+    ++state().searchVersion;
 }
 
 unsigned searchVersion() {
     return state().searchVersion;
+}
+
+void purge() {
+    ++state().searchVersion;
 }
 
 const std::string& writablePath() {

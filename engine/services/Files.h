@@ -12,11 +12,13 @@ namespace engine::files {
 /// Absolute folders, each ending in "/".
 const std::vector<std::string>& searchPaths();
 void setSearchPaths(const std::vector<std::string>& folders);
-/// Puts a folder last, or first; one that is already listed moves there.
-void appendSearchPath(const std::string& folder);
+/// Puts a folder first; one that is already listed moves there.
 void prependSearchPath(const std::string& folder);
-/// Changes whenever the search paths are set, after which a name may stand for another file.
+/// Changes whenever the search paths are set or what they hold changes, after which a name may stand for another file
+/// and a file for other bytes. Whoever remembers what a look-up found looks again once it has changed.
 unsigned searchVersion();
+/// Says that files in the search paths have been added, replaced or removed, as installing a package does.
+void purge();
 
 /// The folder for settings and downloads, ending in "/". Setting it creates it.
 const std::string& writablePath();

@@ -103,6 +103,8 @@ bool installPackage(std::string_view zip, const std::string& folder) {
         installed = false;
     }
     files::remove(draft);
+    // Even a failed swap may have moved the folder's files.
+    files::purge();
     return installed;
 }
 

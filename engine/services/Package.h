@@ -6,7 +6,8 @@
 namespace engine {
 
 /// Lays the files of a zip archive over those of a folder, all of them or none: a damaged archive, or one with an
-/// entry that would leave the folder, changes nothing and gives false and one log line.
+/// entry that would leave the folder, changes nothing and gives false and one log line. Either way the search paths are
+/// then purged, so that what a look-up found before is looked up again.
 bool installPackage(std::string_view zip, const std::string& folder);
 
 }  // namespace engine

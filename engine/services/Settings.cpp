@@ -68,12 +68,6 @@ public:
         save();
     }
 
-    void remove(std::string_view key) {
-        if (!find(key)) return;
-        values_.erase(std::string(key));
-        save();
-    }
-
     void forget() { folder_.clear(); }
 
 private:
@@ -140,10 +134,6 @@ void setInteger(std::string_view key, int value) {
 
 void setBool(std::string_view key, bool value) {
     store().set(key, value ? "true" : "false");
-}
-
-void remove(std::string_view key) {
-    store().remove(key);
 }
 
 void reload() {

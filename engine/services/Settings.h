@@ -17,7 +17,6 @@ bool getBool(std::string_view key, bool fallback = false);
 void setString(std::string_view key, std::string_view value);
 void setInteger(std::string_view key, int value);
 void setBool(std::string_view key, bool value);
-void remove(std::string_view key);
 
 /// Forgets what is in memory, so that the next use reads the file again.
 void reload();

@@ -46,7 +46,7 @@ Font& load(const std::string& path) {
     static std::map<std::string, Font> fonts;
     if (const auto found = fonts.find(path); found != fonts.end()) return found->second;
 
-    Font& font = fonts.try_emplace(path, path.empty() ? "" : files::read(path).value_or("")).first->second;
+    Font& font = fonts.try_emplace(path, path).first->second;
     if (!path.empty() && !font.hasGlyphs()) log::error(kLogTag, "{} is not a usable font", path);
     return font;
 }
@@ -86,10 +86,9 @@ Font& Font::get(std::string_view file) {
     return *found->second;
 }
 
-Font::Font(std::string bytes) : bytes_(std::move(bytes)) {
+Font::Font(const std::string& path) {
     FT_Face face = nullptr;
-    const auto* data = reinterpret_cast<const FT_Byte*>(bytes_.data());
-    if (FT_New_Memory_Face(library(), data, static_cast<FT_Long>(bytes_.size()), 0, &face) != 0) return;
+    if (path.empty() || FT_New_Face(library(), path.c_str(), 0, &face) != 0) return;
     if (!FT_IS_SCALABLE(face) || face->units_per_EM == 0 || !face->charmap) {
         FT_Done_Face(face);
         return;

@@ -34,7 +34,8 @@ public:
     /// failing that one which has plausible measures and draws nothing.
     static Font& get(std::string_view file);
 
-    explicit Font(std::string bytes = {});
+    /// FreeType maps the file, so only the parts that glyphs come from take memory.
+    explicit Font(const std::string& path = {});
     ~Font();
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
@@ -49,7 +50,6 @@ public:
 private:
     float extraWeight(char32_t code) const;
 
-    std::string bytes_;
     FT_FaceRec_* face_ = nullptr;
     float ascent_ = 0.93f;
     float descent_ = 0.24f;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "engine/render/Gpu.h"
 #include "engine/render/Texture.h"
@@ -40,10 +41,10 @@ GlyphBitmap grow(const GlyphBitmap& glyph, float radius) {
 
 }  // namespace
 
-/// A texture that is filled with white glyphs, shelf by shelf.
+/// A texture that is filled with white glyphs, shelf by shelf. It keeps only their coverage, a byte a pixel.
 class GlyphPage : public Texture {
 public:
-    GlyphPage() : Texture({kPageSide, kPageSide}, 1), image_(kPageSide, kPageSide) {}
+    GlyphPage() : Texture({kPageSide, kPageSide}, 1) {}
 
     /// Where the glyph went, margin included, in pixels from the top left; nothing when the page is full.
     std::optional<Rect> add(const GlyphBitmap& glyph) {
@@ -54,12 +55,11 @@ public:
             shelfTop_ = shelfBottom_;
         }
         if (width > kPageSide || shelfTop_ + height > kPageSide) return std::nullopt;
+        holdRows(shelfTop_ + height + kMargin);
 
-        auto coverage = glyph.coverage.begin();
         for (int y = 0; y < glyph.height; ++y) {
-            for (int x = 0; x < glyph.width; ++x, ++coverage) {
-                image_.at(penX_ + kMargin + x, shelfTop_ + kMargin + y) = {*coverage, *coverage, *coverage, *coverage};
-            }
+            const auto row = glyph.coverage.begin() + static_cast<ptrdiff_t>(y) * glyph.width;
+            std::copy(row, row + glyph.width, &coverage_[pixel(penX_ + kMargin, shelfTop_ + kMargin + y)]);
         }
         const Rect place{penX_, shelfTop_, width, height};
         penX_ += width;
@@ -69,16 +69,23 @@ public:
     }
 
 private:
+    static size_t pixel(int x, int y) { return static_cast<size_t>(y) * kPageSide + x; }
+
+    /// The coverage reaches only as far down as the glyphs, and a row beyond, which a glyph drawn larger than its
+    /// pixels may blend in: a new page costs little, and so does its first upload.
+    void holdRows(int rows) { coverage_.resize(std::max(coverage_.size(), pixel(0, std::min(rows, kPageSide)))); }
+
     void upload(Gpu& gpu, unsigned handle, bool isNew) override {
         if (isNew) {
-            gpu.setPixels(handle, image_.getSize(), image_.pixels().data());
-        } else {
-            gpu.updateRows(handle, image_, settledRows_, shelfBottom_ - settledRows_);
+            gpu.setCoverage(handle, getPixelSize(), nullptr);
+            settledRows_ = 0;
         }
+        const int rows = std::min(shelfBottom_ + kMargin, kPageSide) - settledRows_;
+        gpu.setCoverageRows(handle, kPageSide, settledRows_, rows, &coverage_[pixel(0, settledRows_)]);
         settledRows_ = shelfTop_;
     }
 
-    Image image_;
+    std::vector<uint8_t> coverage_;
     int penX_ = 0;
     int shelfTop_ = 0;
     int shelfBottom_ = 0;

@@ -37,9 +37,7 @@ public:
     /// Lines that overflow the height are still drawn.
     void setDimensions(Size box);
     HAlign getHorizontalAlignment() const { return horizontal_; }
-    VAlign getVerticalAlignment() const { return vertical_; }
     void setHorizontalAlignment(HAlign horizontal) { setAlignment(horizontal, vertical_); }
-    void setVerticalAlignment(VAlign vertical) { setAlignment(horizontal_, vertical); }
     void setAlignment(HAlign horizontal, VAlign vertical);
 
     /// An edge of `width` points around the letters; 0 is none. It does not change the label's size.

@@ -26,7 +26,6 @@ public:
     Key(std::string text) : text_(std::move(text)) {}
 
     bool isInteger() const { return isInteger_; }
-    int integer() const { return toInt(text_); }
     int64_t longInteger() const { return toInt64(text_); }
     const std::string& text() const { return text_; }
 

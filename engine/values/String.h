@@ -22,7 +22,6 @@ public:
     const std::string& text() const { return text_; }
     const char* c_str() const { return text_.c_str(); }
     int length() const { return static_cast<int>(text_.size()); }
-    bool empty() const { return text_.empty(); }
 
     void setText(std::string_view text) { text_ = text; }
     void append(std::string_view text) { text_ += text; }

@@ -134,7 +134,11 @@ void AutoDialogue::downFadeIn(float) {
 }
 
 bool AutoDialogue::showFirstDialogue(int step) {
-    rows = configs()->getGuideText(guideId, step);
+    return showFirstRow(configs()->getGuideText(guideId, step));
+}
+
+bool AutoDialogue::showFirstRow(Array* stepRows) {
+    rows = stepRows;
     if (!rows || rows->empty()) {
         rows = nullptr;
         return false;

@@ -46,6 +46,8 @@ public:
 protected:
     /// The layer over the 320 × 480 design area that the boxes go on.
     void addDialogueLayer();
+    /// Shows the first of a step's rows; false, showing nothing, when there are none.
+    bool showFirstRow(Array* stepRows);
     /// Shows row `rowIndex` of `rows`.
     void showDialogueStep();
     /// Stops the automatic advance of the row on screen.

@@ -47,14 +47,7 @@ bool StoryPhase::init(int chapterNumber, int stageNumber) {
 }
 
 bool StoryPhase::showFirstDialogue(int part) {
-    rows = configs()->getStoryText(chapter, stage, part);
-    if (!rows || rows->empty()) {
-        rows = nullptr;
-        return false;
-    }
-    rowIndex = 0;
-    showDialogueStep();
-    return true;
+    return showFirstRow(configs()->getStoryText(chapter, stage, part));
 }
 
 void StoryPhase::hideStep() {

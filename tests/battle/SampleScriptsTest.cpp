@@ -11,48 +11,22 @@
 #include "battle/enemy/Enemy.h"
 #include "battle/skills/HeroSkill.h"
 #include "core/Events.h"
-#include "core/GameTypes.h"
 #include "engine/lua/Dispatch.h"
 #include "engine/render/SpriteFrameCache.h"
-#include "engine/scene/Director.h"
-#include "model/Player.h"
-#include "model/units/Hero.h"
 #include "pvp/battle/TowerSkill.h"
-#include "tests/support/ScriptTest.h"
+#include "tests/battle/BattleFixture.h"
 
 namespace {
 
 /// The cell that is aimed at, with one enemy behind it, one beside it and one far away in the second row.
 constexpr int kFront = 2;
 
-class SampleScriptsTest : public ScriptTest {
+class SampleScriptsTest : public BattleFixture {
 protected:
-    SampleScriptsTest() {
-        folder().write("dungeon_normal_1_1.debug",
-                       "Wave 1\n0;0;0;0;0;0;0\n0;0;1;0;0;0;1\n0;0;1;1;0;0;0\n8016;8016;8016;8016\n");
+    SampleScriptsTest() : BattleFixture("Wave 1\n0;0;0;0;0;0;0\n0;0;1;0;0;0;1\n0;0;1;1;0;0;0\n8016;8016;8016;8016\n") {
         engine::lua::setRefusalObserver([](const std::string& call) { ADD_FAILURE() << "refused: " << call; });
-        for (const char* sheet : {"ui_full_hd.plist", "hero_portrait.plist", "battle_attack_effect0.plist"}) {
-            SpriteFrameCache::getInstance()->addSheet(sheet);
-        }
-        Director::getInstance()->replaceScene(battle_);
     }
-    ~SampleScriptsTest() override {
-        battle_->clean();
-        Player::getInstance()->setHeros(Array::create());
-        engine::lua::setRefusalObserver({});
-    }
-
-    void begin(int heroMid) {
-        hero_ = Hero::create(heroMid, 3, 1);
-        hero_->setId(1);
-        Player::getInstance()->setHeros(Array::create({hero_}));
-        Player::getInstance()->setActiveHeroId(1);
-        battle_->initBattle(kDungeonNormal, 1, 1);
-        battle_->resumeFromCount(0);
-        step(1);
-        // The enemies hold still, so that only the hero changes anything.
-        for (Demon* demon : battle_->getEnemy()->getDemonGrid()->items<Demon>()) demon->setHarmEffect(kHarmStun, 60);
-    }
+    ~SampleScriptsTest() override { engine::lua::setRefusalObserver({}); }
 
     int countHurtEnemies() const {
         int hurt = 0;
@@ -61,9 +35,6 @@ protected:
         }
         return hurt;
     }
-
-    BattleScene* battle_ = BattleScene::getInstance();
-    RefPtr<Hero> hero_;
 };
 
 TEST_F(SampleScriptsTest, EveryAttackReachesItsVictimsAndEnds) {

@@ -1,11 +1,7 @@
 #include <gmock/gmock.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
-#include "devserver/Server.h"
 #include "devserver/world/Text.h"
-#include "tests/support/Paths.h"
+#include "tests/devserver/ServerFixture.h"
 
 namespace devserver {
 namespace {
@@ -16,51 +12,20 @@ using testing::StartsWith;
 // 11 and a gem tower with gem 2 on 10. Places 0, 6, 7, 13 to 15, 19 and 20 are locked at castle level 3.
 constexpr auto kCastle = "2";
 constexpr auto kArrowTower = "3";
-constexpr auto kCannonTower = "4";
 constexpr auto kFrostTower = "5";
 constexpr auto kGemTower = "6";
 
-std::string ask(int port, const std::string& request) {
-    const int connection = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    EXPECT_EQ(connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    send(connection, request.c_str(), request.size() + 1, MSG_NOSIGNAL);
-    std::string reply;
-    for (char c = 0; recv(connection, &c, 1, 0) == 1 && c != '\0';) reply += c;
-    close(connection);
-    return reply;
-}
-
 /// The seeded world, with the veteran signed in.
-class PvPServerTest : public testing::Test {
+class PvPServerTest : public ServerFixture {
 protected:
-    void SetUp() override {
-        server.emplace(Options{.data = {test::dataDir()},
-                               .home = home.path(),
-                               .clock = [] { return int64_t{1'700'000'000}; },
-                               .complain = [](const std::string&) {}});
-        const std::vector<std::string> fields = split(ask(server->loginPort(), "login;veteran"), ';');
-        ASSERT_EQ(fields.size(), 4U);
-        uid = fields[2];
-        ASSERT_EQ(game("authorize", fields[3]), "authorize;0");
-    }
+    PvPServerTest() { enterAs(); }
 
-    std::string game(const std::string& command, const std::string& arguments = "") {
-        return ask(server->gamePort(0), command + ";" + uid + ";phone" + (arguments.empty() ? "" : ";") + arguments);
-    }
-    std::vector<std::string> fields(const std::string& command, const std::string& arguments = "") {
-        return split(game(command, arguments), ';');
-    }
     /// The building records of the veteran's base, the castle first.
-    std::vector<std::string> buildings() {
+    std::vector<std::string> buildings() const {
         const std::vector<std::string> reply = fields("loadpvpinfo");
         const int count = std::stoi(reply.at(5));
         return {reply.begin() + 6, reply.begin() + 6 + count};
     }
-
-    test::TempDir home;
-    std::optional<Server> server;
-    std::string uid;
 };
 
 TEST_F(PvPServerTest, ATowerGoesOnlyOnAFreeOpenPlaceAndCostsItsPrice) {

@@ -1,13 +1,7 @@
 #include <gmock/gmock.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
-#include <atomic>
-
-#include "devserver/Server.h"
 #include "devserver/world/Text.h"
-#include "tests/support/Paths.h"
+#include "tests/devserver/ServerFixture.h"
 
 namespace devserver {
 namespace {
@@ -16,42 +10,10 @@ using testing::StartsWith;
 
 constexpr int64_t kDay = 24 * 3600;
 
-std::string ask(int port, const std::string& request) {
-    const int connection = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    EXPECT_EQ(connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    send(connection, request.c_str(), request.size() + 1, MSG_NOSIGNAL);
-    std::string reply;
-    for (char c = 0; recv(connection, &c, 1, 0) == 1 && c != '\0';) reply += c;
-    close(connection);
-    return reply;
-}
-
 /// The veteran, signed in: VIP 6, rich, and with the merchant kept open by the VIP level.
-class ShopServerTest : public testing::Test {
+class ShopServerTest : public ServerFixture {
 protected:
-    void SetUp() override {
-        server.emplace(Options{.data = {test::dataDir()},
-                               .home = home.path(),
-                               .clock = [this] { return now.load(); },
-                               .complain = [](const std::string&) {}});
-        const std::vector<std::string> fields = split(ask(server->loginPort(), "login;veteran"), ';');
-        ASSERT_EQ(fields.size(), 4U);
-        uid = fields[2];
-        ASSERT_EQ(game("authorize", fields[3]), "authorize;0");
-    }
-
-    std::string game(const std::string& command, const std::string& arguments = "") {
-        return ask(server->gamePort(0), command + ";" + uid + ";phone" + (arguments.empty() ? "" : ";") + arguments);
-    }
-    std::vector<std::string> fields(const std::string& command, const std::string& arguments = "") {
-        return split(game(command, arguments), ';');
-    }
-
-    test::TempDir home;
-    std::atomic<int64_t> now = 1'700'000'000;
-    std::optional<Server> server;
-    std::string uid;
+    ShopServerTest() { enterAs(); }
 };
 
 TEST_F(ShopServerTest, GoodsKeepTheirDailyLimitUntilTheNextDay) {

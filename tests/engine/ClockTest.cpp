@@ -9,7 +9,7 @@ TEST(ClockTest, AFrozenClockMovesOnlyByHandAndNeverGoesBack) {
     const double monotonic = Clock::monotonic();
     const double processor = Clock::processorTime();
     Clock::advance(3600.25);
-    EXPECT_EQ(Clock::nowMilliseconds(), 4'600'250);
+    EXPECT_EQ(Clock::nowMicroseconds(), 4'600'250'000);
     EXPECT_EQ(Clock::processorTime() - processor, 3600.25);
 
     Clock::followSystem();

@@ -1,9 +1,12 @@
 // The frame of the activities screen, with three activities whose scripts only keep a log of their calls.
 
+#include <fmt/format.h>
+
 #include "core/LuaDelegate.h"
 #include "core/NetManager.h"
 #include "engine/events/Event.h"
 #include "engine/values/Values.h"
+#include "features/activities/ActHeadItem.h"
 #include "features/activities/ActivitiesLayer.h"
 #include "model/notices/ActivitiesManager.h"
 #include "tests/support/ScriptTest.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "features/honor/HonorExchangeContent.h"
+#include "features/honor/HonorExchangeItem.h"
 #include "features/tasks/TaskRules.h"
 
 namespace {

@@ -1,12 +1,7 @@
 -- Consumables: used from the bag (energy, a key with its chest, a pile's last, a key without its chest) and sold, and
 -- the same on the consumables screen. The server's books match the screens after a restart.
 
-local function stock(mid)
-    for _, pair in ipairs(server_account().consumables) do
-        if pair[1] == mid then return pair[2] end
-    end
-    return 0
-end
+local function stock(mid) return require("holdings").count(server_account().consumables, mid) end
 -- Brings a cell into view by dragging the list up, then back down.
 local function scroll_to(name)
     wait(0.8)

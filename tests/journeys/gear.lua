@@ -8,12 +8,7 @@ local function gear_of(mid)
         if gear.mid == mid then return gear end
     end
 end
-local function stock(list, mid)
-    for _, pair in ipairs(list) do
-        if pair[1] == mid then return pair[2] end
-    end
-    return 0
-end
+local stock = require("holdings").count
 local function worn_by(hero)
     local worn = {}
     for _, gear in ipairs(server_account().gears) do

@@ -2,30 +2,12 @@
 -- material that leads through its drop guide to the stage where it drops.
 
 local account_check = require("account_check")
+local holdings = require("holdings")
 
-local function hero(id)
-    for _, unit in ipairs(server_account().heroes) do
-        if unit.id == id then return unit end
-    end
-end
-local function hero_named(mid, star)
-    for _, unit in ipairs(server_account().heroes) do
-        if unit.mid == mid and (not star or unit.star == star) then return unit end
-    end
-end
-local function count_of(mid)
-    local count = 0
-    for _, unit in ipairs(server_account().heroes) do
-        if unit.mid == mid then count = count + 1 end
-    end
-    return count
-end
-local function item(mid)
-    for _, pair in ipairs(server_account().items) do
-        if pair[1] == mid then return pair[2] end
-    end
-    return 0
-end
+local function hero(id) return holdings.unit("heroes", id) end
+local function hero_named(mid, star) return holdings.unit_of("heroes", mid, star) end
+local function count_of(mid) return holdings.units_of("heroes", mid) end
+local function item(mid) return holdings.count(server_account().items, mid) end
 local kLeon, kFodder, kHerb = 1, 201, 7
 
 -- The oracle's next star takes a herb that the bag lacks.

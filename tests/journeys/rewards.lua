@@ -1,12 +1,7 @@
 -- Daily tasks with a chest and a jump, the check-in calendar, a mission, the two activities and the honour exchange.
 
 -- The server keeps stacks as pairs of id and amount.
-local function stack(list, id)
-    for _, pair in ipairs(list) do
-        if pair[1] == id then return pair[2] end
-    end
-    return 0
-end
+local stack = require("holdings").count
 
 local function badge_on(button)
     return #find_all("ui_main_new_sign.png", {within = button}) > 0

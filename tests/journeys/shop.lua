@@ -9,12 +9,7 @@ local function open_shop()
     wait(1)
 end
 
-local function stock(list, mid)
-    for _, pair in ipairs(list or {}) do
-        if pair[1] == mid then return pair[2] end
-    end
-    return 0
-end
+local stock = require("holdings").count
 
 local function toast(text)
     wait_for(text)

@@ -1,24 +1,11 @@
 -- A soldier grows: quick selection and sacrifice, a star, a lock that keeps it from the sale, a sale and a wider camp.
 
 local account_check = require("account_check")
+local holdings = require("holdings")
 
-local function soldier_named(mid, star)
-    for _, unit in ipairs(server_account().soldiers) do
-        if unit.mid == mid and (not star or unit.star == star) then return unit end
-    end
-end
-local function soldier(id)
-    for _, unit in ipairs(server_account().soldiers) do
-        if unit.id == id then return unit end
-    end
-end
-local function count_of(mid)
-    local count = 0
-    for _, unit in ipairs(server_account().soldiers) do
-        if unit.mid == mid then count = count + 1 end
-    end
-    return count
-end
+local function soldier_named(mid, star) return holdings.unit_of("soldiers", mid, star) end
+local function soldier(id) return holdings.unit("soldiers", id) end
+local function count_of(mid) return holdings.units_of("soldiers", mid) end
 local kPup, kPiggy, kChick = 2, 6, 202
 
 start{account = "veteran"}

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "engine/services/Files.h"
+
 namespace test {
 
 namespace fs = std::filesystem;
@@ -34,6 +36,7 @@ fs::path TempDir::write(const std::string& name, std::string_view content) const
     fs::path file = path_ / name;
     fs::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << content;
+    engine::files::purge();
     return file;
 }
 

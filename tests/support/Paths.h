@@ -19,7 +19,8 @@ public:
     TempDir& operator=(const TempDir&) = delete;
 
     const std::filesystem::path& path() const { return path_; }
-    /// Creates or replaces a file in the folder and returns its path.
+    /// Creates or replaces a file in the folder and returns its path. As an installed package does, it then purges the
+    /// engine's search paths, which may hold the folder.
     std::filesystem::path write(const std::string& name, std::string_view content) const;
 
 private:

@@ -74,6 +74,42 @@ class DataBuildTest(unittest.TestCase):
         self.assertEqual((width, height, frame["offset"], frame["sourceSize"]), (8, 8, "{-12,8}", "{40,40}"))
         self.assertEqual(self.color("s.png", (x, y)), (255, 255, 255, 255))
 
+    def test_a_sheet_of_wide_frames_is_packed_tightly_without_overlaps(self):
+        # Each frame is drawn a little differently, so that none shares its place with another.
+        band = "{size: [100, 30], frames: 9, layers: [{rect: red}, {rect: blue, size: 2, at: [$(4 + 10 * frame), 15]}]}"
+        pictures = "{band: %s, dot: {size: 4, frames: 5, rect: blue/$(50 + 10 * frame)}}" % band
+        self.build({"art/a.yaml": "sheets: {s: %s}" % pictures})
+        frames = plistlib.loads((self.out / "s.plist").read_bytes())["frames"]
+        boxes = [tuple(map(int, re.findall(r"\d+", frame["frame"]))) for frame in frames.values()]
+        with Image.open(self.out / "s.png") as image:
+            width, height = image.size
+        margin = 2
+        needed = sum((w + 2 * margin) * (h + 2 * margin) for _, _, w, h in boxes)
+        self.assertLessEqual(width * height, 1.2 * needed)
+        for index, (x, y, w, h) in enumerate(boxes):
+            self.assertTrue(x >= margin and y >= margin and x + w + margin <= width and y + h + margin <= height)
+            for other_x, other_y, other_w, other_h in boxes[:index]:
+                apart = (x + w + 2 * margin <= other_x or other_x + other_w + 2 * margin <= x or
+                         y + h + 2 * margin <= other_y or other_y + other_h + 2 * margin <= y)
+                self.assertTrue(apart, (x, y, w, h))
+
+    def test_pictures_drawn_alike_share_their_place_in_a_sheet(self):
+        self.build({"art/a.yaml": """
+            sheets:
+              s:
+                a{1,3}: {size: 20, frames: 2, layers: [{rect: red, size: 8, at: [$(6 + 8 * frame), 10]}]}
+                b: {size: 20, frames: 1, layers: [{rect: red, size: 8, at: [6, 10]}, {rect: blue, size: 2}]}"""})
+        frames = plistlib.loads((self.out / "s.plist").read_bytes())["frames"]
+        self.assertEqual(frames["a10.png"], frames["a30.png"])
+        self.assertEqual(frames["a11.png"], frames["a31.png"])
+        # The same drawing at another place in its picture keeps its own offset.
+        self.assertEqual(frames["a10.png"]["frame"], frames["a11.png"]["frame"])
+        self.assertNotEqual(frames["a10.png"]["offset"], frames["a11.png"]["offset"])
+        self.assertNotEqual(frames["a10.png"]["frame"], frames["b0.png"]["frame"])
+        with Image.open(self.out / "s.png") as image:
+            width, height = image.size
+        self.assertLess(width * height, 3 * (16 + 4) ** 2)
+
     def test_a_skeleton_part_lies_relative_to_its_pivot(self):
         self.build({"art/a.yaml": """
             motions: {nod: {time: 2, hit: 0.25}}

@@ -10,6 +10,7 @@
 #include "features/shop/SummonRules.h"
 #include "features/shop/VipInfoPopup.h"
 #include "model/Player.h"
+#include "roster/altar/CampExpansion.h"
 #include "tutorial/GuideManager.h"
 #include "ui/Ui.h"
 #include "ui/list/PageView.h"
@@ -71,11 +72,6 @@ struct PurchaseRules {
 constexpr std::array kPurchases{
     PurchaseRules{commands::kBuyEnergy, nullptr, "buy_energy_daily_limit", nullptr, "tip_buy_energy_reach_max",
                   "tip_buy_energy_fail", "tip_buy_energy_success", kEnergyLimitReached},
-    PurchaseRules{commands::kExpandHero, "cost_per_expand_hero", "expand_hero_limit", "place_per_expand_hero",
-                  "tip_exp_hero_reach_max", "tip_exp_hero_fail", "tip_exp_hero_success", kExpansionLimitReached},
-    PurchaseRules{commands::kExpandSoldier, "cost_per_expand_soldier", "expand_soldier_limit",
-                  "place_per_expand_soldier", "tip_exp_soldier_reach_max", "tip_exp_soldier_fail",
-                  "tip_exp_soldier_success", kExpansionLimitReached},
     PurchaseRules{commands::kExpandFriend, "cost_per_expand_friend", "expand_friend_limit", "place_per_expand_friend",
                   "tip_exp_friend_reach_max", "tip_exp_friend_fail", "tip_exp_friend_success", kExpansionLimitReached},
 };
@@ -88,8 +84,6 @@ int timesBought(ShopContent::Purchase purchase) {
     Player* player = Player::getInstance();
     switch (purchase) {
         case ShopContent::kBuyEnergy: return player->getBuyEnergyTimes();
-        case ShopContent::kExpandHeroes: return player->getExpHeroTimes();
-        case ShopContent::kExpandSoldiers: return player->getExpSoldierTimes();
         case ShopContent::kExpandFriends: return player->getExpFriendTimes();
     }
     return 0;
@@ -153,9 +147,8 @@ bool ShopContent::init() {
 }
 
 ShopContent::~ShopContent() {
-    for (const char* command :
-         {commands::kExpandHero, commands::kExpandSoldier, commands::kExpandFriend, commands::kBuyEnergy,
-          commands::kLoadBuyRecord, commands::kLoadSecretShop, commands::kLoadFreeSummonTime}) {
+    for (const char* command : {commands::kExpandFriend, commands::kBuyEnergy, commands::kLoadBuyRecord,
+                                commands::kLoadSecretShop, commands::kLoadFreeSummonTime}) {
         stopReplies(command, this);
     }
 }
@@ -419,15 +412,20 @@ void ShopContent::buyEnergy() {
 }
 
 void ShopContent::expandHeroLimit() {
-    offer(kExpandHeroes);
+    expandCamp(UnitKind::heroes());
 }
 
 void ShopContent::expandSoldierLimit() {
-    offer(kExpandSoldiers);
+    expandCamp(UnitKind::soldiers());
 }
 
 void ShopContent::expandFriendLimit() {
     offer(kExpandFriends);
+}
+
+void ShopContent::expandCamp(UnitKind kind) {
+    campExpansion_ = construct<CampExpansion>(kind, Handler{});
+    campExpansion_->offer();
 }
 
 void ShopContent::offer(Purchase purchase) {
@@ -482,16 +480,6 @@ void ShopContent::completePurchase(Purchase purchase, const Reply& reply) {
             showTip(rules.done, player->getFullEnergy());
             player->setEnergy(player->getFullEnergy());
             player->setBuyEnergyTimes(reply.integer(1));
-            break;
-        case kExpandHeroes:
-            player->setHeroLimit(player->getHeroLimit() + configs()->getSystemConfig(rules.places));
-            player->setExpHeroTimes(player->getExpHeroTimes() + 1);
-            showTip(rules.done, player->getHeroLimit());
-            break;
-        case kExpandSoldiers:
-            player->setSoldierLimit(player->getSoldierLimit() + configs()->getSystemConfig(rules.places));
-            player->setExpSoldierTimes(player->getExpSoldierTimes() + 1);
-            showTip(rules.done, player->getSoldierLimit());
             break;
         case kExpandFriends:
             player->setFriendLimit(player->getFriendLimit() + configs()->getSystemConfig(rules.places));

@@ -5,19 +5,21 @@
 
 #include "ui/screens/ContentView.h"
 
+class CampExpansion;
 class PageView;
 class Popup;
 class Reply;
 class ShopItem;
 class SummonContent;
+class UnitKind;
 
 /// The shop: the entry to the summon with its free-summon countdowns, the goods of the shop table with their daily
 /// limits, and the secret merchant's rotating offer. Beside the tabs it sells energy and more room for diamonds.
 class ShopContent : public ContentView {
 public:
     enum Tab { kSummonTab = 0, kGoodsTab = 1, kMerchantTab = 2 };
-    /// What the confirm dialog of a diamond purchase buys.
-    enum Purchase { kBuyEnergy = 0, kExpandHeroes = 1, kExpandSoldiers = 2, kExpandFriends = 3 };
+    /// What the confirm dialog of a diamond purchase buys; the roster's room is bought as in the altar.
+    enum Purchase { kBuyEnergy = 0, kExpandFriends = 1 };
 
     static ShopContent* create();
     bool init();
@@ -49,14 +51,11 @@ private:
     void expandHeroLimit();
     void expandSoldierLimit();
     void expandFriendLimit();
+    void expandCamp(UnitKind kind);
     void offer(Purchase purchase);
     void sendComand();
     void handleLackDiamond(int missing);
     void onPurchaseReply(Purchase purchase, const Reply& reply);
-    void onBuyEnergy(const Reply& reply) { onPurchaseReply(kBuyEnergy, reply); }
-    void onExpandHeroLimit(const Reply& reply) { onPurchaseReply(kExpandHeroes, reply); }
-    void onExpandSoldierLimit(const Reply& reply) { onPurchaseReply(kExpandSoldiers, reply); }
-    void onExpandFriendLimit(const Reply& reply) { onPurchaseReply(kExpandFriends, reply); }
     void completePurchase(Purchase purchase, const Reply& reply);
 
     // Summons
@@ -89,6 +88,7 @@ private:
 
     int selectedTab_ = kSummonTab;
     Purchase pending_ = kBuyEnergy;
+    RefPtr<CampExpansion> campExpansion_;
     RefPtr<SummonContent> summonContent_;
     RefPtr<Layer> goodsLayer_;
     RefPtr<PageView> goodsList_;

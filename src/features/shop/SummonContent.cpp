@@ -418,13 +418,16 @@ void SummonContent::startCardLight(Node* light) {
     light->runAction(act::repeatForever(act::rotateBy(kLightRoundSeconds, 360)));
 }
 
+void SummonContent::dropCardLight() {
+    if (!cardLight_) return;
+    cardLight_->stopAllActions();
+    cardLight_->removeFromParent();
+    cardLight_ = nullptr;
+}
+
 void SummonContent::presentCard() {
     createResultLayer();
-    if (cardLight_) {
-        cardLight_->stopAllActions();
-        cardLight_->removeFromParent();
-        cardLight_ = nullptr;
-    }
+    dropCardLight();
     ui::add(this, resultLayer_.get(), {}, 0);
     // A reply without draws shows the buttons alone.
     if (displays_.empty()) return;
@@ -448,11 +451,7 @@ void SummonContent::presentCard() {
 
 void SummonContent::presentTenCards() {
     createResultLayer();
-    if (cardLight_) {
-        cardLight_->stopAllActions();
-        cardLight_->removeFromParent();
-        cardLight_ = nullptr;
-    }
+    dropCardLight();
     resultLayer_->removeFromParent();
     ui::add(this, resultLayer_.get(), {}, 0);
 

@@ -82,6 +82,8 @@ private:
     void presentTenCards();
     void showDetail(Node* card);
     void startCardLight(Node* light);
+    /// Takes the turning light of the card shown last away.
+    void dropCardLight();
 
     void handleLackSpark();
     void handleLackDiamond();

@@ -2,6 +2,7 @@
 
 #include "core/NetManager.h"
 #include "engine/text/AtlasLabel.h"
+#include "features/tasks/AttendanceInfoPopup.h"
 #include "features/tasks/TaskRules.h"
 #include "model/Player.h"
 #include "model/bag/ItemManager.h"
@@ -22,13 +23,10 @@ constexpr Point kListPosition{25, 25};
 constexpr int kColumns = 5;
 constexpr Size kTipSize{86, 50};
 constexpr Color kCountColor{99, 59, 40};
-constexpr Color kLineColor{255, 246, 0};
 constexpr Color kDoubleOpenTint{240, 0, 255};
 constexpr float kAvatarScale = 0.7f;
 constexpr int kCheckZ = 50;
 constexpr float kPressedScale = 0.9f;
-constexpr Size kInfoBox{276, 180};
-constexpr float kIconScale = 0.6f;
 
 bool hasBit(unsigned mask, int bit) {
     return bit >= 0 && bit < 32 && ((mask >> static_cast<unsigned>(bit)) & 1U) != 0;
@@ -139,84 +137,6 @@ void DailyAttendanceItem::askToSign(int type) {
     const int day = day_;
     popup->confirmCallback = [day] { sendCommand(commands::kGetAttendanceReward, day); };
     PopupManager::getInstance()->push(popup, 0);
-}
-
-// The confirmation of one day
-
-AttendanceInfoPopup* AttendanceInfoPopup::create(int amount, int vipRequirement, const std::string& reward,
-                                                 bool hasConfirm, bool hasCancel, int type) {
-    return make<AttendanceInfoPopup>(amount, vipRequirement, reward, hasConfirm, hasCancel, type);
-}
-
-bool AttendanceInfoPopup::init(int amount, int vipRequirement, const std::string& reward, bool hasConfirm,
-                               bool hasCancel, int type) {
-    TextPopup::init("", hasConfirm, hasCancel);
-    // A dark box, for the yellow lines.
-    background_->removeFromParent();
-    background_ = ui::add(this, ui::nineSlice("ui_scale9_night.png", {0, 0, 40, 40}, {12, 12, 16, 16}), {},
-                          anchor::kBottomLeft, -1);
-    setBoxSize(kInfoBox);
-    vipRequirement_ = vipRequirement;
-    shownCount_ = amount == 0 ? 1 : amount;
-    content_ = ui::add(this, Layer::create(), {40, 0});
-
-    const Reward parsed = Reward::parse(reward);
-    kind_ = parsed.kind;
-    mid_ = parsed.id;
-    amount_ = parsed.amount;
-    fourth_ = kind_ == kItemHero || kind_ == kItemSoldier ? parsed.star : -1;
-
-    vipMark_ = ui::scaled(TextureUtils::getSprite("ui_vip_vip_charactor.png"), 0.8f);
-    Label* doubleBonus = ui::label(Configs::getText("ui_attendance_double_bonus"), 14, kLineColor);
-    ui::add(vipMark_.get(), doubleBonus, {vipMark_->getWidth() + 2, vipMark_->getHeight() / 2}, anchor::kLeft);
-    ui::add(this, vipMark_.get(), {kInfoBox.width / 2 - 30, kInfoBox.height - 28}, anchor::kCenter);
-
-    basicLine_ = rewardLine(Configs::getText("ui_attendance_gain"));
-    extraLine_ = rewardLine(Configs::getText("ui_attendance_extra_bonus"));
-
-    vipLine_ = ui::scaled(TextureUtils::getVipLabel(vipRequirement_), 0.7f);
-    ui::add(vipLine_.get(), ui::label(Configs::getText("ui_attendance_gain_double"), 14, kLineColor),
-            {vipLine_->getWidth() + 50, vipLine_->getHeight() / 2}, anchor::kLeft);
-    ui::add(content_.get(), vipLine_.get(), {60, 80}, anchor::kLeft);
-
-    setNoClose();
-    type_ = type;
-    updateUI();
-    return true;
-}
-
-// The labels stay beside the icon rather than on it, so that they keep their size.
-Node* AttendanceInfoPopup::rewardLine(const std::string& caption) {
-    ItemManager* bag = ItemManager::getInstance();
-    Node* line = ui::group();
-    Sprite* icon =
-        ui::add(line, ui::scaled(bag->getSprite(kind_, mid_, amount_, fourth_), kIconScale), {}, anchor::kCenter);
-    const float half = icon->getWidth() * kIconScale / 2;
-    ui::add(line, ui::label(caption, 14, kLineColor), {-half - 10, 0}, anchor::kRight);
-    float right = half + 10;
-    Label* name = bag->getNameLabel(kind_, mid_, amount_, fourth_, 12);
-    if (name) {
-        ui::add(line, name, {right, 0}, anchor::kLeft);
-        right += name->getWidth();
-    }
-    ui::add(line, ui::label(formatText("X%d", shownCount_), 12, name ? name->getColor() : color::kWhite), {right, 0},
-            anchor::kLeft);
-    const float captionWidth = ui::label(Configs::getText("ui_attendance_gain"), 14)->getWidth();
-    return ui::add(content_.get(), line, {captionWidth + 30, 120});
-}
-
-void AttendanceInfoPopup::setType(int type) {
-    type_ = type;
-    updateUI();
-}
-
-void AttendanceInfoPopup::updateUI() {
-    vipMark_->setVisible(type_ != kPlain);
-    basicLine_->setVisible(type_ != kDoubleLater);
-    basicLine_->setPositionY(type_ == kPlain ? 100 : 120);
-    extraLine_->setVisible(type_ == kDouble || type_ == kDoubleLater);
-    extraLine_->setPositionY(80);
-    vipLine_->setVisible(type_ == kDoubleLocked);
 }
 
 // The calendar

@@ -4,7 +4,6 @@
 
 #include "campaign/BonusItem.h"
 #include "ui/popup/InfoPopup.h"
-#include "ui/popup/TextPopup.h"
 
 class PageView;
 class Reply;
@@ -39,35 +38,6 @@ private:
     RefPtr<LayerColor> overlay_;
     int state_ = kAttendanceNotSigned;
     std::string reward_;
-};
-
-/// Asks to sign one day, showing what it pays and what the VIP double adds.
-class AttendanceInfoPopup : public TextPopup {
-public:
-    enum Type { kPlain = 0, kDouble = 1, kDoubleLocked = 2, kDoubleLater = 3 };
-
-    static AttendanceInfoPopup* create(int amount, int vipRequirement, const std::string& reward, bool hasConfirm,
-                                       bool hasCancel, int type);
-    bool init(int amount, int vipRequirement, const std::string& reward, bool hasConfirm, bool hasCancel, int type);
-
-    void setType(int type);
-    void updateUI();
-
-private:
-    Node* rewardLine(const std::string& caption);
-
-    int type_ = kPlain;
-    int vipRequirement_ = 0;
-    int shownCount_ = 1;
-    int kind_ = 0;
-    int mid_ = 0;
-    int amount_ = 0;
-    int fourth_ = -1;
-    RefPtr<Node> basicLine_;
-    RefPtr<Node> extraLine_;
-    RefPtr<Node> vipLine_;
-    RefPtr<Node> vipMark_;
-    RefPtr<Layer> content_;
 };
 
 /// The monthly sign-in calendar.

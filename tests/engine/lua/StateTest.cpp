@@ -1,10 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <functional>
+
 #include "engine/lua/Api.h"
 #include "engine/lua/Loader.h"
 #include "engine/lua/State.h"
 #include "engine/services/Files.h"
+#include "engine/services/Package.h"
 #include "tests/support/ScriptTest.h"
+#include "tests/support/Zip.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -48,6 +53,43 @@ TEST_F(LuaStateTest, AFileRunsEveryTimeButIsCompiledOncePerVersion) {
     downloads.write("count.lua", "runs = 'update'");
     files::prependSearchPath(downloads.path().string());
     EXPECT_EQ(run("dofile 'count.lua' return runs"), "update");
+}
+
+TEST_F(LuaStateTest, AFileIsReadAgainOnceWhatTheSearchPathsHoldChanges) {
+    const test::TempDir elsewhere;
+    const auto install = [&](const std::string& source) {
+        test::writeZip(elsewhere.path() / "package.zip", {{"Piece.lua", source}});
+        EXPECT_TRUE(
+            installPackage(files::read((elsewhere.path() / "package.zip").string()).value(), folder().path().string()));
+    };
+    // Unlike test::TempDir::write, which purges.
+    const auto writeUnseen = [](const std::filesystem::path& folder, const std::string& source) {
+        std::ofstream(folder / "Piece.lua") << source;
+    };
+    const auto purgeAfterWrite = [&](const std::string& source) {
+        writeUnseen(folder().path(), source);
+        files::purge();
+    };
+    const auto prepend = [&](const std::string& source) {
+        writeUnseen(elsewhere.path(), source);
+        files::prependSearchPath(elsewhere.path().string());
+    };
+    const std::pair<const char*, std::function<void(const std::string&)>> changes[] = {
+        {"a package", install},
+        {"a write that only a purge announces", purgeAfterWrite},
+        {"another folder first", prepend},
+    };
+
+    // What a file requires is looked up as the file is.
+    folder().write("whole.lua", "piece = require 'Piece'");
+    folder().write("Piece.lua", "return 'shipped'");
+    ASSERT_TRUE(lua::runFile("whole.lua"));
+    for (const auto& [change, apply] : changes) {
+        const std::string text = std::string("after ") + change;
+        apply("return '" + text + "'");
+        EXPECT_TRUE(lua::runFile("whole.lua"));
+        EXPECT_EQ(run("return piece"), text);
+    }
 }
 
 TEST_F(LuaStateTest, ErrorsAreLoggedWithFileAndLine) {

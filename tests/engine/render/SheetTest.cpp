@@ -1,5 +1,9 @@
 #include <SDL2/SDL_image.h>
 
+#include <chrono>
+#include <thread>
+
+#include "engine/render/Gpu.h"
 #include "engine/render/NineSlice.h"
 #include "engine/render/SpriteBatch.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -98,6 +102,39 @@ TEST_F(SheetTest, SpritesKeepTheirPicturesAfterEviction) {
     EXPECT_NE(frames_.getFrame("red"), nullptr);
 }
 
+TEST_F(SheetTest, AFileWhoseTextureStillLivesGetsItBack) {
+    frames_.addSheet(writeSheet("a.plist", frame("red", "{{0,0},{40,40}}")));
+    const RefPtr<Sprite> sprite = Sprite::createWithFrameName("red");
+    frames_.removeSheet("a.plist");
+    textures_.removeTexture("art.png");
+    EXPECT_TRUE(frames_.addSheet("a.plist"));
+    EXPECT_EQ(frames_.getFrame("red")->getTexture(), sprite->getTexture());
+    EXPECT_EQ(textures_.getTexture("art.png"), sprite->getTexture());
+}
+
+TEST_F(SheetTest, PicturesLetGoOverTheBudgetAreReadAgainFromTheirFiles) {
+    Gpu& gpu = *Gpu::getCurrent();
+    gpu.setReloadableBudget(0);
+    Sprite* shown = stage(Sprite::create(saveImage("shown.png", Image(20, 20, kRed))));
+    Sprite* hidden = stage(Sprite::create(saveImage("hidden.png", Image(20, 20, kRed))));
+    shown->setPosition(10, 10);
+    hidden->setPosition(40, 10);
+    render();
+
+    hidden->setVisible(false);
+    step(1);
+    render();
+    step(1.5);
+    render();  // Only the hidden one has not been drawn for two seconds.
+    saveImage("shown.png", Image(20, 20, kGreen));
+    saveImage("hidden.png", Image(20, 20, kBlue));
+    hidden->setVisible(true);
+    render();
+    EXPECT_TRUE(shows({10, 10}, kRed));
+    EXPECT_TRUE(shows({40, 10}, kBlue));
+    gpu.setReloadableBudget(Gpu::kDefaultReloadableBudget);
+}
+
 TEST_F(SheetTest, ASharedNameBelongsToTheFirstSheetStillLoaded) {
     frames_.addSheet(writeSheet("a.plist", frame("icon", "{{0,0},{2,2}}")));
     frames_.addSheet(writeSheet("b.plist", frame("icon", "{{0,0},{4,4}}")));
@@ -116,6 +153,24 @@ TEST_F(SheetTest, AnAssetUpdateReplacesCachedFiles) {
     frames_.addSheet("a.plist");
     EXPECT_EQ(frames_.getFrame("icon")->getSize(), Size(2, 2));
     EXPECT_EQ(Sprite::create("art.png")->getContentSize(), Size(4, 4));
+}
+
+TEST_F(SheetTest, APreloadedPictureIsDroppedOnceTheSearchPathsChange) {
+    textures_.preload("art.png");
+    stage(Sprite::create("art.png"))->setAnchorPoint(anchor::kBottomLeft);
+    render();
+    EXPECT_TRUE(shows({5, 35}, kRed));
+    EXPECT_TRUE(shows({35, 5}, kYellow));
+
+    // An asset update may have replaced the file that was read.
+    saveImage("late.png", quarters(80));
+    textures_.preload("late.png");
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // Time for the worker to read the first one.
+    saveImage("late.png", Image(80, 80, kBlue));
+    files::prependSearchPath((folder().path() / "update").string());
+    stage(Sprite::create("late.png"), 1)->setAnchorPoint(anchor::kBottomLeft);
+    render();
+    EXPECT_TRUE(shows({5, 35}, kBlue));
 }
 
 TEST_F(SheetTest, ReadsJpeg) {

@@ -10,7 +10,7 @@ using Audio = ServiceTest;
 TEST_F(Audio, WorksWithoutASoundCardAndComplainsOnceOfEachBadFile) {
     const LogCapture logged;
     setenv("SDL_AUDIODRIVER", "no-such-card", 1);
-    files::appendSearchPath(test::dataDir());
+    files::prependSearchPath(test::dataDir());
     home_.write("damaged.mp3", "ID3 and then nothing like a sound");
 
     audio::playMusic("outscene_bg.mp3");

@@ -2,6 +2,7 @@
 
 #include "model/Player.h"
 #include "model/pvp/CastleModel.h"
+#include "pvp/base/popups/TowerTexts.h"
 #include "roster/team/TeamSwitchBox.h"
 #include "ui/Ui.h"
 #include "ui/sprites/MCSprite.h"
@@ -12,12 +13,6 @@ constexpr int kBarZ = 40;
 constexpr int kButtonZ = 100;
 constexpr int kAttributesZ = 2;
 constexpr int kAttributesTag = 33;
-
-struct Bonus {
-    const char* value;
-    const char* caption;
-    int amount;
-};
 
 }  // namespace
 
@@ -58,15 +53,7 @@ void PvPSetTeamLayer::onSwitch() {
     attributes_->setNumber("luAtk1", castle->getDamage());
     attributes_->setNumber("luDef1", castle->getDef());
     attributes_->setNumber("luMDef1", castle->getMDef());
-    for (const Bonus& bonus :
-         {Bonus{"luHp2", "luHpLabel2", castle->getExtraHP()}, Bonus{"luAtk2", "luAtkLabel2", castle->getExtraAttack()},
-          Bonus{"luDef2", "luDefLabel2", castle->getExtraDef()},
-          Bonus{"luMDef2", "luMDefLabel2", castle->getExtraMDef()}}) {
-        const bool shown = bonus.amount >= 1;
-        if (shown) attributes_->setNumber(bonus.value, bonus.amount);
-        attributes_->setPartVisible(bonus.value, shown);
-        attributes_->setPartVisible(bonus.caption, shown);
-    }
+    tower_texts::showTeamBonuses(attributes_, *castle);
 }
 
 void PvPSetTeamLayer::back() {

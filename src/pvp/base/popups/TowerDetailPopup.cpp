@@ -9,12 +9,6 @@ namespace {
 constexpr float kDrop = 20;
 constexpr int kGemTower = 6;
 
-struct Bonus {
-    const char* value;
-    const char* caption;
-    int amount;
-};
-
 }  // namespace
 
 TowerDetailPopup* TowerDetailPopup::create() {
@@ -40,15 +34,7 @@ void TowerDetailPopup::setData(Ref* subject) {
     attributes->setNumber("luMDef1", tower->getMDef());
 
     if (auto* castle = dynamic_cast<CastleModel*>(tower); castle && tower->isCastle()) {
-        for (const Bonus& bonus : {Bonus{"luHp2", "luHpLabel2", castle->getExtraHP()},
-                                   Bonus{"luAtk2", "luAtkLabel2", castle->getExtraAttack()},
-                                   Bonus{"luDef2", "luDefLabel2", castle->getExtraDef()},
-                                   Bonus{"luMDef2", "luMDefLabel2", castle->getExtraMDef()}}) {
-            const bool shown = bonus.amount >= 1;
-            if (shown) attributes->setNumber(bonus.value, bonus.amount);
-            attributes->setPartVisible(bonus.value, shown);
-            attributes->setPartVisible(bonus.caption, shown);
-        }
+        tower_texts::showTeamBonuses(attributes, *castle);
     } else {
         layout_->setPartVisible("teamText", false);
     }

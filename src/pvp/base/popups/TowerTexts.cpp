@@ -1,5 +1,6 @@
 #include "pvp/base/popups/TowerTexts.h"
 
+#include "model/pvp/CastleModel.h"
 #include "model/pvp/TowerModel.h"
 #include "ui/Ui.h"
 
@@ -25,6 +26,23 @@ void centre(VLUIView* view, float drop) {
     const Size box = view->node("bg")->getContentSize();
     const Size window = winSize();
     view->setPosition(window.width / 2 - box.width / 2, window.height / 2 - box.height / 2 - drop);
+}
+
+void showTeamBonuses(VLUIView* attributes, const CastleModel& castle) {
+    struct Bonus {
+        const char* value;
+        const char* caption;
+        int amount;
+    };
+    for (const Bonus& bonus :
+         {Bonus{"luHp2", "luHpLabel2", castle.getExtraHP()}, Bonus{"luAtk2", "luAtkLabel2", castle.getExtraAttack()},
+          Bonus{"luDef2", "luDefLabel2", castle.getExtraDef()},
+          Bonus{"luMDef2", "luMDefLabel2", castle.getExtraMDef()}}) {
+        const bool shown = bonus.amount >= 1;
+        if (shown) attributes->setNumber(bonus.value, bonus.amount);
+        attributes->setPartVisible(bonus.value, shown);
+        attributes->setPartVisible(bonus.caption, shown);
+    }
 }
 
 }  // namespace tower_texts

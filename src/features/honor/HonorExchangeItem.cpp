@@ -1,0 +1,256 @@
+#include "features/honor/HonorExchangeItem.h"
+
+#include <array>
+#include <cctype>
+
+#include "app/MainScene.h"
+#include "core/NetManager.h"
+#include "core/TextConfigs.h"
+#include "model/Player.h"
+#include "model/bag/Gear.h"
+#include "model/bag/GearManager.h"
+#include "model/bag/Item.h"
+#include "model/bag/ItemManager.h"
+#include "model/units/Hero.h"
+#include "model/units/SoldierModel.h"
+#include "roster/detail/HeroInfo.h"
+#include "roster/detail/SoldierInfo.h"
+#include "roster/gear/GearInfo.h"
+#include "ui/Ui.h"
+#include "ui/screens/InfoContainer.h"
+
+namespace {
+
+enum ExchangeField { kExchangeCodeField, kHonorField, kIndexField, kDailyUsedField, kTotalUsedField, kExchangeFields };
+
+constexpr Point kCardPosition{0, 51};
+constexpr float kNameSize = 12;
+
+constexpr std::array<Color, 6> kUnitNameColors{
+    {{0, 0, 0}, {135, 255, 55}, {135, 255, 55}, {28, 210, 255}, {28, 210, 255}, {253, 55, 255}}};
+constexpr std::array<Color, 6> kItemNameColors{
+    {{0, 0, 0}, {255, 255, 255}, {135, 255, 55}, {28, 210, 255}, {235, 55, 255}, {255, 150, 0}}};
+
+Color nameColor(const std::array<Color, 6>& colors, int star) {
+    return colors[static_cast<size_t>(std::clamp(star, 0, 5))];
+}
+
+/// The numbers of "[0, 3, 1, 2]", however they are spaced.
+std::vector<int> numbersOf(std::string_view text) {
+    std::vector<int> numbers;
+    for (size_t at = 0; at < text.size();) {
+        const bool negative = text[at] == '-' && at + 1 < text.size() && std::isdigit(text[at + 1]);
+        if (!negative && !std::isdigit(static_cast<unsigned char>(text[at]))) {
+            ++at;
+            continue;
+        }
+        const size_t begin = at;
+        at += negative ? 1 : 0;
+        while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]))) ++at;
+        numbers.push_back(std::stoi(std::string(text.substr(begin, at - begin))));
+    }
+    return numbers;
+}
+
+}  // namespace
+
+HonorExchangeItem* HonorExchangeItem::create(ConfigRow* row) {
+    return make<HonorExchangeItem>(row);
+}
+
+HonorExchangeItem::~HonorExchangeItem() {
+    stopReplies(commands::kHonorExc, this);
+}
+
+int HonorExchangeItem::remaining(int dailyLimit, int totalLimit, int dailyUsed, int totalUsed) {
+    return totalLimit != 0 ? totalLimit - totalUsed : dailyLimit - dailyUsed;
+}
+
+bool HonorExchangeItem::init(ConfigRow* row) {
+    if (!row) return false;
+    view_ = ui::add(this, VLUIView::load("template_honor_exchange_item.plist"));
+    view_->addMenuHandler("avatarMenu", 0, {this, &HonorExchangeItem::showInfo});
+    index_ = row->integer("index");
+    honorPrice_ = row->integer("honor");
+    levelRequired_ = row->integer("level");
+    dailyLimit_ = row->integer("dailynum");
+    totalLimit_ = row->integer("totalnum");
+    std::tie(dailyUsed_, totalUsed_) = Player::getInstance()->getHonorExcStatus(index_);
+    readReward(row->text("item"));
+
+    view_->setText("honorText", std::to_string(honorPrice_));
+    if (levelRequired_ == 0) {
+        view_->setPartVisible("levelLabel", false);
+        view_->setPartVisible("levelText", false);
+    } else {
+        view_->setText("levelText", std::to_string(levelRequired_));
+    }
+    view_->addButtonHandler("exchangeBtn", {this, &HonorExchangeItem::chooseExchange});
+    showRemaining();
+    return true;
+}
+
+void HonorExchangeItem::readReward(const std::string& text) {
+    const std::vector<int> numbers = numbersOf(text);
+    const auto number = [&](size_t at) { return at < numbers.size() ? numbers[at] : 0; };
+    rewardType_ = number(0);
+    rewardId_ = number(1);
+    switch (rewardType_) {
+        case kItemHero:
+        case kItemSoldier:
+            rewardLevel_ = number(2);
+            rewardStar_ = number(3);
+            break;
+        case kItemGear: break;
+        default: rewardAmount_ = number(2);
+    }
+    showRewardCard();
+}
+
+void HonorExchangeItem::showRewardCard() {
+    switch (rewardType_) {
+        case kItemHero: return showHero();
+        case kItemSoldier: return showSoldier();
+        case kItemMaterial:
+        case kItemSoul:
+        case kItemGold:
+        case kItemDiamond: return showItem();
+        case kItemGear: return showGear();
+        default:
+            // Honour and gear fragments have no card here.
+            view_->setText("nameText", "");
+            view_->setText("descText", "");
+            return;
+    }
+}
+
+void HonorExchangeItem::showReward(Node* avatar, const std::string& name, Color color, const std::string& description) {
+    view_->setNode("avatar", avatar);
+    rewardName_ = name;
+    view_->setText("nameText", name);
+    if (Label* label = view_->find<Label>("nameText")) label->setColor(color);
+    view_->setText("descText", description);
+}
+
+void HonorExchangeItem::showHero() {
+    Hero* hero = Hero::create(rewardId_, rewardStar_, rewardLevel_);
+    showReward(hero->getAvatar(), hero->getHeroType(), nameColor(kUnitNameColors, rewardStar_),
+               TextConfigs::getHeroInfo(rewardId_));
+}
+
+void HonorExchangeItem::showSoldier() {
+    SoldierModel* soldier = SoldierModel::create(rewardId_, rewardStar_, rewardLevel_);
+    showReward(soldier->getAvatar(), soldier->getName(), nameColor(kUnitNameColors, rewardStar_),
+               TextConfigs::getSoldierInfo(rewardId_));
+}
+
+void HonorExchangeItem::showItem() {
+    Item* item = Item::create(rewardType_, rewardId_, rewardAmount_);
+    std::string name;
+    std::string description;
+    if (rewardType_ == kItemGold || rewardType_ == kItemDiamond) {
+        // The currencies have no row of their own among the materials.
+        const bool gold = rewardType_ == kItemGold;
+        name = Configs::getText(gold ? "ui_gold" : "ui_diamond");
+        description = Configs::getText(gold ? "ui_honor_exchange_gold_desc" : "ui_honor_exchange_diamond_desc");
+    } else {
+        name = rewardType_ == kItemSoul ? item->getName() : TextConfigs::getResourceName(rewardId_);
+        description = TextConfigs::getResourceDesc(rewardId_);
+    }
+    if (rewardAmount_ > 1) name += formatText(" x%d", rewardAmount_);
+    showReward(item->getAvatar(), name, nameColor(kItemNameColors, item->getStar()), description);
+}
+
+void HonorExchangeItem::showGear() {
+    Gear* gear = Gear::create(rewardId_, 0, 0, 0);
+    view_->setNode("avatar", gear->getAvatar(false));
+    Label* name = gear->getNameLabel(static_cast<int>(kNameSize));
+    rewardName_ = name ? name->getString() : "";
+    view_->setNode("nameText", name);
+    view_->setText("descText", TextConfigs::getGearDesc(rewardId_));
+}
+
+void HonorExchangeItem::showInfo() {
+    InfoContainer* panel = nullptr;
+    switch (rewardType_) {
+        case kItemHero:
+            panel = InfoContainer::create(0);
+            ui::add(panel, HeroInfo::create(Hero::create(rewardId_, rewardStar_, rewardLevel_)), kCardPosition);
+            break;
+        case kItemSoldier:
+            panel = InfoContainer::create(0);
+            ui::add(panel, SoldierInfo::create(SoldierModel::create(rewardId_, rewardStar_, rewardLevel_)),
+                    kCardPosition);
+            break;
+        case kItemGear:
+        case kItemGearFragment: {
+            // The offer is not owned yet, so it has nothing to upgrade.
+            GearInfo* card = GearInfo::create(Gear::create(rewardId_, 0, 0, 0), false);
+            card->hideUpgradeBtn();
+            panel = card;
+            break;
+        }
+        case kItemHonor: return;
+        default: showRewardCard(); return;
+    }
+    if (panel) MainScene::getInstance()->addToContainer(panel);
+}
+
+void HonorExchangeItem::showRemaining() {
+    const int left = remaining(dailyLimit_, totalLimit_, dailyUsed_, totalUsed_);
+    view_->setText("exchangeNumText",
+                   Configs::getText(totalLimit_ != 0 ? "ui_total_exchange_num" : "ui_daily_exchange_num", left));
+}
+
+void HonorExchangeItem::chooseExchange() {
+    if (remaining(dailyLimit_, totalLimit_, dailyUsed_, totalUsed_) < 1) {
+        showTip("ui_nomore_num");
+        return;
+    }
+    if (Player::getInstance()->getHonor() < honorPrice_) {
+        showTip("ui_nomore_honor");
+        return;
+    }
+    NormalPopup* ask = NormalPopup::create(Configs::getText("ui_willu_exchange", honorPrice_, rewardName_), true, true);
+    ask->setNoClose();
+    ask->addConfirmHandler({this, &HonorExchangeItem::exchange});
+    ask->addCancelHandler({this, &HonorExchangeItem::cancelExchange});
+    PopupManager::getInstance()->push(ask, 0);
+}
+
+void HonorExchangeItem::exchange() {
+    onReply(commands::kHonorExc, this, &HonorExchangeItem::onExchange);
+    sendCommand(commands::kHonorExc, index_);
+}
+
+void HonorExchangeItem::onExchange(const Reply& reply) {
+    stopReplies(commands::kHonorExc, this);
+    const int code = reply.code(kExchangeFields);
+    if (code == Reply::kNetworkFailure) NetManager::handleErrorMessage(code);
+    if (code != Reply::kSuccess || reply.integer(kIndexField) != index_) return;
+
+    Player* player = Player::getInstance();
+    player->setHonor(reply.integer(kHonorField));
+    dailyUsed_ = reply.integer(kDailyUsedField);
+    totalUsed_ = reply.integer(kTotalUsedField);
+    player->setHonorExcStatus(index_, dailyUsed_, totalUsed_);
+    switch (rewardType_) {
+        case kItemHero:
+            player->setHeroNum(player->getHeroNum() + 1);
+            player->setHeroDirty(true);
+            break;
+        case kItemSoldier:
+            player->setSoldierNum(player->getSoldierNum() + 1);
+            player->setSoldierDirty(true);
+            break;
+        case kItemMaterial:
+        case kItemSoul:
+        case kItemGearFragment: ItemManager::getInstance()->updateItem(rewardType_, rewardId_, rewardAmount_); break;
+        case kItemGold: player->setGold(player->getGold() + rewardAmount_); break;
+        case kItemDiamond: player->setCrystal(player->getCrystal() + rewardAmount_); break;
+        case kItemGear: GearManager::getInstance()->setDirty(true); break;
+        default: break;
+    }
+    showRemaining();
+    dispatch(events::kUpdatePlayer);
+}
