@@ -15,6 +15,7 @@ constexpr int kAuthCodeField = 2;
 constexpr int kLoginFieldCount = 3;
 
 PlatformManager::Platform selectedPlatform = PlatformManager::kPlatform360;
+PlatformManager* overridingPlatform = nullptr;
 
 /// A user id is a positive number that fits an int, written as the server writes numbers: every later command
 /// carries it, and one that names nobody would have the game server refuse them all.
@@ -35,7 +36,12 @@ int PlatformManager::getPlatform() {
     return selectedPlatform;
 }
 
+void PlatformManager::setOverride(PlatformManager* platform) {
+    overridingPlatform = platform;
+}
+
 PlatformManager* PlatformManager::getInstance() {
+    if (overridingPlatform) return overridingPlatform;
     if (selectedPlatform == kOwnAccounts) return singleton<PlatformManagerAppStore>();
     return singleton<PlatformManager360>();
 }
