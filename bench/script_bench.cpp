@@ -28,6 +28,7 @@ int main() {
     attack->setTarget(TargetUnit::create(TargetUnit::kEmptyType, 3));
 
     std::vector<double> samples;
+    samples.reserve(kRounds);
     for (int round = 0; round < kRounds; ++round) {
         samples.push_back(bench::cpuMilliseconds([&] {
             for (int call = 0; call < kCallsPerRound; ++call) {

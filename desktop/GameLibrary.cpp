@@ -11,7 +11,9 @@ std::filesystem::path programFolder() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path();
 }
 
-GameLibrary::GameLibrary() : handle_(dlopen((programFolder() / "libhero.so").c_str(), RTLD_NOW)) {
+// Functions are bound as they are first called, which spares binding thousands at start; the library is linked with
+// nothing left undefined, so none can be missing later.
+GameLibrary::GameLibrary() : handle_(dlopen((programFolder() / "libhero.so").c_str(), RTLD_LAZY)) {
     if (!handle_) throw std::runtime_error(std::string("cannot load the game: ") + dlerror());
 }
 

@@ -38,6 +38,7 @@ Response targetsReply(World& world, Account& player, int64_t cooldownEnd, const 
     Response response(battlesLeft(world, player, kLadder), battlesLeft(world, player, kLoot),
                       std::max<int64_t>(cooldownEnd - world.now, 0));
     std::vector<std::string> records;
+    records.reserve(targets.size());
     for (Account* target : targets) records.push_back(arenaRecord(target));
     return response.addList(records);
 }
@@ -46,6 +47,7 @@ Response loadPvpRank(Request& request) {
     std::vector<Account*> best = ladder(request.world);
     if (std::ssize(best) > kRankingShown) best.resize(kRankingShown);
     std::vector<std::string> records;
+    records.reserve(best.size());
     for (Account* player : best) records.push_back(arenaRecord(player));
     return Response(arenaOf(request.player()).rank).addList(records);
 }

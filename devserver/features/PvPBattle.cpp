@@ -190,6 +190,7 @@ std::vector<Reward> rollCards(World& world, int castleLevel) {
                                    {Kind::kStone, 0, 100 * castleLevel},
                                    {Kind::kItem, world.roll(1, 4), 1}};
     std::vector<Reward> cards;
+    cards.reserve(kCards);
     for (int k = 0; k < kCards; ++k) cards.push_back(world.pick(pool));
     return cards;
 }

@@ -57,6 +57,7 @@ struct Progress {
     int chapter = 1;
     int stage = 0;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): the check misreads a defaulted <=>
     auto operator<=>(const Progress&) const = default;
 };
 

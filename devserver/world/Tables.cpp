@@ -1,5 +1,7 @@
 #include "devserver/world/Tables.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -93,10 +95,10 @@ int Tables::price(const std::string& key, int timesPaid) {
 
 std::string Tables::read(const std::string& name) const {
     for (const std::string& folder : folders_) {
-        if (auto plain = readFile(folder + "/" + name + ".debug")) return *plain;
+        if (auto plain = readFile(fmt::format("{}/{}.debug", folder, name))) return *plain;
     }
     for (const std::string& folder : folders_) {
-        if (auto scrambled = readFile(folder + "/" + name + ".conf")) return unscramble(*scrambled);
+        if (auto scrambled = readFile(fmt::format("{}/{}.conf", folder, name))) return unscramble(*scrambled);
     }
     return {};
 }

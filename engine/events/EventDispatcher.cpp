@@ -154,6 +154,7 @@ void EventDispatcher::finishTouch(int id, TouchHandler handler) {
     if (auto entry = fingers_.extract(id)) tellClaimants(std::move(entry.mapped()), handler);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the copy outlives a handler that ends the touch
 void EventDispatcher::tellClaimants(Finger finger, TouchHandler handler) {
     for (const Listener* listener : finger.claimants) {
         if (!listener->canHear() || !isOpenToTouches(listener->node_)) continue;

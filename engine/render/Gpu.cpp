@@ -219,10 +219,12 @@ void Gpu::setRows4444(unsigned texture, int firstRow, PixelSize band, const uint
 
 void Gpu::setCoverage(unsigned texture, PixelSize size, const uint8_t* coverage) {
     glBindTexture(GL_TEXTURE_2D, texture);
-    const std::vector<uint8_t> pairs = luminanceAndAlpha({coverage, static_cast<size_t>(size.width) * size.height});
+    const std::vector<uint8_t> pairs =
+        coverage ? luminanceAndAlpha({coverage, static_cast<size_t>(size.width) * size.height})
+                 : std::vector<uint8_t>{};
     glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE_ALPHA, size.width, size.height, 0, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE,
-                 pairs.data());
+                 coverage ? pairs.data() : nullptr);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 
@@ -261,8 +263,8 @@ void Gpu::makeRoomFor(const Renderer& frame) {
         }
     }
     std::ranges::sort(arriving);
-    const auto [end, last] = std::ranges::unique(arriving);
-    arriving.erase(end, last);
+    // Not std::ranges::unique: clang 14, which the fuzzing build uses, cannot build it with this standard library.
+    arriving.erase(std::unique(arriving.begin(), arriving.end()), arriving.end());
     size_t needed = 0;
     for (Texture* texture : arriving) needed += texture->getReloadableBytes();
 

@@ -54,7 +54,8 @@ public:
     void setPixels(unsigned texture, PixelSize size, const Color* pixels);
     /// Half the memory: four bits a channel, red in the top ones.
     void setPixels4444(unsigned texture, PixelSize size, const uint16_t* pixels);
-    /// White at the given coverage, premultiplied, in a quarter of the memory of RGBA pixels.
+    /// White at the given coverage, premultiplied, in a quarter of the memory of RGBA pixels. Without coverage, the
+    /// storage only, for `setCoverageRows` to fill.
     void setCoverage(unsigned texture, PixelSize size, const uint8_t* coverage);
     /// Rows of such a texture, from `firstRow` on, with the coverage of those rows only.
     void setCoverageRows(unsigned texture, int width, int firstRow, int rowCount, const uint8_t* coverage);

@@ -157,17 +157,21 @@ std::optional<Image> Image::decode(std::string_view bytes) {
     const std::optional<PixelSize> size = measure(bytes);
     if (!size) return std::nullopt;
 
+    // The decoders set themselves up on first use, which two threads must not do at once.
+    [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     Surface surface(IMG_Load_RW(stream, SDL_TRUE), SDL_FreeSurface);
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    // Only a palette needs a surface of its own to be converted; other pixels go straight into the image.
+    if (surface && SDL_ISPIXELFORMAT_INDEXED(surface->format->format)) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
     if (!surface || PixelSize{surface->w, surface->h} != *size) return std::nullopt;
 
     Image image(size->width, size->height);
-    const auto* row = static_cast<const char*>(surface->pixels);
-    for (int y = 0; y < size->height; ++y, row += surface->pitch) {
-        std::memcpy(&image.at(0, y), row, size->width * sizeof(Color));
+    const int pitch = size->width * static_cast<int>(sizeof(Color));
+    if (SDL_ConvertPixels(size->width, size->height, surface->format->format, surface->pixels, surface->pitch,
+                          SDL_PIXELFORMAT_RGBA32, image.pixels().data(), pitch) != 0) {
+        return std::nullopt;
     }
     return image;
 }

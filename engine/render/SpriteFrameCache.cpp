@@ -1,6 +1,7 @@
 #include "engine/render/SpriteFrameCache.h"
 
 #include <algorithm>
+#include <future>
 
 #include "engine/base/Log.h"
 #include "engine/render/TextureCache.h"
@@ -35,17 +36,60 @@ SpriteFrameCache* SpriteFrameCache::getInstance() {
     return &instance;
 }
 
+struct SpriteFrameCache::Prepared {
+    std::string path;
+    /// Null when the property list cannot be read; absent when it was not read yet.
+    std::optional<const Ref*> document;
+    std::future<Texture::File> image;
+};
+
 bool SpriteFrameCache::addSheet(std::string_view file, PixelFormat format) {
+    return add(file, format, {files::find(file)});
+}
+
+bool SpriteFrameCache::addSheets(std::span<const SheetFile> sheets) {
+    // Reading and checking the images takes the longest, so every one has started before the first sheet is added.
+    std::vector<Prepared> prepared;
+    prepared.reserve(sheets.size());
+    for (const SheetFile& sheet : sheets) prepared.push_back(prepare(sheet.file));
+
+    bool added = true;
+    for (size_t i = 0; i < sheets.size(); ++i) {
+        added = add(sheets[i].file, sheets[i].format, std::move(prepared[i])) && added;
+    }
+    return added;
+}
+
+bool SpriteFrameCache::isLoaded(const std::string& path) const {
+    return std::any_of(sheets_.begin(), sheets_.end(), [&](const Sheet& sheet) { return sheet.path == path; });
+}
+
+SpriteFrameCache::Prepared SpriteFrameCache::prepare(std::string_view file) const {
+    Prepared prepared{files::find(file)};
+    if (prepared.path.empty() || isLoaded(prepared.path)) return prepared;
+    prepared.document = plist::read(prepared.path);
+    const auto* root = dynamic_cast<const Dictionary*>(*prepared.document);
+    if (!root || !root->dictionary("frames")) return prepared;
+
+    std::string image = files::find(imageOf(file, *root));
+    if (!image.empty() && !TextureCache::getInstance()->getTexture(image)) {
+        // Without a thread to spare, the image is read when it is needed.
+        prepared.image =
+            std::async(std::launch::async | std::launch::deferred, Texture::readFile, std::move(image), false);
+    }
+    return prepared;
+}
+
+bool SpriteFrameCache::add(std::string_view file, PixelFormat format, Prepared prepared) {
     // The same name stands for another file once an asset update has put its folder first.
-    const std::string path = files::find(file);
-    if (std::any_of(sheets_.begin(), sheets_.end(), [&](const Sheet& sheet) { return sheet.path == path; }))
-        return true;
+    const std::string& path = prepared.path;
+    if (isLoaded(path)) return true;
     if (path.empty()) {
         log::warning(kLogTag, "there is no sprite sheet {}", file);
         return false;
     }
 
-    const Ref* document = plist::read(path);
+    const Ref* document = prepared.document ? *prepared.document : plist::read(path);
     if (!document) return false;
     const auto* root = dynamic_cast<const Dictionary*>(document);
     const Dictionary* entries = root ? root->dictionary("frames") : nullptr;
@@ -53,7 +97,8 @@ bool SpriteFrameCache::addSheet(std::string_view file, PixelFormat format) {
         log::error(kLogTag, "{} has no frames", file);
         return false;
     }
-    Texture* texture = TextureCache::getInstance()->addImage(imageOf(file, *root), format);
+    Texture::File image = prepared.image.valid() ? prepared.image.get() : Texture::File{};
+    Texture* texture = TextureCache::getInstance()->addImage(imageOf(file, *root), format, std::move(image));
     if (!texture) return false;
 
     Sheet sheet{std::string(file), path};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -18,9 +19,17 @@ class SpriteFrameCache {
 public:
     static SpriteFrameCache* getInstance();
 
+    struct SheetFile {
+        std::string_view file;
+        PixelFormat format = PixelFormat::kAutomatic;
+    };
+
     /// Cheap when the sheet is loaded already. False, with a log line, when it or its image is missing or damaged.
     /// The format holds for an image that is not in the TextureCache yet.
     bool addSheet(std::string_view file, PixelFormat format = PixelFormat::kAutomatic);
+    /// Adds the sheets one after the other, as `addSheet` would, while their images are read and checked on worker
+    /// threads. True when every one was added.
+    bool addSheets(std::span<const SheetFile> sheets);
     bool hasSheet(std::string_view file) const;
     /// Sprites keep the frames that they show. The sheet's image stays in the TextureCache.
     void removeSheet(std::string_view file);
@@ -38,7 +47,13 @@ private:
         bool isCalled(std::string_view name) const { return name == file || name == path; }
     };
 
+    /// What is known of a sheet before it is added.
+    struct Prepared;
+
     SpriteFrameCache() = default;
+    bool isLoaded(const std::string& path) const;
+    Prepared prepare(std::string_view file) const;
+    bool add(std::string_view file, PixelFormat format, Prepared prepared);
     void index(const Sheet& sheet);
 
     std::vector<Sheet> sheets_;

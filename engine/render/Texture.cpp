@@ -1,7 +1,9 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Log.h"
@@ -29,11 +31,16 @@ std::vector<uint16_t> toRgba4444(std::span<const Color> pixels) {
 }
 
 /// Holds neither the file's bytes nor its pixels: they are read from the file whenever the driver needs them, when the
-/// picture is first drawn, in a new window, or after the Gpu has let it go.
+/// picture is first drawn, in a new window, or after the Gpu has let it go. Pixels decoded ahead are held only until
+/// the first upload.
 class FileTexture : public Texture {
 public:
-    FileTexture(std::string path, std::string_view name, PixelSize size, PixelFormat format)
-        : Texture(size, contentScale(), std::string(name)), path_(std::move(path)), format_(format) {}
+    FileTexture(std::string path, std::string_view name, PixelSize size, PixelFormat format,
+                std::optional<Image> decoded)
+        : Texture(size, contentScale(), std::string(name)),
+          path_(std::move(path)),
+          format_(format),
+          decoded_(std::move(decoded)) {}
 
     size_t getReloadableBytes() const override {
         const PixelSize size = getPixelSize();
@@ -44,9 +51,18 @@ public:
 private:
     // Band by band, so that a large sheet is never held whole beside the driver's copy.
     void upload(Gpu& gpu, unsigned handle, bool /*isNew*/) override {
-        const std::optional<std::string> bytes = files::read(path_);
         const PixelSize size = getPixelSize();
         const bool halfDepth = format_ == PixelFormat::kRgba4444;
+        if (std::optional<Image> decoded = std::exchange(decoded_, std::nullopt)) {
+            if (halfDepth) {
+                gpu.setPixels4444(handle, size, toRgba4444(decoded->pixels()).data());
+            } else {
+                gpu.setPixels(handle, size, decoded->pixels().data());
+            }
+            return;
+        }
+
+        const std::optional<std::string> bytes = files::read(path_);
         halfDepth ? gpu.setPixels4444(handle, size, nullptr) : gpu.setPixels(handle, size, nullptr);
         const auto take = [&](int row, Image& band) {
             band.premultiplyAlpha();
@@ -65,6 +81,7 @@ private:
 
     std::string path_;
     PixelFormat format_;
+    std::optional<Image> decoded_;
 };
 
 class ImageTexture : public Texture {
@@ -84,19 +101,30 @@ private:
 }  // namespace
 
 Texture* Texture::createFromFile(std::string_view file, PixelFormat format) {
-    std::string path = files::find(file);
-    std::optional<std::string> bytes = files::read(path);
-    if (!bytes) {
+    return createFromFile(file, readFile(files::find(file)), format);
+}
+
+Texture* Texture::createFromFile(std::string_view file, File read, PixelFormat format) {
+    if (!read.found) {
         // Only a warning: callers try names that they have a stand-in for.
         log::warning(kLogTag, "there is no image {}", file);
         return nullptr;
     }
-    const std::optional<PixelSize> size = Image::measure(*bytes);
-    if (!size) {
+    if (!read.size) {
         log::error(kLogTag, "{} is not a whole PNG or JPEG image", file);
         return nullptr;
     }
-    return construct<FileTexture>(std::move(path), file, *size, format);
+    return construct<FileTexture>(std::move(read.path), file, *read.size, format, std::move(read.pixels));
+}
+
+Texture::File Texture::readFile(std::string path, bool decode) {
+    File read{std::move(path)};
+    const std::optional<std::string> bytes = read.path.empty() ? std::nullopt : files::read(read.path);
+    read.found = bytes.has_value();
+    if (bytes) read.size = Image::measure(*bytes);
+    if (read.size && decode) read.pixels = Image::decode(*bytes);
+    if (read.pixels) read.pixels->premultiplyAlpha();
+    return read;
 }
 
 Texture* Texture::createFromImage(Image image) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,10 +22,26 @@ enum class PixelFormat {
 /// when first rasterised.
 class Texture : public Ref {
 public:
+    /// What `createFromFile` learns from the file before it makes the texture.
+    struct File {
+        /// Empty when there is no such file.
+        std::string path;
+        bool found = false;
+        /// None when the file is not a whole PNG or JPEG image.
+        std::optional<PixelSize> size;
+        /// Decoded, with premultiplied alpha, when it was read to be shown soon; the first upload takes them.
+        std::optional<Image> pixels;
+    };
+
     /// A PNG or JPEG file at the director's content scale; null, with a log line, when it is missing or damaged.
     /// The file is read again whenever the driver's copy must be made. Most callers want the shared copy from
     /// TextureCache.
     static Texture* createFromFile(std::string_view file, PixelFormat format = PixelFormat::kAutomatic);
+    /// The same from a file that `readFile` read beforehand.
+    static Texture* createFromFile(std::string_view file, File read, PixelFormat format = PixelFormat::kAutomatic);
+    /// Reads and checks the file at a full path, or none at an empty one, and decodes it if asked. Any thread may
+    /// call it.
+    static File readFile(std::string path, bool decode = false);
     /// From pixels with straight alpha, at the director's content scale.
     static Texture* createFromImage(Image image);
     ~Texture() override;

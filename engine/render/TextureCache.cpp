@@ -10,12 +10,22 @@ TextureCache* TextureCache::getInstance() {
 }
 
 Texture* TextureCache::addImage(std::string_view file, PixelFormat format) {
+    return addImage(file, format, {});
+}
+
+Texture* TextureCache::addImage(std::string_view file, PixelFormat format, Texture::File read) {
     std::string path = files::find(file);
     if (const auto found = textures_.find(path); found != textures_.end()) return found->second;
+    dropStalePreloads();
+    if (auto preloaded = preloads_.extract(path)) read = preloaded.mapped().get();
 
     // A sheet dropped from the cache while sprites still show it is taken back, not decoded a second time.
     WeakPtr<Texture>& alive = alive_[path];
-    Texture* texture = alive ? alive.get() : Texture::createFromFile(file, format);
+    Texture* texture = alive.get();
+    if (!texture) {
+        texture = read.path == path && !path.empty() ? Texture::createFromFile(file, std::move(read), format)
+                                                     : Texture::createFromFile(file, format);
+    }
     if (!texture) {
         alive_.erase(path);
         return nullptr;
@@ -23,6 +33,16 @@ Texture* TextureCache::addImage(std::string_view file, PixelFormat format) {
     alive = texture;
     textures_.emplace(std::move(path), texture);
     return texture;
+}
+
+void TextureCache::preload(std::string_view file) {
+    dropStalePreloads();
+    preloadsVersion_ = files::searchVersion();
+    std::string path = files::find(file);
+    if (path.empty() || textures_.contains(path) || preloads_.contains(path)) return;
+    // Without a thread to spare, the file is read when it is added.
+    auto read = std::async(std::launch::async | std::launch::deferred, Texture::readFile, path, true);
+    preloads_.emplace(std::move(path), std::move(read));
 }
 
 Texture* TextureCache::getTexture(std::string_view file) const {
@@ -34,9 +54,15 @@ void TextureCache::removeTexture(std::string_view file) {
     textures_.erase(files::find(file));
 }
 
+// Once the search paths change, a name may stand for another file, and an asset update may have replaced the file.
+void TextureCache::dropStalePreloads() {
+    if (preloadsVersion_ != files::searchVersion()) preloads_.clear();
+}
+
 void TextureCache::removeAllTextures() {
     textures_.clear();
     alive_.clear();
+    preloads_.clear();
 }
 
 void TextureCache::removeUnusedTextures() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -16,6 +17,11 @@ public:
 
     /// The file's texture, loaded in that format if need be; null when the file is missing or damaged.
     Texture* addImage(std::string_view file, PixelFormat format = PixelFormat::kAutomatic);
+    /// The same, taking the file as `Texture::readFile` found it beforehand when the texture is not here yet.
+    Texture* addImage(std::string_view file, PixelFormat format, Texture::File read);
+    /// Reads and decodes the file on a worker thread, for an `addImage` to come: for pictures to be shown soon. The
+    /// work is dropped when the search paths change first.
+    void preload(std::string_view file);
     /// Null unless the file's texture is in the cache.
     Texture* getTexture(std::string_view file) const;
 
@@ -26,9 +32,12 @@ public:
 
 private:
     TextureCache() = default;
+    void dropStalePreloads();
 
     std::unordered_map<std::string, RefPtr<Texture>> textures_;  // By full path.
     std::unordered_map<std::string, WeakPtr<Texture>> alive_;    // Every texture made from a file, by full path.
+    std::unordered_map<std::string, std::future<Texture::File>> preloads_;  // By full path.
+    unsigned preloadsVersion_ = 0;                                          // Of the search paths that found them.
 };
 
 }  // namespace engine

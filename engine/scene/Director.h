@@ -99,6 +99,6 @@ private:
 };
 
 /// The window in design points.
-Size winSize();
+Size winSize();  // NOLINT(readability-redundant-declaration): also declared with the short names for game code
 
 }  // namespace engine

@@ -44,7 +44,7 @@ GlyphBitmap grow(const GlyphBitmap& glyph, float radius) {
 /// A texture that is filled with white glyphs, shelf by shelf. It keeps only their coverage, a byte a pixel.
 class GlyphPage : public Texture {
 public:
-    GlyphPage() : Texture({kPageSide, kPageSide}, 1), coverage_(static_cast<size_t>(kPageSide) * kPageSide) {}
+    GlyphPage() : Texture({kPageSide, kPageSide}, 1) {}
 
     /// Where the glyph went, margin included, in pixels from the top left; nothing when the page is full.
     std::optional<Rect> add(const GlyphBitmap& glyph) {
@@ -55,6 +55,7 @@ public:
             shelfTop_ = shelfBottom_;
         }
         if (width > kPageSide || shelfTop_ + height > kPageSide) return std::nullopt;
+        holdRows(shelfTop_ + height + kMargin);
 
         for (int y = 0; y < glyph.height; ++y) {
             const auto row = glyph.coverage.begin() + static_cast<ptrdiff_t>(y) * glyph.width;
@@ -70,13 +71,17 @@ public:
 private:
     static size_t pixel(int x, int y) { return static_cast<size_t>(y) * kPageSide + x; }
 
+    /// The coverage reaches only as far down as the glyphs, and a row beyond, which a glyph drawn larger than its
+    /// pixels may blend in: a new page costs little, and so does its first upload.
+    void holdRows(int rows) { coverage_.resize(std::max(coverage_.size(), pixel(0, std::min(rows, kPageSide)))); }
+
     void upload(Gpu& gpu, unsigned handle, bool isNew) override {
         if (isNew) {
-            gpu.setCoverage(handle, getPixelSize(), coverage_.data());
-        } else {
-            gpu.setCoverageRows(handle, kPageSide, settledRows_, shelfBottom_ - settledRows_,
-                                &coverage_[pixel(0, settledRows_)]);
+            gpu.setCoverage(handle, getPixelSize(), nullptr);
+            settledRows_ = 0;
         }
+        const int rows = std::min(shelfBottom_ + kMargin, kPageSide) - settledRows_;
+        gpu.setCoverageRows(handle, kPageSide, settledRows_, rows, &coverage_[pixel(0, settledRows_)]);
         settledRows_ = shelfTop_;
     }
 

@@ -22,6 +22,11 @@ Size AppDelegate::designSizeFor(Size frame) {
     return {kDesignArea.width, kDesignArea.width * frame.height / frame.width};
 }
 
+// The host opens its window after this, which takes long enough to have the first pictures ready by then.
+AppDelegate::AppDelegate() {
+    HeroScene::preload();
+}
+
 bool AppDelegate::applicationDidFinishLaunching() {
     Director* director = Director::getInstance();
     director->setContentScaleFactor(kContentScale);

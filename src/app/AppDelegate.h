@@ -9,6 +9,8 @@ public:
     /// The smallest size of the frame's shape that holds the whole 320 × 480 design area.
     static engine::Size designSizeFor(engine::Size frame);
 
+    AppDelegate();
+
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;

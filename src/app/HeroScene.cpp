@@ -14,6 +14,7 @@
 #include "core/Toast.h"
 #include "engine/events/Event.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/values/Values.h"
 #include "model/Player.h"
@@ -23,6 +24,7 @@
 
 namespace {
 
+constexpr const char* kBackground = "ul_background.jpg";
 constexpr int kNoCharacter = 5;
 constexpr int kNotAuthorised = 7;
 
@@ -30,7 +32,7 @@ constexpr int kNotAuthorised = 7;
 /// memory.
 constexpr auto kFull = engine::PixelFormat::kAutomatic;
 constexpr auto kHalf = engine::PixelFormat::kRgba4444;
-constexpr std::array<std::pair<const char*, engine::PixelFormat>, 13> kSharedSheets{{
+constexpr std::array<SpriteFrameCache::SheetFile, 13> kSharedSheets{{
     {"ui_full_hd.plist", kFull},
     {"ui_main_part.plist", kFull},
     {"ui_half_hd.plist", kHalf},
@@ -51,6 +53,11 @@ void enterMainScene() {
 }
 
 }  // namespace
+
+void HeroScene::preload() {
+    TextureCache::getInstance()->preload(kBackground);
+    preloadLogo();
+}
 
 Scene* HeroScene::scene() {
     static const RefPtr<Scene> instance = [] {
@@ -90,7 +97,7 @@ bool HeroScene::init() {
     registered_ = checkRegStatus();
 
     const Size window = winSize();
-    ui::add(this, ui::sprite("ul_background.jpg"), window.center());
+    ui::add(this, ui::sprite(kBackground), window.center());
     ui::add(this, createLogo(), {window.width / 2, window.height - 20}, anchor::kTop);
     schedule(&HeroScene::checkPrepareState, 0.1f);
     return true;
@@ -100,6 +107,8 @@ void HeroScene::onEnter() {
     AudioUtils::playOutSceneBG();
     Layer::onEnter();
     MainScene::destroy();
+    // A platform that is ready at once need not wait for the poll's first tick.
+    if (isScheduled(&HeroScene::checkPrepareState)) checkPrepareState();
 }
 
 void HeroScene::checkPrepareState() {
@@ -116,7 +125,7 @@ void HeroScene::loadAssets() {
 
 void HeroScene::onAssetsLoaded() {
     PlatformManager::getInstance()->hideToolbar();
-    for (const auto& [sheet, format] : kSharedSheets) SpriteFrameCache::getInstance()->addSheet(sheet, format);
+    SpriteFrameCache::getInstance()->addSheets(kSharedSheets);
     initMainMenu();
     loadServers();
     PlatformManager::getInstance()->preLogin();

@@ -20,6 +20,9 @@ public:
     /// Always the same scene.
     static Scene* scene();
     static HeroScene* create() { return make<HeroScene>(); }
+    /// Reads and decodes the pictures of the scene's first frame on worker threads, for the scene to come: the game
+    /// can call this before the window is open.
+    static void preload();
     static engine::EditBox* createInputBoxWithSize(const std::string& placeholder, engine::InputMode mode, Size size,
                                                    bool password);
 

@@ -11,6 +11,7 @@ struct StagePlace {
     int chapter = 0;
     int stage = 0;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): the check misreads a defaulted <=>
     auto operator<=>(const StagePlace&) const = default;
 };
 

@@ -59,6 +59,8 @@ public:
     }
     /// Makes the next lookup read the text table again.
     void reloadTexts();
+    /// The same, only when the search paths now find the table in another file.
+    void reloadTextsIfMoved();
     bool hasText(std::string_view key);
     /// The text with its backslash escapes expanded, not formatted.
     std::string getDirectText(const std::string& key);
@@ -228,6 +230,7 @@ private:
         ByName<engine::RefPtr<engine::Dictionary>> indexes;
         ByName<engine::RefPtr<engine::Array>> lists;
         ByName<TextEntry> texts;
+        std::string textsPath;
         ByName<ExpTable> experience;
         ByName<int> unitArt;
         std::set<std::string, std::less<>> missingTexts;

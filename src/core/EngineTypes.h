@@ -19,7 +19,7 @@ class Application;
 class Array;
 class AtlasLabel;
 class ClippingNode;
-class Clock;
+class Clock;  // NOLINT(bugprone-forward-declaration-namespace): defined in engine, not included here
 class Dictionary;
 class EditBox;
 class Director;
@@ -36,7 +36,7 @@ class NineSlice;
 class Node;
 class ParticleEmitter;
 class ProgressTimer;
-class Random;
+class Random;  // NOLINT(bugprone-forward-declaration-namespace): defined in engine, not included here
 class RenderTarget;
 class Renderer;
 class Scene;
@@ -47,7 +47,7 @@ class Sprite;
 class SpriteBatch;
 class SpriteFrame;
 class SpriteFrameCache;
-class String;
+class String;  // NOLINT(bugprone-forward-declaration-namespace): defined in engine, not included here
 class TextField;
 class Texture;
 class TextureCache;
@@ -56,7 +56,7 @@ struct Timing;
 enum class SkeletonEventType;
 struct Transition;
 
-Size winSize();
+Size winSize();  // NOLINT(readability-redundant-declaration): so that game code needs no Director.h
 
 namespace act {}
 

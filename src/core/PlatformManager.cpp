@@ -13,6 +13,7 @@ constexpr int kAuthCodeField = 2;
 constexpr int kLoginFieldCount = 3;
 
 PlatformManager::Platform selectedPlatform = PlatformManager::kPlatform360;
+PlatformManager* overridingPlatform = nullptr;
 
 }  // namespace
 
@@ -24,7 +25,12 @@ int PlatformManager::getPlatform() {
     return selectedPlatform;
 }
 
+void PlatformManager::setOverride(PlatformManager* platform) {
+    overridingPlatform = platform;
+}
+
 PlatformManager* PlatformManager::getInstance() {
+    if (overridingPlatform) return overridingPlatform;
     if (selectedPlatform == kOwnAccounts) return singleton<PlatformManagerAppStore>();
     return singleton<PlatformManager360>();
 }

@@ -15,6 +15,9 @@ public:
     static void selectPlatform(Platform platform);
     static int getPlatform();
     static PlatformManager* getInstance();
+    /// Answers `getInstance` with this platform layer instead of the selected variant, until called with null. Tests
+    /// put a stand-in here.
+    static void setOverride(PlatformManager* platform);
     static std::string getServerListConfigName();
 
     /// Sets the member, taking a `const Reply&` or the field array, that hears every "login" reply while its target

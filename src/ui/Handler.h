@@ -22,9 +22,9 @@ public:
     Handler(T* target, Member member, Ref* data = nullptr) {
         if (!target || !member) return;
         call_ = adaptMember(target, member);
-        identity_.resize(sizeof target + sizeof member);
-        std::memcpy(identity_.data(), &target, sizeof target);
-        std::memcpy(identity_.data() + sizeof target, &member, sizeof member);
+        identity_.resize(sizeof(T*) + sizeof member);
+        std::memcpy(identity_.data(), &target, sizeof(T*));
+        std::memcpy(identity_.data() + sizeof(T*), &member, sizeof member);
         if constexpr (std::is_base_of_v<Ref, T>) {
             target_ = target;
             hasTarget_ = true;

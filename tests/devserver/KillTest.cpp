@@ -1,5 +1,6 @@
 // The server killed at a moment of its own choosing keeps every command that it answered.
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <signal.h>

@@ -12,7 +12,6 @@ using testing::StartsWith;
 // 11 and a gem tower with gem 2 on 10. Places 0, 6, 7, 13 to 15, 19 and 20 are locked at castle level 3.
 constexpr auto kCastle = "2";
 constexpr auto kArrowTower = "3";
-constexpr auto kCannonTower = "4";
 constexpr auto kFrostTower = "5";
 constexpr auto kGemTower = "6";
 

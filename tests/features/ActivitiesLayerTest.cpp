@@ -1,5 +1,7 @@
 // The frame of the activities screen, with three activities whose scripts only keep a log of their calls.
 
+#include <fmt/format.h>
+
 #include "core/LuaDelegate.h"
 #include "core/NetManager.h"
 #include "engine/events/Event.h"

@@ -52,6 +52,7 @@ TEST_F(GearRulesTest, TheActiveHerosPiecesComeFirstAndUnwornOnesLast) {
     std::ranges::stable_sort(
         gears, [](const RefPtr<Gear>& a, const RefPtr<Gear>& b) { return gear_rules::comesFirst(*a, *b, 3); });
     std::vector<int64_t> ids;
+    ids.reserve(gears.size());
     for (const RefPtr<Gear>& gear : gears) ids.push_back(gear->getId());
     EXPECT_THAT(ids, ElementsAre(5, 3, 4, 2, 1, 6));
 }

@@ -25,6 +25,7 @@ protected:
     PageView* pages() const { return book_->getChildByName<PageView>("soulPages"); }
     std::vector<int> shown() const {
         std::vector<int> mids;
+        mids.reserve(pages()->getItemCount());
         for (int i = 0; i < pages()->getItemCount(); ++i) {
             mids.push_back(pages()->getItem<IllustrationPageItem>(i)->getSoul()->getMid());
         }

@@ -78,6 +78,7 @@ TEST_F(ContainerBindingsTest, DictionaryKeys) {
 }
 
 TEST_F(ContainerBindingsTest, FilesStayInsideTheGamesFolders) {
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the folder changes below, the copy does not
     const std::string writable = engine::files::writablePath();
     engine::files::setWritablePath(folder().path().string());
     const test::TempDir elsewhere;

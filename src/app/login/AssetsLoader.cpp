@@ -38,8 +38,13 @@ void AssetsLoader::start() {
                                        formatText("%s/assets_version.php?debug=%d", server, 0), folder);
     updater_->start([this](int percent) { onProgress(percent); },
                     [this](AssetUpdater::Result result) {
-                        // The progress text has already loaded the text table, which a package may replace.
-                        configs()->reloadTexts();
+                        // The progress text has already loaded the text table, which a package may replace, or which
+                        // the assets folder, now first in the search paths, may hold from an earlier update.
+                        if (result == AssetUpdater::Result::kUpdated) {
+                            configs()->reloadTexts();
+                        } else {
+                            configs()->reloadTextsIfMoved();
+                        }
                         if (result == AssetUpdater::Result::kFailed) showTip("tip_update_failed");
                         onSuccess();
                     });

@@ -6,10 +6,21 @@
 #include "engine/render/Animation.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
+
+namespace {
+
+constexpr const char* kLogo = "ul_logo.png";
+
+}  // namespace
+
+void preloadLogo() {
+    TextureCache::getInstance()->preload(kLogo);
+}
 
 Sprite* createLogo() {
     SpriteFrameCache::getInstance()->addSheet("anim_logo_lightning.plist");
-    Sprite* logo = TextureUtils::getSprite("ul_logo.png");
+    Sprite* logo = TextureUtils::getSprite(kLogo);
     Animation* lightning = Utils::createAnimation("anim_logo_lightning", 0.1f);
     if (lightning) lightning->setRestoreOriginalFrame(true);
     Sprite* flash = createRecurringFlash(lightning, 0.05f);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 /// The soldiers that a board deals its tiles from, and the fixed deals of the tutorial.

@@ -31,7 +31,7 @@ constexpr int kEveryTile = -1;
 /// Takes over the reference that a script took on the board's behalf.
 template <class T>
 RefPtr<T> adopt(T* object) {
-    const RefPtr<T> held = object;
+    RefPtr<T> held = object;
     if (object) engine::lua::releaseForScript(*object);
     return held;
 }

@@ -81,7 +81,7 @@ void Boss::Alive() {
 
 void Boss::cast() {
     // Unlike a demon, a boss shares its time with its skill, and starts a cast even while paused.
-    Foe::cast();
+    Foe::cast();  // NOLINT(bugprone-parent-virtual-call): a boss skips the demon's own cast on purpose
 }
 
 void Boss::onCastTick(int tick) {

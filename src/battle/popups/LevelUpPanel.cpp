@@ -23,7 +23,7 @@ PlayerLimits PlayerLimits::current() {
             player->getLeadership(), player->getFriendLimit(), player->getEnergy()};
 }
 
-Node* createLevelUpPanel(const PlayerLimits& before, const PlayerLimits& after, Handler onClose) {
+Node* createLevelUpPanel(const PlayerLimits& before, const PlayerLimits& after, const Handler& onClose) {
     VLUIView* view = VLUIView::load("template_battleend_levelup_popup.plist");
     view->setText("title", Configs::getText("ui_text_levelup_title"));
     view->addMenuHandlers("cancelBtn", onClose);

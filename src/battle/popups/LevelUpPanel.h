@@ -15,4 +15,4 @@ struct PlayerLimits {
 };
 
 /// The panel that sets the limits before a level-up beside those after it.
-Node* createLevelUpPanel(const PlayerLimits& before, const PlayerLimits& after, Handler onClose);
+Node* createLevelUpPanel(const PlayerLimits& before, const PlayerLimits& after, const Handler& onClose);

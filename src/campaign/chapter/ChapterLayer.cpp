@@ -45,7 +45,7 @@ void ChapterLayer::slideBackIn() {
 void ChapterLayer::slideBackOut(Handler then) {
     chapterBackMenu_->setEnabled(false);
     slides::from(chapterBackMenu_, chapterBackMenu_->getPosition(),
-                 act::sequence(slides::stepOut({-110, 0}), act::call([then] { then(); })));
+                 act::sequence(slides::stepOut({-110, 0}), act::call([then = std::move(then)] { then(); })));
 }
 
 void ChapterLayer::enableBack() {

@@ -32,6 +32,7 @@ void fillWithNextLevel(std::string& text, int64_t current, int64_t next) {
 }  // namespace
 
 void Configs::loadTexts() {
+    caches_.textsPath = table_file::path("texts");
     for (const Record& line : table_file::records("texts", 1)) {
         TextEntry entry{line.text(kContentField), {}};
         replaceFirst(entry.content, "x44", ",");
@@ -46,6 +47,10 @@ void Configs::loadTexts() {
 
 void Configs::reloadTexts() {
     caches_.texts.clear();
+}
+
+void Configs::reloadTextsIfMoved() {
+    if (table_file::path("texts") != caches_.textsPath) reloadTexts();
 }
 
 bool Configs::hasText(std::string_view key) {

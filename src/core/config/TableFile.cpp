@@ -15,6 +15,11 @@ std::vector<std::string> rawLines(std::string_view name) {
     return Utils::splitStr(scrambled.getText(), "\n");
 }
 
+std::string path(std::string_view name) {
+    std::string plain = engine::files::find(std::string(name) + ".debug");
+    return plain.empty() ? engine::files::find(std::string(name) + ".conf") : plain;
+}
+
 std::vector<Record> records(std::string_view name, size_t skipped) {
     std::vector<std::string> lines;
     Configs::readFile(name, lines);

@@ -15,6 +15,8 @@ namespace table_file {
 
 /// Every line of a table's file, empty and comment lines included.
 std::vector<std::string> rawLines(std::string_view name);
+/// The full path of the file that `rawLines` reads: the plain one, else the scrambled one; empty when there is none.
+std::string path(std::string_view name);
 /// The lines that are neither empty nor comments, split into fields, without the first `skipped` of them.
 std::vector<Record> records(std::string_view name, size_t skipped = 0);
 

@@ -41,7 +41,7 @@ SendMessagePopup::~SendMessagePopup() {
 }
 
 void SendMessagePopup::onEnter() {
-    Layer::onEnter();
+    Layer::onEnter();  // NOLINT(bugprone-parent-virtual-call): no pop-in, and a tap never closes it
     enabled_ = true;
 }
 

@@ -200,7 +200,7 @@ void Castle::stopSkill() {
     if (!alive_ || !sprite_) return;
     sprite_->stopActionByTag(kIdleActionTag);
     removeFlash();
-    Foe::stopSkill();
+    Foe::stopSkill();  // NOLINT(bugprone-parent-virtual-call): the castle does its own share of the tower's part
 }
 
 // Hits

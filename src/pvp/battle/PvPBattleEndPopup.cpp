@@ -108,7 +108,7 @@ void PvPBattleEndPopup::buildLoss(const Dictionary& result) {
 // The emblem, and the result after a tap
 
 void PvPBattleEndPopup::onEnter() {
-    Layer::onEnter();
+    Layer::onEnter();  // NOLINT(bugprone-parent-virtual-call): the emblem is its own entrance, with no tabs
     enabled_ = true;
     closable_ = false;
     shown_ = false;

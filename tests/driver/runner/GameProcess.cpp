@@ -1,5 +1,6 @@
 #include "tests/driver/runner/GameProcess.h"
 
+#include <fmt/format.h>
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>

@@ -1,6 +1,9 @@
 #include "tests/driver/runner/Journey.h"
 
+#include <fmt/format.h>
+
 #include <fstream>
+#include <set>
 
 #include "tests/driver/runner/Script.h"
 #include "tests/support/Zip.h"

@@ -1,5 +1,8 @@
 #include <SDL2/SDL_image.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/render/Gpu.h"
 #include "engine/render/NineSlice.h"
 #include "engine/render/SpriteBatch.h"
@@ -199,6 +202,24 @@ TEST_F(SheetTest, AnAssetUpdateReplacesCachedFiles) {
     frames_.addSheet("a.plist");
     EXPECT_EQ(frames_.getFrame("icon")->getSize(), Size(2, 2));
     EXPECT_EQ(Sprite::create("art.png")->getContentSize(), Size(4, 4));
+}
+
+TEST_F(SheetTest, APreloadedPictureIsDroppedOnceTheSearchPathsChange) {
+    textures_.preload("art.png");
+    stage(Sprite::create("art.png"))->setAnchorPoint(anchor::kBottomLeft);
+    render();
+    EXPECT_TRUE(shows({5, 35}, kRed));
+    EXPECT_TRUE(shows({35, 5}, kYellow));
+
+    // An asset update may have replaced the file that was read.
+    saveImage("late.png", quarters(80));
+    textures_.preload("late.png");
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // Time for the worker to read the first one.
+    saveImage("late.png", Image(80, 80, kBlue));
+    files::prependSearchPath((folder().path() / "update").string());
+    stage(Sprite::create("late.png"), 1)->setAnchorPoint(anchor::kBottomLeft);
+    render();
+    EXPECT_TRUE(shows({5, 35}, kBlue));
 }
 
 TEST_F(SheetTest, ReadsJpeg) {

@@ -43,6 +43,6 @@ struct WithLog {
 
     Log takeLog() { return std::exchange(log, {}); }
     auto note(std::string line) {
-        return [this, line] { log.push_back(line); };
+        return [this, line = std::move(line)] { log.push_back(line); };
     }
 };

@@ -58,7 +58,9 @@ TEST_F(Storage, AKillDuringAWriteLosesNoEarlierSetting) {
     for (int round = 1; round <= 5; ++round) {
         const pid_t writer = fork();
         ASSERT_GE(writer, 0);
-        for (int i = 0; writer == 0; ++i) settings::setString("bulk", std::string(20000, 'x') + std::to_string(i));
+        if (writer == 0) {
+            for (int i = 0;; ++i) settings::setString("bulk", std::string(20000, 'x') + std::to_string(i));
+        }
         std::this_thread::sleep_for(round * 3ms);
         kill(writer, SIGKILL);
         waitpid(writer, nullptr, 0);

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "features/shop/ShopItem.h"
 #include "model/Player.h"
 #include "tests/ui/UiTest.h"
