@@ -32,7 +32,7 @@ Sprite* addUnseen(Node* emblem, const char* image, int z, Action* reveal) {
     return sprite;
 }
 
-Node* createLine(const char* textKey, Color color, float belowCentre) {
+Label* createLine(const char* textKey, Color color, float belowCentre) {
     return ui::at(ui::label(Configs::getText(textKey), 18, color), ui::windowCentre() - Point{0, belowCentre});
 }
 
@@ -60,7 +60,8 @@ Node* createDefeatEmblem(const EmblemMotion& motion) {
 }
 
 Node* createContinuePrompt() {
-    Node* prompt = createLine("ui_click_to_continue", {0, 224, 0}, 125);
+    // The edge keeps the green prompt readable over the busy board.
+    Node* prompt = ui::outlined(createLine("ui_click_to_continue", {0, 224, 0}, 125));
     prompt->setOpacity(0);
     prompt->runAction(
         act::repeatForever(act::sequence(act::fadeIn(0.5f), act::delay(0.3f), act::fadeOut(0.5f), act::delay(0.3f))));
@@ -68,5 +69,5 @@ Node* createContinuePrompt() {
 }
 
 Node* createDefeatReason(bool outOfTime) {
-    return createLine(outOfTime ? "ui_battlelose_notime" : "ui_battlelose_herodie", color::kRed, 95);
+    return ui::outlined(createLine(outOfTime ? "ui_battlelose_notime" : "ui_battlelose_herodie", color::kRed, 95));
 }

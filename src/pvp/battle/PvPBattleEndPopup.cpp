@@ -174,7 +174,8 @@ void PvPBattleEndPopup::turnCards(int drawn, const Reply& reply) {
                 SpriteWithTip::createWithTitle(reward.icon(), reward.nameLabel(12), reward.description(), {160, 36});
             ui::addCentred(face, tip);
             if (Label* name = reward.nameLabel(10)) {
-                ui::add(layout_.get(), ui::named(name, formatText("lotteryName%d", k)),
+                // Light names need an edge to read on the parchment.
+                ui::add(layout_.get(), ui::named(ui::outlined(name), formatText("lotteryName%d", k)),
                         place->getPosition() + Point{0, -52});
             }
             if (k == drawn) reward.grant();
