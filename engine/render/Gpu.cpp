@@ -13,12 +13,13 @@
 #include "engine/base/Log.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Director.h"
 
 namespace engine {
 namespace {
 
-/// Over the budget, a picture made from a file that has not been drawn for this long is let go, and read from its file
-/// again when it is next drawn.
+/// Over the ceiling, a picture of the running screen that has not been drawn for this long is let go, and read from
+/// its file again when it is next drawn.
 constexpr double kIdleSeconds = 2;
 
 /// As many as 16-bit indices can reach.
@@ -267,17 +268,29 @@ void Gpu::makeRoomFor(const Renderer& frame) {
     size_t needed = 0;
     for (Texture* texture : arriving) needed += texture->getReloadableBytes();
 
+    // A picture that only earlier screens drew may never be wanted again; one of this screen's, such as a skill's
+    // sheet, is wanted again in a moment.
+    const double screenStart = Director::getInstance()->getScreenStart();
+    std::vector<std::pair<double, Texture*>> earlier;
     std::vector<std::pair<double, Texture*>> idle;
     for (const auto& [texture, drawn] : lastDrawn_) {
         needed += texture->getReloadableBytes();
-        if (now - drawn >= kIdleSeconds) idle.emplace_back(drawn, texture);
+        if (drawn < screenStart) {
+            earlier.emplace_back(drawn, texture);
+        } else if (now - drawn >= kIdleSeconds) {
+            idle.emplace_back(drawn, texture);
+        }
     }
-    std::ranges::sort(idle);
-    for (auto [drawn, texture] : idle) {
-        if (needed <= reloadableBudget_) break;
-        needed -= texture->getReloadableBytes();
-        texture->unload(*this);
-    }
+    const auto letGo = [&](std::vector<std::pair<double, Texture*>>& candidates, size_t limit) {
+        std::ranges::sort(candidates);
+        for (auto [drawn, texture] : candidates) {
+            if (needed <= limit) break;
+            needed -= texture->getReloadableBytes();
+            texture->unload(*this);
+        }
+    };
+    letGo(earlier, reloadableBudget_);
+    letGo(idle, screenCeiling_);
 }
 
 // Preparing a render target's texture draws into it, so this comes before any state of the frame is set.

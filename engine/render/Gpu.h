@@ -22,8 +22,12 @@ public:
         int height = 0;
     };
 
-    /// How much driver memory the pictures made from files may hold before those not drawn for a while are let go.
+    /// How much driver memory the pictures made from files may hold before those that only earlier screens drew are
+    /// let go.
     static constexpr size_t kDefaultReloadableBudget = 64 << 20;
+    /// How much they may hold before those that the running screen drew, but not for a while, are let go too. Reading
+    /// one again stalls a frame, so a screen keeps all that it shows within this.
+    static constexpr size_t kDefaultScreenCeiling = 128 << 20;
 
     /// Null while no window is open.
     static Gpu* getCurrent();
@@ -40,6 +44,7 @@ public:
     void drawFrame(const Renderer& frame, Viewport viewport);
     int getDrawCalls() const { return drawCalls_; }
     void setReloadableBudget(size_t bytes) { reloadableBudget_ = bytes; }
+    void setScreenCeiling(size_t bytes) { screenCeiling_ = bytes; }
     Image readPixels(Viewport viewport);
 
     unsigned createTexture();
@@ -68,8 +73,9 @@ private:
     /// A window's rows are numbered from the bottom, and a texture's from the top.
     enum class RowOrder { kBottomUp, kTopDown };
 
-    /// When the frame's pictures would take the reloadable ones past the budget, lets go of those that have not been
-    /// drawn for a while, the longest unused first.
+    /// When the frame's pictures would take the reloadable ones past the budget, lets go of those that were last drawn
+    /// before the director's screen began; past the ceiling, also of those that have not been drawn for a while. The
+    /// longest unused go first.
     void makeRoomFor(const Renderer& frame);
     void prepareTextures(const Renderer& frame);
     void bindTarget(unsigned texture);
@@ -85,6 +91,7 @@ private:
     unsigned white_ = 0;
     std::unordered_map<const Shader*, Program> programs_;
     size_t reloadableBudget_ = kDefaultReloadableBudget;
+    size_t screenCeiling_ = kDefaultScreenCeiling;
     std::unordered_map<Texture*, double> lastDrawn_;  // Reloadable pictures that the driver holds.
     int drawCalls_ = 0;
 };

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/actions/Motion.h"
+#include "engine/base/Clock.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
@@ -86,6 +87,7 @@ void Director::changeScene() {
     } else {
         if (running_) dismiss(running_);
         running_ = next;
+        markNewScreen();
     }
     next->enterStage();
 }
@@ -108,6 +110,7 @@ void Director::finishTransition() {
     running_->setPosition({});
     left->setPosition({});
     dismiss(left);
+    markNewScreen();
 }
 
 void Director::dismiss(Scene* scene) {
@@ -117,6 +120,10 @@ void Director::dismiss(Scene* scene) {
     scene->leaveStage();
     const bool willReturn = std::any_of(stack_.begin(), stack_.end(), [&](Scene* kept) { return kept == scene; });
     if (!willReturn) scene->cleanup();
+}
+
+void Director::markNewScreen() {
+    screenStart_ = Clock::monotonic();
 }
 
 void Director::stopAnimation() {

@@ -30,6 +30,11 @@ public:
     /// During a transition, the scene that is coming in.
     Scene* getRunningScene() const { return running_; }
     bool isInTransition() const { return outgoing_ != nullptr; }
+    /// On the clock's monotonic time, when the running scene was first shown alone, or last said that it shows another
+    /// screen of its own. What was drawn only before then belongs to an earlier screen, and is let go first.
+    double getScreenStart() const { return screenStart_; }
+    /// For a scene that swaps what fills it.
+    void markNewScreen();
     /// Always on stage, drawn over every scene and touched before it.
     Node* getOverlay();
 
@@ -83,6 +88,7 @@ private:
     Transition nextTransition_;
     Transition transition_;
     float transitionElapsed_ = 0;
+    double screenStart_ = 0;
     Size frameSize_{640, 960};
     Size winSize_{320, 480};
     float contentScale_ = 2;

@@ -10,6 +10,7 @@
 #include "core/TextureUtils.h"
 #include "core/Toast.h"
 #include "engine/events/Event.h"
+#include "engine/scene/Director.h"
 #include "features/account/UserPopup.h"
 #include "features/shop/ShopContent.h"
 #include "model/Player.h"
@@ -150,6 +151,7 @@ void MainScene::pushContent(int view, bool show) {
     }
     content->enter(container_);
     current_ = content;
+    Director::getInstance()->markNewScreen();
 }
 
 void MainScene::popContent() {
@@ -165,6 +167,7 @@ void MainScene::popContent() {
     previous->enter(container_);
     showStatusBarFor(previous->getViewId());
     current_ = previous;
+    Director::getInstance()->markNewScreen();
 }
 
 void MainScene::showHome() {
@@ -192,6 +195,7 @@ void MainScene::showHome() {
         home->enter(container_);
     }
     current_ = home;
+    Director::getInstance()->markNewScreen();
 }
 
 void MainScene::showSecretShop() {

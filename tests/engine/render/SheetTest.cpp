@@ -8,6 +8,7 @@
 #include "engine/render/SpriteBatch.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
 #include "engine/services/Files.h"
 #include "engine/text/AtlasLabel.h"
 #include "tests/support/LogCapture.h"
@@ -21,6 +22,15 @@ namespace {
 class SheetTest : public PixelTest {
 protected:
     SheetTest() { saveImage("art.png", quarters(80)); }
+    ~SheetTest() override {
+        gpu().setReloadableBudget(Gpu::kDefaultReloadableBudget);
+        gpu().setScreenCeiling(Gpu::kDefaultScreenCeiling);
+    }
+
+    static Gpu& gpu() {
+        window();
+        return *Gpu::getCurrent();
+    }
 
     static std::string frame(std::string_view name, std::string_view rect, std::string_view more = "") {
         return fmt::format("<key>{}</key><dict><key>frame</key><string>{}</string>{}</dict>", name, rect, more);
@@ -112,9 +122,9 @@ TEST_F(SheetTest, AFileWhoseTextureStillLivesGetsItBack) {
     EXPECT_EQ(textures_.getTexture("art.png"), sprite->getTexture());
 }
 
-TEST_F(SheetTest, PicturesLetGoOverTheBudgetAreReadAgainFromTheirFiles) {
-    Gpu& gpu = *Gpu::getCurrent();
-    gpu.setReloadableBudget(0);
+TEST_F(SheetTest, PicturesLetGoOverTheCeilingAreReadAgainFromTheirFiles) {
+    gpu().setReloadableBudget(0);
+    gpu().setScreenCeiling(0);
     Sprite* shown = stage(Sprite::create(saveImage("shown.png", Image(20, 20, kRed))));
     Sprite* hidden = stage(Sprite::create(saveImage("hidden.png", Image(20, 20, kRed))));
     shown->setPosition(10, 10);
@@ -132,7 +142,46 @@ TEST_F(SheetTest, PicturesLetGoOverTheBudgetAreReadAgainFromTheirFiles) {
     render();
     EXPECT_TRUE(shows({10, 10}, kRed));
     EXPECT_TRUE(shows({40, 10}, kBlue));
-    gpu.setReloadableBudget(Gpu::kDefaultReloadableBudget);
+}
+
+TEST_F(SheetTest, OverTheBudgetOnlyPicturesOfEarlierScenesAreLetGo) {
+    gpu().setReloadableBudget(0);
+    const RefPtr<Sprite> earlier = stage(Sprite::create(saveImage("earlier.png", Image(20, 20, kRed))));
+    earlier->setPosition(10, 10);
+    render();
+
+    step(1);
+    Scene* next = Scene::create();
+    Sprite* current = Sprite::create(saveImage("current.png", Image(20, 20, kRed)));
+    current->setPosition(40, 10);
+    next->addChild(current);
+    Director::getInstance()->replaceScene(next);
+    stepFrames();
+    render();
+    current->setVisible(false);
+    step(2.5);
+    render();  // Neither is drawn, and the running scene's picture has not been for over two seconds.
+
+    saveImage("earlier.png", Image(20, 20, kBlue));
+    saveImage("current.png", Image(20, 20, kGreen));
+    earlier->removeFromParent();
+    next->addChild(earlier);
+    current->setVisible(true);
+    render();
+    EXPECT_TRUE(shows({10, 10}, kBlue));
+    EXPECT_TRUE(shows({40, 10}, kRed));
+
+    // Within the running scene, a screen that the scene says is new counts as a scene of its own.
+    stepFrames();
+    Director::getInstance()->markNewScreen();
+    earlier->setVisible(false);
+    render();
+    saveImage("earlier.png", Image(20, 20, kYellow));
+    saveImage("current.png", Image(20, 20, kBlue));
+    earlier->setVisible(true);
+    render();
+    EXPECT_TRUE(shows({10, 10}, kYellow));
+    EXPECT_TRUE(shows({40, 10}, kRed));
 }
 
 TEST_F(SheetTest, ASharedNameBelongsToTheFirstSheetStillLoaded) {
