@@ -31,16 +31,18 @@ end
 
 local function number(name) return tonumber((text_of(name) or ""):match("%d+")) end
 
+local played = 0
 for seed = 1, SEEDS do
     local account = seed % 2 == 1 and "veteran" or "fresh"
     if seed == 1 then start{account = account, seed = seed} else relaunch{account = account, seed = seed} sign_in() end
     math.randomseed(seed)
-    local deadline = now() + SECONDS
+    local began = now()
     local actions = 0
-    while now() < deadline do
+    while now() < began + SECONDS do
         act()
         actions = actions + 1
     end
+    played = played + now() - began
     if account == "veteran" then
         assert(way_home.go(), "a way back home after " .. actions .. " random actions with seed " .. seed)
         settle()
@@ -51,3 +53,4 @@ for seed = 1, SEEDS do
     end
     print(string.format("random_play seed %d: %d actions on %s", seed, actions, account))
 end
+print(string.format("random_play_seconds %d s", played))
