@@ -42,7 +42,10 @@ public:
           format_(format),
           decoded_(std::move(decoded)) {}
 
+    // Once the search paths or their files have changed, the file may hold another picture than the one that the
+    // frames and sizes read with this one describe, so the driver's copy is kept from then on.
     size_t getReloadableBytes() const override {
+        if (files::searchVersion() != searchVersion_) return 0;
         const PixelSize size = getPixelSize();
         const size_t bytesPerPixel = format_ == PixelFormat::kRgba4444 ? sizeof(uint16_t) : sizeof(Color);
         return static_cast<size_t>(size.width) * size.height * bytesPerPixel;
@@ -82,6 +85,7 @@ private:
     std::string path_;
     PixelFormat format_;
     std::optional<Image> decoded_;
+    unsigned searchVersion_ = files::searchVersion();  // When the file was measured.
 };
 
 class ImageTexture : public Texture {

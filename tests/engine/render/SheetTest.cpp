@@ -144,6 +144,24 @@ TEST_F(SheetTest, PicturesLetGoOverTheCeilingAreReadAgainFromTheirFiles) {
     EXPECT_TRUE(shows({40, 10}, kBlue));
 }
 
+TEST_F(SheetTest, APictureMadeBeforeItsFilesChangedIsKept) {
+    // What an update replaces may no longer match the frames read with the picture, or even its size.
+    gpu().setReloadableBudget(0);
+    gpu().setScreenCeiling(0);
+    Sprite* sprite = stage(Sprite::create(saveImage("old.png", Image(20, 20, kRed))));
+    sprite->setPosition(10, 10);
+    render();
+    saveImage("old.png", Image(20, 20, kBlue));
+    files::purge();
+
+    sprite->setVisible(false);
+    step(2.5);
+    render();
+    sprite->setVisible(true);
+    render();
+    EXPECT_TRUE(shows({10, 10}, kRed));
+}
+
 TEST_F(SheetTest, OverTheBudgetOnlyPicturesOfEarlierScenesAreLetGo) {
     gpu().setReloadableBudget(0);
     const RefPtr<Sprite> earlier = stage(Sprite::create(saveImage("earlier.png", Image(20, 20, kRed))));
