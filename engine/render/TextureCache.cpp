@@ -16,7 +16,7 @@ Texture* TextureCache::addImage(std::string_view file, PixelFormat format) {
 Texture* TextureCache::addImage(std::string_view file, PixelFormat format, Texture::File read) {
     std::string path = files::find(file);
     if (const auto found = textures_.find(path); found != textures_.end()) return found->second;
-    dropStalePreloads();
+    dropStaleLookups();
     if (auto preloaded = preloads_.extract(path)) read = preloaded.mapped().get();
 
     // A sheet dropped from the cache while sprites still show it is taken back, not decoded a second time.
@@ -36,8 +36,7 @@ Texture* TextureCache::addImage(std::string_view file, PixelFormat format, Textu
 }
 
 void TextureCache::preload(std::string_view file) {
-    dropStalePreloads();
-    preloadsVersion_ = files::searchVersion();
+    dropStaleLookups();
     std::string path = files::find(file);
     if (path.empty() || textures_.contains(path) || preloads_.contains(path)) return;
     // Without a thread to spare, the file is read when it is added.
@@ -54,9 +53,13 @@ void TextureCache::removeTexture(std::string_view file) {
     textures_.erase(files::find(file));
 }
 
-// Once the search paths change, a name may stand for another file, and an asset update may have replaced the file.
-void TextureCache::dropStalePreloads() {
-    if (preloadsVersion_ != files::searchVersion()) preloads_.clear();
+// Once the search paths change, a name may stand for another file, and an asset update may have replaced the file:
+// neither what was read ahead nor a texture that still lives may show it.
+void TextureCache::dropStaleLookups() {
+    if (lookupsVersion_ == files::searchVersion()) return;
+    preloads_.clear();
+    alive_.clear();
+    lookupsVersion_ = files::searchVersion();
 }
 
 void TextureCache::removeAllTextures() {

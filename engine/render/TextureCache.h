@@ -10,7 +10,8 @@
 namespace engine {
 
 /// Shares one texture per image file. Sprites and frames keep their textures after these leave the cache, and a file
-/// whose texture is still alive gets that texture back rather than a second copy.
+/// whose texture is still alive gets that texture back rather than a second copy, while the search paths stay as they
+/// were.
 class TextureCache {
 public:
     static TextureCache* getInstance();
@@ -32,12 +33,12 @@ public:
 
 private:
     TextureCache() = default;
-    void dropStalePreloads();
+    void dropStaleLookups();
 
     std::unordered_map<std::string, RefPtr<Texture>> textures_;  // By full path.
     std::unordered_map<std::string, WeakPtr<Texture>> alive_;    // Every texture made from a file, by full path.
     std::unordered_map<std::string, std::future<Texture::File>> preloads_;  // By full path.
-    unsigned preloadsVersion_ = 0;                                          // Of the search paths that found them.
+    unsigned lookupsVersion_ = 0;  // Of the search paths that found the preloads and the live textures.
 };
 
 }  // namespace engine

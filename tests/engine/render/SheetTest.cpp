@@ -122,6 +122,23 @@ TEST_F(SheetTest, AFileWhoseTextureStillLivesGetsItBack) {
     EXPECT_EQ(textures_.getTexture("art.png"), sprite->getTexture());
 }
 
+TEST_F(SheetTest, AFileReplacedSinceItsTextureWasMadeGetsANewOne) {
+    frames_.addSheet(writeSheet("a.plist", frame("red", "{{0,0},{40,40}}")));
+    const RefPtr<Sprite> sprite = stage(Sprite::createWithFrameName("red"));
+    render();
+    sprite->removeFromParent();
+    frames_.removeSheet("a.plist");
+    textures_.removeTexture("art.png");
+    saveImage("art.png", Image(80, 80, kBlue));
+    files::purge();
+
+    EXPECT_TRUE(frames_.addSheet("a.plist"));
+    EXPECT_NE(frames_.getFrame("red")->getTexture(), sprite->getTexture());
+    stage(Sprite::createWithFrameName("red"))->setPosition(10, 10);
+    render();
+    EXPECT_TRUE(shows({10, 10}, kBlue));
+}
+
 TEST_F(SheetTest, PicturesLetGoOverTheCeilingAreReadAgainFromTheirFiles) {
     gpu().setReloadableBudget(0);
     gpu().setScreenCeiling(0);
