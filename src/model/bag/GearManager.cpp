@@ -92,7 +92,7 @@ void GearManager::onGearsLoaded(const Reply& reply) {
 
 void GearManager::onPutOnGear(const Reply& reply) {
     enum { kMovedId = 1, kWearerId, kTakenOffId, kFields };
-    if (!acceptReply(reply, kFields)) return reloadLater();
+    if (!acceptReply(reply, kFields)) return setDirty(true);
     if (Gear* takenOff = findGear(reply.longInteger(kTakenOffId))) moveGear(takenOff, 0);
     Gear* moved = findGear(reply.longInteger(kMovedId));
     if (moved) moveGear(moved, reply.longInteger(kWearerId));

@@ -17,11 +17,9 @@ public:
     static void clear();
     GearManager();
 
-    /// The list must be loaded again.
+    /// The list must be loaded again: also after a gear command that was refused or whose answer could not be read,
+    /// since the server may have carried it out all the same.
     PROPERTY(bool, Dirty, dirty_, true);
-    /// After a gear command that was refused or whose answer could not be read: the server may have carried it out
-    /// all the same, so the next look at the list asks it.
-    void reloadLater() { dirty_ = true; }
 
     /// Asks the server, unless the list is there and clean.
     void loadGears();

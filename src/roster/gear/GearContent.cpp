@@ -306,7 +306,7 @@ void GearContent::sellGears() {
 void GearContent::onSellGears(const Reply& reply) {
     stopReplies(commands::kSellGears, this);
     const std::optional<int> earned = takeSaleGold(reply, kGoldField);
-    if (!earned) return GearManager::getInstance()->reloadLater();
+    if (!earned) return GearManager::getInstance()->setDirty(true);
     showTip("ui_sold_item", static_cast<int>(selectedGears_.size()), *earned);
     std::vector<Gear*> sold;
     for (const RefPtr<Gear>& gear : selectedGears_) sold.push_back(gear);

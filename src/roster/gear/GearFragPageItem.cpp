@@ -51,7 +51,7 @@ void GearFragPageItem::merge() {
 void GearFragPageItem::onMerge(const Reply& reply) {
     stopReplies(commands::kMergeGear, this);
     const int code = reply.code(kMergeFields);
-    if (code != Reply::kSuccess) GearManager::getInstance()->reloadLater();
+    if (code != Reply::kSuccess) GearManager::getInstance()->setDirty(true);
     if (code == Reply::kNetworkFailure) {
         NetManager::handleErrorMessage(code);
         return;

@@ -90,7 +90,7 @@ void GearUpgrade::upgradeGearMax() {
 
 void GearUpgrade::onUpgradeGear(const Reply& reply) {
     const int code = reply.code(kUpgradeFields);
-    if (code != Reply::kSuccess) GearManager::getInstance()->reloadLater();
+    if (code != Reply::kSuccess) GearManager::getInstance()->setDirty(true);
     if (code == Reply::kNetworkFailure) {
         NetManager::handleErrorMessage(code);
         return;
