@@ -125,7 +125,9 @@ void GuideManager::abandon(const char* textKey) {
 }
 
 void GuideManager::playStep(int step) {
-    if (phaseNode && step != kStep12 && step != kStep13) phaseNode->playStep(step);
+    // The tutorial's phases have no steps 12 and 13; those are the feature guides' own.
+    const bool known = (step >= kStepExtra && step <= kStep11) || step == kStep00;
+    if (phaseNode && known) phaseNode->playStep(step);
 }
 
 bool GuideManager::getFuncGuide(int index) {
@@ -151,7 +153,7 @@ void GuideManager::exitFunc() {
 }
 
 void GuideManager::playFuncStep(int step) {
-    if (funcGuideNode) funcGuideNode->playStep(step);
+    if (funcGuideNode && step >= kStepExtra && step <= kStep00) funcGuideNode->playStep(step);
 }
 
 void GuideManager::recordStage(int chapter, int stage, int step) {
