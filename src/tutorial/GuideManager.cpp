@@ -61,7 +61,6 @@ int GuideManager::funcStep() {
 }
 
 void GuideManager::prepare(int firstPhase) {
-    localRecord = 0;
     // The intro sets the first battle up, so whoever has only seen the intro sees it again.
     const int number = firstPhase == kBattlePhase ? kIntroPhase : firstPhase;
     if (number == kIntroPhase) {
