@@ -30,3 +30,9 @@ template <class... Args>
 void showTip(ToastKey text, const Args&... args) {
     showMessage(Configs::getText(text.key, args...), text.slot);
 }
+
+/// The same in a named slot, for a screen whose files lie in more than one folder.
+template <class... Args>
+void showTipIn(std::string_view slot, std::string_view key, const Args&... args) {
+    showMessage(Configs::getText(key, args...), slot);
+}
