@@ -9,7 +9,10 @@
 /// (its list cells, its menus, its failure texts) share one toast.
 constexpr std::string_view toastSlotOf(std::string_view file) {
     const size_t slash = file.find_last_of('/');
-    return slash == std::string_view::npos ? std::string_view{} : file.substr(0, slash);
+    std::string_view folder = slash == std::string_view::npos ? std::string_view{} : file.substr(0, slash);
+    // Only the part below the sources counts: a file may be named from another checkout when its build was cached.
+    if (const size_t root = folder.rfind("src/"); root != std::string_view::npos) folder.remove_prefix(root + 4);
+    return folder;
 }
 
 /// Shows a toast on the running scene. It replaces the previous toast of the same slot, which is the screen of the

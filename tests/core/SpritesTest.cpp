@@ -65,7 +65,7 @@ TEST_F(ToastTest, AToastReplacesOnlyItsOwnersAndGoesByItself) {
 TEST_F(ToastTest, TheFilesOfOneScreenShareOneToast) {
     showMessage("placed", toastSlotOf("src/pvp/base/editor/PvPBuildingLayer.cpp"));
     showMessage("roster", toastSlotOf("src/roster/altar/AltarContent.cpp"));
-    showMessage("refused", toastSlotOf("src/pvp/base/editor/BuildingFailures.cpp"));
+    showMessage("refused", toastSlotOf("/elsewhere/src/pvp/base/editor/BuildingFailures.cpp"));
     EXPECT_THAT(toasts(), ElementsAre("roster", "refused"));
 }
 
