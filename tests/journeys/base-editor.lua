@@ -143,6 +143,9 @@ wait(1)
 swipe(200, 150, 110, 150)
 wait(1)
 shot("defence-team")
+for _, line in ipairs(log_lines()) do
+    assert(not line:find("no text for the key", 1, true), line .. ", in the defence team's castle")
+end
 tap("ui_complete")
 wait_for("A new team defends your castle.")
 assert_equal(base().defendTeam, 2, "the defence team")

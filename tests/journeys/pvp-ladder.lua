@@ -10,6 +10,13 @@ for _, name in ipairs({"Pip", "Bramble", "Tansy", "Rook", "Flint", "Maribel", "T
     end
 end
 edit_account({states = {arena = {rank = above}}}, "Juniper")
+-- Every label of a screen finds its text: none is looked up by what a number shows.
+local function assert_texts_found(screen)
+    for _, line in ipairs(log_lines()) do
+        assert(not line:find("no text for the key", 1, true), line .. ", on " .. screen)
+    end
+end
+
 start{account = "veteran"}
 tap("conquerBtn")
 wait_for("castle")
@@ -51,6 +58,7 @@ wait_for("Attacks left")
 wait_for("Aldric")
 wait(1.5)
 shot("ladder")
+assert_texts_found("the ladder")
 assert(sees("Magnus") or sees("Wren"))
 
 -- A rested fight starts the battle; after the victory and the card, the list shows the new rank.
@@ -102,6 +110,7 @@ wait_for("Honour Ranking")
 wait_for("viewBtn")
 wait(1.5)
 shot("ranking")
+assert_texts_found("the ranking")
 tap("viewBtn")
 wait_for("opponentName")
 assert(sees("Defence team") and not sees("ui_rob"))
