@@ -1,5 +1,5 @@
 -- The ladder from the hub: the reports (none, then some), the ladder list, a battle won from it with the card that
--- follows and the new rank, the rest after it bought off, and the honour ranking with a look at a rival's base.
+-- follows and the new rank, the rest after it bought off, and the honor ranking with a look at a rival's base.
 
 -- The weakest rival stands just above the veteran, so that a victory over it climbs the ladder.
 prepare{account = "veteran"}
@@ -58,6 +58,7 @@ wait_for("Attacks left")
 wait_for("Aldric")
 wait(1.5)
 shot("ladder")
+assert(sees("Your honor:"), "the honor on the ladder")
 assert_texts_found("the ladder")
 assert(sees("Magnus") or sees("Wren"))
 
@@ -104,9 +105,9 @@ assert(sees("Battle Reports"))
 tap("back")
 wait_gone("Battle Reports")
 
--- The honour ranking, and a rival's base from it.
+-- The honor ranking, and a rival's base from it.
 tap("rankMenu")
-wait_for("Honour Ranking")
+wait_for("Honor Ranking")
 wait_for("viewBtn")
 wait(1.5)
 shot("ranking")
