@@ -18,11 +18,7 @@ constexpr float kBlinkSeconds = 0.5f;
 enum OpenField { kMailId = 1, kText = 3, kRewardCount = 4 };
 
 std::string titleOf(const Mail& mail) {
-    if (mail.isFromPlayer()) {
-        std::string nickname = mail.getTitle();
-        Utils::simpleCharDecode(nickname);
-        return nickname;
-    }
+    if (mail.isFromPlayer()) return mail.getTitle();
     const int number = Utils::StrToInt(mail.getTitle());
     return number < 1 ? mail.getTitle() : Configs::getText("system_mail_title_" + mail.getTitle());
 }
