@@ -57,8 +57,8 @@ TEST_F(ServerTest, MalformedRequestsGetAFailureCode) {
 
 TEST_F(ServerTest, ANicknameIsAsLongAsTheGamesEntryAllows) {
     enterAs();
-    EXPECT_EQ(game("checknick", "Fifteen bytes!!"), "checknick;0");
-    EXPECT_EQ(game("checknick", "Sixteen bytes!!!"), "checknick;100");
+    EXPECT_EQ(ask(server->gamePort(), "checknick;Fifteen bytes!!"), "checknick;0");
+    EXPECT_EQ(ask(server->gamePort(), "checknick;Sixteen bytes!!!"), "checknick;100");
     EXPECT_EQ(game("changenick", std::string(64, 'n')), "changenick;100");
     // Each escape stands for the one byte that was typed.
     EXPECT_EQ(game("changenick", "Ax44 Bx44 Cx44 Dx44 Ex44"), "changenick;0");
