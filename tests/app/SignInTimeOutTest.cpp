@@ -9,6 +9,7 @@ using SignInTimeOutTest = NetworkTest;
 
 // The server takes the account load and keeps the connection open without a word.
 TEST_F(SignInTimeOutTest, ALoadThatGetsNoAnswerSaysSoAndGivesTheMenuBack) {
+    net_->dropCommands();  // What earlier tests of this program left queued.
     stage(HeroScene::create());
     LoadingLayer::getInstance()->show(scene(), false);
     net_->isSilent = true;
