@@ -135,9 +135,9 @@ void BattleScene::onTrialRelive(const Reply& reply) {
             ItemManager::getInstance()->updateConsumable(kReviveConsumable, reply.integer(kConsumablesField));
             return;
         case Reply::kNetworkFailure: return offerRetry([this] { revive(); });
-        case kWrongFloor: showTip("tip_trial_relive_wrong_stage"); break;
-        case kTooFewDiamonds: showTip("tip_trial_relive_lack_diamond"); break;
-        default: showTip("system_error");
+        case kWrongFloor: showBattleTip("tip_trial_relive_wrong_stage"); break;
+        case kTooFewDiamonds: showBattleTip("tip_trial_relive_lack_diamond"); break;
+        default: showBattleTip("system_error");
     }
     loseBattle();
 }

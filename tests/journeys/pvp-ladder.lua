@@ -28,15 +28,16 @@ tap("back")
 local rival = server_account("Magnus")
 edit_account({states = {reports = {list = {
     {time = now() - 7200, attackerUid = rival.uid, nickname = "Magnus", type = 0, state = 1, rankOrGold = 4},
-    {time = now() - 60, attackerUid = rival.uid, nickname = "Wren", type = 1, state = 1, rankOrGold = 350, wood = 120,
-     stone = 80},
+    -- Nicknames travel escaped; the report shows the name as it was typed.
+    {time = now() - 60, attackerUid = rival.uid, nickname = "Wrenx44 the Swift", type = 1, state = 1,
+     rankOrGold = 350, wood = 120, stone = 80},
 }}}})
 tap("backHome")
 tap("conquerBtn")
 wait_for("reportBadge")
 tap("reportMenu")
 wait_for("Your base was raided!")
-assert(sees("Wren broke through your defences"))
+assert(sees("Wren, the Swift broke through your defences") and not sees("x44"))
 assert(sees("350") and sees("120") and sees("80"))
 assert(sees("Magnus defeated your defence and took rank 4."))
 local raided = find("Your base was raided!")

@@ -117,6 +117,15 @@ for phase = 4, 16 do
         assert(inside(guide.pointed(), window.x, window.y, window.w, window.h), "the hand at " .. window.name)
         shot(window.name)
     end
+    if phase == 15 then
+        -- The soldier screen's tip after the sacrifice offers Cancel too, and Cancel leads on to the star page.
+        guide.follow(function() return probe.guide().step == 4 and sees("cancel", {exact = true}) end,
+                     "the tip after the sacrifice")
+        shot("sacrifice-tip")
+        tap("cancel", {exact = true})
+        wait_until(function() return probe.guide().step == 6 end, 10, "the star page after the tip's Cancel")
+        shot("star-page-after-cancel")
+    end
     if phase == 14 then
         -- The free summons have left the purse on screen as the server keeps it.
         assert_equal(tonumber(text_of("crystal")), server_account().diamonds, "the diamonds on screen")

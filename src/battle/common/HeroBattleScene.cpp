@@ -181,13 +181,17 @@ void HeroBattleScene::exitBattle() {
     engine::MessageBox::show(Configs::getText("ui_network_problem"));
 }
 
+void HeroBattleScene::showBattleTip(const char* key) {
+    showTipIn("battle", key);
+}
+
 void HeroBattleScene::abandonRefusedBattle() {
     if (GuideManager::guiding) {
         leaveTutorial();
     } else {
         overlay_->hold(this, kRefusalSeconds, [this] { exitBattle(); });
     }
-    showTip("system_error");
+    showBattleTip("system_error");
 }
 
 // Attacks

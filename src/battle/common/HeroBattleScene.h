@@ -92,6 +92,9 @@ public:
     void onExit() override;
 
 protected:
+    /// The battle's toast: every part of a battle shares it.
+    static void showBattleTip(const char* key);
+
     /// Where the two battles look different.
     struct Style {
         bool hudAboveTopEffects = false;

@@ -199,7 +199,7 @@ void PvPBattleScene::onBattleEnd(const Reply& reply) {
             Director::getInstance()->popScene();
             GuideManager::getInstance()->exit();
         }
-        showTip("system_error");
+        showBattleTip("system_error");
         return;
     }
     showResult(reply);
