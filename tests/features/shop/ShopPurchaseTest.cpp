@@ -1,7 +1,6 @@
 #include "core/Events.h"
+#include "core/NetManager.h"
 #include "features/shop/ShopItem.h"
-#include "model/bag/Item.h"
-#include "model/bag/ItemManager.h"
 #include "tests/model/ModelTest.h"
 
 namespace {
@@ -9,6 +8,9 @@ namespace {
 /// A purchase against the hand-answered server.
 class ShopPurchaseTest : public ModelTest {
 protected:
+    // Commands that a test of a screen left waiting would reach this test's server first.
+    ShopPurchaseTest() { NetManager::sharedNetManager()->dropCommands(); }
+
     static Node* find(Node* root, std::string_view name) {
         if (root->getName() == name) return root;
         for (Node* child : root->getChildren()) {
@@ -21,8 +23,6 @@ protected:
 // The merchant's next reply, his timed renewal among them, replaces every cell of his list, also one whose purchase
 // is still on its way; the server has charged it, so its answer must reach the account all the same.
 TEST_F(ShopPurchaseTest, AMerchantCellReplacedWhileBuyingStillBooksTheAnswer) {
-    ItemManager::getInstance()->loadItems(kItemMaterial);
-    answer("loaditem;0;1;2,0,2,1");
     player()->setGold(5000);
     player()->setCrystal(40);
 
@@ -33,9 +33,9 @@ TEST_F(ShopPurchaseTest, AMerchantCellReplacedWhileBuyingStillBooksTheAnswer) {
     step(0.1);
 
     listenTo({events::kUpdatePlayer});
-    EXPECT_EQ(answer("buyitem;0;3500;40;2;2;1;2"), "buyitem;1;3");
+    EXPECT_EQ(answer("buyitem;0;3500;30;2;2;1;2"), "buyitem;1;3");
     EXPECT_EQ(player()->getGold(), 3500);
-    EXPECT_EQ(ItemManager::getInstance()->getItem(kItemMaterial, 2)->amount, 3);
+    EXPECT_EQ(player()->getCrystal(), 30);
     EXPECT_FALSE(takeEvents().empty());
 }
 
