@@ -56,7 +56,7 @@ void BattleScene::loseBattle() {
 void BattleScene::finish(bool won, int stars) {
     won_ = won;
     resultStars_ = stars;
-    halt();
+    haltAtEnd();
     AudioUtils::stopBG(true);
     AudioUtils::playEffect(won ? "battle_win.mp3" : "battle_lose.mp3");
     overlay_->dismiss();

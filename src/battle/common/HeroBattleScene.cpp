@@ -136,6 +136,11 @@ void HeroBattleScene::halt() {
     unscheduleAll();
 }
 
+void HeroBattleScene::haltAtEnd() {
+    halt();
+    if (matrix_) matrix_->hideHint();
+}
+
 void HeroBattleScene::pause(bool paused) {
     if (paused && !matrix_) return;
     paused ? pauseNode() : resumeNode();
