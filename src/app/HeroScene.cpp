@@ -223,7 +223,7 @@ void HeroScene::onLoadAll(const Reply& reply) {
         case kNoCharacter: createUser(); break;
         case Reply::kNetworkFailure:
             LoadingLayer::getInstance()->hide();
-            showTip("tip_connect_time_out");
+            showTipIn("login", "tip_connect_time_out");
             break;
         default: giveUpLoading(reply.code());
     }

@@ -303,6 +303,10 @@ TEST_F(GameBindingsTest, MembersThatScriptsRelyOn) {
         {"local s = vl.SpriteWithTip:create(engine.Sprite:create(), 'Tip', engine.size(50, 0)) return s:disableTip() "
          "== s",
          "true"},
+        {"local sizes = {} for _, size in ipairs{20, 20.9, 21} do local c = vl.ContentNode:create() "
+         "c:addText('Wide words', 'HYCuYuanJ.TTF', size, {r = 0, g = 0, b = 0}) "
+         "sizes[#sizes + 1] = c:getContentSize().width end return sizes[1] == sizes[2], sizes[2] == sizes[3]",
+         "true, false"},
         {"return vl.PageView:new():getDirection(), vl.Matrix:getSoldierPosAt(9).y == vl.Matrix:getSoldierPosAt(9, "
          "-1).y",
          "1, true"},
