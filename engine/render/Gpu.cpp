@@ -249,6 +249,11 @@ void Gpu::drawIntoTexture(unsigned texture, PixelSize size, const Renderer& fram
     bindTarget(0);
 }
 
+void Gpu::upload(Texture& texture) {
+    texture.prepare(*this);
+    if (texture.getReloadableBytes() > 0) lastDrawn_[&texture] = Clock::monotonic();
+}
+
 void Gpu::makeRoomFor(const Renderer& frame) {
     const double now = Clock::monotonic();
     std::vector<Texture*> arriving;
@@ -275,6 +280,7 @@ void Gpu::makeRoomFor(const Renderer& frame) {
     std::vector<std::pair<double, Texture*>> idle;
     for (const auto& [texture, drawn] : lastDrawn_) {
         needed += texture->getReloadableBytes();
+        if (texture->isKept()) continue;
         if (drawn < screenStart) {
             earlier.emplace_back(drawn, texture);
         } else if (now - drawn >= kIdleSeconds) {

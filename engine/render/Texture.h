@@ -60,6 +60,18 @@ public:
     virtual size_t getReloadableBytes() const { return 0; }
     /// For the Gpu: frees the driver's copy of a reloadable picture, which the next `prepare` makes again.
     void unload(Gpu& gpu);
+    /// Whether that Gpu holds the picture as it stands, so that drawing it reads nothing.
+    bool isHeldBy(const Gpu& gpu) const;
+
+    /// A kept picture stays with the driver, whatever the budget; each `keep` wants a `release`.
+    void keep() { ++keeps_; }
+    void release() { --keeps_; }
+    bool isKept() const { return keeps_ > 0; }
+    /// Reads and decodes the picture's file, for `takeDecoded`; none when it came from no file or the file no longer
+    /// holds it. Any thread may call it.
+    virtual std::optional<Image> decodeAhead() const { return std::nullopt; }
+    /// Pixels from `decodeAhead`, which the next upload takes in place of reading the file.
+    virtual void takeDecoded(Image /*pixels*/) {}
 
 protected:
     Texture(PixelSize pixels, float pixelsPerPoint, std::string name = {});
@@ -76,6 +88,7 @@ private:
     unsigned handle_ = 0;
     unsigned gpuId_ = 0;
     bool stale_ = true;
+    int keeps_ = 0;
 };
 
 }  // namespace engine

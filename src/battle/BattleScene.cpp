@@ -14,6 +14,7 @@
 #include "core/Singleton.h"
 #include "core/Utils.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/Preloader.h"
 #include "model/units/Hero.h"
 #include "tutorial/GuideManager.h"
 #include "tutorial/StoryPhase.h"
@@ -95,7 +96,14 @@ bool BattleScene::initBattle(int dungeonType, int chapter, int stage) {
     setClock(row);
     drops_ = std::make_unique<RewardDrops>(gains_, enemy_->getDemonNum());
     initBattleUI();
+    preloadBattle();
     return true;
+}
+
+void BattleScene::preloadOpponent(Preloader& preloader) {
+    preloader.addSheet("spine_effect.plist");
+    for (const char* music : {"battle_bg1.mp3", "battle_bg_boss.mp3"}) preloader.addMusic(music);
+    if (enemy_) enemy_->preload(preloader);
 }
 
 void BattleScene::setClock(const Dictionary* stageRow) {
