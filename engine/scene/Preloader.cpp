@@ -85,6 +85,7 @@ void Preloader::addTexture(Texture* texture) {
 
 void Preloader::addSkeleton(std::string_view jsonFile, std::string_view atlasFile, float scale) {
     steps_.emplace_back([this, json = std::string(jsonFile), atlas = std::string(atlasFile), scale] {
+        if (!files::exists(json) || !files::exists(atlas)) return;
         Skeleton::Hold held = Skeleton::hold(json, atlas, scale);
         if (!held.data) return;
         skeletons_.push_back(std::move(held.data));
