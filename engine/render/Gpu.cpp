@@ -250,6 +250,7 @@ void Gpu::drawIntoTexture(unsigned texture, PixelSize size, const Renderer& fram
 }
 
 void Gpu::upload(Texture& texture) {
+    if (!lastDrawn_.contains(&texture)) makeRoom(texture.getReloadableBytes());
     texture.prepare(*this);
     if (texture.getReloadableBytes() > 0) lastDrawn_[&texture] = Clock::monotonic();
 }
@@ -272,7 +273,11 @@ void Gpu::makeRoomFor(const Renderer& frame) {
     arriving.erase(std::unique(arriving.begin(), arriving.end()), arriving.end());
     size_t needed = 0;
     for (Texture* texture : arriving) needed += texture->getReloadableBytes();
+    makeRoom(needed);
+}
 
+void Gpu::makeRoom(size_t needed) {
+    const double now = Clock::monotonic();
     // A picture that only earlier screens drew may never be wanted again; one of this screen's, such as a skill's
     // sheet, is wanted again in a moment.
     const double screenStart = Director::getInstance()->getScreenStart();

@@ -80,6 +80,8 @@ private:
     /// before the director's screen began; past the ceiling, also of those that have not been drawn for a while. The
     /// longest unused go first; kept pictures stay.
     void makeRoomFor(const Renderer& frame);
+    /// The same for pictures of that many bytes that the driver does not hold yet.
+    void makeRoom(size_t arrivingBytes);
     void prepareTextures(const Renderer& frame);
     void bindTarget(unsigned texture);
     void drawBatches(const Renderer& frame, Viewport viewport, RowOrder order);

@@ -125,7 +125,7 @@ std::string SpriteFrameCache::holdSheet(std::string_view file) {
     Held& held = held_[path];
     ++held.holds;
     const auto* root = dynamic_cast<const Dictionary*>(held.document.get());
-    return root && root->dictionary("frames") ? files::find(imageOf(file, *root)) : std::string();
+    return root && root->dictionary("frames") ? imageOf(file, *root) : std::string();
 }
 
 void SpriteFrameCache::releaseSheet(std::string_view file) {

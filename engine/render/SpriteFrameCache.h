@@ -36,7 +36,7 @@ public:
     void removeAllSheets();
 
     /// Reads a sheet's property list now and holds it, so that adding the sheet while it is held reads no file for it.
-    /// Gives the full path of the sheet's image; empty, without a log line, when the sheet is missing or has no
+    /// Gives the name of the sheet's image; empty, without a log line, when the sheet is missing or has no
     /// frames. Each hold wants a `releaseSheet`.
     std::string holdSheet(std::string_view file);
     void releaseSheet(std::string_view file);

@@ -19,6 +19,8 @@ using Moment = std::chrono::steady_clock::time_point;
 
 /// Pictures being read and decoded at once: each holds its pixels until it is handed on.
 constexpr size_t kPicturesInFlight = 3;
+/// The driver memory of the largest picture that is decoded whole on a worker.
+constexpr size_t kLargestDecodedAhead = 4 << 20;
 /// Of each frame of the transition, what reading ahead may take on the main thread.
 constexpr double kSecondsAFrame = 0.006;
 
@@ -172,17 +174,17 @@ void Preloader::clear() {
     skeletons_.clear();
 }
 
-// Without a window, pictures are only measured: nothing would take their pixels.
+// Pictures are measured first, on workers, to be made. Without a window, that is all: nothing would take their pixels.
 void Preloader::startDecoding() {
     size_t inFlight = std::count_if(pictures_.begin(), pictures_.end(), [](const auto& p) { return p->isInFlight(); });
-    const bool toDriver = Gpu::getCurrent() != nullptr;
+    const Gpu* gpu = Gpu::getCurrent();
     for (const std::unique_ptr<Picture>& picture : pictures_) {
         if (inFlight >= kPicturesInFlight) return;
         if (picture->done || picture->isInFlight()) continue;
         if (!picture->texture) {
             picture->read =
-                std::async(std::launch::async | std::launch::deferred, Texture::readFile, picture->path, toDriver);
-        } else if (toDriver && !picture->texture->isHeldBy(*Gpu::getCurrent())) {
+                std::async(std::launch::async | std::launch::deferred, Texture::readFile, picture->path, false);
+        } else if (gpu && !picture->texture->isHeldBy(*gpu) && decodesAhead(*picture->texture)) {
             picture->pixels = std::async(std::launch::async | std::launch::deferred,
                                          [texture = picture->texture.get()] { return texture->decodeAhead(); });
         } else {
@@ -192,13 +194,16 @@ void Preloader::startDecoding() {
     }
 }
 
+bool Preloader::decodesAhead(const Texture& texture) {
+    return texture.getReloadableBytes() <= kLargestDecodedAhead;
+}
+
 bool Preloader::handOn(Picture& picture, bool wait) {
     if (picture.done) return false;
     if (!picture.texture) {
         if (!picture.read.valid()) {
             if (!wait) return false;
-            picture.read =
-                std::async(std::launch::deferred, Texture::readFile, picture.path, Gpu::getCurrent() != nullptr);
+            picture.read = std::async(std::launch::deferred, Texture::readFile, picture.path, false);
         }
         if (!wait && !isReady(picture.read)) return false;
         Texture* texture = TextureCache::getInstance()->addImage(picture.name, picture.format, picture.read.get());
@@ -208,10 +213,6 @@ bool Preloader::handOn(Picture& picture, bool wait) {
         }
         picture.texture = texture;
         hold(texture);
-        // A new texture takes the pixels that were decoded with the read.
-        if (Gpu* gpu = Gpu::getCurrent()) gpu->upload(*texture);
-        picture.done = true;
-        return true;
     }
 
     Gpu* gpu = Gpu::getCurrent();
@@ -220,14 +221,17 @@ bool Preloader::handOn(Picture& picture, bool wait) {
         picture.done = true;
         return true;
     }
-    if (!picture.pixels.valid()) {
-        // Taken from the file as it was read, or, for a texture that lived already, read now.
-        if (!wait) return false;
-        picture.pixels =
-            std::async(std::launch::deferred, [texture = picture.texture.get()] { return texture->decodeAhead(); });
+    // A large picture is decoded band by band as it is handed on, so that it is never held whole beside the driver's
+    // copy.
+    if (decodesAhead(*picture.texture)) {
+        if (!picture.pixels.valid()) {
+            if (!wait) return false;
+            picture.pixels =
+                std::async(std::launch::deferred, [texture = picture.texture.get()] { return texture->decodeAhead(); });
+        }
+        if (!wait && !isReady(picture.pixels)) return false;
+        if (std::optional<Image> pixels = picture.pixels.get()) picture.texture->takeDecoded(std::move(*pixels));
     }
-    if (!wait && !isReady(picture.pixels)) return false;
-    if (std::optional<Image> pixels = picture.pixels.get()) picture.texture->takeDecoded(std::move(*pixels));
     gpu->upload(*picture.texture);
     picture.done = true;
     return true;

@@ -14,10 +14,10 @@
 namespace engine {
 
 /// What a screen can draw and play, read while the transition into it runs and kept while the preloader holds it:
-/// sheets' property lists and images, pictures, skeletons' files and sound effects. Images are read and decoded on
-/// worker threads and handed to the graphics driver between frames, a little each frame; whatever is left when the
-/// transition ends is done in its last frame, so that the screen itself never waits for a file. Holding changes
-/// nothing of what is shown: no sheet is added, no sprite made and no sound played.
+/// sheets' property lists and images, pictures, skeletons' files, sound effects and music. Images are read on worker
+/// threads, and decoded there too unless they are large, and handed to the graphics driver between frames, a little
+/// each frame; whatever is left when the transition ends is done in its last frame, so that the screen itself never
+/// waits for a file. Holding changes nothing of what is shown: no sheet is added, no sprite made and nothing played.
 class Preloader {
 public:
     Preloader();
@@ -51,6 +51,7 @@ private:
     void tick(float dt);
     void startDecoding();
     bool handOn(Picture& picture, bool wait);
+    static bool decodesAhead(const Texture& texture);
     void hold(Texture* texture);
 
     std::deque<std::function<void()>> steps_;  // Reads on the main thread, in order.

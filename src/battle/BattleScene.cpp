@@ -3,6 +3,7 @@
 #include "battle/board/Matrix.h"
 #include "battle/common/BattleLayers.h"
 #include "battle/common/BattleOverlay.h"
+#include "battle/common/BattlePreload.h"
 #include "battle/enemy/Enemy.h"
 #include "battle/hud/AssistantSlot.h"
 #include "battle/hud/ResultLayer.h"
@@ -103,6 +104,13 @@ bool BattleScene::initBattle(int dungeonType, int chapter, int stage) {
 void BattleScene::preloadOpponent(Preloader& preloader) {
     preloader.addSheet("spine_effect.plist");
     for (const char* music : {"battle_bg1.mp3", "battle_bg_boss.mp3"}) preloader.addMusic(music);
+    for (const char* sound : {"battle_boss_appear.mp3", "battle_end_levelup.mp3"}) preloader.addSound(sound);
+    for (const char* picture : {"eb_boss_appear.png", "ui_battle_result_mid_title_bg.png", "ui_main_diamond.png"}) {
+        battle_preload::picture(preloader, picture);
+    }
+    for (const char* layout : {"template_battle_end.plist", "template_battleend_levelup_popup.plist"}) {
+        battle_preload::layout(preloader, layout);
+    }
     if (enemy_) enemy_->preload(preloader);
 }
 

@@ -3,6 +3,7 @@
 #include "battle/board/Matrix.h"
 #include "battle/common/BattleLayers.h"
 #include "battle/common/BattleOverlay.h"
+#include "battle/common/BattlePreload.h"
 #include "battle/hud/HeroPanel.h"
 #include "battle/hud/ManaBar.h"
 #include "core/AudioUtils.h"
@@ -85,6 +86,13 @@ bool PvPBattleScene::initBattle(const Reply& reply) {
 
 void PvPBattleScene::preloadOpponent(Preloader& preloader) {
     preloader.addSheet("effect_pvp_battle.plist");
+    for (const char* picture : {"ui_pvp_lottery_back0.png", "ui_pvp_lottery_back1.png"}) {
+        battle_preload::picture(preloader, picture);
+    }
+    for (const char* layout :
+         {"template_pvpbattle_end.plist", "template_lootbattle_end.plist", "template_pvpbattle_lose.plist"}) {
+        battle_preload::layout(preloader, layout);
+    }
     if (!enemy_) return;
     // The castle is one of the buildings.
     for (const Tower* building : enemy_->getTowerGrid()->items<Tower>()) {
