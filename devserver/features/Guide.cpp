@@ -7,7 +7,9 @@ namespace {
 
 constexpr int kCheckpointBits = 0xFFFFFF;
 constexpr int kNicknameTaken = 10;
-constexpr size_t kLongestNickname = 64;
+// As the game's entry allows, counted in the bytes that the player typed: each escape is one of them.
+constexpr size_t kLongestNickname = 15;
+constexpr size_t kEscapeBytes = 3;
 
 // Records race each other on separate connections, so none may undo a later one.
 Response guideRecord(Request& request) {
@@ -18,8 +20,20 @@ Response guideRecord(Request& request) {
     return {};
 }
 
+size_t typedBytes(std::string_view escaped) {
+    size_t bytes = 0;
+    for (size_t at = 0; at < escaped.size(); ++bytes) {
+        const std::string_view rest = escaped.substr(at);
+        const bool isEscape =
+            std::ranges::any_of(std::initializer_list<std::string_view>{"x44", "x58", "x59", "x34", "x39"},
+                                [&](std::string_view escape) { return rest.starts_with(escape); });
+        at += isEscape ? kEscapeBytes : 1;
+    }
+    return bytes;
+}
+
 void requireFree(World& world, const std::string& nickname, const Account* asker) {
-    require(!nickname.empty() && nickname.size() <= kLongestNickname, code::kMalformed);
+    require(!nickname.empty() && typedBytes(nickname) <= kLongestNickname, code::kMalformed);
     for (const Account* player : world.players()) {
         require(player == asker || player->nickname != nickname, kNicknameTaken);
     }

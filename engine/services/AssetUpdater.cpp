@@ -1,12 +1,15 @@
 #include "engine/services/AssetUpdater.h"
 
+#include <algorithm>
+#include <charconv>
+#include <optional>
+
 #include "engine/base/Log.h"
 #include "engine/services/Files.h"
 #include "engine/services/Http.h"
 #include "engine/services/MainThread.h"
 #include "engine/services/Package.h"
 #include "engine/services/Settings.h"
-#include "engine/values/Parse.h"
 
 namespace engine {
 
@@ -15,6 +18,18 @@ namespace {
 // The start of the game waits for the version, so an unreachable server must not take long to give up on.
 constexpr int kVersionTimeoutSeconds = 5;
 constexpr size_t kMaxPackageBytes = size_t{256} << 20;
+
+/// The version that a page names: a plain decimal number, blanks around it aside, small enough for the setting that
+/// keeps it. Anything else would be stored as some other number and hold back every later package.
+std::optional<int> readVersion(std::string_view page) {
+    constexpr std::string_view kBlanks = " \t\r\n";
+    page.remove_prefix(std::min(page.find_first_not_of(kBlanks), page.size()));
+    page.remove_suffix(page.size() - (page.find_last_not_of(kBlanks) + 1));
+    if (page.empty() || !std::ranges::all_of(page, [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
+    int version = 0;
+    if (std::from_chars(page.data(), page.data() + page.size(), version).ec != std::errc()) return std::nullopt;
+    return version;
+}
 
 }  // namespace
 
@@ -41,7 +56,12 @@ struct AssetUpdater::Job : std::enable_shared_from_this<Job> {
 
     void onVersion(const http::Response& response) {
         if (!response.succeeded) return fail(response);
-        newestVersion = toInt(response.body);
+        const std::optional<int> version = readVersion(response.body);
+        if (!version) {
+            log::warning("assets", "cannot update: the version page names no version");
+            return finish(Result::kFailed);
+        }
+        newestVersion = *version;
         if (newestVersion <= settings::getInteger(kVersionKey)) return finish(Result::kUpToDate);
         http::get(http::Request{.url = packageUrl,
                                 .maxBytes = kMaxPackageBytes,

@@ -223,7 +223,7 @@ void HeroScene::onLoadAll(const Reply& reply) {
         case kNoCharacter: createUser(); break;
         case Reply::kNetworkFailure:
             LoadingLayer::getInstance()->hide();
-            showTip("tip_connect_time_out");
+            showTipIn("login", "tip_connect_time_out");
             break;
         default: giveUpLoading(reply.code());
     }
@@ -262,6 +262,8 @@ void HeroScene::onLoadUser(const Reply& reply) {
         MainScene::getInstance()->showHome();
     } else {
         GuideManager* guide = GuideManager::getInstance();
+        // The stories seen in this run count again when the same player goes on, but not for another account.
+        if (guide->uid != account.uid()) guide->localRecord = 0;
         guide->uid = account.uid();
         guide->nickname = account.nickname();
         guide->prepare(GuideManager::record + 1);

@@ -14,6 +14,7 @@
 #include "model/notices/NewSignManager.h"
 #include "model/units/Hero.h"
 #include "model/units/SoldierModel.h"
+#include "roster/UnitKind.h"
 #include "tutorial/GuideManager.h"
 #include "ui/Ui.h"
 #include "ui/layout/VLUIView.h"
@@ -22,6 +23,7 @@ namespace {
 
 constexpr int kCountField = 1;
 constexpr float kMessageInterval = 5;
+constexpr char kPlainBackground[] = "ui_general_full_screen_bg-h.jpg";
 
 /// True for a success that holds every record it announces. A time-out, or a reply that was cut short, is reported.
 bool isWholeList(const Reply& reply) {
@@ -163,8 +165,9 @@ void HomeContent::onLoadTeam(const Reply& reply) {
     teamLoaded_ = true;
 }
 
+// A list that did not come whole is kept as it was, and loaded again where it is next shown.
 void HomeContent::onLoadHero(const Reply& reply) {
-    if (!isWholeList(reply)) return;
+    if (!isWholeList(reply)) return UnitKind::heroes().reloadLater();
     Player::getInstance()->setHeros(readUnits<Hero>(reply));
     Player::getInstance()->setHeroDirty(false);
     check();
@@ -172,7 +175,7 @@ void HomeContent::onLoadHero(const Reply& reply) {
 }
 
 void HomeContent::onLoadSoldier(const Reply& reply) {
-    if (!isWholeList(reply)) return;
+    if (!isWholeList(reply)) return UnitKind::soldiers().reloadLater();
     Player::getInstance()->setSoldiers(readUnits<SoldierModel>(reply));
     Player::getInstance()->setSoldierDirty(false);
     resetSoldiers();
@@ -187,19 +190,28 @@ void HomeContent::check() {
 
 void HomeContent::resetHero() {
     const Hero* hero = Player::getInstance()->getActiveHero();
-    if (!hero) return;
+    if (!hero) {
+        // Until the team's hero is known, the page still has a background of its own.
+        if (!hasBackground_) setBackground(ui::halfSprite(kPlainBackground));
+        return;
+    }
     Sprite* portrait = hero->getPortrait(false, false, raceBonus_);
     portrait->addChild(bubble_, 5000);
     bubble_->updateVisibility();
     layout_->setNode("heroPortrait", portrait);
 
     if (Sprite* background = Sprite::create(formatText("race_bg_%d.jpg", hero->getRace()))) {
-        layout_->setNode("background", background);
-        background->setLocalZOrder(-1);
+        setBackground(background);
         RaceAmbience::addRaceEffect(background, hero->getRace());
     }
     if (ambience_) ambience_->removeFromParent();
     ambience_ = ui::add(this, make<RaceAmbience>(hero->getRace()), {}, 200);
+}
+
+void HomeContent::setBackground(Node* background) {
+    layout_->setNode("background", background);
+    background->setLocalZOrder(-1);
+    hasBackground_ = true;
 }
 
 void HomeContent::resetSoldiers() {

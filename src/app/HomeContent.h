@@ -39,6 +39,7 @@ private:
     void onLoadHero(const Reply& reply);
     void onLoadSoldier(const Reply& reply);
     void resetHero();
+    void setBackground(Node* background);
     void resetSoldiers();
     void updatePlayer();
 
@@ -63,6 +64,7 @@ private:
     RefPtr<Node> actIconLayer_;
     std::vector<RefPtr<ActIcon>> actIcons_;
     bool teamLoaded_ = false;
+    bool hasBackground_ = false;
     /// The hero and all four soldiers are of one race.
     bool raceBonus_ = false;
 };

@@ -37,11 +37,11 @@ bool isUnlocked(int view) {
     const int level = Player::getInstance()->getLevel();
     const int friendsLevel = configs()->getSystemConfig("function_friends_level");
     if (view == kViewFriends && level < friendsLevel) {
-        showTip("tip_social_function_locked", friendsLevel);
+        showTipIn("home", "tip_social_function_locked", friendsLevel);
         return false;
     }
     if (view == kViewConquer && level < configs()->getSystemConfig("function_pvp_level")) {
-        showMessage("征战功能暂不开放");
+        showMessage("征战功能暂不开放", "home");
         return false;
     }
     return true;

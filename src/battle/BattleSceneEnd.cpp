@@ -56,7 +56,7 @@ void BattleScene::loseBattle() {
 void BattleScene::finish(bool won, int stars) {
     won_ = won;
     resultStars_ = stars;
-    halt();
+    haltAtEnd();
     AudioUtils::stopBG(true);
     AudioUtils::playEffect(won ? "battle_win.mp3" : "battle_lose.mp3");
     overlay_->dismiss();
@@ -135,9 +135,9 @@ void BattleScene::onTrialRelive(const Reply& reply) {
             ItemManager::getInstance()->updateConsumable(kReviveConsumable, reply.integer(kConsumablesField));
             return;
         case Reply::kNetworkFailure: return offerRetry([this] { revive(); });
-        case kWrongFloor: showTip("tip_trial_relive_wrong_stage"); break;
-        case kTooFewDiamonds: showTip("tip_trial_relive_lack_diamond"); break;
-        default: showTip("system_error");
+        case kWrongFloor: showBattleTip("tip_trial_relive_wrong_stage"); break;
+        case kTooFewDiamonds: showBattleTip("tip_trial_relive_lack_diamond"); break;
+        default: showBattleTip("system_error");
     }
     loseBattle();
 }

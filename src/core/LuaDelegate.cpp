@@ -139,7 +139,7 @@ Dictionary* LuaDelegate::lua_direct_call_ret_dict_func(const std::string& file, 
 }
 
 void LuaDelegate::MessageBox(const std::string& text) {
-    showMessage(text);
+    showMessage(text, "script");
 }
 
 void LuaDelegate::showMessagePopup(ContentNode* content, const std::string& title) {

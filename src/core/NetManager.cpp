@@ -77,7 +77,7 @@ void NetManager::unregisterCmdCallBack(std::string_view name, const Ref* target)
 
 bool NetManager::handleErrorMessage(int code) {
     const std::string message = Configs::getNetRetMessage(code);
-    if (!message.empty()) showMessage(message);
+    if (!message.empty()) showMessage(message, "network");
     return !message.empty();
 }
 

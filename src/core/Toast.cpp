@@ -12,10 +12,10 @@ constexpr int kToastZ = 1000;
 
 }  // namespace
 
-void showMessage(const std::string& text, std::string_view owner) {
+void showMessage(const std::string& text, std::string_view slot) {
     static std::map<std::string, WeakPtr<MessageLayer>> lastToasts;
 
-    WeakPtr<MessageLayer>& toast = lastToasts[std::string(owner)];
+    WeakPtr<MessageLayer>& toast = lastToasts[std::string(slot)];
     if (toast) toast->removeFromParent();
     if (Scene* scene = Director::getInstance()->getRunningScene()) {
         toast = MessageLayer::create(text);

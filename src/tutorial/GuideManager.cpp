@@ -61,7 +61,6 @@ int GuideManager::funcStep() {
 }
 
 void GuideManager::prepare(int firstPhase) {
-    localRecord = 0;
     // The intro sets the first battle up, so whoever has only seen the intro sees it again.
     const int number = firstPhase == kBattlePhase ? kIntroPhase : firstPhase;
     if (number == kIntroPhase) {
@@ -125,7 +124,9 @@ void GuideManager::abandon(const char* textKey) {
 }
 
 void GuideManager::playStep(int step) {
-    if (phaseNode && step != kStep12 && step != kStep13) phaseNode->playStep(step);
+    // The tutorial's phases have no steps 12 and 13; those are the feature guides' own.
+    const bool known = (step >= kStepExtra && step <= kStep11) || step == kStep00;
+    if (phaseNode && known) phaseNode->playStep(step);
 }
 
 bool GuideManager::getFuncGuide(int index) {
@@ -151,7 +152,7 @@ void GuideManager::exitFunc() {
 }
 
 void GuideManager::playFuncStep(int step) {
-    if (funcGuideNode) funcGuideNode->playStep(step);
+    if (funcGuideNode && step >= kStepExtra && step <= kStep00) funcGuideNode->playStep(step);
 }
 
 void GuideManager::recordStage(int chapter, int stage, int step) {

@@ -13,5 +13,6 @@ GuideMask* GuideMask::create() {
 
 bool GuideMask::init() {
     setMaskSize(kEverywhere);
+    setGlobalZOrder(kTouchOrder);
     return true;
 }

@@ -171,6 +171,19 @@ TEST_F(BoardTest, FiveInARowIsHintedAndAnnouncedOnce) {
     EXPECT_GT(board_->attacks.front()->getDamage(), plain * 3 / 2);
 }
 
+// The battle stops the board when the last enemy falls and draws its victory over it: no hint may be left behind.
+TEST_F(BoardTest, StoppingTakesTheHintAndItsGlowAway) {
+    openBoard(kFiveInRow);
+    const int bare = tile(0)->getChildrenCount();
+    step(0.4);
+    ASSERT_TRUE(board_->getChildByName("moveHint"));
+    ASSERT_GT(tile(0)->getChildrenCount(), bare) << "the ultimate's tiles glow";
+    board_->stop(true);
+    step(4);
+    EXPECT_FALSE(board_->getChildByName("moveHint"));
+    EXPECT_EQ(tile(0)->getChildrenCount(), bare);
+}
+
 TEST_F(BoardTest, ARangedTileShootsAgainAtTheEnemyItAimedAt) {
     openBoard(kThreeInRow);
     Soldier* archer = tile(27);

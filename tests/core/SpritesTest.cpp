@@ -62,6 +62,13 @@ TEST_F(ToastTest, AToastReplacesOnlyItsOwnersAndGoesByItself) {
     EXPECT_THAT(toasts(), IsEmpty());
 }
 
+TEST_F(ToastTest, TheFilesOfOneScreenShareOneToast) {
+    showMessage("placed", toastSlotOf("src/pvp/base/editor/PvPBuildingLayer.cpp"));
+    showMessage("roster", toastSlotOf("src/roster/altar/AltarContent.cpp"));
+    showMessage("refused", toastSlotOf("/elsewhere/src/pvp/base/editor/BuildingFailures.cpp"));
+    EXPECT_THAT(toasts(), ElementsAre("roster", "refused"));
+}
+
 TEST_F(ToastTest, ATouchDismissesItAndStillReachesWhatLiesBelow) {
     int touches = 0;
     stage(Node::create())->listenToTouches({.began = [&](Touch*) { return ++touches > 0; }});

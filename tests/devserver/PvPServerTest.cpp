@@ -34,12 +34,15 @@ TEST_F(PvPServerTest, ATowerGoesOnlyOnAFreeOpenPlaceAndCostsItsPrice) {
     EXPECT_EQ(game("addbuilding", "2;21"), "addbuilding;76");
     EXPECT_EQ(game("addbuilding", "1;2"), "addbuilding;78");
 
+    const std::vector<std::string> before = fields("loadpvpinfo");
     const std::vector<std::string> built = fields("addbuilding", "2;2");
     ASSERT_EQ(built.size(), 11U);
     EXPECT_EQ(built[1], "0");
     EXPECT_EQ(built[3], "2") << "the kind";
     EXPECT_EQ(built[4], "2") << "the place";
     EXPECT_EQ(built[7], "499500") << "the gold after the price of 500";
+    EXPECT_EQ(std::vector(built.end() - 2, built.end()), std::vector(before.end() - 2, before.end()))
+        << "the question before building names only the gold: a new tower takes no wood or stone";
     EXPECT_EQ(buildings().size(), 6U);
 }
 

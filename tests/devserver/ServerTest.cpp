@@ -55,6 +55,16 @@ TEST_F(ServerTest, MalformedRequestsGetAFailureCode) {
     EXPECT_EQ(ask(server->gamePort(), "login;veteran"), "login;100");
 }
 
+TEST_F(ServerTest, ANicknameIsAsLongAsTheGamesEntryAllows) {
+    enterAs();
+    EXPECT_EQ(ask(server->gamePort(), "checknick;Fifteen bytes!!"), "checknick;0");
+    EXPECT_EQ(ask(server->gamePort(), "checknick;Sixteen bytes!!!"), "checknick;100");
+    EXPECT_EQ(game("changenick", std::string(64, 'n')), "changenick;100");
+    // Each escape stands for the one byte that was typed.
+    EXPECT_EQ(game("changenick", "Ax44 Bx44 Cx44 Dx44 Ex44"), "changenick;0");
+    EXPECT_EQ(account()["nickname"], "Ax44 Bx44 Cx44 Dx44 Ex44");
+}
+
 TEST_F(ServerTest, RacingGuideRecordsAndThePortsSurviveARestart) {
     signIn("ada");
     game("createuser", "Ada;" + authCode);

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "devserver/world/Text.h"
@@ -45,10 +46,10 @@ TEST_F(SocialServerTest, RequestsAreAskedOnceAndAnsweredOnce) {
 TEST_F(SocialServerTest, MessagesAreBoundedAndCleanAndLettersPayOnce) {
     std::string commas;
     for (int i = 0; i < 51; ++i) commas += "x44";
-    EXPECT_EQ(game("sendmail", std::string(kPip) + ";" + commas), "sendmail;44");
-    EXPECT_EQ(game("sendmail", std::string(kPip) + ";free diamondsx44 now"), "sendmail;47");
+    EXPECT_EQ(game("sendmail", fmt::format("{};{}", kPip, commas)), "sendmail;44");
+    EXPECT_EQ(game("sendmail", fmt::format("{};free diamondsx44 now", kPip)), "sendmail;47");
     EXPECT_EQ(game("sendmail", "999999;hello"), "sendmail;5");
-    EXPECT_EQ(game("sendmail", std::string(kPip) + ";" + commas.substr(3)), "sendmail;0");
+    EXPECT_EQ(game("sendmail", fmt::format("{};{}", kPip, commas.substr(3))), "sendmail;0");
 
     const std::vector<std::string> mails = split(game("loadmail"), ';');
     ASSERT_GE(mails.size(), 3U);

@@ -1,5 +1,7 @@
 // A reward row of the sample activity "Level Rush", drawn and claimed by its script.
 
+#include <fmt/format.h>
+
 #include "core/LuaDelegate.h"
 #include "core/Reply.h"
 #include "engine/lua/Dispatch.h"
@@ -8,9 +10,12 @@
 #include "engine/values/Values.h"
 #include "features/activities/ActivitiesItem.h"
 #include "model/notices/ActReward.h"
+#include "tests/model/ModelTest.h"
 #include "tests/support/ScriptTest.h"
 #include "ui/buttons/FixedButton.h"
 #include "ui/layout/VLUIView.h"
+
+using ::testing::AnyOf;
 
 namespace {
 
@@ -71,6 +76,36 @@ TEST_F(ActivitiesItemTest, OnlyTheClaimingRowsOwnSuccessReachesTheScript) {
     auto* label = dynamic_cast<Label*>(button());
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->getString(), "Claimed");
+}
+
+// Two rows of one activity claim before the first answer comes: each row's script hears of its own claim.
+class ActivityClaimsTest : public ModelTest {
+protected:
+    static constexpr int kActivity = 9;
+
+    ActivityClaimsTest() {
+        LuaDelegate::register_lua_engine();
+        run("claimed = {}");
+        folder().write(fmt::format("activities{}.lua", kActivity), fmt::format(R"(
+            function act{0}_showAct_Item(row) end
+            function act{0}_onAchieveReward(row, reply) claimed[#claimed + 1] = row:getSectionID() end
+        )",
+                                                                               kActivity));
+    }
+
+    ActivitiesItem* row(int section) {
+        ActReward* reward = ActReward::create(String::create("([4,0,100])"), section, 5, 0, kActivity);
+        return stage(ActivitiesItem::create(reward));
+    }
+    static std::string claimed() { return run("return table.concat(claimed, ' ')"); }
+};
+
+// The replies may come in either order; each row must hear its own.
+TEST_F(ActivityClaimsTest, EachRowHearsItsOwnReplyWhenTwoClaimsCross) {
+    row(1)->achieveReward();
+    row(2)->achieveReward();
+    answerTogether({fmt::format("act;0;{};1;1;4,0,100", kActivity), fmt::format("act;0;{};2;1;4,0,100", kActivity)});
+    EXPECT_THAT(claimed(), AnyOf("1 2", "2 1"));
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ tap("conquerBtn")
 wait_for("castle")
 wait(1)
 shot("hub")
-local gold = server_account().gold
+local stores = server_account()
 
 tap("buildingMenu")
 wait_for("buildingList")
@@ -69,7 +69,11 @@ shot("build-question")
 tap("Confirm")
 wait_for("The tower is built.")
 assert_equal(tower_at(2).mid, 2, "the new tower")
-assert_equal(server_account().gold, gold - 500, "gold after building")
+-- The question named the whole price.
+local paid = server_account()
+assert_equal(paid.gold, stores.gold - 500, "gold after building")
+assert_equal(paid.wood, stores.wood, "wood after building")
+assert_equal(paid.stone, stores.stone, "stone after building")
 shot("built")
 
 -- The arrow tower on place 3 dropped on the cannon tower on place 9: they swap.
@@ -139,6 +143,9 @@ wait(1)
 swipe(200, 150, 110, 150)
 wait(1)
 shot("defence-team")
+for _, line in ipairs(log_lines()) do
+    assert(not line:find("no text for the key", 1, true), line .. ", in the defence team's castle")
+end
 tap("ui_complete")
 wait_for("A new team defends your castle.")
 assert_equal(base().defendTeam, 2, "the defence team")

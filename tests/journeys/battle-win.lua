@@ -87,7 +87,13 @@ end, 3, "the skill to fire and spend its mana")
 play_battle{stop = function(now) return #now.balls > 0 end, skills = true}
 assert(#probe.board().balls > 0, "the boss has thrown its balls")
 shot("ball")
-play_battle{skills = true}
+play_battle{skills = true, finish = false}
+-- The victory covers a board that takes no more moves, and leaves no move hinted on it.
+wait_for("ResultLayer")
+wait(1)
+assert(not sees("moveHint"), "a move hinted under the victory")
+shot("victory")
+tap(160, 250)
 wait_for("confirmMenu")
 wait(1)
 shot("result")

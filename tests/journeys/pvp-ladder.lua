@@ -1,5 +1,5 @@
 -- The ladder from the hub: the reports (none, then some), the ladder list, a battle won from it with the card that
--- follows and the new rank, the rest after it bought off, and the honour ranking with a look at a rival's base.
+-- follows and the new rank, the rest after it bought off, and the honor ranking with a look at a rival's base.
 
 -- The weakest rival stands just above the veteran, so that a victory over it climbs the ladder.
 prepare{account = "veteran"}
@@ -10,6 +10,13 @@ for _, name in ipairs({"Pip", "Bramble", "Tansy", "Rook", "Flint", "Maribel", "T
     end
 end
 edit_account({states = {arena = {rank = above}}}, "Juniper")
+-- Every label of a screen finds its text: none is looked up by what a number shows.
+local function assert_texts_found(screen)
+    for _, line in ipairs(log_lines()) do
+        assert(not line:find("no text for the key", 1, true), line .. ", on " .. screen)
+    end
+end
+
 start{account = "veteran"}
 tap("conquerBtn")
 wait_for("castle")
@@ -28,15 +35,16 @@ tap("back")
 local rival = server_account("Magnus")
 edit_account({states = {reports = {list = {
     {time = now() - 7200, attackerUid = rival.uid, nickname = "Magnus", type = 0, state = 1, rankOrGold = 4},
-    {time = now() - 60, attackerUid = rival.uid, nickname = "Wren", type = 1, state = 1, rankOrGold = 350, wood = 120,
-     stone = 80},
+    -- Nicknames travel escaped; the report shows the name as it was typed.
+    {time = now() - 60, attackerUid = rival.uid, nickname = "Wrenx44 the Swift", type = 1, state = 1,
+     rankOrGold = 350, wood = 120, stone = 80},
 }}}})
 tap("backHome")
 tap("conquerBtn")
 wait_for("reportBadge")
 tap("reportMenu")
 wait_for("Your base was raided!")
-assert(sees("Wren broke through your defences"))
+assert(sees("Wren, the Swift broke through your defences") and not sees("x44"))
 assert(sees("350") and sees("120") and sees("80"))
 assert(sees("Magnus defeated your defence and took rank 4."))
 local raided = find("Your base was raided!")
@@ -51,6 +59,8 @@ wait_for("Attacks left")
 wait_for("Aldric")
 wait(1.5)
 shot("ladder")
+assert(sees("Your honor:"), "the honor on the ladder")
+assert_texts_found("the ladder")
 assert(sees("Magnus") or sees("Wren"))
 
 -- A rested fight starts the battle; after the victory and the card, the list shows the new rank.
@@ -96,12 +106,13 @@ assert(sees("Battle Reports"))
 tap("back")
 wait_gone("Battle Reports")
 
--- The honour ranking, and a rival's base from it.
+-- The honor ranking, and a rival's base from it.
 tap("rankMenu")
-wait_for("Honour Ranking")
+wait_for("Honor Ranking")
 wait_for("viewBtn")
 wait(1.5)
 shot("ranking")
+assert_texts_found("the ranking")
 tap("viewBtn")
 wait_for("opponentName")
 assert(sees("Defence team") and not sees("ui_rob"))

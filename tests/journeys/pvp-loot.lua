@@ -1,5 +1,5 @@
 -- The hub's side of a raid: the loot list with the shield, an opponent's base with its defenders and what a raid
--- would take, and the raid asked for from there; then the rules and the way to the honour exchange.
+-- would take, and the raid asked for from there; then the rules and the way to the honor exchange.
 
 prepare{account = "veteran"}
 edit_account({protectedUntil = now() + 3725}, "veteran")
@@ -51,7 +51,7 @@ wait_for("Raids left")
 tap("back")
 wait_gone("Raids left")
 
--- The rules, and the honour exchange that the hub leads to.
+-- The rules, and the honor exchange that the hub leads to.
 tap("infoMenu")
 wait_for("Build towers around your castle")
 shot("rules")

@@ -1,4 +1,4 @@
--- Daily tasks with a chest and a jump, the check-in calendar, a mission, the two activities and the honour exchange.
+-- Daily tasks with a chest and a jump, the check-in calendar, a mission, the two activities and the honor exchange.
 
 -- The server keeps stacks as pairs of id and amount.
 local stack = require("holdings").count
@@ -103,14 +103,14 @@ wait_for("Claimed")
 assert_equal(server_account().gold, gold + 3000, "gold after the first prize")
 assert_equal(last_arguments("act"), "1;1")
 
--- Honour Festival leads to the exchange.
+-- Honor Festival leads to the exchange.
 tap("ui_act_2_headbutton0.png")
 wait_for("Exchanges made: 0")
-shot("honour-festival")
+shot("honor-festival")
 tap("toExchange")
 wait_for("HonorExchangeContent")
 wait(1)
-shot("honour-exchange")
+shot("honor-exchange")
 
 -- An offer's card.
 tap("rewardInfo", {near = "Frog Archer"})
@@ -123,13 +123,13 @@ wait_gone("SoldierInfo")
 -- An exchange, confirmed; the offer counts down.
 local honor = server_account().honor
 tap("exchangeBtn", {near = "Gold x5000"})
-wait_for("Exchange 200 honour for Gold x5000?")
+wait_for("Exchange 200 honor for Gold x5000?")
 shot("exchange-question")
 tap("confirm")
 wait_gone("NormalPopup")
 wait_until(function() return find("exchangeNumText", {near = "Gold x5000"}).text == "2 left today" end, 5,
            "the offer's count")
-assert_equal(server_account().honor, honor - 200, "honour after the exchange")
+assert_equal(server_account().honor, honor - 200, "honor after the exchange")
 assert(sees("2800"))
 
 -- An offer of one a day is refused the second time, before anything is sent.

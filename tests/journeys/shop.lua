@@ -11,6 +11,31 @@ end
 
 local stock = require("holdings").count
 
+-- The kinds of a summon's records ("kind,id,amount,star"), as the server numbers them.
+local kind = {hero = 0, soldier = 1, item = 2, soul = 3}
+
+-- How many of each kind a "summon" reply drew, and how many in all.
+local function drawn_kinds(reply)
+    local counts = {[kind.hero] = 0, [kind.soldier] = 0, [kind.item] = 0, [kind.soul] = 0, total = 0}
+    local field = 0
+    for text in (reply .. ";"):gmatch("([^;]*);") do
+        field = field + 1
+        if field > 5 then  -- After the command, the code, the gold, the diamonds and the count.
+            local drawn = tonumber(text:match("^(%d+),"))
+            counts[drawn] = counts[drawn] + 1
+            counts.total = counts.total + 1
+        end
+    end
+    return counts
+end
+
+-- All that a list of {id, count} pairs holds.
+local function total(list)
+    local sum = 0
+    for _, pair in ipairs(list) do sum = sum + pair[2] end
+    return sum
+end
+
 local function toast(text)
     wait_for(text)
     wait_gone(text)
@@ -39,6 +64,7 @@ assert_equal(last_arguments("summon"), "1;2")
 assert_equal(server_account().gold, before.gold, "a free summon costs no gold")
 
 -- Ten more from the result; a second tap, or leaving, while it runs is ignored.
+local before_ten = server_account()
 tap("summonTenAgain")
 wait(0.6)
 tap(60, 80)
@@ -50,7 +76,15 @@ wait(2.5)
 shot("ten-cards")
 assert_equal(sent_count("summon"), 2, "summons sent")
 assert_equal(server_account().gold, before.gold - 1800, "the tenfold price")
-assert_equal(#server_account().heroes + #server_account().soldiers + 0 >= #before.heroes + #before.soldiers, true)
+-- Each of the ten cards is in the account: a unit of its own, or one more of a material or a soul.
+local drawn = drawn_kinds(last_reply("summon"))
+local after_ten = server_account()
+assert_equal(drawn.total, 10, "cards drawn")
+assert_equal(#after_ten.heroes, #before_ten.heroes + drawn[kind.hero], "heroes summoned")
+assert_equal(#after_ten.soldiers, #before_ten.soldiers + drawn[kind.soldier], "soldiers summoned")
+assert_equal(total(after_ten.items) + total(after_ten.souls),
+             total(before_ten.items) + total(before_ten.souls) + drawn[kind.item] + drawn[kind.soul],
+             "materials and souls summoned")
 
 -- A card opens its own unit, and the way back leads to the cards again.
 tap("summonCards", {tag = 1})
@@ -65,7 +99,12 @@ tap("summonLeave")
 wait_gone("summonCards")
 wait_for("summonTab")
 wait(1)
-assert(not sees("Free now!", {near = "sparkSummon"}) or sees("03:59"), "the next free gold summon is hours away")
+-- The gold summon counts down to its next free draw, while the diamond one is still free.
+assert(find("03:59", {near = "sparkSummon"}), "the next free gold summon is hours away")
+local free = find_all("Free now!")
+assert_equal(#free, 1, "free summons")
+local function distance(a, b) return math.abs(a.x - b.x) + math.abs(a.y - b.y) end
+assert(distance(free[1], find("diamondSummon")) < distance(free[1], find("sparkSummon")), "the diamond summon is free")
 shot("after-summon")
 
 -- The free diamond summon, then the diamond price is back.

@@ -13,6 +13,8 @@ local function fight()
 end
 
 start{account = "veteran"}
+-- Nicknames travel escaped; the ranking shows them as they were typed.
+edit_account({nickname = "Orrinx39s Own"}, "Orrin")
 enter_tower()
 assert(sees("Floor 3") and sees("2 left"))
 shot("tower")
@@ -21,6 +23,7 @@ tap("ui_circle_button_rank")
 wait_for("ui_pvp_rank_index1.png")
 wait(1)
 assert(sees("Your record: floor 5") and sees("Your rank: 6"))
+assert(sees("Orrin's Own") and not sees("Orrinx39s Own"))
 shot("ranking")
 tap("close")
 wait_gone("TrialRankPopup")

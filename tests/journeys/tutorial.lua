@@ -117,6 +117,29 @@ for phase = 4, 16 do
         assert(inside(guide.pointed(), window.x, window.y, window.w, window.h), "the hand at " .. window.name)
         shot(window.name)
     end
+    if phase == 13 then
+        -- The first chest shows its gold and the dialogue says what it holds; the claim gives just that, and says so.
+        guide.follow(function() return sees("The first one holds gold.") end, "what the chest holds")
+        shot("chest-told")
+        guide.follow(function() return probe.guide().step == 4 and guide.hand() ~= nil end, "the chest")
+        local pointed = guide.pointed()
+        local amount = find("1000", {near = pointed})
+        assert(math.abs(amount.x - pointed.x) < 40 and math.abs(amount.y - pointed.y) < 40, "the hand on the chest's gold")
+        local gold = server_account().gold
+        guide.tap_hand()
+        wait_for("Reward claimed!")
+        assert_equal(server_account().gold, gold + 1000, "the chest's gold")
+        shot("chest-claimed")
+    end
+    if phase == 15 then
+        -- The soldier screen's tip after the sacrifice offers Cancel too, and Cancel leads on to the star page.
+        guide.follow(function() return probe.guide().step == 4 and sees("cancel", {exact = true}) end,
+                     "the tip after the sacrifice")
+        shot("sacrifice-tip")
+        tap("cancel", {exact = true})
+        wait_until(function() return probe.guide().step == 6 end, 10, "the star page after the tip's Cancel")
+        shot("star-page-after-cancel")
+    end
     if phase == 14 then
         -- The free summons have left the purse on screen as the server keeps it.
         assert_equal(tonumber(text_of("crystal")), server_account().diamonds, "the diamonds on screen")

@@ -86,6 +86,8 @@ TEST_F(BaseTest, AReportEndsWithARankOrWithTheLoot) {
     EXPECT_THAT(losses("1400,77,raider,0,1,12"), ElementsAre(12, 0, 0, 0));
     EXPECT_THAT(losses("1400,77,raider,1,1,300,50,20"), ElementsAre(0, 300, 50, 20));
     EXPECT_THAT(losses("1400,77,raider,1,1"), ElementsAre(0, 0, 0, 0));
+    EXPECT_EQ(BattlefieldReport::createItemWithString("1400,77,Rx44 the raider,0,1,12")->get_nickname(),
+              "R, the raider");
 }
 
 }  // namespace

@@ -120,6 +120,16 @@ std::string ModelTest::answer(const std::string& reply) {
     return request.erase(request.find(ids), ids.size());
 }
 
+void ModelTest::answerTogether(const std::vector<std::string>& replies) {
+    for (size_t taken = 0; taken < replies.size(); ++taken) {
+        step(kNetworkPass);
+        server_.takeRequest();
+    }
+    for (const std::string& reply : replies) server_.answer(reply);
+    EXPECT_TRUE(NetManager::sharedNetManager()->waitForReplies(kPatience));
+    step(kNetworkPass);
+}
+
 void ModelTest::receive(const std::string& reply) {
     sendSilently(reply.substr(0, reply.find(';')));
     answer(reply);

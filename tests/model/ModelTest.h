@@ -24,6 +24,8 @@ protected:
 
     /// Answers the next command and returns it, without the two ids; empty when none was sent.
     std::string answer(const std::string& reply);
+    /// Takes as many commands as there are replies before it answers any, so that they are all on their way at once.
+    void answerTogether(const std::vector<std::string>& replies);
     bool sentNothing() const;
     /// Sends a command with this reply, as the login does for the lists that come with the account.
     void receive(const std::string& reply);

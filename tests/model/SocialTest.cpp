@@ -65,6 +65,25 @@ TEST_F(SocialTest, AMailboxIsHandedOutOnce) {
     EXPECT_EQ(answer("loadmail;0;0"), "loadmail");
 }
 
+TEST_F(SocialTest, ReceivedNamesAreUnescapedAsTheListsAreRead) {
+    FriendManager::getInstance()->getFriends();
+    EXPECT_EQ(answer("loadfriend;0;1;21,Adax44 the Bold,9,2,700,1400,2,10,20,1,8,2"), "loadfriend");
+    EXPECT_THAT(each<Friend>(FriendManager::getInstance()->getFriends(), &Friend::getNickname),
+                ElementsAre("Ada, the Bold"));
+
+    MailManager::getInstance()->getMails();
+    EXPECT_EQ(answer("loadmail;0;2;12,0,3,0,5000,1;13,21,Pipx58x59x34x39,1,5001,0"), "loadmail");
+    EXPECT_THAT(each<Mail>(MailManager::getInstance()->getMails(), &Mail::getTitle), ElementsAre("3", "Pip:;\"'"));
+
+    RankManager* ranks = RankManager::getInstance();
+    ranks->loadRanks(kRankTrial);
+    EXPECT_EQ(answer("trialrank;0;1;5,Slowx44 but sure,9,30,100,1,8,2"), "trialrank");
+    EXPECT_THAT(each<RankUnit>(ranks->getRank(kRankTrial), &RankUnit::getNickname), ElementsAre("Slow, but sure"));
+    ranks->loadRanks(kRankPvp);
+    EXPECT_EQ(answer("loadpvprank;0;14;1;1,Ax59B,9,2,4,6,5"), "loadpvprank");
+    EXPECT_THAT(each<PvPUnit>(ranks->getRank(kRankPvp), &PvPUnit::getNickname), ElementsAre("A;B"));
+}
+
 TEST_F(SocialTest, AMissionTakesItsGoalAndRewardFromTheTable) {
     setTable("mission", "type;subtype;param;order;reward\n2;3;10;1;([4,0,500,0])");
     const Mission known("8,2,3,6,1");

@@ -11,6 +11,226 @@
 
 namespace {
 
+// What scripts can call on each class of the module, in the order of binding.
+const std::map<std::string, std::string> kBoundFunctions = {
+    {"ActIcon", "new"},
+    {"ActReward",
+     "new create getLevel setLevel getRewards setRewards getSectionID setSectionID getSectionLevel "
+     "setSectionLevel getSituation setSituation getType setType"},
+    {"ActivitiesItem",
+     "getReward setSectionID getSectionLevel show onSelect setSectionLevel getActID setUI setActID "
+     "initWithActReward setSituation getSectionID create getAvatarFromString"},
+    {"ActivitiesLayer", "new showActs init onEnter onExit create"},
+    {"ActivitiesManager",
+     "new getInstance getActs getAllAct getCompletedActNum getData getRefreshEvents getUpdateEvents "
+     "clear loadAct loadAllAct prepareActs updateNewCompletedActNum"},
+    {"Attack",
+     "new getAttackType setAttackType getBossAttacked setBossAttacked getCaster setCaster "
+     "getCasterIndex setCasterIndex getChooseRule setChooseRule getCritRate setCritRate getDamage "
+     "setDamage getDamageArea setDamageArea getDamageFactor setDamageFactor getDamagePerAttack "
+     "setDamagePerAttack getEffect setEffect getHitEffect setHitEffect getHitRate setHitRate getHits "
+     "setHits getOriginPos setOriginPos getPower setPower getShadow setShadow getStar setStar "
+     "getTarget setTarget getTargetBossIndex setTargetBossIndex getTargetHasBoss setTargetHasBoss "
+     "getTargetIndex setTargetIndex getTargetPos setTargetPos getTargets setTargets getType setType "
+     "getAudioId getData getEnemy_Y getScene getSprite attack chooseKnightTarget chooseTarget "
+     "chooseTargetByLua initEffects initWithLua pause play playHit playHitAudio proc_Damage "
+     "reInitHitEffects runSEffect setCasting setCrit setHit stopCasting stopped"},
+    {"AudioUtils",
+     "getBGMusicEnabled getSoundEffectEnabled clearPool enableBGMusic enableSoundEffect end pauseSound "
+     "playBattleBG playBossAttackEffect playBossSkillEffect playBossSuanNiSkillEffect "
+     "playDropGainEffect playEffect playGemSkillEffect playHeroSkillEffect playOutSceneBG playPvPBG "
+     "playRemoveEffect playSoldierAttackEffect playTowerAttackEffect playUpgradeItem "
+     "prepareBattleEffect prepareBG prepareHeroSkillEffect prepareMainEffect readUserConfigs "
+     "resumeSound setBossStage stopAllEffects stopBG stopEffect"},
+    {"BasicBattleScene",
+     "addBufftoList addEffectNode addHeroDef addShield addTopEffectNode changeHpbarColor clean "
+     "clearDebuff clearEffectNode clearShield clearTopEffectNode healingHero reduceHeroDef removeBuff "
+     "removeEffectNode removeTopEffectNode resumeHeroDef setBuff shaking specialRemove useShield"},
+    {"BattleScene",
+     "new SpecialDamage addBufftoList addEffectNode addHeroDef addShield addTopEffectNode "
+     "changeHpbarColor clean clearDebuff clearEffectNode clearShield clearTopEffectNode dropHeroHp "
+     "getEffectLayer getEnemy getInstance getMatrix healingHero manaParticle pause pausePop "
+     "playUltAnim reduceHeroDef removeBuff removeEffectNode removeTopEffectNode resume resumeFromCount "
+     "resumeHeroDef setBuff shaking specialRemove stopMatrix useShield dropDemonHp handleBossSkill "
+     "handleBossSkillAttack handleDemonAttack healDemonHp onBattleEnd onDemonDie"},
+    {"Boss",
+     "create getSkill Alive cast castSkill createSprite freeze hitedAnim kill playGuideUltra poisoned "
+     "poisonStyle setHarmEffect unpoison"},
+    {"BossSkill",
+     "new create getBossPos setBossPos getDamage setDamage getDamageType setDamageType getData setData "
+     "getMid setMid getSkillDetail setSkillDetail getTargetType setTargetType getUid setUid getValue "
+     "setValue getValueDev setValueDev play playAudio start"},
+    {"Castle",
+     "create Alive cast castSkill createSprite freeze hitedAnim kill Merge poisoned poisonStyle "
+     "setGears setHarmEffect setHero setSoldier unpoison"},
+    {"ClickBall",
+     "new create init attack Clickable destroy prepare rise setTouchPriority onEnter onExit "
+     "onTouchBegan onTouchEnded onTouchMoved"},
+    {"ClippedLayer", "create init setContentSize"},
+    {"Configs",
+     "new getInstance getActivitiesConfig getAssetList getAttackAdjustment getBossSkillDetailConfig "
+     "getBuyEnergyCost getClientVersion getConfig getConfigByKey getConsumableConfig getDemonConfig "
+     "getDiamondConfig getDiamondStages getDirectText getDungeonConfig getEnergyRecoverInterval "
+     "getEnhanceResc getFuncUnlockVipLevel getGearConfig getGearCordProperties getGearSellPrice "
+     "getGearUpgradeConfig getGearUpgradeCost getGemConfig getGoldNeededToSacrificeHero "
+     "getGoldNeededToSacrificeSoldier getGuideText getHeroAndSoldierLevelLimit getHeroConfig "
+     "getHeroExp getHeroExpOffered getHeroSkillUpText getHonorExchangeConfigs getIllegalPhrases "
+     "getItemDrop getItemStar getLoginServerIP getLoginServerPort getMidExists getMissionConfig "
+     "getNetRetMessage getRandomNickname getResetEliteCost getRewardForRank getServerList "
+     "getShopConfig getSkillDescWithConfig getSkillDetailConfig getSkillUpgradeResc getSoldierConfig "
+     "getSoldierExp getSoldierExpOffered getSoulConfig getSoulConfigs getStage getStages "
+     "getStaticNewsURL getStoryText getSysRewardForLoot getSystemConfig getSystemConfigFloat "
+     "getSystemConfigStr getTextWithParam getTimeLeftForSpecialStage getTimeRemainingForSpecialStage "
+     "getTowerConfig getTowerSkillDetailConfig getTrialStages getUltFactor getUserConfig getVipConfig "
+     "isDemonBoss loadDialogue loadHeroExpConfig loadSoldierExpConfig"},
+    {"ContentNode",
+     "new create getCapWidth setCapWidth getLineSpace setLineSpace addNewLine addNode addSprite "
+     "addText"},
+    {"Demon",
+     "create createFakeDemon getAntiCrit getAttack getAType getCastCD getCombo getCrit getCurHPP "
+     "getDamage getDef getDelayable getDodge getFinalCrit getHit getHP getInterruptable getMDef "
+     "getRange getSkillCastTime getSkillCD isActive isAlive isBoss isFakeBoss isFreezed Alive "
+     "attackAtOnce blind cast createSprite Die freeze heal hit hitedAnim kill makeAttack moveTo pause "
+     "petrifact poisoned removeOnceBuff resume revert scared setFakeAlive setHarmEffect "
+     "setOnceUnderBuff stun unpoison"},
+    {"Enemy",
+     "new getBossIndex getBossPos getDamageDef getDemonDefeated getDemonGrid getDemonNum getDemonPosAt "
+     "getNextSpawn getNextWaveNum getWaveNum isCompleted isCrosshairEnabled addSpawn bossExists check "
+     "clean damageDef disableCrosshairs enableCrosshairs healAll healBoss pause resume sendBossWave "
+     "setBuff unDef onEnter onExit onTouchBegan onTouchEnded onTouchMoved"},
+    {"EnemyBase",
+     "new bossExists getBossIndex getBossPos getDamageDef getTowerDefeated getTowerGrid getTowerNum "
+     "getTowerPosAt isCompleted isCrosshairEnabled check clean damageDef disableCrosshairs "
+     "enableCrosshairs healAll healBoss pause resume setBuff unDef onEnter onExit onTouchBegan "
+     "onTouchEnded onTouchMoved"},
+    {"Hero",
+     "new createWithString getAntiCrit setAntiCrit getAttackType setAttackType getCurHp setCurHp "
+     "getCurMp setCurMp getDamage setDamage getDefence setDefence getDodge setDodge getExp setExp "
+     "getGTime setGTime getHp setHp getId setId getIsActive setIsActive getLeadership setLeadership "
+     "getLevel setLevel getLocked setLocked getMagicDefence setMagicDefence getMaxLevel setMaxLevel "
+     "getMid setMid getMp setMp getPrice setPrice getRace setRace getSLevel1 setSLevel1 getSLevel2 "
+     "setSLevel2 getSLevel3 setSLevel3 getStar setStar getAvatar getBattleAvatar getDamageWithGears "
+     "getDefenceWithGears getFinalAttack getFinalDef getFinalMagicDef getHpWithGears getLargeAvatar "
+     "getMagicDefenceWithGears getNameLabel getPortrait getPower getPowerWithGears getPvPSkill "
+     "getSkill getSpecialExp isSkillLocked applyConfig clearBonus resumeAttack setAttackBonus "
+     "setAttackRatio"},
+    {"HeroPvPSkill", "new create getENEMY_X getENEMY_Y getScene getTargetPosAt showText"},
+    {"HeroSkill",
+     "new create getBossExists setBossExists getBossIndex setBossIndex getBuffIcon setBuffIcon "
+     "getBuffTime setBuffTime getBuffType setBuffType getCoolDown setCoolDown getDamageType "
+     "setDamageType getEffect setEffect getHitEffect setHitEffect getIcon setIcon getOriginPos "
+     "setOriginPos getTargetDev setTargetDev getValue setValue getVelocity setVelocity getData "
+     "getENEMY_X getENEMY_Y getFloatValue getHeroMid getMp getScene getSkillDetail getSkillIdx "
+     "getSkillLevel getSprite getTargetPosAt getTargets getValueDevX getValueDevY isAnimating isLocked "
+     "addBuff addLock adequateOfMana cancel cancelBuff checkMana effectOnTime needToSelectTarget "
+     "outOfMana pauseCD play playAudio playHit resumeCD setAnimating setAssist setTargetRequire "
+     "setValueDev showText start targetTypeNeeded"},
+    {"ItemManager",
+     "new getInstance getDirty setDirty getConsumableCount getInfo getItem getItems getNameLabel "
+     "getSprite clear loadItems loadNext process_Add_Item_To_User updateConsumable updateItem"},
+    {"LuaCustomPageView",
+     "new create getData getMaxX getMaxY getMinX getMinY select show onEnter onTouchBegan onTouchEnded "
+     "onTouchMoved"},
+    {"LuaCustomPageViewItem", "create getData initWithLua onSelect registerEventListener registerMenuCallback show"},
+    {"LuaDelegate",
+     "dispatchInt get_text sendCmd MessageBox sendCmdSilently removeEventListenersForTarget "
+     "addEventCustomListenerWithSceneGraph removeFixedEventCustomListenersByID "
+     "removeAllCustomEventListeners leadtoAct registerMenuCallback pushIcon showMessagePopup "
+     "dispatchCustomEvent addFixedEventCustomListener"},
+    {"Matrix",
+     "new init getSoldierPosAt isCrosshairEnabled block check clean clearDebuff Devour DevourEnd "
+     "DevourOne disableCrosshairs enableCrosshairs fake fire pause removeBuff resume set2x3 setBuff "
+     "setDeBuff slow specialRemove stop switchToFive switchToSeven unBlock unDevour unfire unslow "
+     "onEnter onExit onTouchBegan onTouchEnded onTouchMoved"},
+    {"PageView",
+     "new create init getColumns setColumns getDirection setDirection getIsSinglePage setIsSinglePage "
+     "getIsVertical setIsVertical getItems setItems getItemSpacing setItemSpacing getRows setRows "
+     "getSynAnimation setSynAnimation getViewSize setViewSize getWithAnimation setWithAnimation "
+     "getCurPage getPages disableScroll hidePageNum hideScrollBar moveToIndex moveToPosition "
+     "removeAllItems removeItem removeItems resumeScroll select setPriority show onEnter onExit "
+     "onTouchBegan onTouchCancelled onTouchEnded onTouchMoved"},
+    {"PageViewItem",
+     "new getIndex setIndex isDisabled isPrepared isSelected disable enable onSelect prepare setTip "
+     "setTipWithTitle show unprepare unSelected onEnter onExit onTouchBegan onTouchEnded "
+     "onTouchesBegan onTouchesEnded onTouchesMoved"},
+    {"Player",
+     "new getInstance get_accumulative_bounty set_accumulative_bounty get_current_diamond_stage "
+     "set_current_diamond_stage get_free_diamond set_free_diamond get_free_spark set_free_spark "
+     "get_remaining_diamond_times set_remaining_diamond_times getActiveHeroId setActiveHeroId "
+     "getAuthCode setAuthCode getAvoidLootTime setAvoidLootTime getBuyDiamondTimes setBuyDiamondTimes "
+     "getBuyEnergyTimes setBuyEnergyTimes getCastleLevel setCastleLevel getCrystal setCrystal "
+     "getDefendTeam setDefendTeam getDeviceId setDeviceId getEliteChapter setEliteChapter "
+     "getEliteStage setEliteStage getEnergy setEnergy getEnergyReceived setEnergyReceived "
+     "getEnergySent setEnergySent getExp setExp getExpFriendTimes setExpFriendTimes getExpHeroTimes "
+     "setExpHeroTimes getExpSoldierTimes setExpSoldierTimes getFriendLimit setFriendLimit "
+     "getFullEnergy setFullEnergy getFullExp setFullExp getGold setGold getHeroDirty setHeroDirty "
+     "getHeroLimit setHeroLimit getHeroNum setHeroNum getHeros setHeros getHonor setHonor "
+     "getLeadership setLeadership getLevel setLevel getLootTimes setLootTimes getNickname setNickname "
+     "getNormalChapter setNormalChapter getNormalStage setNormalStage getPassword setPassword "
+     "getPvPLootCD setPvPLootCD getPvPRankCD setPvPRankCD getPvPRanking setPvPRanking getPvPTimes "
+     "setPvPTimes getRecharged setRecharged getSessionId setSessionId getSoldierDirty setSoldierDirty "
+     "getSoldierLimit setSoldierLimit getSoldierNum setSoldierNum getSoldiers setSoldiers getStone "
+     "setStone getTrialCurrentStage setTrialCurrentStage getTrialRanking setTrialRanking "
+     "getTrialRecord setTrialRecord getTrialResetTimes setTrialResetTimes getUid setUid getUserName "
+     "setUserName getWood setWood getActiveHero getActiveSoliders getConsumableBuyLimit "
+     "getCurLeadership getCurTeamIndex getHeroOfTeam getLeadershipOfTeam getLevelLimit getPower "
+     "getPowerByHeroAndSoldiers getSoldiersOfTeam getTeamId getVIP isHeroInTeam isSoldierInTeam "
+     "addHero addSoldier addTrialCurrentStage findHeroById initTeam removeHeros removeSoldiers reset "
+     "setActiveSoldierIds setHonorExcStatus setTeamId setTeamIndex sortHeros sortSoldiers updateTeam "
+     "updateVIP"},
+    {"PvPAttack", "new getEnemy_Y getScene"},
+    {"PvPBattleScene",
+     "new SpecialDamage addBufftoList addEffectNode addHeroDef addShield addTopEffectNode "
+     "changeHpbarColor clean clearDebuff clearEffectNode clearShield clearTopEffectNode dropHeroHp "
+     "getEffectLayer getEnemy getInstance getMatrix healingHero manaParticle pause pausePop "
+     "playUltAnim reduceHeroDef removeBuff removeEffectNode removeTopEffectNode resume resumeFromCount "
+     "resumeHeroDef setBuff shaking specialRemove stopMatrix useShield initBattle onBattleEnd "
+     "battleConfirmed countBack onEnter onExit setBattleType start tick dropTowerHp handleTowerAttack "
+     "handleTowerSkill handleTowerSkillAttack healTowerHp onTowerDie"},
+    {"PvPMatrix", ""},
+    {"Soldier",
+     "create createFakerrrSoldier createFakerrSoldier createFakerSoldier createFakeSoldier "
+     "getAttackBonus setAttackBonus getAttackInterval setAttackInterval getAttackInterval5 "
+     "setAttackInterval5 getAttackType setAttackType getBaseDamage setBaseDamage getCastInterval "
+     "setCastInterval getCastInterval5 setCastInterval5 getCombo setCombo getCrit setCrit getDamageDev "
+     "setDamageDev getDamageDiff setDamageDiff getDamagePerHit setDamagePerHit getHit setHit getHlink "
+     "setHlink getLevel setLevel getManaGain setManaGain getMoveSpeed setMoveSpeed getMoveSpeed5 "
+     "setMoveSpeed5 getPower setPower getRace setRace getRange setRange getRlink setRlink getShots "
+     "setShots getVlink setVlink getCritBonus getDamage getDamageFactor getFinalAttack getFinalCrit "
+     "getFloatDamage getTargets isBlocked isFake isLocked isOnlyLocked addTarget applyConfig block "
+     "cast clearDebuff clearTargets containsTarget createSprite disableUltiElinination "
+     "enableUltiElimination lock moveTo pause removeOnceBuff restore resume resumeDisplay "
+     "setAttackFunc setAttrib setDisplay setOnceUnderBuff setType shine unblock unlock"},
+    {"SpriteWithTip", "create createWithTitle getTip disableTip setTouchPriority"},
+    {"TargetUnit", "create getDamage isAlive isBoss isFakeBoss isFreezed Alive hit hitedAnim kill setHarmEffect"},
+    {"TextureUtils",
+     "getAmountPortion getAmountText getBattleBorderSprite getLevelText getMenuItemWithCaption "
+     "getNumberLabel getPureAmountText getPureAmountTextLB getUIBorderSprite getVipLabel createSprite "
+     "disableGrayscale enableGrayscale enableHighlight enableLowlight fitToContainer red2Green"},
+    {"Tower",
+     "create createFakeTower getAntiCrit getAttack getAType getCastCD getCombo getCrit getCurHP "
+     "getDamage getDef getDelayable getDodge getFinalCrit getGem getHit getHP getInterruptable "
+     "getLevel getMDef getRange getSkill getSkillCastTime getSkillCD isActive isAlive isBoss "
+     "isFakeBoss isFreezed Alive attackAtOnce blind cast castSkill createSprite Die freeze heal hit "
+     "hitedAnim kill pause petrifact poisoned removeOnceBuff resume revert scared setFakeAlive "
+     "setHarmEffect setOnceUnderBuff stun test1 unpoison"},
+    {"TowerSkill",
+     "new create getBossPos setBossPos getDamage setDamage getDamageType setDamageType getData setData "
+     "getGem setGem getLevel setLevel getSkillDetail setSkillDetail getTargetType setTargetType "
+     "getValue setValue getValueDev setValueDev play playAudio start"},
+    {"Unit",
+     "create getIndex setIndex getStar setStar getType setType getCastDuration getMid getSprite "
+     "isOfType cast createSprite moveTo restore shine"},
+    {"Utils",
+     "getSystemTime setSystemTime getPetTypes getRandomObjectsOfArray getRandomUUID isEmailValid "
+     "isFileExist isTextureFileExist isToday cleanTexture cloneArray Color3BFromString compareString "
+     "copyArray createAnimation createSriteWithMask intToString lightCopyNode loadTexture "
+     "longlongToString longToString quickSortArray removeIntFromArray removeStringFromArray replace "
+     "roughHourStr simpleCharDecode simpleCharEncode splitStr splitStrWithForm spriteFadeIn "
+     "spriteFadeOut StrToInt"},
+    {"VLUIView", "createWithFile getNode setNode initWithFile removeNode setText"},
+};
+
 class GameBindingsTest : public ScriptTest {
 protected:
     struct Case {
@@ -25,58 +245,19 @@ protected:
     }
 };
 
-// Shipped scripts cannot be checked at build time, so a function must not go missing unnoticed.
+// Shipped scripts cannot be checked at build time, so a function must not go missing or change its name unnoticed.
 TEST_F(GameBindingsTest, EachClassHasAllItsFunctions) {
-    const std::map<std::string, int> expected = {
-        {"Matrix", 35},
-        {"Unit", 16},
-        {"TargetUnit", 11},
-        {"Soldier", 89},
-        {"Attack", 74},
-        {"HeroSkill", 68},
-        {"BasicBattleScene", 21},
-        {"BattleScene", 42},
-        {"ClickBall", 14},
-        {"Enemy", 32},
-        {"Demon", 51},
-        {"Boss", 14},
-        {"BossSkill", 25},
-        {"Configs", 76},
-        {"Player", 147},
-        {"Hero", 75},
-        {"ItemManager", 16},
-        {"ActReward", 14},
-        {"ActivitiesManager", 13},
-        {"PageView", 43},
-        {"PageViewItem", 22},
-        {"LuaCustomPageView", 13},
-        {"LuaCustomPageViewItem", 7},
-        {"VLUIView", 6},
-        {"ClippedLayer", 3},
-        {"ContentNode", 10},
-        {"SpriteWithTip", 5},
-        {"ActIcon", 1},
-        {"Utils", 33},
-        {"TextureUtils", 17},
-        {"AudioUtils", 31},
-        {"LuaDelegate", 15},
-        {"Tower", 54},
-        {"Castle", 16},
-        {"EnemyBase", 27},
-        {"TowerSkill", 25},
-        {"PvPAttack", 3},
-        {"PvPMatrix", 0},
-        {"PvPBattleScene", 50},
-        {"HeroPvPSkill", 7},
-        {"ActivitiesItem", 14},
-        {"ActivitiesLayer", 6},
-    };
-    std::map<std::string, int> counts;
-    for (const auto& function : engine::lua::boundFunctions()) ++counts[function.table];
-    for (const auto& [name, count] : expected) {
-        EXPECT_EQ(counts[name], count) << name;
+    std::map<std::string, std::string> bound;
+    for (const auto& function : engine::lua::boundFunctions()) {
+        if (function.module != "vl") continue;
+        std::string& names = bound[function.table];
+        names += (names.empty() ? "" : " ") + function.name;
+    }
+    for (const auto& [name, names] : kBoundFunctions) {
+        EXPECT_EQ(bound[name], names) << name;
         EXPECT_EQ(run("return type(rawget(vl, '" + name + "'))"), "table") << name;
     }
+    for (const auto& [name, names] : bound) EXPECT_TRUE(kBoundFunctions.contains(name)) << name << ": " << names;
 }
 
 TEST_F(GameBindingsTest, BattleClasses) {
@@ -122,6 +303,10 @@ TEST_F(GameBindingsTest, MembersThatScriptsRelyOn) {
         {"local s = vl.SpriteWithTip:create(engine.Sprite:create(), 'Tip', engine.size(50, 0)) return s:disableTip() "
          "== s",
          "true"},
+        {"local sizes = {} for _, size in ipairs{20, 20.9, 21} do local c = vl.ContentNode:create() "
+         "c:addText('Wide words', 'HYCuYuanJ.TTF', size, {r = 0, g = 0, b = 0}) "
+         "sizes[#sizes + 1] = c:getContentSize().width end return sizes[1] == sizes[2], sizes[2] == sizes[3]",
+         "true, false"},
         {"return vl.PageView:new():getDirection(), vl.Matrix:getSoldierPosAt(9).y == vl.Matrix:getSoldierPosAt(9, "
          "-1).y",
          "1, true"},

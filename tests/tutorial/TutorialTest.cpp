@@ -109,6 +109,29 @@ TEST_F(TutorialTest, StepsTakeOnlyTheReportThatTheirGateExpects) {
     EXPECT_EQ(probe->entered.back(), kStep00);
 }
 
+// Steps 12 and 13 are the feature guides' own; a step that no guide has reaches none.
+TEST_F(TutorialTest, TheManagerForwardsOnlyTheStepsThatItsGuidesHave) {
+    GuideManager* guides = GuideManager::getInstance();
+    Probe* probe = guide();
+    guides->phaseNode = probe;
+    for (const int step : {int{kStep12}, int{kStep13}, kStep00 + 1, -1}) {
+        probe->step = step - 1;
+        guides->playStep(step);
+    }
+    EXPECT_TRUE(probe->entered.empty());
+    probe->step = kStep11 - 1;
+    guides->playStep(kStep11);
+    guides->phaseNode = nullptr;
+
+    guides->funcGuideNode = probe;
+    for (const int step : {int{kStep12}, kStep00 + 1}) {
+        probe->step = step - 1;
+        guides->playFuncStep(step);
+    }
+    guides->funcGuideNode = nullptr;
+    EXPECT_THAT(probe->entered, testing::ElementsAre(kStep11, kStep12));
+}
+
 TEST_F(TutorialTest, TheHandGoesBesideItsHoleAndThereIsOnlyOne) {
     Probe* first = guide();
     Probe* second = guide();

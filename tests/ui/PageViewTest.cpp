@@ -1,3 +1,4 @@
+#include "engine/actions/Actions.h"
 #include "tests/ui/UiTest.h"
 #include "tutorial/GuideManager.h"
 #include "ui/list/PageView.h"
@@ -176,6 +177,22 @@ TEST_F(PageViewTest, AListWithoutRowsOrLayoutIsHarmless) {
     list_->getItems()->clear();
     list_->showAll(list_->getItems());
     EXPECT_FALSE(shown->getParent());
+}
+
+TEST_F(PageViewTest, ADestroyedListLetsGoOfTheCellsThatItsOwnerKeeps) {
+    fill(3, 3);
+    const RefPtr<Array> kept = list_->getItems();
+    int calls = 0;
+    cell(0)->runAction(act::sequence(act::delay(0.1f), act::call([&calls](Node*) { ++calls; })));
+    list_->removeFromParent();
+    list_ = nullptr;
+    stepFrames();
+
+    Cell* first = kept->at<Cell>(0);
+    EXPECT_FALSE(first->getParent());
+    stage(first);
+    step(0.2);
+    EXPECT_EQ(calls, 0);
 }
 
 TEST_F(PageViewTest, ACellShowsItsTipWhilePressed) {

@@ -40,8 +40,9 @@ TEST_F(ScriptListTest, CallsItsScriptToBuildAndAnswer) {
     cell->registerMenuCallback(item, "on_menu");
     dispatch("ping");
     dispatch("ping", Dictionary::create());
+    dispatch("ping", Array::create());
     item->activate();
-    EXPECT_EQ(takeCalls(), "event 1, event 2, menu 3");
+    EXPECT_EQ(takeCalls(), "event 1, event 2, event 2, menu 3");
 
     const RefPtr<Node> kept = stage(Node::create());
     list->getData()->set("badge", kept);

@@ -58,6 +58,24 @@ TEST_F(WidgetTest, AColumnGlidesSpringsBackAndMovesToItsItems) {
     EXPECT_NEAR(scrolled(), 415, 0.01);
 }
 
+TEST_F(WidgetTest, AGlideWaitsWhileANewDragHoldsTheContent) {
+    VLScrollInfoView* view =
+        stage(ui::at(VLScrollInfoView::createWithViewSize({200, 200}), {0, 0}, anchor::kBottomLeft));
+    view->addItem(ui::group({100, 1000}), 0);
+    const auto scrolled = [view] { return view->getContentLayer()->getPositionY() - 200; };
+
+    drag({50, 50}, {50, 80}, 3);
+    stepFrames(2);
+    EXPECT_NEAR(scrolled(), 30 + 9.5 + 9, 0.01);
+    press({50, 100});
+    slide({50, 104});
+    stepFrames(10);
+    EXPECT_NEAR(scrolled(), 30 + 9.5 + 9 + 4, 0.01);
+    lift({50, 104});
+    stepFrames(2);
+    EXPECT_NEAR(scrolled(), 30 + 9.5 + 9 + 4 + 3.5 + 3, 0.01);
+}
+
 TEST_F(WidgetTest, RichTextFlowsIntoRows) {
     ContentNode* text = stage(ContentNode::create());
     Node* icon = ui::group({20, 20});

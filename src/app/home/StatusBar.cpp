@@ -6,6 +6,8 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Clock.h"
 #include "engine/render/ProgressTimer.h"
+#include "engine/text/Label.h"
+#include "engine/text/Utf8.h"
 #include "model/Player.h"
 #include "ui/Ui.h"
 #include "ui/layout/VLUIView.h"
@@ -16,6 +18,46 @@ constexpr Point kOutOfView{0, 50};
 constexpr float kSlideSeconds = 0.3f;
 constexpr Color kEnergyColor{69, 253, 78};
 constexpr Color kSurplusEnergyColor{28, 210, 255};
+
+// The name's place ends short of the gold counter; a server may send a name longer than the game lets one type.
+constexpr float kNameWidth = 108;
+constexpr float kLeastNameScale = 0.75f;
+constexpr std::string_view kEllipsis = "…";
+
+/// The byte offsets at which the name's characters end.
+std::vector<size_t> characterEnds(std::string_view name) {
+    std::vector<size_t> ends;
+    for (std::string_view rest = name; !rest.empty();) {
+        engine::utf8::take(rest);
+        ends.push_back(name.size() - rest.size());
+    }
+    return ends;
+}
+
+/// Shrinks a long name a little, and cuts a longer one short with an ellipsis, so that it stays in its place.
+void showName(Label* label, const std::string& name) {
+    label->setScale(1);
+    label->setString(name);
+    if (label->getWidth() <= kNameWidth) return;
+    const float widest = kNameWidth / kLeastNameScale;
+    if (label->getWidth() > widest) {
+        // The most characters that still fit with the ellipsis.
+        const std::vector<size_t> ends = characterEnds(name);
+        size_t fitting = 0;
+        for (size_t low = 1, high = ends.size(); low <= high;) {
+            const size_t middle = (low + high) / 2;
+            label->setString(name.substr(0, ends[middle - 1]) + std::string(kEllipsis));
+            if (label->getWidth() <= widest) {
+                fitting = middle;
+                low = middle + 1;
+            } else {
+                high = middle - 1;
+            }
+        }
+        label->setString((fitting ? name.substr(0, ends[fitting - 1]) : std::string()) + std::string(kEllipsis));
+    }
+    label->setScale(std::max(kLeastNameScale, kNameWidth / label->getWidth()));
+}
 
 float share(int amount, int cap) {
     return amount >= cap || cap <= 0 ? 1 : static_cast<float>(std::max(amount, 0)) / static_cast<float>(cap);
@@ -35,7 +77,7 @@ bool StatusBar::init(const Handler& onTapPlayer) {
 
 void StatusBar::refresh() {
     const Player* player = Player::getInstance();
-    layout_->setText("nickName", player->getNickname());
+    showName(layout_->label("nickName"), player->getNickname());
     layout_->setNumber("level", player->getLevel());
     layout_->setNumber("gold", player->getGold());
     layout_->setNumber("crystal", player->getCrystal());

@@ -41,7 +41,7 @@ void TrialWait::onTrialProgress(const Reply& reply) {
         NetManager::handleErrorMessage(code);
         return;
     }
-    if (code != Reply::kSuccess) return showTip("system_error");
+    if (code != Reply::kSuccess) return showTipIn("home", "system_error");
 
     Player* player = Player::getInstance();
     player->setTrialCurrentStage(reply.integer(kStage));

@@ -45,7 +45,7 @@ void AssetsLoader::start() {
                         } else {
                             configs()->reloadTextsIfMoved();
                         }
-                        if (result == AssetUpdater::Result::kFailed) showTip("tip_update_failed");
+                        if (result == AssetUpdater::Result::kFailed) showTipIn("login", "tip_update_failed");
                         onSuccess();
                     });
 }

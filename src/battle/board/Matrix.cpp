@@ -112,6 +112,15 @@ Array* Matrix::check() {
     return attacks;
 }
 
+void Matrix::stop(bool stopped) {
+    stopped_ = stopped;
+    if (stopped) hideHint();
+}
+
+void Matrix::hideHint() {
+    hint_.hide();
+}
+
 void Matrix::pause() {
     pauseNode();
     for (Soldier* tile : soldiers_) tile->pause();

@@ -40,8 +40,11 @@ public:
     /// The step of one frame: hints, removals and refills. Gives the attacks made since the last one; null when
     /// stopped.
     Array* check();
-    /// A stopped board takes no touches, and neither removes nor replaces matched tiles.
-    void stop(bool stopped) { stopped_ = stopped; }
+    /// A stopped board takes no touches, and neither removes nor replaces matched tiles. Stopping takes the move
+    /// hint away, since no move can be made.
+    void stop(bool stopped);
+    /// Takes away the hinted move and the glow of its tiles, until the board has been idle again.
+    void hideHint();
     bool isStopped() const { return stopped_; }
     void pause();
     void resume();

@@ -141,6 +141,11 @@ void HeroBattleScene::halt() {
     unscheduleAll();
 }
 
+void HeroBattleScene::haltAtEnd() {
+    halt();
+    if (matrix_) matrix_->hideHint();
+}
+
 void HeroBattleScene::pause(bool paused) {
     if (paused && !matrix_) return;
     paused ? pauseNode() : resumeNode();
@@ -186,13 +191,17 @@ void HeroBattleScene::exitBattle() {
     engine::MessageBox::show(Configs::getText("ui_network_problem"));
 }
 
+void HeroBattleScene::showBattleTip(const char* key) {
+    showTipIn("battle", key);
+}
+
 void HeroBattleScene::abandonRefusedBattle() {
     if (GuideManager::guiding) {
         leaveTutorial();
     } else {
         overlay_->hold(this, kRefusalSeconds, [this] { exitBattle(); });
     }
-    showTip("system_error");
+    showBattleTip("system_error");
 }
 
 // Attacks

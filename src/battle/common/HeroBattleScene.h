@@ -92,6 +92,9 @@ public:
     void onExit() override;
 
 protected:
+    /// The battle's toast: every part of a battle shares it.
+    static void showBattleTip(const char* key);
+
     /// Where the two battles look different.
     struct Style {
         bool hudAboveTopEffects = false;
@@ -138,6 +141,8 @@ protected:
     void run();
     /// Stops the tick and every other timer of the scene.
     void halt();
+    /// Halts a battle that is over, won or lost: the board, which takes no more moves, shows none.
+    void haltAtEnd();
     /// The tick's last part: launches the board's new attacks, advances the opponent and moves the attacks.
     void stepAttacks();
     bool hasAttacksInFlight() const;

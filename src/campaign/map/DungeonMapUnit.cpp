@@ -73,7 +73,7 @@ void DungeonMapUnit::disable() {
 }
 
 void DungeonMapUnit::showLockMsg() const {
-    if (!lockMsg_.empty()) showMessage(lockMsg_);
+    if (!lockMsg_.empty()) showMessage(lockMsg_, "campaign");
 }
 
 void DungeonMapUnit::onTouchBegan() {

@@ -16,18 +16,22 @@ constexpr int kRewardsPerRow = 3;
 constexpr float kRewardPitch = 45.5f;
 constexpr Size kRewardTipSize{160, 36};
 
+// An entry cut short, or one that cannot be drawn, is left out.
 Node* rewardGrid(const std::string& list) {
-    std::vector<Reward> rewards;
+    std::vector<Node*> icons;
     for (const std::string& text : Reward::splitList(list)) {
-        if (Record(text).size() >= kRewardFields) rewards.push_back(Reward::parse(text));
+        if (Record(text).size() < kRewardFields) continue;
+        const Reward reward = Reward::parse(text);
+        if (Sprite* sprite = reward.findIcon()) {
+            icons.push_back(
+                SpriteWithTip::createWithTitle(sprite, reward.nameLabel(12), reward.description(), kRewardTipSize));
+        }
     }
-    const int rows = (static_cast<int>(rewards.size()) + kRewardsPerRow - 1) / kRewardsPerRow;
+    const int rows = (static_cast<int>(icons.size()) + kRewardsPerRow - 1) / kRewardsPerRow;
     Node* grid = ui::group({115, static_cast<float>(rows) * kRewardPitch});
     int index = 0;
-    for (const Reward& reward : rewards) {
+    for (Node* icon : icons) {
         const Point cell = Point{index % kRewardsPerRow + 0.5, rows - index / kRewardsPerRow - 0.5} * kRewardPitch;
-        Node* icon =
-            SpriteWithTip::createWithTitle(reward.icon(), reward.nameLabel(12), reward.description(), kRewardTipSize);
         ui::add(grid, ui::scaled(icon, 0.7f), cell, anchor::kCenter);
         ++index;
     }
@@ -48,8 +52,9 @@ void setUsable(MenuItem* item, bool usable) {
 
 bool StageInfoPanel::init(StageId id, const Actions& actions) {
     id_ = id;
-    Node* background = ui::add(this, ui::panel(ui::Panel::kBox, {125, 198 + extraHeight()}), {-7, 180 + extraHeight()},
-                               anchor::kTopLeft, -1);
+    // The box's middle reaches further right than that of the other light boxes.
+    Node* box = ui::nineSlice("ui_scale9_bg.png", {0, 0, 143, 69}, {9, 9, 135, 51}, {125, 198 + extraHeight()});
+    Node* background = ui::add(this, box, {-7, 180 + extraHeight()}, anchor::kTopLeft, -1);
     constexpr float kStretch = 1.2552f;
     background->setScale(kStretch, 0.24f);
     background->runAction(

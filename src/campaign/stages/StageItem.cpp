@@ -1,5 +1,6 @@
 #include "campaign/stages/StageItem.h"
 
+#include "campaign/Notices.h"
 #include "core/TextConfigs.h"
 #include "model/Player.h"
 #include "ui/Ui.h"
@@ -81,6 +82,6 @@ void StageItem::updateLeftTimes() {
 bool StageItem::onSelect(Touch* touch) {
     if (!isVisible()) return false;
     if (lock_ == Lock::kNone) return PageViewItem::onSelect(touch);
-    showTip(lock_ == Lock::kLevel ? "tip_level_too_low" : "tip_stage_locked");
+    showNotice(lock_ == Lock::kLevel ? "tip_level_too_low" : "tip_stage_locked");
     return false;
 }

@@ -1,7 +1,8 @@
 #include "campaign/trial/TrialRewardPopup.h"
 
-#include "campaign/StageRules.h"
 #include "core/TextConfigs.h"
+#include "model/bag/Item.h"
+#include "model/bag/Soul.h"
 #include "model/units/Hero.h"
 #include "model/units/SoldierModel.h"
 #include "ui/Ui.h"
@@ -12,6 +13,18 @@ namespace {
 constexpr Color kFloorColor{8, 252, 255};
 constexpr Color kGoldColor{255, 170, 21};
 constexpr Color kDiamondColor{253, 39, 235};
+constexpr float kUnitFontSize = 8;
+
+/// This table's own colours by star rating, which are not those of the names elsewhere.
+Color starColor(int star) {
+    if (star >= 5) return {253, 39, 235};
+    if (star >= 3) return {39, 205, 253};
+    return {96, 255, 0};
+}
+
+Label* unitCaption(const UnitModel& unit) {
+    return ui::label(unit.getName(), kUnitFontSize, starColor(unit.getStar()));
+}
 
 // Unlike elsewhere, units show their level here.
 Sprite* createIcon(const Reward& reward) {
@@ -22,12 +35,19 @@ Sprite* createIcon(const Reward& reward) {
     }
 }
 
+/// A soul goes by the plain name of the hero or soldier that it makes.
 Label* createCaption(const Reward& reward) {
     switch (reward.kind) {
-        case kItemMaterial: return ui::label(TextConfigs::getResourceName(reward.id), 8);
+        case kItemHero: return unitCaption(*Hero::create(reward.id, reward.star, reward.amount));
+        case kItemSoldier: return unitCaption(*SoldierModel::create(reward.id, reward.star, reward.amount));
+        case kItemMaterial: return ui::label(TextConfigs::getResourceName(reward.id), kUnitFontSize);
+        case kItemSoul: {
+            Soul* soul = Soul::create(Item::create(kItemSoul, reward.id, reward.amount));
+            return soul ? unitCaption(*soul->getTarget()) : nullptr;
+        }
         case kItemGold: return ui::label(Configs::getText("ui_gold"), 12, kGoldColor);
         case kItemDiamond: return ui::label(Configs::getText("ui_diamond"), 12, kDiamondColor);
-        default: return reward.nameLabel(8);
+        default: return reward.nameLabel(kUnitFontSize);
     }
 }
 
@@ -75,7 +95,8 @@ void TrialRewardPopup::showRewards() {
     Array* rows = Array::create();
     for (int floor = 1; floor <= floors->count(); ++floor) {
         const Dictionary* row = floors->dictionary(floor);
-        if (row && stages::hasBoss({kDungeonTrial, 1, floor})) {
+        // The boss floors: those whose "hasboss" is 0, not merely other than 1.
+        if (row && row->integer("hasboss") == 0) {
             rows->add(TrialRewardItem::create(floor, row->text("rewardArray")));
         }
     }

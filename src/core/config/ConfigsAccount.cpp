@@ -20,7 +20,7 @@ ConfigTable* Configs::getServerList() {
 
     ConfigTable* table = readConfig(PlatformManager::getServerListConfigName());
     if (!table || table->empty()) {
-        showMessage("load server list error, please reinstall");
+        showMessage("load server list error, please reinstall", "server list");
         return nullptr;
     }
     caches_.loginServer = table->first<ConfigRow>();

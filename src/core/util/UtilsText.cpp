@@ -38,7 +38,7 @@ std::vector<std::string> illegalPhrases() {
 bool Utils::simpleCharEncode(std::string& text) {
     for (const std::string& phrase : illegalPhrases()) {
         if (text.find(phrase) != std::string::npos) {
-            showTip("ui_illegal_phrases");
+            showMessage(Configs::getText("ui_illegal_phrases"), "escape");
             return false;
         }
     }

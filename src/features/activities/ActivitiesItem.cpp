@@ -118,14 +118,16 @@ void ActivitiesItem::achieveReward() {
     sendCommand(commands::kAct, actId_, reward_ ? reward_->getSectionID() : sectionId_);
 }
 
-// Every row that claims hears every reply, so the ids pick the claiming row. The manager's own handler and the
-// script apply the rewards.
+// Every row that claims hears every reply, so the ids pick the claiming row, and a row stops listening only once its
+// own reply is in: two rows may claim before the first answer comes. A failure that names no section tells the
+// rows nothing, and they listen on. The manager's own handler and the script apply the rewards.
 void ActivitiesItem::onAchieveReward(const Reply& reply) {
-    stopReplies(commands::kAct, this);
-    if (!reply.succeeded(kActFieldCount) || !reward_) return;
+    if (!reward_ || !reply.has(kSectionField)) return;
     if (reply.integer(kActIdField) != reward_->getType() || reply.integer(kSectionField) != reward_->getSectionID()) {
         return;
     }
+    stopReplies(commands::kAct, this);
+    if (!reply.succeeded(kActFieldCount)) return;
     const RefPtr<ActivitiesItem> keepAlive = this;
     LuaDelegate::lua_direct_call_noret_func(scriptFile(), scriptFunction("_onAchieveReward"),
                                             {{this, "ActivitiesItem"}, {reply.fields(), "Array"}});

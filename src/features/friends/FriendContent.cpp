@@ -472,8 +472,7 @@ void FriendContent::onSearch(const Reply& reply) {
     if (reply.size() < kSearchFields) return showFailure(code, "tip_social_failed");
 
     enum { kNickname = 1, kLevel, kVip, kPower, kActiveTime, kHeroMid = 8, kHeroLevel, kHeroStar };
-    // The cell undoes the nickname's escapes, as for the friends that the lists give.
-    Friend* found = Friend::create(actedUid_, reply.text(kNickname), reply.integer(kLevel), reply.integer(kVip),
+    Friend* found = Friend::create(actedUid_, reply.freeText(kNickname), reply.integer(kLevel), reply.integer(kVip),
                                    reply.integer(kPower), reply.longInteger(kActiveTime), reply.integer(kHeroMid),
                                    reply.integer(kHeroLevel), reply.integer(kHeroStar));
     searchResult_ = FriendItem::create(found);

@@ -69,10 +69,7 @@ void FriendItem::show() {
     }
     view_ = VLUIView::load("template_friend_item.plist");
     view_->setNode("avatar", friend_->getAvatar(true));
-    // Nicknames travel escaped, as every list gives them.
-    std::string nickname = friend_->getNickname();
-    Utils::simpleCharDecode(nickname);
-    view_->setText("nameText", nickname);
+    view_->setText("nameText", friend_->getNickname());
     view_->setNumber("powerText", friend_->getPower());
     view_->setNode("vipLabel", TextureUtils::getVipLabel(friend_->getVipLevel()));
     addChild(view_);

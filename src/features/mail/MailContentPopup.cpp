@@ -15,7 +15,8 @@
 
 namespace {
 constexpr Size kFrame{250, 355};
-}
+constexpr Color kFailureColor{255, 237, 200};
+}  // namespace
 
 MailContentPopup* MailContentPopup::create() {
     return make<MailContentPopup>();
@@ -40,7 +41,10 @@ void MailContentPopup::show() {
     Array* mails = MailManager::getInstance()->getMails();
     if (!mails) {
         stopListening(events::kLoadMails);
-        listenAlways(events::kLoadMails, &MailContentPopup::show);
+        listenAlways(events::kLoadMails, [this](Event* event) {
+            if (event->getObject<Array>()) return show();
+            showFailure();
+        });
         return;
     }
     stopListening(events::kLoadMails);
@@ -63,6 +67,15 @@ void MailContentPopup::show() {
     list_->setRows(std::max(rows->count(), 1));
     list_->setItems(rows);
     list_->show(0, true);
+}
+
+// Without it the inbox would look empty. It is a new popup, and a new load, the next time.
+void MailContentPopup::showFailure() {
+    stopListening(events::kLoadMails);
+    waiting_ = false;
+    Label* text = ui::paragraph(Configs::getNetRetMessage(Reply::kNetworkFailure), 14, kFrame.width - 30, kFailureColor,
+                                HAlign::kCenter);
+    ui::add(this, ui::named(text, "mailListFailure"), {size_.width / 2, 12 + kFrame.height / 2});
 }
 
 void MailContentPopup::onDeleteMail(Event* event) {

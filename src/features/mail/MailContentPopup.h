@@ -19,6 +19,9 @@ public:
     void onExit() override;
 
 private:
+    /// The list could not be loaded.
+    void showFailure();
+
     bool waiting_ = true;
     RefPtr<PageView> list_;
 };

@@ -18,13 +18,11 @@ constexpr float kBlinkSeconds = 0.5f;
 enum OpenField { kMailId = 1, kText = 3, kRewardCount = 4 };
 
 std::string titleOf(const Mail& mail) {
-    if (mail.isFromPlayer()) {
-        std::string nickname = mail.getTitle();
-        Utils::simpleCharDecode(nickname);
-        return nickname;
-    }
-    const int number = Utils::StrToInt(mail.getTitle());
-    return number < 1 ? mail.getTitle() : Configs::getText("system_mail_title_" + mail.getTitle());
+    if (mail.isFromPlayer()) return mail.getTitle();
+    // A numbered title that the text table does not know is shown as it came, like any other.
+    const std::string key = "system_mail_title_" + mail.getTitle();
+    const bool numbered = Utils::StrToInt(mail.getTitle()) >= 1;
+    return numbered && configs()->hasText(key) ? Configs::getText(key) : mail.getTitle();
 }
 
 Node* systemIcon(int attachmentState) {

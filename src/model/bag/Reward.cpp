@@ -71,7 +71,12 @@ std::vector<Reward> Reward::parseList(std::string_view list) {
 }
 
 Sprite* Reward::icon() const {
-    if (!isKnown(*this)) return looks::heroPicture(0, 1, "avatar");
+    Sprite* found = findIcon();
+    return found ? found : looks::heroPicture(0, 1, "avatar");
+}
+
+Sprite* Reward::findIcon() const {
+    if (!isKnown(*this)) return nullptr;
     switch (kind) {
         case kItemHero: return Hero::create(id, star, amount)->getAvatar(false);
         case kItemSoldier: return SoldierModel::create(id, star, amount)->getAvatar(false);

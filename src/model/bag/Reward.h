@@ -25,6 +25,8 @@ struct Reward {
     /// Never null: what cannot be drawn shows the placeholder hero.
     Sprite* icon() const;
     /// Null for a kind, soul or gear that is unknown.
+    Sprite* findIcon() const;
+    /// Null for a kind, soul or gear that is unknown.
     Label* nameLabel(int fontSize = 12) const;
     std::string description() const;
     /// Adds it to the account mirror and announces the change.

@@ -41,7 +41,7 @@ bool appendFind(Node* strip, const Record& find) {
     if (!name) return false;
     const std::string action = Configs::getText(formatText("ui_news_action%d", find.integer(kAction)));
     append(strip, looks::label(Configs::getText("ui_news_congs"), kFontSize), kWordGap);
-    append(strip, looks::label(find.text(kNickname), kNameFontSize, kNicknameColor), kWordGap);
+    append(strip, looks::label(find.freeText(kNickname), kNameFontSize, kNicknameColor), kWordGap);
     append(strip, looks::label(action, kFontSize), kWordGap);
     append(strip, name, kItemGap);
     return true;

@@ -9,7 +9,7 @@ BattlefieldReport* BattlefieldReport::create(const std::string& nickname, int ty
 BattlefieldReport* BattlefieldReport::createItemWithString(const std::string& text) {
     enum { kTime, kAttackerId, kNickname, kType, kState, kRankOrGold, kWood, kStone };
     const Record record(text);
-    BattlefieldReport* report = create(record.text(kNickname), record.integer(kType), record.integer(kState));
+    BattlefieldReport* report = create(record.freeText(kNickname), record.integer(kType), record.integer(kState));
     report->time_ = record.longInteger(kTime);
     report->attackerId_ = record.integer(kAttackerId);
     if (report->type_ == kLadder) {

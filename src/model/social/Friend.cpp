@@ -9,7 +9,7 @@ enum Field { kUid, kNickname, kLevel, kVipLevel, kPower, kActiveTime, kFirstOthe
 
 /// Both kinds of record begin alike and end with the hero's kind, level and star.
 Friend* readFriend(const Record& record, int heroField) {
-    return Friend::create(record.longInteger(kUid), record.text(kNickname), record.integer(kLevel),
+    return Friend::create(record.longInteger(kUid), record.freeText(kNickname), record.integer(kLevel),
                           record.integer(kVipLevel), record.integer(kPower), record.longInteger(kActiveTime),
                           record.integer(heroField), record.integer(heroField + 1), record.integer(heroField + 2));
 }

@@ -13,7 +13,8 @@ Mail::Mail(const std::string& text) {
     const Record record(text);
     id_ = record.longInteger(kId);
     senderUid_ = record.text(kSenderUid);
-    title_ = record.text(kTitle);
+    // A player's mail is titled with the sender's nickname; a system mail with the number of its title text.
+    title_ = isFromPlayer() ? record.freeText(kTitle) : record.text(kTitle);
     read_ = record.integer(kRead) == 1;
     time_ = record.longInteger(kTime);
     attachmentState_ = record.integer(kAttachmentState);

@@ -35,7 +35,12 @@ void MailManager::clear() {
 void MailManager::onLoadMails(const Reply& reply) {
     constexpr int kCountField = 1;
     constexpr int kMailFields = 6;
-    if (!acceptReply(reply, kCountField + 1)) return;
+    if (!acceptReply(reply, kCountField + 1)) {
+        // The inbox that waits for the list is told, and the next call asks again.
+        mustReload_ = true;
+        dispatch(events::kLoadMails, reply.code(kCountField + 1));
+        return;
+    }
     mails_ = readRecords(reply, kCountField, kMailFields, Mail::create);
     dispatch(events::kLoadMails, mails_);
 }

@@ -11,7 +11,7 @@ public:
     MailManager();
 
     /// A loaded list is handed out once. Every other call asks the server and gives null; an event then carries the
-    /// list.
+    /// list, or the failure's code when none came.
     Array* getMails();
     void loadMails();
     void clear();

@@ -9,7 +9,7 @@ RankUnit::RankUnit(int ranking, const std::string& uid, const std::string& nickn
 RankUnit* RankUnit::createRankUnitWithString(int ranking, const std::string& text) {
     enum { kUid, kNickname, kLevel, kRecord, kTime, kHeroMid, kHeroLevel, kHeroStar };
     const Record fields(text);
-    return construct<RankUnit>(ranking, fields.text(kUid), fields.text(kNickname), fields.integer(kLevel),
+    return construct<RankUnit>(ranking, fields.text(kUid), fields.freeText(kNickname), fields.integer(kLevel),
                                fields.integer(kRecord), fields.integer(kTime), fields.integer(kHeroMid),
                                fields.integer(kHeroStar), fields.integer(kHeroLevel));
 }

@@ -14,7 +14,7 @@ std::optional<Defender> Defender::read(const Record& reply) {
     Defender defender;
     defender.battleType = reply.integer(kBattleType);
     defender.uid = reply.integer(kUid);
-    defender.nickname = reply.text(kNickname);
+    defender.nickname = reply.freeText(kNickname);
     defender.nextField = field;
     if (const int mid = reply.integer(kHeroMid); mid != 0) {
         defender.hero = Hero::create(mid, reply.integer(kHeroStar), reply.integer(kHeroLevel));

@@ -196,7 +196,7 @@ void PvPBattleScene::loseBattle() {
 // Every way to the end stops all timers at once, so the result is sent once; only a retry sends it again.
 void PvPBattleScene::finish(bool won) {
     won_ = won;
-    halt();
+    haltAtEnd();
     resendBattleEndCmd();
 }
 
@@ -219,7 +219,7 @@ void PvPBattleScene::onBattleEnd(const Reply& reply) {
             Director::getInstance()->popScene();
             GuideManager::getInstance()->exit();
         }
-        showTip("system_error");
+        showBattleTip("system_error");
         return;
     }
     showResult(reply);

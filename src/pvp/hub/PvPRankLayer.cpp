@@ -23,7 +23,7 @@ constexpr Point kListPosition{5, 65};
 constexpr float kAskEverySeconds = 1;
 constexpr float kDialogWidth = 220;
 constexpr float kDialogLineSpace = 12;
-constexpr float kDialogFontSize = 13;
+constexpr int kDialogFontSize = 13;
 constexpr Color kPriceColor{0, 252, 255};
 constexpr float kVipLabelScale = 0.5f;
 constexpr int kLadderFunction = 3;

@@ -14,10 +14,11 @@ struct Variant {
     const char* lockCommand;
     const char* lockCaption;
     float lockX;
+    int lockZ;
 };
 
-constexpr Variant kHeroPage{"template_hero_basic_info.plist", commands::kLockHero, "lock_hero", 40};
-constexpr Variant kSoldierPage{"template_soldier_basic_info.plist", commands::kLockSoldier, "lock_soldier", 60};
+constexpr Variant kHeroPage{"template_hero_basic_info.plist", commands::kLockHero, "lock_hero", 40, 101};
+constexpr Variant kSoldierPage{"template_soldier_basic_info.plist", commands::kLockSoldier, "lock_soldier", 60, 300};
 
 const Variant& variantOf(UnitKind kind) {
     return kind.pick(kHeroPage, kSoldierPage);
@@ -35,6 +36,7 @@ BasicPage::BasicPage(UnitDetail& screen, const std::vector<Link>& links) : Detai
     }
     addLinks(links);
     lockButton_ = addButton(variant.lockCaption, {variant.lockX, kButtonY}, {this, &BasicPage::toggleLock});
+    lockButton_->setLocalZOrder(variant.lockZ);
 }
 
 void BasicPage::addLinks(const std::vector<Link>& links) {

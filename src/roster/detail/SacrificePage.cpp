@@ -23,6 +23,9 @@ constexpr float kSecondsPerLevel = 0.8f;
 constexpr float kLastFillSeconds = 0.3f;
 constexpr float kBlinkSeconds = 0.8f;
 
+/// Where a new level's portrait stands if the basic page has come on meanwhile.
+constexpr float kLevelUpPortraitY = 250;
+
 constexpr char kEffectSheet[] = "anim_sacrifice.plist";
 constexpr float kEffectScale = 2;
 
@@ -45,20 +48,28 @@ SacrificePage::SacrificePage(UnitDetail& screen, const Variant& variant) : Detai
     sacrificeButton_->setName("sacrificeButton");
 }
 
+// A sacrifice whose answer will not be heard may still have been carried out.
+SacrificePage::~SacrificePage() {
+    if (sent_) sent_->kind.reloadLater();
+}
+
 void SacrificePage::build() {
+    showing_ = true;
     unit_facts::showName(view_, "nameText", unit()->getName(), unit());
     view_->setText("raceText", TextConfigs::getRaceName(unit()->getRace()));
     view_->setNode("stars", ui::starRow(unit()->getStar()));
     unit_facts::showLevel(view_, unit());
     expBar_->setPercentage(kFullBar * unit_facts::expShare(kind(), unit()));
     showCurrentValues();
+    view_->setPartVisible("goldWarning", false);
     createCandidates();
 }
 
+// The bar may run on while the panel slides away, which ends it.
 void SacrificePage::leave() {
     DetailPage::leave();
+    showing_ = false;
     selection_ = nullptr;
-    expBar_->stopAllActions();
     stopBlinking();
 }
 
@@ -102,7 +113,6 @@ void SacrificePage::showCurrentValues() {
     view_->setNumber("goldText", playerGold());
     view_->setNumber("totalExpText", 0);
     view_->setNumber("goldRequiredText", 0);
-    view_->setPartVisible("goldWarning", false);
 }
 
 void SacrificePage::showPreview() {
@@ -165,13 +175,16 @@ void SacrificePage::sacrifice() {
 }
 
 void SacrificePage::awaitReply() {
+    sent_ = Sent{kind(), unit(), ticked()};
     stopBlinking();
     sacrificeButton_->disable();
 }
 
 bool SacrificePage::accept(const Reply& reply, int fieldCount) {
     if (reply.code() == kGoldShortCode) showTip("tip_gold_insufficient");
-    return acceptReply(reply, fieldCount);
+    if (acceptReply(reply, fieldCount)) return true;
+    sent_.reset();
+    return false;
 }
 
 void SacrificePage::onSacrifice(const Reply& reply) {
@@ -184,24 +197,39 @@ void SacrificePage::onSacrifice(const Reply& reply) {
 }
 
 void SacrificePage::applyGain(int level, int exp) {
-    shownLevel_ = unit()->getLevel();
-    unit()->setLevel(level);
-    unit()->setExp(exp);
-    unit()->applyConfig();
-    kind().remove(ticked());
-
-    showCurrentValues();
+    if (!sent_) return;
+    const Sent sent = *std::exchange(sent_, std::nullopt);
+    UnitModel* receiver = sent.receiver;
+    const int oldLevel = receiver->getLevel();
+    receiver->setLevel(level);
+    receiver->setExp(exp);
+    receiver->applyConfig();
+    sent.kind.remove(sent.offered);
     screen_.createStrip();
+
+    if (showing_ && receiver == unit()) {
+        playGain(oldLevel);
+    } else if (showing_) {
+        build();  // Another unit is on show, and the strip still offers what has gone.
+    }
+    dispatch(events::kUpdatePlayer);
+}
+
+void SacrificePage::playGain(int oldLevel) {
+    rising_ = unit();
+    shownLevel_ = oldLevel;
+    showCurrentValues();
     createCandidates();
     expBar_->stopAllActions();
     updateSacExpBar();
     ui::add(screen_.getEffectLayer(), ui::scaled(createEffect(kEffectSheet, "anim_sacrifice"), kEffectScale), {90, -50},
             anchor::kBottom);
-    dispatch(events::kUpdatePlayer);
 }
 
-// The bar fills once for each level gained, and then as far as the new experience.
+// The bar fills once for each level gained, and then as far as the new experience. It stops once another unit is
+// on show.
 void SacrificePage::updateSacExpBar() {
+    if (rising_ != unit()) return;
     expBar_->setPercentage(0);
     if (unit()->getLevel() > shownLevel_) {
         ++shownLevel_;
@@ -216,9 +244,10 @@ void SacrificePage::updateSacExpBar() {
 }
 
 void SacrificePage::updateSacLevel() {
+    if (rising_ != unit()) return;
     Sprite* effect = ui::scaled(createEffect(kEffectSheet, "anim_sacrifice_level_up"), kEffectScale);
     ui::add(screen_.getEffectLayer(), effect, variant_.levelUpPosition, variant_.levelUpAnchor);
     const UnitModel* onItsWay = kind().create(unit()->getMid(), unit()->getStar(), shownLevel_);
-    screen_.replacePortrait(onItsWay->getPortrait(variant_.framedPortrait), variant_.portraitZ);
+    screen_.replacePortrait(onItsWay->getPortrait(variant_.framedPortrait), variant_.portraitZ, kLevelUpPortraitY);
     view_->setNumber("levelText", shownLevel_);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "roster/detail/DetailPage.h"
 #include "roster/detail/SacrificePreview.h"
 
@@ -27,6 +29,8 @@ public:
         int portraitZ;
     };
 
+    ~SacrificePage() override;
+
     void build() override;
     void leave() override;
 
@@ -46,20 +50,29 @@ protected:
     bool isAtLevelCap() const;
     bool isGoldShort() const;
     void showPreview();
-    /// Stops the preview's blinking and disables the button.
+    /// Remembers what was offered to which unit, stops the preview's blinking and disables the button.
     void awaitReply();
-    /// True for a success of that many fields. Failures are shown to the player.
-    static bool accept(const Reply& reply, int fieldCount);
-    /// Takes the ticked units from the roster, and plays the unit's way up to the new level.
+    /// True for a success of that many fields. Failures are shown to the player, and forget what was sent.
+    bool accept(const Reply& reply, int fieldCount);
+    /// Gives the unit that was sent its new level and takes the units that it was offered from the roster, whatever
+    /// is on show by now. On this page and for that unit, it also plays the unit's way up to the new level.
     void applyGain(int level, int exp);
 
 private:
+    /// A sacrifice that the server has been asked for.
+    struct Sent {
+        UnitKind kind;
+        RefPtr<UnitModel> receiver;
+        Units offered;
+    };
+
     void createCandidates();
     void showQuickSelect();
     void onToggled(const UnitCell* cell);
     void onSacrifice(const Reply& reply);
 
     void showCurrentValues();
+    void playGain(int oldLevel);
     void blinkLevels();
     void stopBlinking();
     void updateSacExpBar();
@@ -73,4 +86,8 @@ private:
     RefPtr<FixedButton> sacrificeButton_;
     /// The level that the bar's animation has reached.
     int shownLevel_ = 0;
+    /// The unit whose way up the bar plays.
+    RefPtr<UnitModel> rising_;
+    bool showing_ = false;
+    std::optional<Sent> sent_;
 };

@@ -35,12 +35,11 @@ SacrificePreview previewExpGain(UnitKind kind, const UnitModel* receiver, int64_
     const int cap = receiver->getMaxLevel();
     int level = receiver->getLevel();
     int64_t rest = exp - (kind.expToFill(receiver->getStar(), level) - receiver->getExp());
-    if (rest < 0) return {level, exp};
-
-    while (level < cap) {
+    while (rest >= 0 && level < cap) {
         const int needed = kind.expToFill(receiver->getStar(), ++level);
         if (needed > rest) break;
         rest -= needed;
     }
+    // At the cap only what the level still has room for counts, also for a unit that was there already.
     return {level, level == cap ? exp - rest : exp};
 }

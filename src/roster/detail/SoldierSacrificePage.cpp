@@ -51,9 +51,12 @@ void SoldierSacrificePage::onSacrificed() {
 
     auto* popup = MessagePopup::create(createTutorialTip(), Configs::getText("ui_popup_title_systip"), true, true);
     popup->setNoClose();
-    popup->confirmCallback = [screen = WeakPtr<UnitDetail>(&screen_)] {
+    // The tutorial waits for the star page whichever button closes the tip: Cancel leads on as well.
+    const auto toStarPage = [screen = WeakPtr<UnitDetail>(&screen_)] {
         SoldierDetail::reportToTutorial(kStep5);
         if (screen) screen->show(kDetailEnhance);
     };
+    popup->confirmCallback = toStarPage;
+    popup->addCancelHandler(toStarPage);
     popup->present();
 }

@@ -181,11 +181,11 @@ void UnitDetail::showPortrait() {
     Utils::spriteFadeIn(portrait_, kSlideSeconds, kArrivalDelay);
 }
 
-void UnitDetail::replacePortrait(Node* portrait, int z) {
+void UnitDetail::replacePortrait(Node* portrait, int z, std::optional<float> basicY) {
     removeChild(portrait_);
     const bool centred = state_ == kDetailBasic || state_ == kDetailCard;
     portrait_ = ui::add(this, ui::named(portrait, "unitPortrait"),
-                        centred ? Point{160, look_.basicPortraitY} : kSidePortrait, z);
+                        centred ? Point{160, basicY.value_or(look_.basicPortraitY)} : kSidePortrait, z);
 }
 
 // The strip

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "engine/scene/Layer.h"
 #include "roster/UnitKind.h"
@@ -48,8 +49,8 @@ public:
     void createStrip();
     /// Fades the portrait over to that of the unit as it is now.
     void showPortrait();
-    /// Puts another portrait in its place at once.
-    void replacePortrait(Node* portrait, int z);
+    /// Puts another portrait in its place at once. On the basic page it stands at that height, if one is given.
+    void replacePortrait(Node* portrait, int z, std::optional<float> basicY = std::nullopt);
 
     void onEnter() override;
     bool onTouchBegan(Touch* touch) override;

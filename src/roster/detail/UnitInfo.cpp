@@ -41,15 +41,20 @@ void UnitInfo::onEnter() {
 bool UnitInfo::onTouchBegan(Touch* touch) {
     if (!Rect({}, kWindow).contains(convertToNodeSpace(touch->getLocation()))) return false;
     lastTouchY_ = touch->getLocation().y;
+    lastPageY_ = view_->getPositionY();
     return true;
 }
 
+// The page follows the finger while it shows no more than its top or bottom edge; at the bottom edge itself it
+// already drags at half speed.
 void UnitInfo::onTouchMoved(Touch* touch) {
     const float touchY = touch->getLocation().y;
     const float movement = touchY - std::exchange(lastTouchY_, touchY);
-    const float y = view_->getPositionY();
+    const float followed = lastPageY_ + movement;
+    const bool free = followed > range_.low && followed <= range_.high;
+    lastPageY_ = free ? followed : lastPageY_ + movement / 2;
     view_->stopAllActions();
-    view_->setPositionY(y + range_.follow(movement, y + movement));
+    view_->setPositionY(lastPageY_);
 }
 
 void UnitInfo::onTouchEnded(Touch* /*touch*/) {

@@ -29,5 +29,8 @@ protected:
 
 private:
     ScrollRange range_;
+    /// Where the finger and the page were at the last touch. A drag goes on from there, also if the page has sprung
+    /// back meanwhile.
     float lastTouchY_ = 0;
+    float lastPageY_ = 0;
 };

@@ -133,8 +133,14 @@ void TeamContent::loadRoster() {
 }
 
 void TeamContent::createHeroPage() {
+    // A roster that had to be loaded first brings the team's hero with it.
+    if (!draft_.hero) {
+        draft_.hero = TeamDraft::stored(shownIndex_).hero;
+        if (draft_.hero) lineup_->replaceHero(draft_.hero);
+    }
     heroesLoaded_.reset();
     heroPanel_->open(draft_);
+    updateTeamState();
 }
 
 void TeamContent::createSoldierPage() {

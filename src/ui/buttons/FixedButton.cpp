@@ -216,7 +216,7 @@ void FixedButton::onTouchMoved(Touch* touch) {
 
 void FixedButton::onTouchEnded(Touch* touch) {
     if (!enabled_) {
-        if (disableMessage_) showMessage(*disableMessage_);
+        if (disableMessage_) showMessage(*disableMessage_, "fixed button");
         return;
     }
     showPressed(false);

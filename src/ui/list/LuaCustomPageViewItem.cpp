@@ -28,7 +28,7 @@ void LuaCustomPageViewItem::show() {
 }
 
 void LuaCustomPageViewItem::registerEventListener(const std::string& eventName, const std::string& luaFunction) {
-    listen(eventName, [this, luaFunction](Event* event) { callScript(luaFunction, event->getObject<Dictionary>()); });
+    listen(eventName, [this, luaFunction](Event* event) { callScript(luaFunction, event->getObject()); });
 }
 
 void LuaCustomPageViewItem::registerMenuCallback(MenuItem* menuItem, const std::string& luaFunction) {

@@ -69,6 +69,14 @@ PageView::PageView() {
     });
 }
 
+PageView::~PageView() {
+    if (!items_) return;
+    for (Node* item : items_->items<Node>()) {
+        item->cleanup();
+        item->removeFromParent();
+    }
+}
+
 bool PageView::init(Size viewSize, Size itemSize, Array* items) {
     setViewSize(viewSize);
     setItemSize(itemSize);
@@ -182,10 +190,8 @@ void PageView::placeItem(PageViewItem* item, int index) {
     const bool waits = !synAnimation_ && (inSight || getItemCount() < kLongList);
     const float delay = waits ? std::min(static_cast<float>(index) * kSlideStagger, kLongestSlideDelay) : 0;
     item->stopAllActions();
-    // The actions of a cell off stage wait, so it would slide in only when it is scrolled to.
-    item->setPosition(centre);
-    if (!isNearWindow(item)) return;
-    item->setPositionX(centre.x + (direction_ == kRight ? -viewSize_.width : viewSize_.width));
+    // A cell off stage slides in when it is first scrolled to, since its actions wait until it is on stage.
+    item->setPosition(centre.x + (direction_ == kRight ? -viewSize_.width : viewSize_.width), centre.y);
     item->runAction(act::sequence(act::delay(delay), act::easeOut(act::moveTo(kSlideSeconds, centre), 2)));
 }
 

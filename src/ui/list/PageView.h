@@ -25,6 +25,8 @@ public:
     static PageView* createColumn(Size viewSize, Size itemSize, float gap = 0);
     static PageView* createRow(Size viewSize, Size itemSize, float gap = 0);
     PageView();
+    /// Lets the cells go: they leave their parents with their actions stopped, even where the owner keeps the array.
+    ~PageView() override;
     bool init() { return true; }
     bool init(Size viewSize, Size itemSize, Array* items = nullptr);
 

@@ -151,6 +151,9 @@ void PageView::springBack() {
     unscheduleAll();
     content_->stopAllActions();
     moveContent(act::easeExponentialIn(act::moveTo(kSpringSeconds, positionAt(*end))));
+    if (isVertical_ && scrollBar_ && rangeY_.length() > kLeastScrollRange) {
+        scrollBar_->springTo(*end == rangeY_.low ? 0 : 1, kSpringSeconds);
+    }
 }
 
 void PageView::deaccelerateScrolling(float /*dt*/) {

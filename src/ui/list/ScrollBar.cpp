@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/actions/Actions.h"
 #include "ui/Build.h"
 
 ScrollBar* ScrollBar::create() {
@@ -18,7 +19,16 @@ void ScrollBar::setLength(float length) {
     track_->setScaleY(length / track_->getHeight());
 }
 
+Point ScrollBar::thumbAt(float fraction) const {
+    return {0, length_ - thumb_->getHeight() / 2 - std::clamp(fraction, 0.0f, 1.0f) * (length_ - thumb_->getHeight())};
+}
+
 void ScrollBar::setFraction(float fraction) {
-    thumb_->setPosition(
-        0, length_ - thumb_->getHeight() / 2 - std::clamp(fraction, 0.0f, 1.0f) * (length_ - thumb_->getHeight()));
+    thumb_->stopAllActions();
+    thumb_->setPosition(thumbAt(fraction));
+}
+
+void ScrollBar::springTo(float fraction, float seconds) {
+    thumb_->stopAllActions();
+    thumb_->runAction(act::easeExponentialIn(act::moveTo(seconds, thumbAt(fraction))));
 }

@@ -26,16 +26,23 @@ PopupMask::PopupMask() {
 }
 
 void PopupMask::onSetSpriteAndPosition(float width, float height, Point position) {
+    startWith(toWindow({position, {width, height}}));
+}
+
+void PopupMask::startWith(Rect windowHole) {
     if (std::exchange(started_, true)) return;
     resetDim();
-    onAddSpriteAndPosition(width, height, position, true);
+    listHole(windowHole, true);
 }
 
 void PopupMask::onAddSpriteAndPosition(float width, float height, Point position, bool draw) {
-    const Rect hole = toWindow({position, {width, height}});
-    if (isEmpty(hole)) return;
-    holes_.push_back(hole);
-    if (draw) drawHole(hole);
+    listHole(toWindow({position, {width, height}}), draw);
+}
+
+void PopupMask::listHole(Rect windowHole, bool draw) {
+    if (isEmpty(windowHole)) return;
+    holes_.push_back(windowHole);
+    if (draw) drawHole(windowHole);
 }
 
 void PopupMask::showRect(Rect rect) {

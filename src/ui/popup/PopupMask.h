@@ -34,8 +34,13 @@ public:
     /// Kept for callers to read; touches follow the scene graph.
     PROPERTY(int, TouchPriority, touchPriority_, -1101);
 
+protected:
+    /// The first listed hole, already in window coordinates, and the full dim around it; only the first call counts.
+    void startWith(Rect windowHole);
+
 private:
     Rect toWindow(Rect hole) const;
+    void listHole(Rect windowHole, bool draw);
     void resetDim();
     void drawHole(Rect hole, Sprite* shape = nullptr);
     void addShade(Node* hole, Sprite* shade, Point place) const;

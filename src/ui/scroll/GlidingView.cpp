@@ -32,7 +32,8 @@ Node* GlidingView::contentLayer(float initialOffset) {
 }
 
 bool GlidingView::onTouchBegan(Touch* touch) {
-    return scrollable_ && content_ && Rect({}, viewSize_).contains(convertToNodeSpace(touch->getLocation()));
+    held_ = scrollable_ && content_ && Rect({}, viewSize_).contains(convertToNodeSpace(touch->getLocation()));
+    return held_;
 }
 
 void GlidingView::onTouchMoved(Touch* touch) {
@@ -43,6 +44,7 @@ void GlidingView::onTouchMoved(Touch* touch) {
 }
 
 void GlidingView::onTouchEnded() {
+    held_ = false;
     if (const auto end = range_.springTarget(along(content_->getPosition()))) {
         content_->runAction(act::moveTo(kSpringSeconds, positionAt(*end)));
     } else {
@@ -51,6 +53,8 @@ void GlidingView::onTouchEnded() {
 }
 
 void GlidingView::glide() {
+    // A glide that a new drag caught waits for its release, so that the content stays under the finger.
+    if (held_) return;
     const float offset = along(content_->getPosition());
     const float speed = std::abs(velocity_);
     for (const float end : {range_.low, range_.high}) {

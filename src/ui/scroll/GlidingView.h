@@ -42,4 +42,5 @@ private:
     Axis axis_;
     RefPtr<Node> content_;
     float velocity_ = 0;
+    bool held_ = false;
 };

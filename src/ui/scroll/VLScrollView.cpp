@@ -11,9 +11,13 @@ constexpr float kLeastOverflow = 10;
 // An arrow goes out when the strip is this close to its end.
 constexpr float kArrowSlack = 3;
 
+Action* blink() {
+    return act::sequence(act::fadeIn(0.5f), act::fadeOut(0.5f));
+}
+
 Sprite* blinkingArrow() {
     Sprite* arrow = ui::hidden(ui::sprite("ui_general_arrow_left.png"));
-    arrow->runAction(act::repeatForever(act::sequence(act::fadeIn(0.5f), act::fadeOut(0.5f))));
+    arrow->runAction(act::repeatForever(blink()));
     return arrow;
 }
 
@@ -52,6 +56,7 @@ void VLScrollView::setItems(Array* items) {
     }
     leftArrow_->setVisible(false);
     ui::at(rightArrow_.get(), {viewSize_.width, viewSize_.height / 2})->setVisible(scrollable_);
+    if (scrollable_) rightArrow_->runAction(blink());
     range_ = {viewSize_.width - width, 0};
 }
 

@@ -34,9 +34,9 @@ void ContentNode::addSprite(Sprite* sprite) {
     if (sprite) addNode(sprite, sprite->getContentSize());
 }
 
-void ContentNode::addText(const std::string& text, const std::string& font, float fontSize, Color color) {
+void ContentNode::addText(const std::string& text, const std::string& font, int fontSize, Color color) {
     if (!line_) addNewLine();
-    Label* label = Label::create(" ", font, fontSize);
+    Label* label = Label::create(" ", font, static_cast<float>(fontSize));
     const Size space = label->getContentSize();
     if (x_ + 2 * space.width > capWidth_) {
         x_ = 0;

@@ -13,9 +13,10 @@ public:
     static ContentNode* create();
     ContentNode();
 
-    void addText(const std::string& text, const std::string& font, float fontSize, Color color);
+    /// Font sizes are whole points, as scripts give them too.
+    void addText(const std::string& text, const std::string& font, int fontSize, Color color);
     /// A run in the game's font, by default as dialogs show it.
-    void addRun(const std::string& text, Color color = ui::kBrown, float fontSize = 14) {
+    void addRun(const std::string& text, Color color = ui::kBrown, int fontSize = 14) {
         addText(text, ui::kFont, fontSize, color);
     }
     void addNode(Node* node, Size size);

@@ -58,10 +58,11 @@ protected:
         return files::read("made.zip").value();
     }
 
-    Result update(const std::string& package, const std::string& path = "/files/package.zip") {
+    Result update(const std::string& package, const std::string& path = "/files/package.zip",
+                  const std::string& versionPath = "/version") {
         home_.write("package.zip", package);
         std::optional<Result> result;
-        AssetUpdater updater(base_ + path, base_ + "/version", home_.path() / "assets");
+        AssetUpdater updater(base_ + path, base_ + versionPath, home_.path() / "assets");
         updater.start([this](int percent) { progress_ = percent; }, [&](Result outcome) { result = outcome; });
         return await(result);
     }
@@ -143,6 +144,23 @@ TEST_F(Download, APackageIsLaidOverEarlierAssetsOnce) {
     EXPECT_EQ(files::read("deep/er.txt"), "new");
     EXPECT_EQ(settings::getString(AssetUpdater::kVersionKey), "5");
     EXPECT_EQ(update("not even looked at"), Result::kUpToDate);
+}
+
+TEST_F(Download, AVersionPageThatIsNoStorableNumberIsAFailedCheck) {
+    const std::string good = zipOf({{"both.txt", "new"}});
+    for (const char* page : {"99999999999999999999", "2147483648", "-3", "+7", "7x", "0x10", "1e3", "", " ", "seven"}) {
+        const LogCapture logged;
+        home_.write("version.txt", page);
+        EXPECT_EQ(update(good, "/files/package.zip", "/files/version.txt"), Result::kFailed) << page;
+        EXPECT_EQ(files::read("both.txt"), "old") << page;
+        EXPECT_FALSE(settings::contains(AssetUpdater::kVersionKey)) << page;
+        EXPECT_EQ(logged.count(), 1) << page;
+    }
+    // The next ordinary version installs as ever.
+    home_.write("version.txt", " 6\r\n");
+    EXPECT_EQ(update(good, "/files/package.zip", "/files/version.txt"), Result::kUpdated);
+    EXPECT_EQ(files::read("both.txt"), "new");
+    EXPECT_EQ(settings::getString(AssetUpdater::kVersionKey), "6");
 }
 
 TEST_F(Download, ABadPackageChangesNothing) {

@@ -1,0 +1,26 @@
+#include "app/HeroScene.h"
+#include "app/LoadingLayer.h"
+#include "engine/base/Clock.h"
+#include "tests/core/NetworkTest.h"
+
+namespace {
+
+using SignInTimeOutTest = NetworkTest;
+
+// The server takes the account load and keeps the connection open without a word.
+TEST_F(SignInTimeOutTest, ALoadThatGetsNoAnswerSaysSoAndGivesTheMenuBack) {
+    net_->dropCommands();  // What earlier tests of this program left queued.
+    stage(HeroScene::create());
+    LoadingLayer::getInstance()->show(scene(), false);
+    net_->isSilent = true;
+    sendCommand(commands::kLoadAll);
+    net_->isSilent = false;
+    EXPECT_EQ(nextRequest(game_), "loadall;1001;dev");
+    Clock::advance(21);
+    passes();
+    EXPECT_THAT(toasts(), testing::Contains(Configs::getText("tip_connect_time_out")));
+    EXPECT_THAT(toasts(), testing::Not(testing::Contains(Configs::getNetRetMessage(-1))));
+    EXPECT_EQ(LoadingLayer::getInstance()->getParent(), nullptr);
+}
+
+}  // namespace

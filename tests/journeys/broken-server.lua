@@ -1,0 +1,71 @@
+-- A server that cuts, stalls or garbles its answers leaves nothing untrue on screen: a roster that came cut is loaded
+-- again, a mailbox that got no answer says so, an unknown mail title is shown as it came, and a name longer than the
+-- game lets one type keeps out of the counters.
+
+-- The account load, cut inside the hero list: the page keeps a background, and the team editor asks for the roster.
+start{account = "veteran"}
+local whole = last_reply("loadall")
+local heroes = whole:find("loadhero;", 1, true)
+assert(heroes, "the load carries the heroes")
+relaunch{account = "veteran"}
+wait_until(function() return sent_count("login") > 0 end, 10, "the sign-in")
+settle()
+reply("loadall", whole:sub(1, heroes + 60))
+tap("startButton")
+wait_for("MainScene")
+settle()
+wait(3)
+assert(sees("ui_general_full_screen_bg-h.jpg"), "the page has a background without its hero")
+shot("cut-roster")
+local loads = sent_count("loadhero")
+tap("deployBtn")
+wait_until(function() return sent_count("loadhero") > loads end, 5, "the roster loaded again")
+wait(1.5)
+assert(sees("Lion Knight", {within = "heroList"}))
+local team_power = text_of("powerText")
+shot("roster-again")
+tap("back")
+wait(2)
+assert(tonumber(text_of("power")) > 0, "the home page has its team again")
+assert_equal(team_power, text_of("power"), "the editor's team, hero included")
+assert(not sees("ui_general_full_screen_bg-h.jpg"))
+shot("home-again")
+
+-- A mailbox whose answer never comes tells so in its frame, and the next opening loads it again.
+restart{account = "veteran"}
+reply("loadmail", nil)
+tap("mailButton")
+wait_for("MailContentPopup")
+wait(21)
+wait_gone("Network problem", {within = "MessageLayer", timeout = 5})
+assert(sees("mailListFailure"), "the inbox says that its list did not come")
+shot("mail-stalled")
+local mail_loads = sent_count("loadmail")
+tap(305, 427)
+wait_gone("MailContentPopup")
+
+-- A system mail numbered beyond the text table shows its number, never a text key.
+reply("loadmail", string.format("loadmail;0;2;71,0,999,0,%d,0;72,0,1,0,%d,1", now() - 60, now() - 60))
+tap("mailButton")
+wait_until(function() return sent_count("loadmail") > mail_loads end, 5, "the mailbox loaded again")
+wait_for("A gift for you")
+assert(sees("999", {exact = true}) and not sees("mailListFailure"))
+wait(1)
+shot("unknown-title")
+tap(305, 427)
+wait_gone("MailContentPopup")
+
+-- A name of 64 bytes, which the game's entry would never let through, keeps to its place on the status bar.
+edit_account({nickname = string.rep("W", 64)})
+restart{account = "veteran"}
+wait(1)
+local name = find("nickName")
+local gold = find("ui_main_gold.png")
+assert(name.text:find("…", 1, true), "the long name is cut short")
+assert(name.x + name.width / 2 < gold.x - gold.width / 2, "the name ends before the gold counter")
+shot("long-name")
+edit_account({nickname = "Sir Aldric of the West"})
+restart{account = "veteran"}
+wait(1)
+assert_equal(find("nickName").text, "Sir Aldric of the West")
+shot("shrunk-name")
