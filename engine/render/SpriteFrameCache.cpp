@@ -74,8 +74,8 @@ SpriteFrameCache::Prepared SpriteFrameCache::prepare(std::string_view file) cons
     std::string image = files::find(imageOf(file, *root));
     if (!image.empty() && !TextureCache::getInstance()->getTexture(image)) {
         // Without a thread to spare, the image is read when it is needed.
-        prepared.image =
-            std::async(std::launch::async | std::launch::deferred, Texture::readFile, std::move(image), false);
+        prepared.image = std::async(std::launch::async | std::launch::deferred, Texture::readFile, std::move(image),
+                                    false, SIZE_MAX);
     }
     return prepared;
 }

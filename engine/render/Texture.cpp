@@ -133,13 +133,15 @@ Texture* Texture::createFromFile(std::string_view file, File read, PixelFormat f
     return construct<FileTexture>(std::move(read.path), file, *read.size, format, std::move(read.pixels));
 }
 
-Texture::File Texture::readFile(std::string path, bool decode) {
+Texture::File Texture::readFile(std::string path, bool decode, size_t largestDecoded) {
     File read{std::move(path)};
     const std::optional<std::string> bytes = read.path.empty() ? std::nullopt : files::read(read.path);
     if (!read.path.empty()) files::noteAssetRead(files::AssetKind::kPicture, read.path);
     read.found = bytes.has_value();
     if (bytes) read.size = Image::measure(*bytes);
-    if (read.size && decode) read.pixels = Image::decode(*bytes);
+    if (read.size && decode &&
+        static_cast<size_t>(read.size->width) * read.size->height * sizeof(Color) <= largestDecoded)
+        read.pixels = Image::decode(*bytes);
     if (read.pixels) read.pixels->premultiplyAlpha();
     return read;
 }

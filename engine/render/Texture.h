@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,9 +40,9 @@ public:
     static Texture* createFromFile(std::string_view file, PixelFormat format = PixelFormat::kAutomatic);
     /// The same from a file that `readFile` read beforehand.
     static Texture* createFromFile(std::string_view file, File read, PixelFormat format = PixelFormat::kAutomatic);
-    /// Reads and checks the file at a full path, or none at an empty one, and decodes it if asked. Any thread may
-    /// call it.
-    static File readFile(std::string path, bool decode = false);
+    /// Reads and checks the file at a full path, or none at an empty one, and decodes it if asked and its pixels take
+    /// no more bytes than that. Any thread may call it.
+    static File readFile(std::string path, bool decode = false, size_t largestDecoded = SIZE_MAX);
     /// From pixels with straight alpha, at the director's content scale.
     static Texture* createFromImage(Image image);
     ~Texture() override;

@@ -19,8 +19,8 @@ using Moment = std::chrono::steady_clock::time_point;
 
 /// Pictures being read and decoded at once: each holds its pixels until it is handed on.
 constexpr size_t kPicturesInFlight = 3;
-/// The driver memory of the largest picture that is decoded whole on a worker.
-constexpr size_t kLargestDecodedAhead = 4 << 20;
+/// The pixels of the largest picture that is decoded whole on a worker, in bytes.
+constexpr size_t kLargestDecodedAhead = 8 << 20;
 /// Of each frame of the transition, what reading ahead may take on the main thread.
 constexpr double kSecondsAFrame = 0.006;
 
@@ -174,7 +174,8 @@ void Preloader::clear() {
     skeletons_.clear();
 }
 
-// Pictures are measured first, on workers, to be made. Without a window, that is all: nothing would take their pixels.
+// Pictures that are not made yet are read on workers, and decoded there unless they are large. Without a window they
+// are only measured: nothing would take their pixels.
 void Preloader::startDecoding() {
     size_t inFlight = std::count_if(pictures_.begin(), pictures_.end(), [](const auto& p) { return p->isInFlight(); });
     const Gpu* gpu = Gpu::getCurrent();
@@ -182,8 +183,8 @@ void Preloader::startDecoding() {
         if (inFlight >= kPicturesInFlight) return;
         if (picture->done || picture->isInFlight()) continue;
         if (!picture->texture) {
-            picture->read =
-                std::async(std::launch::async | std::launch::deferred, Texture::readFile, picture->path, false);
+            picture->read = std::async(std::launch::async | std::launch::deferred, Texture::readFile, picture->path,
+                                       gpu != nullptr, kLargestDecodedAhead);
         } else if (gpu && !picture->texture->isHeldBy(*gpu) && decodesAhead(*picture->texture)) {
             picture->pixels = std::async(std::launch::async | std::launch::deferred,
                                          [texture = picture->texture.get()] { return texture->decodeAhead(); });
@@ -195,7 +196,8 @@ void Preloader::startDecoding() {
 }
 
 bool Preloader::decodesAhead(const Texture& texture) {
-    return texture.getReloadableBytes() <= kLargestDecodedAhead;
+    const PixelSize size = texture.getPixelSize();
+    return static_cast<size_t>(size.width) * size.height * sizeof(Color) <= kLargestDecodedAhead;
 }
 
 bool Preloader::handOn(Picture& picture, bool wait) {
@@ -203,16 +205,21 @@ bool Preloader::handOn(Picture& picture, bool wait) {
     if (!picture.texture) {
         if (!picture.read.valid()) {
             if (!wait) return false;
-            picture.read = std::async(std::launch::deferred, Texture::readFile, picture.path, false);
+            picture.read = std::async(std::launch::deferred, Texture::readFile, picture.path,
+                                      Gpu::getCurrent() != nullptr, kLargestDecodedAhead);
         }
         if (!wait && !isReady(picture.read)) return false;
-        Texture* texture = TextureCache::getInstance()->addImage(picture.name, picture.format, picture.read.get());
+        Texture::File read = picture.read.get();
+        const bool decoded = read.pixels.has_value();
+        Texture* texture = TextureCache::getInstance()->addImage(picture.name, picture.format, std::move(read));
         if (!texture) {
             picture.done = true;
             return true;
         }
         picture.texture = texture;
         hold(texture);
+        // A new texture takes the pixels that were decoded with the read.
+        if (Gpu* gpu = Gpu::getCurrent(); gpu && decoded) gpu->upload(*texture);
     }
 
     Gpu* gpu = Gpu::getCurrent();

@@ -143,7 +143,13 @@ private:
     }
 
     void complainOnce(std::string_view file) {
-        if (unplayable_.emplace(file).second) log::warning(kLogTag, "cannot play {} ({})", file, Mix_GetError());
+        if (!unplayable_.emplace(file).second) return;
+        int frequency = 0;
+        int channels = 0;
+        Uint16 format = 0;
+        Mix_QuerySpec(&frequency, &format, &channels);
+        log::warning(kLogTag, "cannot play {} ({}; the device takes {} Hz, format {:#x}, {} channels)", file,
+                     Mix_GetError(), frequency, format, channels);
     }
 
     std::map<std::string, std::string> preloadedMusic_;  // By full path.
