@@ -142,13 +142,18 @@ private:
         return found->second.get();
     }
 
+    // A file that is there but that the decoder refuses is told apart from one that is missing.
     void complainOnce(std::string_view file) {
         if (!unplayable_.emplace(file).second) return;
+        if (files::find(file).empty()) {
+            log::warning(kLogTag, "cannot play {}", file);
+            return;
+        }
         int frequency = 0;
         int channels = 0;
         Uint16 format = 0;
         Mix_QuerySpec(&frequency, &format, &channels);
-        log::warning(kLogTag, "cannot play {} ({}; the device takes {} Hz, format {:#x}, {} channels)", file,
+        log::warning(kLogTag, "cannot decode {} ({}; the device takes {} Hz, format {:#x}, {} channels)", file,
                      Mix_GetError(), frequency, format, channels);
     }
 

@@ -5,7 +5,8 @@
 #include <string_view>
 
 /// One piece of background music and many effects, from files found through the search paths. The device opens on
-/// first use; without a sound card everything works, silently. A file that cannot be played is logged once.
+/// first use; without a sound card everything works, silently. A file that cannot be played is logged once: "cannot
+/// play" when it is missing, "cannot decode" when the decoder refuses it.
 namespace engine::audio {
 
 using EffectId = unsigned;
