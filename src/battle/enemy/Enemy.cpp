@@ -61,8 +61,10 @@ void preloadArt(Preloader& preloader, int configId) {
     if (Utils::isFileExist(art.sheet)) preloader.addSheet(art.sheet);
     const int mid = row->integer("mid");
     const bool boss = configs()->isDemonBoss(configId);
+    // As the figure chooses its art when it is made.
     const int artMid =
-        configs()->getMidExists(mid, boss ? 1 : row->integer("star"), boss ? Configs::kArtBoss : Configs::kArtFront);
+        configs()->getMidExists(mid, row->integer("star"), boss ? Configs::kArtBoss : Configs::kArtFront);
+    if (boss) preloader.addSheet(formatText("boss%d.plist", artMid));
     const std::string files = formatText(boss ? "soldier%d" : "soldier%d_f", artMid);
     // Whether a figure has a skeleton goes by the demon's own number, as when it is made.
     if (Utils::isFileExist(formatText(boss ? "soldier%d.atlas" : "soldier%d_f.atlas", mid))) {
