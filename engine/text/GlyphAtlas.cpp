@@ -92,6 +92,43 @@ private:
     int settledRows_ = 0;  // Uploaded, and above the shelf that is still filling.
 };
 
+/// The pictures of colour glyphs, such as emoji, in premultiplied colours. They are few, so the page is small and
+/// goes to the driver whole.
+class ColourPage : public Texture {
+public:
+    static constexpr int kSide = 512;
+
+    ColourPage() : Texture({kSide, kSide}, 1), pixels_(static_cast<size_t>(kSide) * kSide, Color(0, 0, 0, 0)) {}
+
+    std::optional<Rect> add(const GlyphBitmap& glyph) {
+        const int width = glyph.width + 2 * kMargin;
+        const int height = glyph.height + 2 * kMargin;
+        if (penX_ + width > kSide) {
+            penX_ = 0;
+            shelfTop_ = shelfBottom_;
+        }
+        if (width > kSide || shelfTop_ + height > kSide) return std::nullopt;
+        for (int y = 0; y < glyph.height; ++y) {
+            const auto row = glyph.colours.begin() + static_cast<ptrdiff_t>(y) * glyph.width;
+            const size_t to = static_cast<size_t>(shelfTop_ + kMargin + y) * kSide + penX_ + kMargin;
+            std::copy(row, row + glyph.width, pixels_.begin() + static_cast<ptrdiff_t>(to));
+        }
+        const Rect place{penX_, shelfTop_, width, height};
+        penX_ += width;
+        shelfBottom_ = std::max(shelfBottom_, shelfTop_ + height);
+        invalidate();
+        return place;
+    }
+
+private:
+    void upload(Gpu& gpu, unsigned handle, bool) override { gpu.setPixels(handle, getPixelSize(), pixels_.data()); }
+
+    std::vector<Color> pixels_;
+    int penX_ = 0;
+    int shelfTop_ = 0;
+    int shelfBottom_ = 0;
+};
+
 GlyphAtlas& GlyphAtlas::getInstance() {
     static GlyphAtlas instance;
     return instance;
@@ -107,23 +144,42 @@ GlyphAtlas::Glyph GlyphAtlas::get(Font& font, char32_t code, Style style) {
     const auto toPixels = [](long steps) { return static_cast<float>(steps) / kStepsPerPixel; };
     const GlyphBitmap bitmap = font.rasterise(code, toPixels(size), toPixels(shift));
     Glyph glyph;
+    // A picture has no outline of its own: the label's outline goes round the letters only.
     if (!bitmap.coverage.empty()) glyph = add(outline > 0 ? grow(bitmap, toPixels(outline)) : bitmap);
+    if (!bitmap.colours.empty() && outline == 0) glyph = add(bitmap);
     glyphs_.emplace(key, glyph);
     return glyph;
 }
 
 GlyphAtlas::Glyph GlyphAtlas::add(const GlyphBitmap& bitmap) {
-    std::optional<Rect> place = page_ ? page_->add(bitmap) : std::nullopt;
-    if (!place) {
-        glyphs_.clear();
-        page_ = construct<GlyphPage>();
-        place = page_->add(bitmap);
+    const bool coloured = !bitmap.colours.empty();
+    const auto place = [&]() -> std::optional<Rect> {
+        if (coloured) return colourPage_ ? colourPage_->add(bitmap) : std::nullopt;
+        return page_ ? page_->add(bitmap) : std::nullopt;
+    };
+    std::optional<Rect> placed = place();
+    if (!placed && coloured && !colourPage_) {
+        colourPage_ = construct<ColourPage>();
+        placed = place();
     }
-    if (!place) return {};
+    if (!placed) {
+        startAfresh();
+        placed = place();
+    }
+    if (!placed) return {};
 
+    const float side = coloured ? ColourPage::kSide : kPageSide;
     const Point corner{bitmap.left - kMargin, bitmap.top - bitmap.height - kMargin};
-    const Rect share{place->origin / kPageSide, place->size / kPageSide};
-    return {page_, {corner, place->size}, unitSquareTo(share) * kWholeTexture};
+    const Rect share{placed->origin / side, placed->size / side};
+    RefPtr<Texture> texture = coloured ? RefPtr<Texture>(colourPage_) : RefPtr<Texture>(page_);
+    return {std::move(texture), {corner, placed->size}, unitSquareTo(share) * kWholeTexture, coloured};
+}
+
+// Both kinds of page start afresh together, so that no glyph is kept twice.
+void GlyphAtlas::startAfresh() {
+    glyphs_.clear();
+    page_ = construct<GlyphPage>();
+    colourPage_ = construct<ColourPage>();
 }
 
 }  // namespace engine

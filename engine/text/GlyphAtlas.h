@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class ColourPage;
 class Font;
 class GlyphPage;
 class Texture;
@@ -21,6 +22,7 @@ public:
         RefPtr<Texture> texture;  // Null when there is nothing to draw.
         Rect box;                 // In pixels from the pen, y up.
         Transform uv;
+        bool coloured = false;  // Drawn in its own colours, which the label's colour does not tint.
     };
 
     /// All in pixels, and rounded to quarters.
@@ -39,8 +41,10 @@ private:
 
     GlyphAtlas() = default;
     Glyph add(const GlyphBitmap& bitmap);
+    void startAfresh();
 
     RefPtr<GlyphPage> page_;
+    RefPtr<ColourPage> colourPage_;
     std::map<Key, Glyph> glyphs_;
 };
 

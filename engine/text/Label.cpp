@@ -172,10 +172,12 @@ void Label::draw(Renderer& renderer, const Transform& world) {
         fromPixels = unitSquareTo({corner / pixelsPerPoint, Size(1, 1) / pixelsPerPoint});
     }
 
+    const Color ownColours = premultiply(color::kWhite, getOpacity());
     const auto drawAll = [&](const std::vector<GlyphAtlas::Glyph>& glyphs, Color color) {
         for (const GlyphAtlas::Glyph& glyph : glyphs) {
-            renderer.addQuad({glyph.texture, getShader()}, getGlobalZOrder(),
-                             makeQuad(fromPixels * unitSquareTo(glyph.box), glyph.uv, color));
+            renderer.addQuad(
+                {glyph.texture, getShader()}, getGlobalZOrder(),
+                makeQuad(fromPixels * unitSquareTo(glyph.box), glyph.uv, glyph.coloured ? ownColours : color));
         }
     };
     drawAll(typeset_->outlines, premultiply(outlineColor_, outlineColor_.a * getOpacity() / 255));

@@ -3,8 +3,10 @@
 #include "app/HeroScene.h"
 #include "core/AudioUtils.h"
 #include "core/EngineTypes.h"
+#include "core/GameTypes.h"
 #include "core/LuaDelegate.h"
 #include "engine/scene/Director.h"
+#include "engine/text/Font.h"
 #include "model/notices/NewsManager.h"
 
 namespace {
@@ -33,6 +35,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director->setDesignSize(designSizeFor(director->getFrameSize()));
     director->setAnimationInterval(kFrameInterval);
 
+    engine::Font::setFallback(kEmojiFont);
     AudioUtils::readUserConfigs();
     LuaDelegate::register_lua_engine();
     director->runWithScene(HeroScene::scene());

@@ -76,3 +76,5 @@ enum GUIDE_STEP : int {
 
 /// The font file of every text label.
 inline constexpr char kGameFont[] = "HYCuYuanJ.TTF";
+/// Draws the characters that the game font lacks, such as emoji in players' names.
+inline constexpr char kEmojiFont[] = "emoji.ttf";

@@ -1,11 +1,27 @@
 #include "app/HeroScene.h"
 #include "app/LoadingLayer.h"
+#include "core/PlatformManager.h"
 #include "engine/base/Clock.h"
 #include "tests/core/NetworkTest.h"
 
 namespace {
 
-using SignInTimeOutTest = NetworkTest;
+/// A platform layer that never gets ready, so that the login scene starts no asset update: its failure, with no web
+/// server here, would take the login's toast at any moment.
+class UnreadyPlatform : public PlatformManager {
+public:
+    void login() override {}
+    void switchAccount(const std::function<void()>& /*showLoginForm*/) override {}
+    bool isPrepared() const override { return false; }
+};
+
+class SignInTimeOutTest : public NetworkTest {
+protected:
+    SignInTimeOutTest() { PlatformManager::setOverride(&platform_); }
+    ~SignInTimeOutTest() override { PlatformManager::setOverride(nullptr); }
+
+    UnreadyPlatform platform_;
+};
 
 // The server takes the account load and keeps the connection open without a word.
 TEST_F(SignInTimeOutTest, ALoadThatGetsNoAnswerSaysSoAndGivesTheMenuBack) {

@@ -28,6 +28,8 @@ guide.follow(function() return sees("Show me") end, "the unlocked feature", 60)
 shot("friends-unlocked")
 tap("Show me")
 wait_until(function() return feature() == 1 end, 5, "the friends guide")
+wait(3)
+shot("friends-first-stage")
 -- Its first run leads back to the first stage's fight.
 guide.follow(function() return sees("DungeonContent") and probe.guide().feature_step == 100 end, "the fight button", 60)
 shot("friends-fight")

@@ -19,7 +19,16 @@ local function has(list, value)
     return false
 end
 
-start{account = "veteran"}
+-- A name that a phone's keyboard gives: its emoji come from the emoji font wherever the name is drawn.
+local NAME = "Aldric 🦊⚔️"
+local function assert_all_drawn()
+    local undrawn = probe.undrawn()
+    assert(#undrawn == 0, "drawn as boxes: " .. dump(undrawn))
+end
+start{account = "veteran", edit = {nickname = NAME}}
+wait_for(NAME)
+assert_all_drawn()
+shot("emoji-name")
 local flint = server_account("Flint")
 -- Nicknames are kept as they travel, with their separators escaped.
 edit_account({nickname = "Flintx44 the Bold"}, "Flint")
@@ -101,6 +110,9 @@ open_friends()
 tap("tab1")
 wait_for("Aldric")
 wait(1)
+assert(sees(NAME), "the name as it was typed")
+assert_all_drawn()
+shot("emoji-request")
 tap("ui_accept", {near = "Aldric"})
 wait_for("You are friends now!")
 tap("tab0")

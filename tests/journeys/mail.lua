@@ -175,6 +175,10 @@ assert_equal(setting("QOVRBackgroundMusicEnabled"), "true")
 -- Feedback: an empty form is refused, a failed request keeps the form, and a whole one arrives as it was typed.
 tap("ui_feedback")
 wait_for("feedbackField")
+wait(1)
+local send, back = find("sendFeedback"), find("ui_return")
+assert(send.y >= back.y + back.height or back.y >= send.y + send.height, "the form's buttons lie apart")
+shot("feedback")
 tap("sendFeedback")
 wait_for("write something first")
 local feedback = "Great game & more = fun? 100%"

@@ -7,6 +7,8 @@ from pathlib import Path
 from .errors import DataError
 
 GAME_FONT_FILE = "HYCuYuanJ.TTF"
+# Draws what the game font lacks, such as the emoji in a player's name.
+EMOJI_FONT_FILE = "emoji.ttf"
 TEXT_FONT = ("wqy-microhei.ttc", "fonts-wqy-microhei")
 EMOJI_FONT = ("NotoColorEmoji.ttf", "fonts-noto-color-emoji")
 
@@ -22,3 +24,4 @@ def find(font):
 
 def build():
     yield GAME_FONT_FILE, find(TEXT_FONT).read_bytes(), TEXT_FONT[1]
+    yield EMOJI_FONT_FILE, find(EMOJI_FONT).read_bytes(), EMOJI_FONT[1]

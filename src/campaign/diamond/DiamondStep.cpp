@@ -104,8 +104,13 @@ void DiamondStep::offerWayBack() {
 }
 
 void DiamondStep::onLoadDiamond(const Reply& reply) {
-    if (screen_.dungeonType != kDungeonDiamond) return;
-    if (!isAccepted(reply, kRecordFieldCount)) return offerWayBack();
+    const bool isOpen = screen_.dungeonType == kDungeonDiamond;
+    if (!isAccepted(reply, kRecordFieldCount)) {
+        if (isOpen) offerWayBack();
+        return;
+    }
+    // A reply that lands after the player went elsewhere still brings the account up to date.
+    if (!isOpen) return storeRecord(reply);
     slideIn();
 
     const bool coolingDown = reply.integer(kCooldown) > 0;
@@ -129,12 +134,18 @@ void DiamondStep::onRefreshDiamond(const Reply& reply) {
     dispatch(events::kUpdatePlayer);
 }
 
-void DiamondStep::showRecord(const Reply& reply, bool coolingDown) {
+void DiamondStep::storeRecord(const Reply& reply) {
     Player* player = Player::getInstance();
-    const int challenges = configs()->getDiamondConfig("challenge_times");
     player->set_current_diamond_stage(reply.integer(kStage));
-    player->set_remaining_diamond_times(challenges - reply.integer(kChallengesUsed));
+    player->set_remaining_diamond_times(configs()->getDiamondConfig("challenge_times") -
+                                        reply.integer(kChallengesUsed));
     player->set_accumulative_bounty(reply.integer(kBounty));
+}
+
+void DiamondStep::showRecord(const Reply& reply, bool coolingDown) {
+    storeRecord(reply);
+    const Player* player = Player::getInstance();
+    const int challenges = configs()->getDiamondConfig("challenge_times");
     cooldownSeconds_ = reply.integer(kCooldown);
     selectStage(reply.integer(kStage));
 

@@ -29,6 +29,8 @@ private:
     void onLoadDiamond(const Reply& reply);
     void refreshDiamond();
     void onRefreshDiamond(const Reply& reply);
+    /// Keeps the account's share of the fields that both replies have.
+    void storeRecord(const Reply& reply);
     /// Stores and shows the fields that both replies have.
     void showRecord(const Reply& reply, bool coolingDown);
     void setCoolingDown(bool coolingDown);

@@ -47,7 +47,7 @@ void WantedPoster::addNamePlate() {
     const float middle = plate->getWidth() / 2;
     name_ = ui::addCentred(plate, ui::paragraph("", 13, plate->getWidth() - 4, kNameColor, HAlign::kCenter));
     ui::add(plate, bountyLabel(Configs::getText("ui_text_bounty")), {middle, 40});
-    ui::add(plate, ui::scaled(ui::sprite("ui_main_diamond.png"), 0.7f), {10, 20});
+    ui::add(plate, ui::sprite("ui_main_diamond.png"), {10, 20});
     bounty_ = ui::add(plate, ui::named(bountyLabel("0"), "bounty"), {middle + 5, 20});
 }
 

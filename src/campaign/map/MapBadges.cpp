@@ -61,8 +61,10 @@ void MapBadges::addSchedule(Node* badge, int chapter, Point highlightPosition) {
 
     ui::add(badge, ui::sprite("ud_special_time_bg.png"), kCountdownPosition, -1);
     SpecialCountdown* countdown = ui::add(badge, make<SpecialCountdown>(chapter, kWaitingColor), kCountdownPosition);
+    // An ended chapter keeps its lights as they were.
     countdown->onRefresh = [lights](SpecialTime::State state) {
-        lights->setVisible(state == SpecialTime::kOpen && isUnlocked(kDungeonSpecial));
+        if (state != SpecialTime::kEnded)
+            lights->setVisible(state == SpecialTime::kOpen && isUnlocked(kDungeonSpecial));
     };
 }
 

@@ -574,5 +574,5 @@ void ShopContent::showVipInfo() {
     VipInfoPopup* popup = VipInfoPopup::create();
     if (!popup) return;
     popup->prepare();
-    popup->present();
+    PopupManager::getInstance()->push(popup);
 }

@@ -36,7 +36,7 @@ ShopItem::ShopItem() {
     view_ = ui::add(this, VLUIView::load("template_shop_item.plist"));
     Node* frame = ui::nineSlice("ui_scale9_alpha.png", kFrameSource, kFrameInsets, kFrameSize);
     frame->setOpacity(kFrameOpacity);
-    ui::hidden(ui::add(view_.get(), frame, {5, 25}, anchor::kBottomLeft, -1, kFrameTag));
+    ui::hidden(ui::add(view_.get(), frame, {5, 25}, anchor::kBottomLeft, 0, kFrameTag));
     view_->setPartVisible("displayLayer", true);
     view_->addButtonHandler("boughtBtn", {this, &ShopItem::boughtBtnHandler});
 }
@@ -164,8 +164,11 @@ void ShopItem::changeToBusinessmanStyle() {
     view_->setPosition({100, -20});
 }
 
+// The merchant's cells are replaced by each of his replies, his timed renewal included, which may come while a
+// purchase is on its way: the handler keeps the cell until the answer, which the account must hear.
 void ShopItem::boughtBtnHandler() {
-    onReply(commands::kBuyItem, this, &ShopItem::updateBuyItem);
+    onReply(commands::kBuyItem, this,
+            [cell = RefPtr<ShopItem>(this)](const Reply& reply) { cell->updateBuyItem(reply); });
     sendCommand(commands::kBuyItem, shopType_, id_);
 }
 

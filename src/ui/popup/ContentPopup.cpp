@@ -12,6 +12,7 @@ constexpr float kTitleInset = 17;
 constexpr float kTabRowInset = 58;
 constexpr int kTabCaptionTag = 2;
 constexpr Color kSelectedTabColor{77, 101, 128};
+constexpr int kListMaskTouchPriority = -996;
 }  // namespace
 
 bool ContentPopup::init(const std::string& title, float scale) {
@@ -49,6 +50,7 @@ PopupMask* ContentPopup::addListMask(const Node* panel, int z) {
     mask->setDim(0);
     mask->setMaskSize(size_);
     mask->setDesignSize(winSize());
+    mask->setTouchPriority(kListMaskTouchPriority);
     mask->onSetSpriteAndPosition(panel->getWidth(), panel->getHeight(), panel->convertToWorldSpace({0, 0}));
     return ui::add(this, mask, -convertToWorldSpace({0, 0}), z);
 }

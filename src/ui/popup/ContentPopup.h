@@ -14,6 +14,11 @@ public:
     static constexpr int kCloseBackgroundTag = 176;
     static constexpr int kCloseMenuTag = 177;
 
+    /// Kept for callers to read, as the dialogs' is.
+    static constexpr int kTouchPriority = -991;
+
+    ContentPopup() { setTouchPriority(kTouchPriority); }
+
     /// Builds the frame, with its bottom left corner at the popup's origin. Only the first call does anything.
     bool init(const std::string& title, float scale = 1);
     /// The frame's size; zero before `init`.

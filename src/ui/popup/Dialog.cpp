@@ -8,7 +8,8 @@
 
 namespace {
 constexpr float kButtonSpread = 50;
-}
+constexpr int kButtonTouchPriority = -1002;
+}  // namespace
 
 void Dialog::addConfirmHandler(Handler handler) {
     confirmHandler_ = std::move(handler);
@@ -65,10 +66,12 @@ void Dialog::addButtonRow(float boxWidth, bool hasConfirm, bool hasCancel, float
     const float spread = hasConfirm && hasCancel ? kButtonSpread : 0;
     if (hasConfirm) {
         FixedButton* button = FixedButton::createSmall(Configs::getText("ui_confirm"), {this, &Dialog::onConfirm});
+        button->setTouchPriority(kButtonTouchPriority);
         confirmButton_ = ui::add(row, ui::named(button, "confirm"), {-spread, 0}, 0, 0);
     }
     if (hasCancel) {
         FixedButton* button = FixedButton::createSmall(Configs::getText("ui_cancel"), {this, &Dialog::onCancel});
+        button->setTouchPriority(kButtonTouchPriority);
         cancelButton_ = ui::add(row, ui::named(button, "cancel"), {spread, 0}, 1, 1);
     }
 }

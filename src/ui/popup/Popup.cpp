@@ -30,7 +30,7 @@ void Popup::centreBox(Size box) {
 void Popup::onEnter() {
     Layer::onEnter();
     enabled_ = true;
-    closed_ = closable_ = false;
+    closable_ = false;
     setScale(kOpenScale);
     runAction(act::easeBackOut(act::scaleTo(kOpenSeconds, 1)));
     scheduleOnce(&Popup::setCanClose, kSecondsUntilClosable);

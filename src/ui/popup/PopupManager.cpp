@@ -7,11 +7,11 @@
 
 namespace {
 
-template <class Queue, int kMaskZOrder>
+template <class Queue, int kMaskZOrder, int kMaskTouchPriority>
 Queue* sharedQueue() {
     // Never destroyed: what is left in it at exit must not outlive the singletons that popups use.
     static union Storage {
-        Queue queue{kMaskZOrder};
+        Queue queue{kMaskZOrder, kMaskTouchPriority};
         ~Storage() {}
     } storage;
     return &storage.queue;
@@ -20,15 +20,15 @@ Queue* sharedQueue() {
 }  // namespace
 
 PopupManager* PopupManager::getInstance() {
-    return sharedQueue<PopupManager, 200>();
+    return sharedQueue<PopupManager, 200, -1000>();
 }
 
 ContentPopupManager* ContentPopupManager::getInstance() {
-    return sharedQueue<ContentPopupManager, 190>();
+    return sharedQueue<ContentPopupManager, 190, -990>();
 }
 
 MessageManager* MessageManager::getInstance() {
-    return sharedQueue<MessageManager, 210>();
+    return sharedQueue<MessageManager, 210, -1010>();
 }
 
 void PopupManager::push(Popup* popup, int index) {
@@ -43,7 +43,10 @@ void PopupManager::showNext() {
     Scene* scene = Director::getInstance()->getRunningScene();
     if (!scene || (current_ && current_->isEnabled() && mask_->getParent() == scene)) return;
 
-    if (!mask_) mask_ = MaskLayer::create();
+    if (!mask_) {
+        mask_ = MaskLayer::create();
+        mask_->setTouchPriority(maskTouchPriority_);
+    }
     mask_->removeAllChildren();
     current_ = takeNext();
     if (!current_) {

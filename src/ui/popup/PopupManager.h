@@ -21,7 +21,9 @@ public:
     /// Drops every popup without running its handlers.
     void clear();
 
-    explicit PopupManager(int maskZOrder) : maskZOrder_(maskZOrder) {}
+    /// The touch priority is only kept on the mask, for callers to read.
+    PopupManager(int maskZOrder, int maskTouchPriority)
+        : maskZOrder_(maskZOrder), maskTouchPriority_(maskTouchPriority) {}
 
 private:
     RefPtr<Popup> takeNext();
@@ -30,6 +32,7 @@ private:
     RefPtr<MaskLayer> mask_;
     RefPtr<Popup> current_;
     int maskZOrder_;
+    int maskTouchPriority_;
 };
 
 /// The queue of framed popups. It lies under that of the dialogs, so that they can be raised from inside one.

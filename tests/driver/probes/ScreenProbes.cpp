@@ -4,6 +4,9 @@
 #include "engine/platform/TextInput.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/Font.h"
+#include "engine/text/Label.h"
+#include "engine/text/Utf8.h"
 #include "engine/widgets/Menu.h"
 #include "tests/driver/Probe.h"
 #include "tests/driver/game/Screen.h"
@@ -83,6 +86,22 @@ const Probe kFind("find", [](const Json& arguments) {
             (isExact ? exact : partial).push_back(describe(*target));
     }
     return exact.empty() ? partial : exact;
+});
+
+/// The labels in view that show a character as the box of an absent one, with those characters' code points.
+const Probe kUndrawn("undrawn", [](const Json&) {
+    Json found = Json::array();
+    for (const Sight& sight : inView(Json::object())) {
+        const auto* label = dynamic_cast<const Label*>(sight.node);
+        if (!label) continue;
+        Font& font = Font::get(label->getFontFile());
+        Json codes = Json::array();
+        for (std::string_view text = label->getString(); !text.empty();) {
+            if (const char32_t code = utf8::take(text); !font.canDraw(code)) codes.push_back(code);
+        }
+        if (!codes.empty()) found.push_back({{"text", label->getString()}, {"codes", codes}});
+    }
+    return found;
 });
 
 const Probe kScene("scene", [](const Json&) -> Json {

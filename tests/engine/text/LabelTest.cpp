@@ -1,3 +1,6 @@
+#include <set>
+#include <tuple>
+
 #include "engine/services/Files.h"
 #include "engine/text/Font.h"
 #include "engine/text/Label.h"
@@ -142,6 +145,32 @@ TEST_F(LabelTest, KeepsItsGlyphsWhenTheAtlasStartsAfresh) {
     }
     Image after = render();
     EXPECT_TRUE(std::equal(before.pixels().begin(), before.pixels().end(), after.pixels().begin()));
+}
+
+TEST_F(LabelTest, DrawsWhatItsFontLacksFromTheEmojiFontInItsOwnColours) {
+    // Glyphs are kept by font and size, and the fallback is set before any text is drawn: the two sizes keep the
+    // box apart from the picture.
+    const auto inkColours = [&](std::string_view text, float size) {
+        Label* label = show(Label::create(text, kFont, size), {20, 20});
+        label->setColor(color::kBlue);
+        std::set<std::tuple<int, int, int>> colours;
+        Image image = render();
+        for (const Color c : image.pixels()) {
+            if (c.a > 250 && (c.r || c.g || c.b)) colours.insert({c.r / 64, c.g / 64, c.b / 64});
+        }
+        return std::pair{label->getWidth(), colours};
+    };
+    const auto [boxWidth, box] = inkColours("A🦊", 40);
+    EXPECT_FALSE(Font::get(kFont).canDraw(U'🦊'));
+
+    Font::setFallback("emoji.ttf");
+    EXPECT_TRUE(Font::get(kFont).canDraw(U'🦊') && Font::get(kFont).canDraw(0xFE0F));
+    const auto [width, fox] = inkColours("A🦊\uFE0F", 41);
+    Font::setFallback("");
+    EXPECT_GT(width, boxWidth) << "an emoji is as wide as a square, the selector takes no room";
+    EXPECT_LT(width, boxWidth + 41);
+    EXPECT_GT(fox.size(), box.size() + 5) << "the fox in its colours beside the blue letter";
+    EXPECT_TRUE(fox.contains({3, 1, 0}) || fox.contains({3, 2, 0})) << "orange fur";
 }
 
 TEST_F(LabelTest, AnAbsentOrDamagedFontFallsBackWithOneLogLine) {
