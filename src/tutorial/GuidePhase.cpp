@@ -110,7 +110,8 @@ Node* GuidePhase::getTip(Size size, const std::string& text) {
         tip,
         ui::nineSlice("scale9_tip_bg.png", {0, 0, 34, 34}, {8, 10, 18, 16}, Size{size.width + 20, size.height + 16}),
         {0, 0}, {0, 0});
-    Label* label = ui::paragraph(text, kTipFontSize, std::trunc(size.width), color::kWhite);
+    // The text keeps to the box, from its top left corner, whatever its length.
+    Label* label = Label::create(text, kGameFont, kTipFontSize, {std::trunc(size.width), std::trunc(size.height)});
     ui::add(tip, label, {10, 8}, {0, 0}, 1);
     return tip;
 }

@@ -1,4 +1,5 @@
 #include "core/Format.h"
+#include "core/NetManager.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/text/Label.h"
 #include "model/units/SoldierModel.h"
@@ -161,6 +162,45 @@ TEST_F(SoldierGrowthTest, ASacrificeUpToTheCapLeavesItsWarningStanding) {
     EXPECT_EQ(text("totalExpText"), "0");
     EXPECT_TRUE(shows("goldWarning"));
     EXPECT_THAT(idsIn(find<PageView>(detail_, "candidates")), IsEmpty());
+}
+
+// Star 1 takes a second soldier of star 1 of the same kind; the bag holds no materials.
+TEST_F(SoldierGrowthTest, AStarUpAnsweredAfterAnotherSoldierCameOnGoesToTheSoldierThatWasSent) {
+    setTable("enhance_soldier", "star;physical1\n1;1,1,1,1");
+    Array* soldiers = Array::create();
+    for (const char* record : {"10,0,1,0,5,1,0", "11,0,1,0,1,1,0", "12,0,2,0,4,1,0"})
+        soldiers->add(SoldierModel::createWithString(record));
+    player()->setSoldiers(soldiers);
+    detail_ = stage(SoldierDetail::create(static_cast<SoldierModel*>(soldier(10))));
+    step(1);
+    ASSERT_TRUE(detail_->show(kDetailEnhance));
+    step(1);
+    EXPECT_EQ(answer("loaditem;0;0"), "loaditem;2");
+    step(1);
+    ASSERT_NE(find(detail_, "enhanceButton"), nullptr);
+    tap(find(detail_, "enhanceButton"));
+    step(0.1);
+
+    // Without the overlay that waits for the answer, the strip can be used meanwhile.
+    NetManager::sharedNetManager()->hideLoading();
+    PageView* strip = find<PageView>(detail_, "unitStrip");
+    ASSERT_NE(strip, nullptr);
+    for (PageViewItem* cell : strip->getItems()->items<PageViewItem>()) {
+        if (dynamic_cast<UnitCell*>(cell)->getUnit()->getId() == 12) tap(cell);
+    }
+    step(1);
+    ASSERT_EQ(detail_->getUnit()->getId(), 12);
+
+    const std::string sent = answer("soldierenhance;0;2;700");
+    EXPECT_EQ(sent.substr(0, 18), "soldierenhance;10;");
+    EXPECT_EQ(sent.substr(sent.size() - 5), ";1;11");
+    EXPECT_EQ(soldier(10)->getStar(), 2);
+    EXPECT_EQ(soldier(12)->getStar(), 1);
+    EXPECT_EQ(soldier(11), nullptr);
+    EXPECT_EQ(player()->getSoldierNum(), 2);
+    EXPECT_EQ(player()->getGold(), 700);
+    step(2);
+    EXPECT_EQ(detail_->getUnit()->getId(), 12);
 }
 
 /// The card's page is 508 points high in a window of 375, so its lowest place is -133.

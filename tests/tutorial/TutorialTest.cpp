@@ -161,6 +161,18 @@ TEST_F(TutorialTest, RowsWaitForTheirTapOrMoveOnByThemselves) {
     EXPECT_EQ(probe->taps, 1);
 }
 
+// The naming guide has no rows here: once the name is taken, it points at the campaign button at once.
+TEST_F(TutorialTest, AStepWithoutRowsGoesStraightOnToWhatItsLastTapDoes) {
+    const RefPtr<GuidePhase> naming = createPhase(3);
+    ASSERT_TRUE(naming);
+    naming->playStep(kStep3);
+    EXPECT_EQ(naming->step, kStep3);
+    Sprite* hand = GuidePhase::getGuideClick();
+    EXPECT_EQ(hand->getParent(), naming->dialogueLayer.get());
+    EXPECT_EQ(hand->getPosition(), Point(30, 20));
+    hand->removeFromParent(false);
+}
+
 TEST(FillNickname, FillsEveryMarkerWithoutReadingWhatItPutsIn) {
     EXPECT_EQ(fillNickname("Hi %s, bye %s", "Ada"), "Hi Ada, bye Ada");
     EXPECT_EQ(fillNickname("Hi %s!", "%s%s"), "Hi %s%s!");

@@ -40,6 +40,10 @@ constexpr float kNextAvatarX = 105;
 constexpr int kMaterialPlaces = 5;
 constexpr int kMaterialStep = 60;
 constexpr std::array kNextStarParts{"levelLayer2", "property2"};
+constexpr int kRowZ = 1000;
+constexpr int kRowTag = 1;
+constexpr int kCellZ = 100;
+constexpr int kCellTag = 1;
 
 constexpr char kEffectSheet[] = "anim_enhance.plist";
 constexpr float kEffectScale = 2;
@@ -66,6 +70,14 @@ ParticleEmitter* createOrb() {
     return orb;
 }
 
+/// Whole again after a hand-over that was cut short.
+void restoreOpacity(Node* node) {
+    if (!node) return;
+    node->stopAllActions();
+    node->setOpacity(255);
+    for (Node* child : node->getChildren()) restoreOpacity(child);
+}
+
 }  // namespace
 
 EnhancePage::EnhancePage(UnitDetail& screen) : DetailPage(screen) {
@@ -75,7 +87,7 @@ EnhancePage::EnhancePage(UnitDetail& screen) : DetailPage(screen) {
 
     lowerPanel_ = createTray();
     lowerPanelZ_ = variantOf(kind()).trayZ;
-    materialRow_ = ui::add(lowerPanel_, ui::named(Node::create(), "materials"), {10, 42}, 1);
+    materialRow_ = ui::add(lowerPanel_, ui::named(Node::create(), "materials"), {10, 42}, kRowZ, kRowTag);
 
     capNotice_ = ui::add(buttons_, Node::create());
     ui::add(capNotice_, ui::panel(ui::Panel::kAlpha, {320, 70}), {160, 45}, anchor::kBottom);
@@ -84,7 +96,13 @@ EnhancePage::EnhancePage(UnitDetail& screen) : DetailPage(screen) {
     enhanceButton_ = ui::named(addButton("ui_enhance", {160, 17}, {this, &EnhancePage::enhance}), "enhanceButton");
 }
 
+// A star-up whose answer will not be heard may still have been carried out.
+EnhancePage::~EnhancePage() {
+    if (sent_) sent_->kind.reloadLater();
+}
+
 void EnhancePage::build() {
+    showing_ = true;
     showComparison();
     cost_.reset();
     materialRow_->removeAllChildren();
@@ -98,6 +116,7 @@ void EnhancePage::build() {
 
 void EnhancePage::leave() {
     DetailPage::leave();
+    showing_ = false;
     view_->stopActionByTag(kAnimationTag);
 }
 
@@ -112,7 +131,7 @@ void EnhancePage::showComparison() {
     unit_facts::showLevel(view_, next, "2");
     for (const char* part : kNextStarParts) {
         view_->setPartVisible(part, next != nullptr);
-        Utils::spriteFadeIn(view_->getNode(part), 0.2f);
+        restoreOpacity(view_->getNode(part));
     }
 
     view_->removeChild(currentAvatar_);
@@ -139,9 +158,9 @@ void EnhancePage::createEnhanceRescList() {
     int x = 0;
     for (const EnhanceCost::Entry& entry : cost_->entries) {
         if (entry.isUnit) {
-            ui::add(materialRow_, createUnitCell(entry), {x, 37.5f}, anchor::kLeft);
+            ui::add(materialRow_, createUnitCell(entry), {x, 37.5f}, anchor::kLeft, kCellZ, kCellTag);
         } else {
-            ui::add(materialRow_, createMaterialCell(entry), {x, 10}, anchor::kBottomLeft);
+            ui::add(materialRow_, createMaterialCell(entry), {x, 10}, anchor::kBottomLeft, kCellZ, kCellTag);
         }
         x += kMaterialStep;
     }
@@ -149,12 +168,14 @@ void EnhancePage::createEnhanceRescList() {
 }
 
 Node* EnhancePage::createUnitCell(const EnhanceCost::Entry& entry) const {
-    const UnitModel* shown = entry.unit ? entry.unit.get() : kind().create(unit()->getMid(), entry.star, 1);
-    Sprite* avatar = shown->getAvatar(false);
-    if (!entry.unit) {
-        ui::add(avatar, ui::sprite("ui_lack_resource.png"), {0, 0}, anchor::kBottomLeft);
-        ui::add(avatar, ui::outlined(ui::label(Configs::getText("ui_resource_insufficient"), 10)), {30, 30});
+    UnitModel* shown = entry.unit;
+    if (!shown) {
+        shown = kind().create(unit()->getMid(), entry.star, 1);
+        shown->setRace(unit()->getRace());
     }
+    Sprite* avatar = shown->getAvatar(false);
+    if (!entry.unit)
+        ui::add(avatar, ui::outlined(ui::label(Configs::getText("ui_resource_insufficient"), 10)), {30, 30});
     return SpriteWithTip::create(avatar, Configs::getText("tip_name_with_star", entry.star, unit()->getName()),
                                  {100, 20});
 }
@@ -181,38 +202,49 @@ void EnhancePage::enhance() {
     onReply(command, this, &EnhancePage::onEnhance);
     sendCommand(command, unit()->getId(), powerAtStar(unit(), unit()->getStar() + 1), spent.empty() ? 0 : 1,
                 spent.empty() ? 0 : spent.front()->getId());
+    sent_ = Sent{kind(), unit(), *cost_};
 }
 
 void EnhancePage::onEnhance(const Reply& reply) {
     stopReplies(variantOf(kind()).command, this);
     const int code = reply.code(kFieldCount);
+    const std::optional<Sent> sent = std::exchange(sent_, std::nullopt);
     if (code != Reply::kSuccess) kind().reloadLater();
     if (code == Reply::kNetworkFailure) {
         NetManager::handleErrorMessage(code);
         return;
     }
-    if (code != Reply::kSuccess || !cost_) return showTip("tip_enhance_fail");
+    if (code != Reply::kSuccess || !sent) return showTip("tip_enhance_fail");
 
-    recordAnalytics();
+    UnitModel* enhanced = sent->unit;
+    recordAnalytics(enhanced);
     Player::getInstance()->setGold(reply.integer(kGoldField));
-    unit()->setStar(reply.integer(kStarField));
-    unit()->applyConfig();
-    std::exchange(cost_, std::nullopt)->consume(kind());
+    enhanced->setStar(reply.integer(kStarField));
+    enhanced->applyConfig();
+    sent->cost.consume(sent->kind);
+    // After the roster has changed, so that the home screen's power counts the new star.
     dispatch(events::kUpdatePlayer);
 
     screen_.createStrip();
-    playEnhanceAnim();
+    if (showing_ && enhanced == unit()) {
+        cost_.reset();
+        playEnhanceAnim();
+    } else if (showing_) {
+        build();  // Another unit is on show, and its materials may have gone.
+    } else if (enhanced == unit()) {
+        screen_.showPortrait();
+    }
     AudioUtils::playEffect("main_enchance.mp3");
     if (!kind().isHero()) SoldierDetail::reportToTutorial(kStep7);
 }
 
-void EnhancePage::recordAnalytics() const {
+void EnhancePage::recordAnalytics(const UnitModel* enhanced) const {
     const Player* player = Player::getInstance();
     const Variant& variant = variantOf(kind());
     engine::analytics::event(variant.analyticsEvent, {{"userLevel", std::to_string(player->getLevel())},
                                                       {"enhanceTimes", "1"},
-                                                      {variant.analyticsMid, std::to_string(unit()->getMid())},
-                                                      {"starBeforeEnhance", std::to_string(unit()->getStar())},
+                                                      {variant.analyticsMid, std::to_string(enhanced->getMid())},
+                                                      {"starBeforeEnhance", std::to_string(enhanced->getStar())},
                                                       {"userID", player->getUid()}});
 }
 
@@ -229,7 +261,7 @@ void EnhancePage::playEnhanceAnim() {
     ui::add(effects, ui::scaled(flash, kEffectScale), {0, 0}, anchor::kBottomLeft);
 
     Action* handOver = act::sequence(act::delay(0.8f), act::call(this, &EnhancePage::moveNextAvatarUp),
-                                     act::delay(0.9f), act::call(this, &EnhancePage::build));
+                                     act::delay(0.9f), act::call(this, &EnhancePage::finishEnhanceAnim));
     view_->runAction(handOver->setTag(kAnimationTag));
 }
 
@@ -248,4 +280,9 @@ void EnhancePage::moveNextAvatarUp() {
     for (const char* part : kNextStarParts) Utils::spriteFadeOut(view_->getNode(part), kHandOverSeconds);
     nextAvatar_->runAction(act::sequence(act::scaleTo(0.2f, 1.2f), act::scaleTo(0.2f, 1),
                                          act::moveBy(kHandOverSeconds, {currentAvatarX(unit()) - kNextAvatarX, 0})));
+}
+
+void EnhancePage::finishEnhanceAnim() {
+    build();
+    for (const char* part : kNextStarParts) Utils::spriteFadeIn(view_->getNode(part), 0.2f);
 }

@@ -10,6 +10,7 @@ class VLUIView;
 class EnhancePage : public DetailPage {
 public:
     explicit EnhancePage(UnitDetail& screen);
+    ~EnhancePage() override;
 
     void build() override;
     void leave() override;
@@ -23,11 +24,20 @@ private:
 
     void enhance();
     void onEnhance(const Reply& reply);
-    void recordAnalytics() const;
+    void recordAnalytics(const UnitModel* enhanced) const;
 
     void playEnhanceAnim();
     void playEnhanceRescAnim();
     void moveNextAvatarUp();
+    void finishEnhanceAnim();
+
+    /// A star-up that the server has been asked for: its answer is for that unit and those materials, whatever is on
+    /// show by the time it comes.
+    struct Sent {
+        UnitKind kind;
+        RefPtr<UnitModel> unit;
+        EnhanceCost cost;
+    };
 
     RefPtr<VLUIView> view_;
     RefPtr<Node> currentAvatar_;
@@ -37,4 +47,6 @@ private:
     RefPtr<FixedButton> enhanceButton_;
     /// None at the highest star, and while the bag is loading.
     std::optional<EnhanceCost> cost_;
+    std::optional<Sent> sent_;
+    bool showing_ = false;
 };

@@ -286,10 +286,12 @@ void TeamContent::confirm() {
     sendCommand(commands::kSaveTeam, player->getTeamId(shownIndex_),
                 showsCurrentTeam() ? draft_.power() : player->getPower(), draft_.hero ? draft_.hero->getId() : 0,
                 joinValues(soldierIds, ","));
+    saving_.emplace(shownIndex_, draft_);
 }
 
 void TeamContent::onSaveTeam(const Reply& reply) {
     stopReplies(commands::kSaveTeam, this);
+    const auto saved = std::exchange(saving_, std::nullopt);
     if (reply.timedOut()) {
         NetManager::handleErrorMessage(Reply::kNetworkFailure);
         return;
@@ -299,7 +301,7 @@ void TeamContent::onSaveTeam(const Reply& reply) {
                           : showTip("tip_save_team_fail");
 
     reportInLesson(kStep6);
-    Player::getInstance()->updateTeam(shownIndex_, draft_.hero, draft_.soldierArray());
+    if (saved) Player::getInstance()->updateTeam(saved->first, saved->second.hero, saved->second.soldierArray());
     showTip("tip_save_team_success");
     if (std::exchange(switchAfterSave_, false)) switchTeam();
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <utility>
+
 #include "roster/team/TeamRules.h"
 #include "ui/screens/ContentView.h"
 
@@ -51,6 +54,8 @@ private:
     TeamDraft draft_;
     int switchDirection_ = teams::kNext;
     bool switchAfterSave_ = false;
+    /// The slot and the team that were sent to be saved: the answer stores those, even once the editor has gone.
+    std::optional<std::pair<int, TeamDraft>> saving_;
     Point touchStart_;
 
     RefPtr<TeamLineup> lineup_;

@@ -33,12 +33,14 @@ void fadeInWhole(Node* node, float seconds) {
     for (Node* child : node->getChildren()) fadeInWhole(child, seconds);
 }
 
-Action* slideBy(Point offset) {
-    return act::easeExponentialInOut(act::moveBy(kSlideSeconds, offset));
+// Only the hero that leaves eases; the soldiers and the hero that comes move evenly.
+Action* slideBy(Point offset, bool eased = false) {
+    Action* move = act::moveBy(kSlideSeconds, offset);
+    return eased ? act::easeExponentialInOut(move) : move;
 }
 
-void slideAway(Node* portrait, Point offset) {
-    portrait->runAction(act::sequence(slideBy(offset), act::removeSelf()));
+void slideAway(Node* portrait, Point offset, bool eased = false) {
+    portrait->runAction(act::sequence(slideBy(offset, eased), act::removeSelf()));
 }
 
 void slideIntoPlace(Node* portrait, Point offset) {
@@ -157,7 +159,7 @@ int TeamLineup::soldierAt(Point worldPoint) const {
 void TeamLineup::slideTo(const TeamDraft& team, int direction) {
     const Point offset{static_cast<float>(-direction) * kScreenWidth, 0};
     nextHero_ = nullptr;
-    if (const RefPtr<Sprite> old = std::exchange(heroPortrait_, nullptr)) slideAway(old, offset);
+    if (const RefPtr<Sprite> old = std::exchange(heroPortrait_, nullptr)) slideAway(old, offset, true);
     if (team.hero) {
         showBackground(team.hero->getRace());
         addHeroPortrait(team.hero);

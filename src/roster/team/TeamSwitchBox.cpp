@@ -71,10 +71,14 @@ void TeamSwitchBox::refresh() {
     dropOutgoingView();
     if (shownView_) shownView_->removeFromParent();
     teamIndex_ = startingTeam();
+    const Player* player = Player::getInstance();
 
-    const bool hasOthers = teams::nextWithHero(teamIndex_, teams::kNext) != teamIndex_;
-    leftArrow_->setVisible(hasOthers);
-    rightArrow_->setVisible(hasOthers);
+    teamsWithHero_ = 1;
+    for (const int direction : {teams::kNext, teams::kPrevious}) {
+        if (player->getHeroOfTeam(teams::neighbour(teamIndex_, direction))) ++teamsWithHero_;
+    }
+    leftArrow_->setVisible(teamsWithHero_ != 1);
+    rightArrow_->setVisible(teamsWithHero_ != 1);
     updateTeam(kViewPosition.x);
 }
 
@@ -120,6 +124,7 @@ void TeamSwitchBox::onTouchEnded(Touch* touch) {
 }
 
 void TeamSwitchBox::switchTeam(int direction) {
+    if (teamsWithHero_ == 1) return;
     const int index = teams::nextWithHero(teamIndex_, direction);
     if (index == teamIndex_) return;
     teamIndex_ = index;

@@ -19,8 +19,9 @@ public:
     /// Chooses the team by the mode again, and shows it.
     void refresh();
     int getTeamIndex() const { return teamIndex_; }
-    /// Called when another team has slid into place, with the box or with the handler's data.
-    void setOnSwitchHandler(Handler handler) { onSwitch_ = std::move(handler); }
+    /// Called when another team has slid into place, with the box or with the handler's data. The same member of the
+    /// same target changes nothing, and a handler without data keeps the data given before.
+    void setOnSwitchHandler(Handler handler) { onSwitch_.rebind(std::move(handler)); }
 
     Size getViewSize() const { return viewSize_; }
     void setViewSize(Size size);
@@ -38,6 +39,8 @@ private:
 
     int mode_ = kCurrentTeam;
     int teamIndex_ = 0;
+    /// The teams with a hero, as counted when the box last chose its team.
+    int teamsWithHero_ = 1;
     Size viewSize_;
     Point touchStart_;
     RefPtr<ClippedLayer> window_;

@@ -58,7 +58,7 @@ protected:
             case kStep4:
                 enter(kStep4);
                 moveHome();
-                rowsOf(kStep4);
+                rowsOrTap(kStep4);
                 break;
             case kStep5:
                 enter(kStep5);

@@ -70,25 +70,27 @@ protected:
                 enter(kStep4);
                 tapNow();
                 break;
+            // A step without rows of its own goes straight on to what its last row's tap does, so each step's rows
+            // come after the rest of its set-up.
             case kStep5:
             case kStep6:
                 enter(reported);
                 clearMask();
-                rowsOf(reported);
+                rowsOrTap(reported);
                 break;
             case kStep7:
                 enter(kStep7);
                 clearMask();
-                rowsOf(kStep7);
                 battle->pause(true);
                 window(80, 380, 160, 73);
+                rowsOrTap(kStep7);
                 break;
             case kStep8:
                 enter(kStep8);
                 clearMask();
                 window(0, 0, 100, 100);
                 battle->pause(true);
-                rowsOf(kStep8);
+                rowsOrTap(kStep8);
                 break;
             case kStep9:
                 // Blows still in flight when the hero was hit can bring the boss down to half before the rows of
@@ -96,19 +98,19 @@ protected:
                 battle->pause(false);
                 enter(kStep9);
                 clearMask();
-                rowsOf(kStep9);
                 if (Foe* boss = this->boss()) boss->pause();
+                rowsOrTap(kStep9);
                 break;
             case kStep10:
                 // The reinforcements may land before the rows of step 9 are over, which would leave the boss
                 // waiting for good.
                 if (Foe* boss = this->boss()) boss->resume();
                 begin(kStep10);
-                rowsOf(kStep10);
+                rowsOrTap(kStep10);
                 break;
             case kStep11:
                 enter(kStep11);
-                rowsOf(kStep11);
+                rowsOrTap(kStep11);
                 break;
             default: break;
         }

@@ -102,12 +102,12 @@ protected:
             case kStep3:
                 enter(kStep3);
                 checkpoint(kNamingPhase);
-                rowsOf(kStep3);
+                rowsOrTap(kStep3);
                 break;
             case kStep4:
                 enter(kStep4);
-                rowsOf(kStep4);
                 windowEverywhere();
+                rowsOrTap(kStep4);
                 break;
             default: break;
         }
