@@ -75,6 +75,21 @@ TEST_F(NetManagerTest, OneLoadAllIsAnsweredByFiveResponses) {
     EXPECT_THAT(ear_->heard, ElementsAre("0;u", "0;h", "0;s", "0;g", "0;c"));
 }
 
+TEST_F(NetManagerTest, RepliesAreHandedOnInTheOrderTheyArrived) {
+    listenTo({"buyitem"});
+    sendCommand("buyitem", 1);
+    nextRequest(game_);
+    sendCommand("buyitem", 2);
+    nextRequest(game_);
+    // The later request is answered first, and its reply has come in before the earlier one is answered at all.
+    game_.write({"buyitem;0;second\0", 17});
+    ASSERT_TRUE(game_.clientHangsUp());
+    game_.hangUp();
+    game_.answer("buyitem;0;first");
+    deliverReplies();
+    EXPECT_THAT(ear_->heard, ElementsAre("0;second", "0;first"));
+}
+
 TEST_F(NetManagerTest, WhatACutLoadLeftOutFailsAtOnce) {
     listenTo({"loadall", "loaduser", "loadhero", "loadsoldier", "loadgears", "loadconsumables"});
     sendCommand("loadall");

@@ -8,9 +8,15 @@
 
 namespace {
 
-std::string sendToServer(const ServerAddress& server, const std::string& line, const std::atomic<bool>& cancelled) {
+/// Counts the exchanges as they end, on whichever thread, so that replies are handed on in the order they came.
+std::atomic<uint64_t> lastEnded = 0;
+
+Transport::Ending sendToServer(const ServerAddress& server, const std::string& line,
+                               const std::atomic<bool>& cancelled) {
     Connection connection(cancelled);
-    return connection.open(server) && connection.send(line) ? connection.receive() : std::string();
+    std::string reply = connection.open(server) && connection.send(line) ? connection.receive() : std::string();
+    // Counted before the connection closes, so a peer that sees the hang-up knows that the reply has been counted.
+    return {++lastEnded, std::move(reply)};
 }
 
 }  // namespace
@@ -48,12 +54,17 @@ void Transport::cancelAll() {
 }
 
 std::vector<Transport::Arrival> Transport::takeReplies() {
-    std::vector<Arrival> replies;
+    std::vector<std::pair<uint64_t, Arrival>> ended;
     exchanges_.remove_if([&](Exchange& exchange) {
         if (exchange.reply.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
-        if (!exchange.cancelled) replies.push_back({exchange.number, exchange.reply.get()});
+        Ending ending = exchange.reply.get();
+        if (!exchange.cancelled) ended.push_back({ending.order, {exchange.number, std::move(ending.reply)}});
         return true;
     });
+    std::ranges::sort(ended, {}, &std::pair<uint64_t, Arrival>::first);
+
+    std::vector<Arrival> replies;
+    for (auto& [order, arrival] : ended) replies.push_back(std::move(arrival));
     return replies;
 }
 

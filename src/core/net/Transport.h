@@ -10,8 +10,9 @@
 
 #include "core/net/ServerAddress.h"
 
-/// Gives every request a worker thread and a connection of its own. A worker shares nothing but its cancel flag and its
-/// result, so the rest of the game needs no locks. All calls belong to the main thread.
+/// Gives every request a worker thread and a connection of its own. A worker shares nothing but its cancel flag, its
+/// result and an atomic count of the exchanges that have ended, so the rest of the game needs no locks. All calls
+/// belong to the main thread.
 class Transport {
 public:
     /// Destroyed at exit, which ends the workers that are still out.
@@ -27,7 +28,7 @@ public:
         uint64_t exchange = 0;
         std::string reply;
     };
-    /// The replies that have arrived since the last call, in the order of their requests.
+    /// The replies that have arrived since the last call, in the order in which they arrived.
     std::vector<Arrival> takeReplies();
 
     /// Waits up to `limit` for every exchange to end; false when one is still going.
@@ -35,11 +36,17 @@ public:
     /// No exchange is going, and no reply is left to take.
     bool isEmpty() const;
 
+    /// What a worker ends with: its place among the exchanges that have ended, and the reply.
+    struct Ending {
+        uint64_t order = 0;
+        std::string reply;
+    };
+
 private:
     struct Exchange {
         uint64_t number = 0;
         std::atomic<bool> cancelled = false;
-        std::future<std::string> reply;  // Last, because its destructor waits for the worker, which reads the flag.
+        std::future<Ending> reply;  // Last, because its destructor waits for the worker, which reads the flag.
     };
 
     std::list<Exchange> exchanges_;
