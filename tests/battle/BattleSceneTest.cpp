@@ -1,5 +1,6 @@
 // What reaches the hero in a campaign battle, and what stops it.
 
+#include "battle/ClickBall.h"
 #include "battle/common/StrikeRules.h"
 #include "tests/battle/BattleFixture.h"
 
@@ -10,6 +11,19 @@ constexpr int kPlainDamage = 0;
 class BattleSceneTest : public BattleFixture {
 protected:
     BattleSceneTest() : BattleFixture("Wave 1\n0;0;0;0;0;0;0\n0;0;1;0;0;0;0\n0;0;0;0;0;0;0\n8016\n") { begin(1); }
+
+    /// A ball of 20 × 20 thrown from 250 units below the point where it waits, over the formation, for a second.
+    ClickBall* throwBall(int damage, int damageType) {
+        Sprite* image = Sprite::create();
+        image->setContentSize({20, 20});
+        ClickBall* ball = ClickBall::create(image, damage, damageType, 1, kBallStop);
+        battle_->addEffectNode(ball);
+        ball->setPosition(kBallStop - Point{0, 250});
+        ball->rise();
+        return ball;
+    }
+
+    static constexpr Point kBallStop{160, 400};
 };
 
 // A ball's damage without the ball, as a script deals it, must reach the record from which the loss is decided.
@@ -43,6 +57,37 @@ TEST_F(BattleSceneTest, AShieldTakesItsChargesOfStrikesButNoneOfABoss) {
     EXPECT_TRUE(battle_->useShield(false));
     EXPECT_TRUE(battle_->useShield(false));
     EXPECT_FALSE(battle_->useShield(false));
+}
+
+// A tap on the ball, edges included, stops it; once a ball has ended, its time running out only makes a sound. Here
+// the tap comes 0.1 s before the time is up.
+TEST_F(BattleSceneTest, ATappedBallNeverStrikes) {
+    const int hp = hero_->getCurHp();
+    const RefPtr<ClickBall> ball = throwBall(hp, kPlainDamage);
+    step(0.45);
+    EXPECT_NE(ball->getPosition(), kBallStop) << "it flies 500 units a second";
+    step(0.1);
+    EXPECT_EQ(ball->getPosition(), kBallStop);
+
+    step(0.85);
+    tap(kBallStop + Point{11, 0});
+    EXPECT_TRUE(ball->getParent()) << "a tap beside the ball goes by it";
+    tap(kBallStop + Point{10, 10});
+    step(0.35);
+    EXPECT_FALSE(ball->getParent());
+    battle_->updateHP(0);
+    EXPECT_EQ(hero_->getCurHp(), hp) << "the time was up while the tapped ball shrank";
+}
+
+TEST_F(BattleSceneTest, ABallThatIsNotTappedStrikesTheHero) {
+    const int hp = hero_->getCurHp();
+    const RefPtr<ClickBall> ball = throwBall(20, kDamageShareOfCurrent);
+    step(1.55);
+    EXPECT_EQ(ball->getChildByTag(22), nullptr) << "the crosshair goes as it strikes";
+    tap(ball);
+    step(1);
+    EXPECT_EQ(hero_->getCurHp(), hp - hp * 20 / 100) << "a share of the hit points, with no defence";
+    EXPECT_FALSE(ball->getParent()) << "the ball lands on the hero";
 }
 
 }  // namespace

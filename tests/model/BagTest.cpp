@@ -21,7 +21,7 @@ namespace {
 class GearTest : public ModelTest {
 protected:
     GearTest() {
-        receive("loadgears;0;9;71,1,0,1;72,2,0,1;73,7,0,2;74,6");
+        receive("loadgears;0;4;71,1,0,1;72,2,0,1;73,7,0,2;74,6");
         player()->setHeros(Array::create({Hero::createWithString("1,0,1,0,1,2,1,1,1,0"),  //
                                           Hero::createWithString("2,0,1,0,1,2,1,1,1,0")}));
         player()->setActiveHeroId(1);
@@ -69,9 +69,23 @@ TEST_F(GearTest, ARefusedOrCutReplyChangesNothingAndTheListIsAskedForAgain) {
         EXPECT_EQ(takeToast(), toast);
         // The server may have moved the piece all the same.
         EXPECT_EQ(cache()->getGears(), nullptr);
-        EXPECT_EQ(answer("loadgears;0;9;71,1,0,1;72,2,0,1;73,7,0,2;74,6"), "loadgears");
+        EXPECT_EQ(answer("loadgears;0;4;71,1,0,1;72,2,0,1;73,7,0,2;74,6"), "loadgears");
         EXPECT_THAT(wearers(), ElementsAre(1, 1, 2));
     }
+}
+
+TEST_F(GearTest, ACutListIsWornAsFarAsItCameAndAskedForAgain) {
+    listenTo({events::kGearsLoaded});
+    receive("loadgears;0;3;71,1,0,1;73,7,0,2");
+    EXPECT_THAT(takeEvents(), ElementsAre("event_gears_loaded"));
+    EXPECT_EQ(damageOf(2), 150);
+    EXPECT_EQ(cache()->getGearsByHeroId(1)->count(), 1);
+
+    EXPECT_EQ(cache()->getGears(), nullptr);
+    EXPECT_EQ(answer("loadgears;0;3;71,1,0,1;72,2,0,1;73,7,0,2"), "loadgears");
+    EXPECT_EQ(cache()->getGearsByHeroId(1)->count(), 2);
+    EXPECT_EQ(cache()->getGears()->count(), 3);
+    EXPECT_TRUE(sentNothing());
 }
 
 TEST_F(GearTest, SoldGearLeavesItsHeroAndARewardMakesTheListLoadAgain) {

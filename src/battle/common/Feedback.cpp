@@ -17,6 +17,8 @@ namespace {
 
 constexpr Point kHeroNumberPlace{45, 36.5};
 constexpr Point kHeroPlace{56, 70};
+/// Projectiles are turned with pi taken as 3.14, in both battles.
+constexpr float kHalfTurnInRadians = 3.14f;
 
 Node* number(int amount, NUMBER_TYPE type, bool withSign, Point place, Action* motion) {
     Node* label = ui::at(TextureUtils::getNumberLabel(amount, type, withSign), place);
@@ -88,7 +90,14 @@ Sprite* looping(Animation* animation) {
 Flight Flight::toHero(Point from, float projectileHeight, float speed) {
     const Point target = kHeroPlace + Point{0, projectileHeight / 2};
     const Point way = target - from;
-    const float angle = way.y == 0 ? 0 : std::atan(way.x / way.y) * 180 / std::numbers::pi_v<float>;
+    // A level flight stands the picture on its side; a flight of no length leaves it as it is.
+    float radians = 0;
+    if (way.y != 0) {
+        radians = std::atan(way.x / way.y);
+    } else if (way.x != 0) {
+        radians = std::copysign(std::numbers::pi_v<float> / 2, way.x);
+    }
+    const float angle = radians * 180 / kHalfTurnInRadians;
     return {target, std::max(-way.y / speed, 0.0f), angle};
 }
 

@@ -162,12 +162,13 @@ void HeroBattleScene::addBufftoList(int type, Sprite* icon, Ref* skill, int seco
     buffs_->addBuff(type, icon, dynamic_cast<HeroSkill*>(skill), seconds);
 }
 
+// Each factor replaces the one before; they do not add up.
 void HeroBattleScene::reduceHeroDef(float percent) {
-    addHeroDef(-percent);
+    heroPanel_->setDefenceFactor(static_cast<float>((100.0 - percent) / 100.0));
 }
 
 void HeroBattleScene::addHeroDef(float percent) {
-    heroPanel_->setDefenceFactor((100 + percent) / 100);
+    heroPanel_->setDefenceFactor(static_cast<float>((100.0 + percent) / 100.0));
 }
 
 void HeroBattleScene::resumeHeroDef() {

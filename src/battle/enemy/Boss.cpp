@@ -96,6 +96,11 @@ void Boss::attack() {
     Demon::attack();
 }
 
+void Boss::stop() {
+    Demon::stop();
+    removeFlash();
+}
+
 void Boss::playIdle() {
     sprite_->stopAction(skillAction_);
     Demon::playIdle();

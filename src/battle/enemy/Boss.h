@@ -22,6 +22,8 @@ public:
 
     void cast() override;
     void attack() override;
+    /// Also takes the flash away.
+    void stop() override;
     void skill() override;
     void stopSkill() override;
     /// A new skill, ready to be played.

@@ -20,6 +20,7 @@ constexpr float kNever = 9999999;
 /// A cast that finds the demon paused looks again after this long.
 constexpr float kPausedRetrySeconds = 0.2f;
 constexpr float kFlashScale = 2;
+constexpr float kFlashFadeSeconds = 0.01f;
 constexpr int kFriendsGuide = 1;
 
 }  // namespace
@@ -169,11 +170,11 @@ void Demon::handOverStrike() {
     BattleScene::getInstance()->handleDemonAttack(this);
 }
 
+// The flash of the attack plays to its end, even past the attack's own.
 void Demon::stop() {
     busy_ = false;
     if (!sprite_) return;
     playIdle();
-    removeFlash();
     scheduleCast(castInterval_);
 }
 
@@ -241,7 +242,9 @@ void Demon::runSEffect() {
 
 void Demon::showFlash(const char* suffix) {
     if (!foe_effects::exists(effectName(suffix))) return;
-    Sprite* flash = foe_effects::playedOnce(effectName(suffix));
+    Sprite* flash = Sprite::create();
+    flash->runAction(
+        act::sequence(foe_effects::animate(effectName(suffix)), act::fadeOut(kFlashFadeSeconds), act::removeSelf()));
     flash->setScale(kFlashScale);
     showOnFigure(flash, kFlashTag);
 }

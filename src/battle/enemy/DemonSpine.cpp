@@ -55,6 +55,11 @@ void DemonSpine::makeAttack() {
     playAttack();
 }
 
+void DemonSpine::stop() {
+    Demon::stop();
+    removeFlash();
+}
+
 void DemonSpine::kill(int /*cause*/) {
     shrugOffKill();
 }

@@ -10,6 +10,8 @@ public:
     static DemonSpine* create(int configId);
 
     Sprite* createSprite() override;
+    /// Also takes the flash away.
+    void stop() override;
     /// It cannot be killed outright.
     void kill(int cause = 0) override;
     /// Its heavy slash shows higher up than on a frame demon.

@@ -92,5 +92,8 @@ void HeroPanel::shakeAvatar() {
 }
 
 void HeroPanel::setPoisoned(bool poisoned) {
-    poisoned ? TextureUtils::red2Green(ring_) : TextureUtils::disableGrayscale(ring_);
+    // The ring draws as a skeleton does, with its own transform.
+    constexpr bool kSkeletalVariant = true;
+    poisoned ? TextureUtils::red2Green(ring_, kSkeletalVariant)
+             : TextureUtils::disableGrayscale(ring_, kSkeletalVariant);
 }

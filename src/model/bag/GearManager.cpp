@@ -83,7 +83,8 @@ void GearManager::reset() {
 void GearManager::onGearsLoaded(const Reply& reply) {
     constexpr int kCount = 1;
     if (!acceptReply(reply, kCount + 1)) return;
-    dirty_ = false;
+    // A list that was cut short is worn as far as it came, and asked for again where it is next shown.
+    setDirty(!reply.holdsWholeList(kCount));
     wornByHero_.clear();
     gears_ = readRecords(reply, kCount, kGearFields, readGear);
     for (Gear* gear : gears_->items<Gear>()) moveGear(gear, gear->getHeroId());

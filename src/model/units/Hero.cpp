@@ -144,7 +144,7 @@ int Hero::getPowerWithGears(Dictionary* gears) const {
 float Hero::defenceFactor() const {
     const ConfigRow* row = configs()->getAttackAdjustment(level_);
     const float factor = row ? row->number("hero_def_factor") : 0;
-    return factor > 0 ? factor : 1;
+    return factor != 0 ? factor : 1;
 }
 
 void Hero::setCurHp(int hp) {
