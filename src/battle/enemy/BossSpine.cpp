@@ -113,6 +113,7 @@ void BossSpine::runCastAnim() {
 void BossSpine::playDeath() {
     sprite_->setPosition(sprite_->getPosition() + kDeathShift);
     figure()->clearTrack(kThrowTrack);
+    figure()->play(Move::kBreath);
     figure()->play(Move::kDie);
 }
 
