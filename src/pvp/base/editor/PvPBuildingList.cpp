@@ -95,6 +95,11 @@ void PvPBuildingList::onTouchEnded(Touch* touch) {
     PageView::onTouchEnded(touch);
 }
 
+void PvPBuildingList::onTouchCancelled(Touch* touch) {
+    if (dragging_) return endBuilding(nullptr);
+    PageView::onTouchCancelled(touch);
+}
+
 void PvPBuildingList::startBuilding(Touch* touch) {
     if (!startHandler || !candidate_) return;
     dragging_ = true;
