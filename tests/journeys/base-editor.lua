@@ -105,6 +105,8 @@ drag(card_x, card_y, 160, 440)
 wait_for("Towers can only stand on the build places.")
 tap(spot(9))
 wait_for("ui_circle_button_recycle")
+wait(0.5)
+shot("tower-menu")
 
 -- The castle to level 4, which opens places 0, 6, 15 and 19. Its reply brings the diamonds down to 50.
 edit_account({diamonds = 50})
