@@ -22,8 +22,6 @@ public:
     bool onTouchBegan(Touch* touch) override;
     void onTouchMoved(Touch* touch) override;
     void onTouchEnded(Touch* touch) override;
-    /// A card being dragged out when the touch breaks off is put back without being dropped anywhere.
-    void onTouchCancelled(Touch* touch) override;
 
     /// A card leaves the strip; the result says whether the drag is taken.
     std::function<bool(Touch*, PageViewItem*)> startHandler;
