@@ -249,6 +249,12 @@ void Gpu::drawIntoTexture(unsigned texture, PixelSize size, const Renderer& fram
     bindTarget(0);
 }
 
+void Gpu::upload(Texture& texture) {
+    if (!lastDrawn_.contains(&texture)) makeRoom(texture.getReloadableBytes());
+    texture.prepare(*this);
+    if (texture.getReloadableBytes() > 0) lastDrawn_[&texture] = Clock::monotonic();
+}
+
 void Gpu::makeRoomFor(const Renderer& frame) {
     const double now = Clock::monotonic();
     std::vector<Texture*> arriving;
@@ -267,7 +273,11 @@ void Gpu::makeRoomFor(const Renderer& frame) {
     arriving.erase(std::unique(arriving.begin(), arriving.end()), arriving.end());
     size_t needed = 0;
     for (Texture* texture : arriving) needed += texture->getReloadableBytes();
+    makeRoom(needed);
+}
 
+void Gpu::makeRoom(size_t needed) {
+    const double now = Clock::monotonic();
     // A picture that only earlier screens drew may never be wanted again; one of this screen's, such as a skill's
     // sheet, is wanted again in a moment.
     const double screenStart = Director::getInstance()->getScreenStart();
@@ -275,6 +285,7 @@ void Gpu::makeRoomFor(const Renderer& frame) {
     std::vector<std::pair<double, Texture*>> idle;
     for (const auto& [texture, drawn] : lastDrawn_) {
         needed += texture->getReloadableBytes();
+        if (texture->isKept()) continue;
         if (drawn < screenStart) {
             earlier.emplace_back(drawn, texture);
         } else if (now - drawn >= kIdleSeconds) {

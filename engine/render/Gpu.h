@@ -47,6 +47,9 @@ public:
     void setScreenCeiling(size_t bytes) { screenCeiling_ = bytes; }
     Image readPixels(Viewport viewport);
 
+    /// Hands a picture to the driver ahead of the frame that draws it, as that frame would.
+    void upload(Texture& texture);
+
     unsigned createTexture();
     /// Frees the driver's copy of the owner's pixels.
     void deleteTexture(unsigned texture, Texture* owner);
@@ -75,8 +78,10 @@ private:
 
     /// When the frame's pictures would take the reloadable ones past the budget, lets go of those that were last drawn
     /// before the director's screen began; past the ceiling, also of those that have not been drawn for a while. The
-    /// longest unused go first.
+    /// longest unused go first; kept pictures stay.
     void makeRoomFor(const Renderer& frame);
+    /// The same for pictures of that many bytes that the driver does not hold yet.
+    void makeRoom(size_t arrivingBytes);
     void prepareTextures(const Renderer& frame);
     void bindTarget(unsigned texture);
     void drawBatches(const Renderer& frame, Viewport viewport, RowOrder order);

@@ -67,15 +67,15 @@ bool SpriteFrameCache::isLoaded(const std::string& path) const {
 SpriteFrameCache::Prepared SpriteFrameCache::prepare(std::string_view file) const {
     Prepared prepared{files::find(file)};
     if (prepared.path.empty() || isLoaded(prepared.path)) return prepared;
-    prepared.document = plist::read(prepared.path);
+    prepared.document = readDocument(prepared.path);
     const auto* root = dynamic_cast<const Dictionary*>(*prepared.document);
     if (!root || !root->dictionary("frames")) return prepared;
 
     std::string image = files::find(imageOf(file, *root));
     if (!image.empty() && !TextureCache::getInstance()->getTexture(image)) {
         // Without a thread to spare, the image is read when it is needed.
-        prepared.image =
-            std::async(std::launch::async | std::launch::deferred, Texture::readFile, std::move(image), false);
+        prepared.image = std::async(std::launch::async | std::launch::deferred, Texture::readFile, std::move(image),
+                                    false, SIZE_MAX);
     }
     return prepared;
 }
@@ -89,7 +89,7 @@ bool SpriteFrameCache::add(std::string_view file, PixelFormat format, Prepared p
         return false;
     }
 
-    const Ref* document = prepared.document ? *prepared.document : plist::read(path);
+    const Ref* document = prepared.document ? *prepared.document : readDocument(path);
     if (!document) return false;
     const auto* root = dynamic_cast<const Dictionary*>(document);
     const Dictionary* entries = root ? root->dictionary("frames") : nullptr;
@@ -110,6 +110,27 @@ bool SpriteFrameCache::add(std::string_view file, PixelFormat format, Prepared p
     removeSheet(file);
     index(sheets_.emplace_back(std::move(sheet)));
     return true;
+}
+
+Ref* SpriteFrameCache::readDocument(const std::string& path) const {
+    if (const auto held = held_.find(path); held != held_.end()) return held->second.document;
+    files::noteAssetRead(files::AssetKind::kSheet, path);
+    return plist::read(path);
+}
+
+std::string SpriteFrameCache::holdSheet(std::string_view file) {
+    const std::string path = files::find(file);
+    if (path.empty()) return {};
+    if (!held_.contains(path)) held_[path].document = readDocument(path);
+    Held& held = held_[path];
+    ++held.holds;
+    const auto* root = dynamic_cast<const Dictionary*>(held.document.get());
+    return root && root->dictionary("frames") ? imageOf(file, *root) : std::string();
+}
+
+void SpriteFrameCache::releaseSheet(std::string_view file) {
+    const auto held = held_.find(files::find(file));
+    if (held != held_.end() && --held->second.holds <= 0) held_.erase(held);
 }
 
 bool SpriteFrameCache::hasSheet(std::string_view file) const {

@@ -35,6 +35,12 @@ public:
     void removeSheet(std::string_view file);
     void removeAllSheets();
 
+    /// Reads a sheet's property list now and holds it, so that adding the sheet while it is held reads no file for it.
+    /// Gives the name of the sheet's image; empty, without a log line, when the sheet is missing or has no
+    /// frames. Each hold wants a `releaseSheet`.
+    std::string holdSheet(std::string_view file);
+    void releaseSheet(std::string_view file);
+
     /// Null, without a log line, when no loaded sheet has it.
     SpriteFrame* getFrame(std::string_view name) const;
 
@@ -53,11 +59,18 @@ private:
     SpriteFrameCache() = default;
     bool isLoaded(const std::string& path) const;
     Prepared prepare(std::string_view file) const;
+    /// Null when it cannot be read.
+    Ref* readDocument(const std::string& path) const;
     bool add(std::string_view file, PixelFormat format, Prepared prepared);
     void index(const Sheet& sheet);
 
     std::vector<Sheet> sheets_;
     std::unordered_map<std::string_view, SpriteFrame*> frames_;  // The keys are the frames' own names.
+    struct Held {
+        RefPtr<Ref> document;
+        int holds = 0;
+    };
+    std::unordered_map<std::string, Held> held_;  // By full path.
 };
 
 }  // namespace engine

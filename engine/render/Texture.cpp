@@ -51,6 +51,17 @@ public:
         return static_cast<size_t>(size.width) * size.height * bytesPerPixel;
     }
 
+    std::optional<Image> decodeAhead() const override {
+        const std::optional<std::string> bytes = files::read(path_);
+        files::noteAssetRead(files::AssetKind::kPicture, path_);
+        if (!bytes || Image::measure(*bytes) != getPixelSize()) return std::nullopt;
+        std::optional<Image> pixels = Image::decode(*bytes);
+        if (pixels) pixels->premultiplyAlpha();
+        return pixels;
+    }
+
+    void takeDecoded(Image pixels) override { decoded_ = std::move(pixels); }
+
 private:
     // Band by band, so that a large sheet is never held whole beside the driver's copy.
     void upload(Gpu& gpu, unsigned handle, bool /*isNew*/) override {
@@ -66,6 +77,7 @@ private:
         }
 
         const std::optional<std::string> bytes = files::read(path_);
+        files::noteAssetRead(files::AssetKind::kPicture, path_);
         halfDepth ? gpu.setPixels4444(handle, size, nullptr) : gpu.setPixels(handle, size, nullptr);
         const auto take = [&](int row, Image& band) {
             band.premultiplyAlpha();
@@ -121,12 +133,15 @@ Texture* Texture::createFromFile(std::string_view file, File read, PixelFormat f
     return construct<FileTexture>(std::move(read.path), file, *read.size, format, std::move(read.pixels));
 }
 
-Texture::File Texture::readFile(std::string path, bool decode) {
+Texture::File Texture::readFile(std::string path, bool decode, size_t largestDecoded) {
     File read{std::move(path)};
     const std::optional<std::string> bytes = read.path.empty() ? std::nullopt : files::read(read.path);
+    if (!read.path.empty()) files::noteAssetRead(files::AssetKind::kPicture, read.path);
     read.found = bytes.has_value();
     if (bytes) read.size = Image::measure(*bytes);
-    if (read.size && decode) read.pixels = Image::decode(*bytes);
+    if (read.size && decode &&
+        static_cast<size_t>(read.size->width) * read.size->height * sizeof(Color) <= largestDecoded)
+        read.pixels = Image::decode(*bytes);
     if (read.pixels) read.pixels->premultiplyAlpha();
     return read;
 }
@@ -148,6 +163,10 @@ void Texture::unload(Gpu& gpu) {
     gpu.deleteTexture(handle_, this);
     gpuId_ = 0;
     handle_ = 0;
+}
+
+bool Texture::isHeldBy(const Gpu& gpu) const {
+    return gpuId_ == gpu.getId() && !stale_;
 }
 
 unsigned Texture::prepare(Gpu& gpu) {

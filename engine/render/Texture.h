@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,9 +40,9 @@ public:
     static Texture* createFromFile(std::string_view file, PixelFormat format = PixelFormat::kAutomatic);
     /// The same from a file that `readFile` read beforehand.
     static Texture* createFromFile(std::string_view file, File read, PixelFormat format = PixelFormat::kAutomatic);
-    /// Reads and checks the file at a full path, or none at an empty one, and decodes it if asked. Any thread may
-    /// call it.
-    static File readFile(std::string path, bool decode = false);
+    /// Reads and checks the file at a full path, or none at an empty one, and decodes it if asked and its pixels take
+    /// no more bytes than that. Any thread may call it.
+    static File readFile(std::string path, bool decode = false, size_t largestDecoded = SIZE_MAX);
     /// From pixels with straight alpha, at the director's content scale.
     static Texture* createFromImage(Image image);
     ~Texture() override;
@@ -60,6 +61,18 @@ public:
     virtual size_t getReloadableBytes() const { return 0; }
     /// For the Gpu: frees the driver's copy of a reloadable picture, which the next `prepare` makes again.
     void unload(Gpu& gpu);
+    /// Whether that Gpu holds the picture as it stands, so that drawing it reads nothing.
+    bool isHeldBy(const Gpu& gpu) const;
+
+    /// A kept picture stays with the driver, whatever the budget; each `keep` wants a `release`.
+    void keep() { ++keeps_; }
+    void release() { --keeps_; }
+    bool isKept() const { return keeps_ > 0; }
+    /// Reads and decodes the picture's file, for `takeDecoded`; none when it came from no file or the file no longer
+    /// holds it. Any thread may call it.
+    virtual std::optional<Image> decodeAhead() const { return std::nullopt; }
+    /// Pixels from `decodeAhead`, which the next upload takes in place of reading the file.
+    virtual void takeDecoded(Image /*pixels*/) {}
 
 protected:
     Texture(PixelSize pixels, float pixelsPerPoint, std::string name = {});
@@ -76,6 +89,7 @@ private:
     unsigned handle_ = 0;
     unsigned gpuId_ = 0;
     bool stale_ = true;
+    int keeps_ = 0;
 };
 
 }  // namespace engine

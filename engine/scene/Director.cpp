@@ -105,6 +105,10 @@ void Director::advanceTransition(float dt) {
     if (transition_.pushes) outgoing_->setPosition(-start * eased);
 }
 
+bool Director::endsTransitionWithin(float dt) const {
+    return outgoing_ && transitionElapsed_ + dt + kTimeTolerance >= transition_.duration;
+}
+
 void Director::finishTransition() {
     const RefPtr<Scene> left = std::exchange(outgoing_, nullptr);
     running_->setPosition({});

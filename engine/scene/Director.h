@@ -30,6 +30,8 @@ public:
     /// During a transition, the scene that is coming in.
     Scene* getRunningScene() const { return running_; }
     bool isInTransition() const { return outgoing_ != nullptr; }
+    /// Whether a transition under way ends in a step of that many seconds.
+    bool endsTransitionWithin(float dt) const;
     /// On the clock's monotonic time, when the running scene was first shown alone, or last said that it shows another
     /// screen of its own. What was drawn only before then belongs to an earlier screen, and is let go first.
     double getScreenStart() const { return screenStart_; }

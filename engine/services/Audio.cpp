@@ -73,13 +73,30 @@ public:
     void playMusic(std::string_view file, bool loop) {
         const std::string path = files::find(file);
         stopMusic(path != musicPath_);
-        if (!music_ && !path.empty()) music_.reset(Mix_LoadMUS(path.c_str()));
+        if (!music_ && !path.empty()) {
+            if (auto read = preloadedMusic_.extract(path)) {
+                musicBytes_ = std::move(read.mapped());
+                music_.reset(
+                    Mix_LoadMUS_RW(SDL_RWFromConstMem(musicBytes_.data(), static_cast<int>(musicBytes_.size())), 1));
+            } else {
+                files::noteAssetRead(files::AssetKind::kSound, path);
+                music_.reset(Mix_LoadMUS(path.c_str()));
+            }
+        }
         musicPath_ = path;
         if (music_ && Mix_PlayMusic(music_.get(), loop ? kForever : 1) == 0) {
             musicFile_ = file;
         } else {
             complainOnce(file);
         }
+    }
+
+    void preloadMusic(std::string_view file) {
+        std::string path = files::find(file);
+        if (path.empty() || (music_ && path == musicPath_) || preloadedMusic_.contains(path)) return;
+        files::noteAssetRead(files::AssetKind::kSound, path);
+        if (std::optional<std::string> bytes = files::read(path))
+            preloadedMusic_.emplace(std::move(path), std::move(*bytes));
     }
 
     void stopMusic(bool releaseData) {
@@ -110,20 +127,38 @@ public:
         if (id != kNoEffect && channel != playing_.end()) Mix_HaltChannel(static_cast<int>(channel - playing_.begin()));
     }
 
+    void preloadEffect(std::string_view file) { loadEffect(files::find(file)); }
+
 private:
     using Effect = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
 
     Mix_Chunk* loadEffect(const std::string& path) {
         if (path.empty()) return nullptr;
         auto found = effects_.find(path);
-        if (found == effects_.end()) found = effects_.try_emplace(path, Mix_LoadWAV(path.c_str()), Mix_FreeChunk).first;
+        if (found == effects_.end()) {
+            files::noteAssetRead(files::AssetKind::kSound, path);
+            found = effects_.try_emplace(path, Mix_LoadWAV(path.c_str()), Mix_FreeChunk).first;
+        }
         return found->second.get();
     }
 
+    // A file that is there but that the decoder refuses is told apart from one that is missing.
     void complainOnce(std::string_view file) {
-        if (unplayable_.emplace(file).second) log::warning(kLogTag, "cannot play {}", file);
+        if (!unplayable_.emplace(file).second) return;
+        if (files::find(file).empty()) {
+            log::warning(kLogTag, "cannot play {}", file);
+            return;
+        }
+        int frequency = 0;
+        int channels = 0;
+        Uint16 format = 0;
+        Mix_QuerySpec(&frequency, &format, &channels);
+        log::warning(kLogTag, "cannot decode {} ({}; the device takes {} Hz, format {:#x}, {} channels)", file,
+                     Mix_GetError(), frequency, format, channels);
     }
 
+    std::map<std::string, std::string> preloadedMusic_;  // By full path.
+    std::string musicBytes_;                             // What the music streams from, when it was read ahead.
     std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music_{nullptr, Mix_FreeMusic};
     std::string musicPath_;
     std::string musicFile_;
@@ -147,6 +182,10 @@ Mixer& mixer() {
 void playMusic(std::string_view file, bool loop) {
     if (currentObserver) currentObserver(file);
     mixer().playMusic(file, loop);
+}
+
+void preloadMusic(std::string_view file) {
+    mixer().preloadMusic(file);
 }
 
 void stopMusic(bool releaseData) {
@@ -173,6 +212,10 @@ void setMusicVolume(float volume) {
 EffectId playEffect(std::string_view file, bool loop) {
     if (currentObserver) currentObserver(file);
     return mixer().playEffect(file, loop);
+}
+
+void preloadEffect(std::string_view file) {
+    mixer().preloadEffect(file);
 }
 
 void stopEffect(EffectId id) {

@@ -5,12 +5,15 @@
 #include <string_view>
 
 /// One piece of background music and many effects, from files found through the search paths. The device opens on
-/// first use; without a sound card everything works, silently. A file that cannot be played is logged once.
+/// first use; without a sound card everything works, silently. A file that cannot be played is logged once: "cannot
+/// play" when it is missing, "cannot decode" when the decoder refuses it.
 namespace engine::audio {
 
 using EffectId = unsigned;
 inline constexpr EffectId kNoEffect = ~0U;
 
+/// Reads music ahead of its `playMusic`, which then streams it from memory; silently, as `preloadEffect`.
+void preloadMusic(std::string_view file);
 /// Starts from the beginning, in place of whatever plays.
 void playMusic(std::string_view file, bool loop = true);
 /// With `releaseData` the file is also dropped from memory.
@@ -24,6 +27,8 @@ void setMusicVolume(float volume);
 
 /// kNoEffect when the file cannot be played.
 EffectId playEffect(std::string_view file, bool loop = false);
+/// Reads an effect ahead of its first `playEffect`, silently; one that cannot be played is logged when it is played.
+void preloadEffect(std::string_view file);
 /// Harmless for an effect that has ended.
 void stopEffect(EffectId id);
 void stopAllEffects();

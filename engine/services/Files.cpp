@@ -141,4 +141,16 @@ bool remove(const std::string& path) {
     return !error;
 }
 
+namespace {
+std::function<void(AssetKind, std::string_view)> assetReadObserver;
+}  // namespace
+
+void setAssetReadObserver(std::function<void(AssetKind, std::string_view)> observer) {
+    assetReadObserver = std::move(observer);
+}
+
+void noteAssetRead(AssetKind kind, std::string_view path) {
+    if (assetReadObserver) assetReadObserver(kind, path);
+}
+
 }  // namespace engine::files

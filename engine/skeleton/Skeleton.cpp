@@ -33,6 +33,7 @@ std::shared_ptr<const SkeletonData> loadData(std::string_view jsonFile, std::str
 
     const std::optional<std::string> json = files::read(jsonFile);
     const std::optional<std::string> atlas = files::read(atlasFile);
+    files::noteAssetRead(files::AssetKind::kSkeleton, std::get<0>(key));
     if (!json || !atlas) {
         log::warning("skeleton", "{} is missing", json ? atlasFile : jsonFile);
         return nullptr;
@@ -77,6 +78,17 @@ Skeleton* Skeleton::create(std::string_view jsonFile, std::string_view atlasFile
 
 void Skeleton::removeUnusedData() {
     std::erase_if(cache(), [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+Skeleton::Hold Skeleton::hold(std::string_view jsonFile, std::string_view atlasFile, float scale) {
+    Hold held;
+    if (!std::isfinite(scale)) return held;
+    std::shared_ptr<const SkeletonData> data = loadData(jsonFile, atlasFile, scale);
+    if (!data) return held;
+    const std::string folder(atlasFile.substr(0, atlasFile.rfind('/') + 1));
+    for (const std::string& page : data->pages) held.pages.push_back(folder + page);
+    held.data = std::move(data);
+    return held;
 }
 
 Skeleton::Skeleton() = default;

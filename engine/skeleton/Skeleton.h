@@ -33,6 +33,12 @@ public:
     static Skeleton* create(std::string_view jsonFile, std::string_view atlasFile, float scale = 1);
     /// Forgets the files that no skeleton uses any more.
     static void removeUnusedData();
+    /// A figure's files, read ahead for skeletons to come: while the hold lives, they stay read.
+    struct Hold {
+        std::shared_ptr<const void> data;  // Null, with a log line, when `create` would fail.
+        std::vector<std::string> pages;    // The images of its pages, as `create` asks for them.
+    };
+    static Hold hold(std::string_view jsonFile, std::string_view atlasFile, float scale = 1);
 
     Skeleton();
     ~Skeleton() override;

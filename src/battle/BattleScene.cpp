@@ -3,6 +3,7 @@
 #include "battle/board/Matrix.h"
 #include "battle/common/BattleLayers.h"
 #include "battle/common/BattleOverlay.h"
+#include "battle/common/BattlePreload.h"
 #include "battle/enemy/Enemy.h"
 #include "battle/hud/AssistantSlot.h"
 #include "battle/hud/ResultLayer.h"
@@ -14,6 +15,7 @@
 #include "core/Singleton.h"
 #include "core/Utils.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/Preloader.h"
 #include "model/units/Hero.h"
 #include "tutorial/GuideManager.h"
 #include "tutorial/StoryPhase.h"
@@ -95,7 +97,21 @@ bool BattleScene::initBattle(int dungeonType, int chapter, int stage) {
     setClock(row);
     drops_ = std::make_unique<RewardDrops>(gains_, enemy_->getDemonNum());
     initBattleUI();
+    preloadBattle();
     return true;
+}
+
+void BattleScene::preloadOpponent(Preloader& preloader) {
+    preloader.addSheet("spine_effect.plist");
+    for (const char* music : {"battle_bg1.mp3", "battle_bg_boss.mp3"}) preloader.addMusic(music);
+    for (const char* sound : {"battle_boss_appear.mp3", "battle_end_levelup.mp3"}) preloader.addSound(sound);
+    for (const char* picture : {"eb_boss_appear.png", "ui_battle_result_mid_title_bg.png", "ui_main_diamond.png"}) {
+        battle_preload::picture(preloader, picture);
+    }
+    for (const char* layout : {"template_battle_end.plist", "template_battleend_levelup_popup.plist"}) {
+        battle_preload::layout(preloader, layout);
+    }
+    if (enemy_) enemy_->preload(preloader);
 }
 
 void BattleScene::setClock(const Dictionary* stageRow) {

@@ -120,6 +120,16 @@ unsigned AudioUtils::playHeroSkillEffect(int hero, int skill, int variant) {
     return playOncePerFrame(heroSkillSound(hero, skill, variant), heroSkillFile(hero, 0));
 }
 
+std::vector<std::string> AudioUtils::heroSkillSounds(int hero) {
+    constexpr int kSkills = 4;
+    constexpr int kVariants = 3;
+    std::set<std::string> files;
+    for (int skill = 0; skill < kSkills; ++skill) {
+        for (int variant = 0; variant < kVariants; ++variant) files.insert(heroSkillSound(hero, skill, variant));
+    }
+    return {files.begin(), files.end()};
+}
+
 unsigned AudioUtils::playSoldierAttackEffect(int soldier) {
     return playOncePerFrame(formatText("soldier_attack_%d.mp3", soldier));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 /// Plays the music of each situation and the sound effects, as far as the player's two switches allow.
 class AudioUtils {
@@ -27,6 +28,8 @@ public:
     static unsigned playBossSkillEffect(int boss);
     static unsigned playBossAttackEffect(int boss);
     static unsigned playHeroSkillEffect(int hero, int skill, int variant = 0);
+    /// Every file that `playHeroSkillEffect` may play for the hero, for a battle to read ahead.
+    static std::vector<std::string> heroSkillSounds(int hero);
     static unsigned playSoldierAttackEffect(int soldier);
     static unsigned playTowerAttackEffect(int tower);
     static unsigned playGemSkillEffect(int gem);

@@ -35,6 +35,7 @@ class MenuItemSprite;
 class NineSlice;
 class Node;
 class ParticleEmitter;
+class Preloader;
 class ProgressTimer;
 class Random;  // NOLINT(bugprone-forward-declaration-namespace): defined in engine, not included here
 class RenderTarget;
@@ -92,6 +93,7 @@ using engine::NineSlice;
 using engine::Node;
 using engine::ParticleEmitter;
 using engine::Point;
+using engine::Preloader;
 using engine::ProgressTimer;
 using engine::Random;
 using engine::Rect;

@@ -53,6 +53,10 @@ assert_equal(server_account().gold, 12345)
 fails_with('waited 1 s for "Absent"', function() wait_for("Absent", 1) end)
 fails_with("something broke", function() tap("Error") end)
 fails_with("unknown command", function() tap("Nonsense") end)
+fails_with("cannot play card_sound.mp3", function() tap("No sound") end)
+-- A missing file that a journey expects, it names.
+allow("there is no sprite sheet card_sheet.plist")
+tap("No sheet")
 fails_with("raw text key", function() tap("Raw key") wait(1) end)
 
 show_card()

@@ -42,6 +42,8 @@ edit_account({states = {reports = {list = {
 tap("backHome")
 tap("conquerBtn")
 wait_for("reportBadge")
+wait(1)
+shot("badge")
 tap("reportMenu")
 wait_for("Your base was raided!")
 assert(sees("Wren, the Swift broke through your defences") and not sees("x44"))

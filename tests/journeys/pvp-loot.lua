@@ -3,6 +3,8 @@
 
 prepare{account = "veteran"}
 edit_account({protectedUntil = now() + 3725}, "veteran")
+-- At VIP 3 the ladder's rest can be bought off, the raid's not yet.
+edit_account({vip = 3, states = {arena = {lootCooldownEnd = now() + 300}}}, "veteran")
 start{account = "veteran"}
 tap("conquerBtn")
 wait_for("castle")
@@ -13,6 +15,17 @@ wait(1.5)
 assert(sees("01:02:0"), "the base's shield")
 assert(not sees("Aldric"), "the player is not among the targets")
 shot("loot-list")
+
+-- A raid during the rest: the dialog names the VIP level that buys it off, and nothing is sent.
+assert(sees("pvpcdtime"), "the rest after the last raid")
+tap("fightBtn")
+wait_for("to unlock buying off the raid rest.")
+shot("vip-locked")
+assert(not sees("Cancel"), "only a confirm button")
+tap("Confirm")
+wait_gone("to unlock buying off the raid rest.")
+assert_equal(sent_count("pvpbattlestart"), 0, "no raid during the rest")
+assert_equal(sent_count("resetpvpcd"), 0, "nothing bought")
 
 -- A look at a base whose answer was cut short opens nothing.
 reply("loadbuildingsbyid", "loadbuildingsbyid;0;1;1006;Juniper;5;2;12;4;1,2,12")

@@ -34,6 +34,8 @@ public:
     bool init();
     /// Empties the board and lets go of its artwork.
     void clean();
+    /// The active team that the board deals.
+    const BoardTeam& getTeam() const { return team_; }
 
     /// The step of one frame: hints, removals and refills. Gives the attacks made since the last one; null when
     /// stopped.

@@ -9,6 +9,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Random.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/Preloader.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/values/Values.h"
 #include "ui/Build.h"
@@ -160,6 +161,14 @@ void Soldier::clearTargets() {
 }
 
 // Looks
+
+void Soldier::preloadArt(Preloader& preloader, int type, int star) {
+    const int mid = configs()->getMidExists(type, star, Configs::kArtBack);
+    for (const int art : {mid, type}) preloader.addSheet(formatText("soldier%d_l%d.plist", art, starGroup(star)));
+    const std::string files = formatText("soldier%d_b", mid);
+    if (Utils::isFileExist(files + ".atlas")) preloader.addSkeleton(files + ".json", files + ".atlas", kSkeletonScale);
+    preloader.addSound(formatText("soldier_attack_%d.mp3", type));
+}
 
 std::string Soldier::artName(const char* suffix) const {
     return formatText("soldier%d_l%d%s", mid_, getStarGroup(), suffix);

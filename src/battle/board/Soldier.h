@@ -19,6 +19,8 @@ public:
     static constexpr int kRemovedBySkill = -1;
 
     static Soldier* create(int type, int level, int star);
+    /// What a soldier of that type and star, its attacks and their sound may need in a battle.
+    static void preloadArt(Preloader& preloader, int type, int star);
     /// Placeholders. Their level, 1 to 4, tells where they came from.
     static Soldier* createFakeSoldier() { return create(-1, 1, 1); }
     static Soldier* createFakerSoldier() { return create(-1, 2, 1); }

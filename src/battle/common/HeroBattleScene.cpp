@@ -18,6 +18,7 @@
 #include "engine/base/Random.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Preloader.h"
 #include "engine/widgets/MessageBox.h"
 #include "tutorial/GuideManager.h"
 #include "tutorial/GuidePhase.h"
@@ -46,7 +47,10 @@ void leaveTutorial() {
 }  // namespace
 
 HeroBattleScene::HeroBattleScene(const Style& style)
-    : style_(style), attacks_(std::make_unique<AttacksInFlight>()), shield_(std::make_unique<HeroShield>()) {
+    : style_(style),
+      attacks_(std::make_unique<AttacksInFlight>()),
+      shield_(std::make_unique<HeroShield>()),
+      preloader_(std::make_unique<Preloader>()) {
     Random::seed(Clock::now());
     loadSheets();
     ui::add(this, TextureUtils::getBattleBorderSprite(), ui::windowCentre(), style.borderZOrder);
@@ -109,6 +113,7 @@ void HeroBattleScene::clean() {
     }
     halt();
     dropBattle();
+    preloader_->clear();
 }
 
 void HeroBattleScene::onExit() {

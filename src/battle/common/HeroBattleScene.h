@@ -165,6 +165,11 @@ protected:
     bool hasTargets() const;
     /// Whether a skill is waiting for its target.
     bool isAiming() const;
+    /// Reads, while the scene slides in, whatever the battle that has just been set up can draw and play, and holds it
+    /// until `clean`, so that no frame of the battle waits for a file.
+    void preloadBattle();
+    /// The opponent's part of that.
+    virtual void preloadOpponent(Preloader& preloader) = 0;
     /// Asks whether to try again after a time-out; "cancel" leaves the battle.
     void offerRetry(std::function<void()> retry);
     /// The server has refused the result: says so and leaves the battle.
@@ -188,6 +193,7 @@ private:
     Style style_;
     std::unique_ptr<AttacksInFlight> attacks_;
     std::unique_ptr<HeroShield> shield_;
+    std::unique_ptr<Preloader> preloader_;
     WeakPtr<Sprite> redEdge_;
     WeakPtr<BuffList> buffs_;
     WeakPtr<HeroSkill> aimingSkill_;

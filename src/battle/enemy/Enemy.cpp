@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "battle/enemy/Boss.h"
+#include "battle/enemy/SkeletalFigure.h"
 #include "core/Configs.h"
 #include "core/Events.h"
 #include "core/Utils.h"
+#include "engine/scene/Preloader.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/values/Values.h"
 
@@ -49,6 +51,33 @@ DemonArt artOf(int configId) {
     return {formatText("soldier%d_l%d.plist", mid, Unit::starGroup(star)), formatText("soldier%d_f.png", mid)};
 }
 
+/// A boss's click balls: the hum, the tap and the strike.
+constexpr int kBallSounds = 3;
+
+void preloadArt(Preloader& preloader, int configId) {
+    const Dictionary* row = configs()->getDemonConfig(configId);
+    if (!row) return;
+    const DemonArt art = artOf(configId);
+    if (Utils::isFileExist(art.sheet)) preloader.addSheet(art.sheet);
+    const int mid = row->integer("mid");
+    const bool boss = configs()->isDemonBoss(configId);
+    // As the figure chooses its art when it is made.
+    const int artMid =
+        configs()->getMidExists(mid, row->integer("star"), boss ? Configs::kArtBoss : Configs::kArtFront);
+    if (boss) preloader.addSheet(formatText("boss%d.plist", artMid));
+    const std::string files = formatText(boss ? "soldier%d" : "soldier%d_f", artMid);
+    // Whether a figure has a skeleton goes by the demon's own number, as when it is made.
+    if (Utils::isFileExist(formatText(boss ? "soldier%d.atlas" : "soldier%d_f.atlas", mid))) {
+        preloader.addSkeleton(files + ".json", files + ".atlas", SkeletalFigure::kLoadScale);
+    }
+    if (!boss) return;
+    for (const int sound : {mid, artMid}) {
+        preloader.addSound(formatText("boss%d_attack.mp3", sound));
+        preloader.addSound(formatText("boss%d_skill.mp3", sound));
+    }
+    for (int ball = 1; ball <= kBallSounds; ++ball) preloader.addSound(formatText("boss916_skill%d.mp3", ball));
+}
+
 void freeArt(int configId) {
     const DemonArt art = artOf(configId);
     if (art.sheet.empty()) return;
@@ -68,6 +97,14 @@ Enemy::Enemy(int dungeonType, int chapter, int stage)
         const std::deque<int> demons = idsOf(wave, "demons");
         demonNum_ += static_cast<int>(demons.size() + idsOf(wave, "bosses").size());
         for (const int configId : demons) Demon::loadSheet(artOf(configId).sheet);
+    }
+}
+
+void Enemy::preload(Preloader& preloader) const {
+    for (const Dictionary* wave : waves_->items<Dictionary>()) {
+        for (const char* list : {"demons", "bosses"}) {
+            for (const int configId : idsOf(wave, list)) preloadArt(preloader, configId);
+        }
     }
 }
 

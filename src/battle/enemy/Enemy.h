@@ -28,6 +28,8 @@ public:
     bool isCompleted() const;
     /// Also frees the stage's art.
     void clean() override;
+    /// The art and sounds of every wave's demons and bosses.
+    void preload(Preloader& preloader) const;
 
     /// One Demon for each cell; empty before the first wave.
     Array* getDemonGrid() const { return grid_; }

@@ -10,7 +10,6 @@ namespace {
 
 using Move = SkeletalFigure::Move;
 
-constexpr float kLoadScale = 0.5f;
 constexpr float kMixSeconds = 0.01f;
 
 /// In the order of Move.

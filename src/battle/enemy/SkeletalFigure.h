@@ -10,6 +10,8 @@
 class SkeletalFigure : public Sprite {
 public:
     enum class Move { kNone, kBreath, kWalk, kCast, kAttack, kSkill, kDie };
+    /// The scale at which the skeleton's files are read.
+    static constexpr float kLoadScale = 0.5f;
     using MoveHandler = Callback<Move>;
 
     /// `files` is the skeleton's name without an extension. The figure starts walking; it is empty when the files

@@ -14,6 +14,7 @@
 #include "engine/base/Random.h"
 #include "engine/render/ProgressTimer.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/Preloader.h"
 #include "engine/values/Values.h"
 #include "tutorial/GuideManager.h"
 #include "ui/Ui.h"
@@ -136,6 +137,11 @@ void HeroSkill::cancelBuff() {
 
 int HeroSkill::getFloatValue() const {
     return static_cast<int>(Random::between(valueDev_.x, valueDev_.y) * 100);
+}
+
+void HeroSkill::preload(Preloader& preloader) const {
+    for (const std::string& sheet : sheetsOf(heroMid_)) preloader.addSheet(sheet);
+    for (const std::string& sound : AudioUtils::heroSkillSounds(heroMid_)) preloader.addSound(sound);
 }
 
 void HeroSkill::playAudio(int variant) {

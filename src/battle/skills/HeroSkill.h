@@ -83,6 +83,8 @@ public:
     /// Set by the script while it cannot be fired again.
     bool isAnimating() const { return animating_; }
     void setAnimating(bool animating) { animating_ = animating; }
+    /// The hero's sheets and the sounds of its skills, for the battle to read ahead.
+    void preload(Preloader& preloader) const;
 
     // What the script works with.
 

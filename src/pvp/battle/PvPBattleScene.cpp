@@ -3,6 +3,7 @@
 #include "battle/board/Matrix.h"
 #include "battle/common/BattleLayers.h"
 #include "battle/common/BattleOverlay.h"
+#include "battle/common/BattlePreload.h"
 #include "battle/hud/HeroPanel.h"
 #include "battle/hud/ManaBar.h"
 #include "core/AudioUtils.h"
@@ -13,6 +14,7 @@
 #include "core/Utils.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Preloader.h"
 #include "engine/widgets/MessageBox.h"
 #include "model/Player.h"
 #include "model/units/Hero.h"
@@ -22,6 +24,7 @@
 #include "pvp/battle/PvPBattleEndPopup.h"
 #include "pvp/battle/PvPBattleRules.h"
 #include "pvp/battle/PvPMatrix.h"
+#include "pvp/battle/Tower.h"
 #include "tutorial/GuideManager.h"
 #include "ui/Ui.h"
 
@@ -77,7 +80,24 @@ bool PvPBattleScene::initBattle(const Reply& reply) {
     layers_->setClockVisible(true);
     layers_->showTime(secondsLeft_);
     showOpponentName(defender->nickname);
+    preloadBattle();
     return true;
+}
+
+void PvPBattleScene::preloadOpponent(Preloader& preloader) {
+    preloader.addSheet("effect_pvp_battle.plist");
+    for (const char* picture : {"ui_pvp_lottery_back0.png", "ui_pvp_lottery_back1.png"}) {
+        battle_preload::picture(preloader, picture);
+    }
+    for (const char* layout :
+         {"template_pvpbattle_end.plist", "template_lootbattle_end.plist", "template_pvpbattle_lose.plist"}) {
+        battle_preload::layout(preloader, layout);
+    }
+    if (!enemy_) return;
+    // The castle is one of the buildings.
+    for (const Tower* building : enemy_->getTowerGrid()->items<Tower>()) {
+        if (building->getType() > 0) preloader.addSound(formatText("tower%d_attack_effect.mp3", building->getType()));
+    }
 }
 
 void PvPBattleScene::showOpponentName(const std::string& name) {

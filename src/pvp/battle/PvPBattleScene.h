@@ -35,6 +35,7 @@ public:
     void tick(float dt) override;
     void updateMP(Event* event) override;
     void clean() override;
+    void preloadOpponent(Preloader& preloader) override;
     void onEnter() override;
     /// Has no effect; scripts may call it.
     void battleConfirmed(Ref* /*sender*/) {}

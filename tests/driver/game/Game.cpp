@@ -1,5 +1,7 @@
 #include "tests/driver/game/Game.h"
 
+#include <time.h>
+
 #include <thread>
 
 #include "core/NetManager.h"
@@ -62,7 +64,10 @@ public:
         for (int frame = 0; frame < frames; ++frame) {
             awaitAnswers();
             Clock::advance(kFrameSeconds);
+            const double began = threadSeconds();
             director->step();
+            if (drawsEveryFrame) window().draw();
+            if (drawsEveryFrame) frameTimes.push_back((threadSeconds() - began) * 1000);
             if (director->getTotalFrames() % kFramesBetweenInspections == 0) watchman.inspectScreen();
         }
         awaitAnswers();
@@ -70,15 +75,19 @@ public:
     }
 
     void saveScreenshot(const std::string& path) {
-        // Opened late because most frames are never drawn. Never closed: the leak checker would report what the
-        // graphics driver keeps, once that is unloaded.
+        if (!window().saveScreenshot(path)) throw std::runtime_error("cannot write " + path);
+        watchman.inspectScreen();
+    }
+
+    /// Opened late because most frames are never drawn. Never closed: the leak checker would report what the graphics
+    /// driver keeps, once that is unloaded.
+    static Window& window() {
         static Window* window = nullptr;
         std::string error;
         const Size frameSize = Director::getInstance()->getFrameSize();
         if (!window) window = Window::open({.frameSize = frameSize, .offscreen = true}, error).release();
         if (!window) throw std::runtime_error(error);
-        if (!window->saveScreenshot(path)) throw std::runtime_error("cannot write " + path);
-        watchman.inspectScreen();
+        return *window;
     }
 
     desktop::Host& host() { return host_.value(); }
@@ -86,8 +95,17 @@ public:
     Watchman watchman;
     Json sounds = Json::array();
     Json reports = Json::array();
+    /// As a window would: every frame drawn, and the main thread's time of each, in milliseconds.
+    bool drawsEveryFrame = false;
+    Json frameTimes = Json::array();
 
 private:
+    static double threadSeconds() {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+    }
+
     /// Answers take no game time, however busy the machine is.
     static void awaitAnswers() {
         if (!NetManager::sharedNetManager()->waitForReplies(kReplyPatience)) {
@@ -115,6 +133,11 @@ void offerProbes(Game& game) {
     Probe("step", [&game](const Json& arguments) -> Json { return game.step(arguments.at("frames")); });
     Probe("sounds", [&game](const Json&) { return game.sounds; });
     Probe("analytics", [&game](const Json&) { return game.reports; });
+    command("draw_every_frame", [&game](const Json& arguments) {
+        game.drawsEveryFrame = arguments.value("on", true);
+        if (game.drawsEveryFrame) Game::window();
+    });
+    Probe("frame_times", [&game](const Json&) { return std::exchange(game.frameTimes, Json::array()); });
 }
 
 }  // namespace

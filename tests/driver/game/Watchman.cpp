@@ -1,5 +1,8 @@
 #include "tests/driver/game/Watchman.h"
 
+#include <array>
+#include <utility>
+
 #include "engine/lua/Dispatch.h"
 #include "engine/text/Label.h"
 #include "tests/driver/game/Screen.h"
@@ -12,6 +15,21 @@ using engine::log::Level;
 
 constexpr std::string_view kPlaceholderName = "missing-image";
 constexpr std::string_view kMissingTextTag = "text";
+
+/// The warnings of a file that the game asked for and did not find or could not use: the sample world lacks it.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kMissingFileWarnings{{
+    {"audio", "cannot play "},
+    {"texture", "there is no image "},
+    {"sheet", "there is no sprite sheet "},
+    {"font", "there is no font "},
+    {"skeleton", " is missing"},
+}};
+
+bool tellsOfMissingFile(std::string_view tag, std::string_view message) {
+    return std::any_of(kMissingFileWarnings.begin(), kMissingFileWarnings.end(), [&](const auto& warning) {
+        return tag == warning.first && message.find(warning.second) != std::string_view::npos;
+    });
+}
 
 std::string_view quotedPart(std::string_view message) {
     const size_t first = message.find('"') + 1;
@@ -48,7 +66,8 @@ void Watchman::onLog(Level level, std::string_view tag, std::string_view message
     const std::scoped_lock lock(mutex_);
     const char* rank = level == Level::kError ? "error" : (level == Level::kWarning ? "warning" : "info");
     log_.push_back(fmt::format("{} [{}] {}", rank, tag, message));
-    if (level == Level::kError) problems_.push_back(log_.back());
+    if (level == Level::kError || (level == Level::kWarning && tellsOfMissingFile(tag, message)))
+        problems_.push_back(log_.back());
     if (tag == kMissingTextTag && message.find('_') != std::string_view::npos)
         missingKeys_.emplace(quotedPart(message));
 }

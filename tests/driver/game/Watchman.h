@@ -9,7 +9,8 @@
 
 namespace driver {
 
-/// Notices what no journey should let pass: errors in the log, refused script calls, placeholders and raw text keys.
+/// Notices what no journey should let pass: errors in the log, warnings of missing files, refused script calls,
+/// placeholders and raw text keys.
 /// It takes over the log.
 class Watchman {
 public:

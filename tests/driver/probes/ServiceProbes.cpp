@@ -4,10 +4,13 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <mutex>
 
 #include "engine/events/EventDispatcher.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/services/Audio.h"
+#include "engine/services/Files.h"
 #include "engine/services/Settings.h"
 #include "model/Player.h"
 #include "tests/driver/Probe.h"
@@ -49,6 +52,34 @@ const Probe kMemory("memory", [](const Json&) -> Json {
     return {{"resident_mb", static_cast<double>(pages) * static_cast<double>(sysconf(_SC_PAGESIZE)) / kMegabyte},
             {"peak_mb", static_cast<double>(usage.ru_maxrss) * 1024.0 / kMegabyte}};
 });
+
+// The pictures, sheets, skeletons and sounds read from disk since the last look, as "kind path", in the order read.
+// Worker threads read too.
+class AssetReads {
+public:
+    AssetReads() {
+        files::setAssetReadObserver([this](files::AssetKind kind, std::string_view path) {
+            static constexpr std::array<const char*, 4> kKinds{"picture", "sheet", "skeleton", "sound"};
+            const std::scoped_lock lock(mutex_);
+            reads_.push_back(fmt::format("{} {}", kKinds.at(static_cast<size_t>(kind)), path));
+        });
+    }
+
+    Json take() {
+        const std::scoped_lock lock(mutex_);
+        return std::exchange(reads_, Json::array());
+    }
+
+private:
+    std::mutex mutex_;
+    Json reads_ = Json::array();
+};
+
+AssetReads assetReads;
+
+const Probe kFileReads("file_reads", [](const Json&) { return assetReads.take(); });
+
+const Probe kTransition("in_transition", [](const Json&) -> Json { return Director::getInstance()->isInTransition(); });
 
 }  // namespace
 }  // namespace driver

@@ -5,8 +5,10 @@
 #include "engine/base/Log.h"
 #include "engine/render/ClippingNode.h"
 #include "engine/render/LayerColor.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/services/Audio.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/EditBox.h"
 #include "engine/widgets/Menu.h"
@@ -51,6 +53,8 @@ void addButtons(Node* card, Label* status) {
     add("Raw key", {80, 240}, [status] { status->setString("ui_raw_key"); });
     add("Error", {160, 240}, [] { log::error("card", "something broke"); });
     add("No image", {240, 240}, [status] { status->setName("missing-image"); });
+    add("No sound", {80, 200}, [] { audio::playEffect("card_sound.mp3"); });
+    add("No sheet", {240, 200}, [] { SpriteFrameCache::getInstance()->addSheet("card_sheet.plist"); });
 }
 
 const Probe kShowTestCard("show_test_card", [](const Json&) {

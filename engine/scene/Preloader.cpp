@@ -1,0 +1,252 @@
+#include "engine/scene/Preloader.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "engine/render/Gpu.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scheduler.h"
+#include "engine/services/Audio.h"
+#include "engine/services/Files.h"
+#include "engine/skeleton/Skeleton.h"
+
+namespace engine {
+namespace {
+
+using Moment = std::chrono::steady_clock::time_point;
+
+/// Pictures being read and decoded at once: each holds its pixels until it is handed on.
+constexpr size_t kPicturesInFlight = 3;
+/// The pixels of the largest picture that is decoded whole on a worker, in bytes.
+constexpr size_t kLargestDecodedAhead = 8 << 20;
+/// Of each frame of the transition, what reading ahead may take on the main thread.
+constexpr double kSecondsAFrame = 0.006;
+
+template <class T>
+bool isReady(const std::future<T>& future) {
+    return future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+Moment after(double seconds) {
+    return std::chrono::steady_clock::now() +
+           std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
+}
+
+}  // namespace
+
+struct Preloader::Picture {
+    std::string name;
+    std::string path;
+    PixelFormat format = PixelFormat::kAutomatic;
+    RefPtr<Texture> texture;                   // Once made.
+    std::future<Texture::File> read;           // For a texture not made yet.
+    std::future<std::optional<Image>> pixels;  // For a made one that the driver lacks.
+    bool done = false;
+
+    bool isInFlight() const { return !done && (read.valid() || pixels.valid()); }
+};
+
+Preloader::Preloader() = default;
+
+Preloader::~Preloader() {
+    clear();
+}
+
+void Preloader::addSheet(std::string_view file, PixelFormat format) {
+    steps_.emplace_back([this, file = std::string(file), format] {
+        const std::string image = SpriteFrameCache::getInstance()->holdSheet(file);
+        if (files::find(file).empty()) return;
+        sheets_.push_back(file);
+        if (!image.empty()) addImage(image, format);
+    });
+}
+
+void Preloader::addImage(std::string_view file, PixelFormat format) {
+    std::string path = files::find(file);
+    if (path.empty()) return;
+    if (Texture* made = TextureCache::getInstance()->getTexture(file)) return addTexture(made);
+    const auto same = [&path](const std::unique_ptr<Picture>& picture) { return picture->path == path; };
+    if (std::any_of(pictures_.begin(), pictures_.end(), same)) return;
+    auto& picture = pictures_.emplace_back(std::make_unique<Picture>());
+    picture->name = file;
+    picture->path = std::move(path);
+    picture->format = format;
+}
+
+void Preloader::addTexture(Texture* texture) {
+    if (!texture || texture->getName().empty()) return;
+    const auto same = [texture](const std::unique_ptr<Picture>& picture) { return picture->texture == texture; };
+    if (std::any_of(pictures_.begin(), pictures_.end(), same)) return;
+    auto& picture = pictures_.emplace_back(std::make_unique<Picture>());
+    picture->name = texture->getName();
+    picture->texture = texture;
+    hold(texture);
+}
+
+void Preloader::addSkeleton(std::string_view jsonFile, std::string_view atlasFile, float scale) {
+    steps_.emplace_back([this, json = std::string(jsonFile), atlas = std::string(atlasFile), scale] {
+        if (!files::exists(json) || !files::exists(atlas)) return;
+        Skeleton::Hold held = Skeleton::hold(json, atlas, scale);
+        if (!held.data) return;
+        skeletons_.push_back(std::move(held.data));
+        for (const std::string& page : held.pages) addImage(page);
+    });
+}
+
+void Preloader::addSound(std::string_view file) {
+    steps_.emplace_back([file = std::string(file)] { audio::preloadEffect(file); });
+}
+
+void Preloader::addMusic(std::string_view file) {
+    steps_.emplace_back([file = std::string(file)] { audio::preloadMusic(file); });
+}
+
+void Preloader::start() {
+    if (ticking_ || isDone()) return;
+    ticking_ = true;
+    Scheduler::getInstance()->schedule(
+        this, "preload", [this](float dt) { tick(dt); }, Timing{});
+}
+
+void Preloader::tick(float dt) {
+    const Director* director = Director::getInstance();
+    if (director->isInTransition() && !director->endsTransitionWithin(dt)) {
+        advance(kSecondsAFrame);
+    } else {
+        finish();
+    }
+    if (isDone() && ticking_) {
+        ticking_ = false;
+        Scheduler::getInstance()->unschedule(this, "preload");
+    }
+}
+
+bool Preloader::advance(double seconds) {
+    const Moment deadline = after(seconds);
+    const auto inTime = [&deadline] { return std::chrono::steady_clock::now() < deadline; };
+    bool moved = true;
+    while (moved && inTime()) {
+        moved = false;
+        startDecoding();
+        for (const std::unique_ptr<Picture>& picture : pictures_) {
+            if (picture->done || !handOn(*picture, false)) continue;
+            moved = true;
+            if (!inTime()) return isDone();
+        }
+        if (!steps_.empty()) {
+            const std::function<void()> step = std::move(steps_.front());
+            steps_.pop_front();
+            step();
+            moved = true;
+        }
+    }
+    return isDone();
+}
+
+void Preloader::finish() {
+    while (!steps_.empty()) {
+        const std::function<void()> step = std::move(steps_.front());
+        steps_.pop_front();
+        step();
+    }
+    // By index: handing one on may not add another, but the steps above may have.
+    for (size_t i = 0; i < pictures_.size(); ++i) {
+        startDecoding();
+        handOn(*pictures_[i], true);
+    }
+}
+
+bool Preloader::isDone() const {
+    return steps_.empty() && std::all_of(pictures_.begin(), pictures_.end(), [](const auto& p) { return p->done; });
+}
+
+void Preloader::clear() {
+    if (ticking_) Scheduler::getInstance()->unschedule(this, "preload");
+    ticking_ = false;
+    steps_.clear();
+    pictures_.clear();  // A future of std::async waits for its work as it goes.
+    for (Texture* texture : kept_) texture->release();
+    kept_.clear();
+    for (const std::string& sheet : sheets_) SpriteFrameCache::getInstance()->releaseSheet(sheet);
+    sheets_.clear();
+    skeletons_.clear();
+}
+
+// Pictures that are not made yet are read on workers, and decoded there unless they are large. Without a window they
+// are only measured: nothing would take their pixels.
+void Preloader::startDecoding() {
+    size_t inFlight = std::count_if(pictures_.begin(), pictures_.end(), [](const auto& p) { return p->isInFlight(); });
+    const Gpu* gpu = Gpu::getCurrent();
+    for (const std::unique_ptr<Picture>& picture : pictures_) {
+        if (inFlight >= kPicturesInFlight) return;
+        if (picture->done || picture->isInFlight()) continue;
+        if (!picture->texture) {
+            picture->read = std::async(std::launch::async | std::launch::deferred, Texture::readFile, picture->path,
+                                       gpu != nullptr, kLargestDecodedAhead);
+        } else if (gpu && !picture->texture->isHeldBy(*gpu) && decodesAhead(*picture->texture)) {
+            picture->pixels = std::async(std::launch::async | std::launch::deferred,
+                                         [texture = picture->texture.get()] { return texture->decodeAhead(); });
+        } else {
+            continue;
+        }
+        ++inFlight;
+    }
+}
+
+bool Preloader::decodesAhead(const Texture& texture) {
+    const PixelSize size = texture.getPixelSize();
+    return static_cast<size_t>(size.width) * size.height * sizeof(Color) <= kLargestDecodedAhead;
+}
+
+bool Preloader::handOn(Picture& picture, bool wait) {
+    if (picture.done) return false;
+    if (!picture.texture) {
+        if (!picture.read.valid()) {
+            if (!wait) return false;
+            picture.read = std::async(std::launch::deferred, Texture::readFile, picture.path,
+                                      Gpu::getCurrent() != nullptr, kLargestDecodedAhead);
+        }
+        if (!wait && !isReady(picture.read)) return false;
+        Texture::File read = picture.read.get();
+        const bool decoded = read.pixels.has_value();
+        Texture* texture = TextureCache::getInstance()->addImage(picture.name, picture.format, std::move(read));
+        if (!texture) {
+            picture.done = true;
+            return true;
+        }
+        picture.texture = texture;
+        hold(texture);
+        // A new texture takes the pixels that were decoded with the read.
+        if (Gpu* gpu = Gpu::getCurrent(); gpu && decoded) gpu->upload(*texture);
+    }
+
+    Gpu* gpu = Gpu::getCurrent();
+    if (!gpu || picture.texture->isHeldBy(*gpu)) {
+        picture.pixels = {};
+        picture.done = true;
+        return true;
+    }
+    // A large picture is decoded band by band as it is handed on, so that it is never held whole beside the driver's
+    // copy.
+    if (decodesAhead(*picture.texture)) {
+        if (!picture.pixels.valid()) {
+            if (!wait) return false;
+            picture.pixels =
+                std::async(std::launch::deferred, [texture = picture.texture.get()] { return texture->decodeAhead(); });
+        }
+        if (!wait && !isReady(picture.pixels)) return false;
+        if (std::optional<Image> pixels = picture.pixels.get()) picture.texture->takeDecoded(std::move(*pixels));
+    }
+    gpu->upload(*picture.texture);
+    picture.done = true;
+    return true;
+}
+
+void Preloader::hold(Texture* texture) {
+    texture->keep();
+    kept_.emplace_back(texture);
+}
+
+}  // namespace engine

@@ -1,0 +1,123 @@
+#include <mutex>
+
+#include "engine/render/Gpu.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Preloader.h"
+#include "engine/services/Files.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/PixelTest.h"
+
+using namespace engine;
+using namespace engine::color;
+
+namespace {
+
+class PreloaderTest : public PixelTest {
+protected:
+    PreloaderTest() {
+        window();
+        files::setAssetReadObserver([this](files::AssetKind, std::string_view path) {
+            const std::scoped_lock lock(mutex_);
+            reads_.emplace_back(path.substr(path.rfind('/') + 1));
+        });
+        folder().write("sheet.plist",
+                       "<plist><dict><key>frames</key><dict><key>red.png</key><dict><key>frame</key>"
+                       "<string>{{0,0},{20,20}}</string></dict></dict><key>metadata</key><dict>"
+                       "<key>textureFileName</key><string>sheet.png</string></dict></dict></plist>");
+        saveImage("sheet.png", Image(20, 20, kRed));
+        saveImage("picture.png", Image(20, 20, kGreen));
+    }
+
+    ~PreloaderTest() override {
+        files::setAssetReadObserver({});
+        Gpu::getCurrent()->setReloadableBudget(Gpu::kDefaultReloadableBudget);
+        Gpu::getCurrent()->setScreenCeiling(Gpu::kDefaultScreenCeiling);
+    }
+
+    std::vector<std::string> takeReads() {
+        const std::scoped_lock lock(mutex_);
+        return std::exchange(reads_, {});
+    }
+
+    /// Slides a new scene in over a second, as a battle comes, and gives it.
+    static Scene* slideIn() {
+        Scene* next = Scene::create();
+        Director::getInstance()->replaceScene(next, Transition::slideInFromRight(1));
+        return next;
+    }
+
+    /// What the new scene shows once the sheet and the picture are in use.
+    static void show(Scene* scene) {
+        ASSERT_TRUE(SpriteFrameCache::getInstance()->addSheet("sheet.plist"));
+        Sprite* fromSheet = Sprite::createWithFrameName("red.png");
+        Sprite* picture = Sprite::create("picture.png");
+        fromSheet->setPosition(10, 10);
+        picture->setPosition(40, 10);
+        scene->addChild(fromSheet);
+        scene->addChild(picture);
+    }
+
+    std::mutex mutex_;
+    std::vector<std::string> reads_;
+};
+
+TEST_F(PreloaderTest, WhatIsHeldIsReadDuringTheTransitionAndNeverAfterIt) {
+    Preloader preloader;
+    preloader.addSheet("sheet.plist");
+    preloader.addImage("picture.png");
+    Scene* next = slideIn();
+    preloader.start();
+    stepFrames();
+    EXPECT_TRUE(Director::getInstance()->isInTransition());
+    step(1);
+    EXPECT_FALSE(Director::getInstance()->isInTransition());
+    EXPECT_TRUE(preloader.isDone());
+    auto reads = takeReads();
+    std::ranges::sort(reads);
+    EXPECT_EQ(reads, (std::vector<std::string>{"picture.png", "sheet.plist", "sheet.png"}));
+
+    // Neither the budget nor the time since they were last drawn lets them go while they are held.
+    Gpu::getCurrent()->setReloadableBudget(0);
+    Gpu::getCurrent()->setScreenCeiling(0);
+    show(next);
+    render();
+    for (Node* child : next->getChildren()) child->setVisible(false);
+    step(3);
+    Director::getInstance()->markNewScreen();
+    render();
+    for (Node* child : next->getChildren()) child->setVisible(true);
+    render();
+    EXPECT_TRUE(shows({10, 10}, kRed));
+    EXPECT_TRUE(shows({40, 10}, kGreen));
+    EXPECT_TRUE(takeReads().empty());
+
+    // Once let go, they are the budget's again: a sheet that a later screen adds is read anew, and so are pictures.
+    preloader.clear();
+    SpriteFrameCache::getInstance()->removeSheet("sheet.plist");
+    next->removeAllChildren();
+    render();
+    show(next);
+    render();
+    EXPECT_FALSE(takeReads().empty());
+}
+
+TEST_F(PreloaderTest, WithoutATransitionEverythingIsReadAtOnceAndMissingFilesAreLeftToWhoeverAsks) {
+    const LogCapture log;
+    Preloader preloader;
+    preloader.addSheet("sheet.plist");
+    preloader.addSheet("none.plist");
+    preloader.addImage("none.png");
+    preloader.addSound("none.mp3");
+    preloader.addMusic("none.mp3");
+    preloader.addSkeleton("none.json", "none.atlas", 1);
+    preloader.start();
+    stepFrames();
+    EXPECT_TRUE(preloader.isDone());
+    EXPECT_EQ(takeReads().size(), 2U);  // The sheet and its image.
+    EXPECT_EQ(log.count(), 0);
+}
+
+}  // namespace
