@@ -220,6 +220,31 @@ TEST_F(BoardTest, FireKeepsToItsLimitAndEndsWithItsBlock) {
     for (int cell = 0; cell < kCells; ++cell) EXPECT_TRUE(board_->isCellDisabled(cell));
 }
 
+// The end of a devour puts out the flames on the board, but each goes back to the fire once its time is up.
+TEST_F(BoardTest, AFlamePutOutByTheEndOfADevourBurnsAgain) {
+    openBoard(kThreeInRow);
+    board_->block(2, 60, Matrix::kBlockFire, sprites(1), 1);
+    const auto burning = [this] {
+        for (int cell = 0; cell < kCells; ++cell) {
+            if (board_->isCellDisabled(cell)) return true;
+        }
+        return false;
+    };
+    const auto burnsWithin = [&](int frames) {
+        for (int frame = 0; frame < frames && !burning(); ++frame) stepFrames();
+        return burning();
+    };
+    swipe(3, 2);
+    ASSERT_TRUE(burnsWithin(120));
+    board_->unDevour();
+    EXPECT_FALSE(burning());
+
+    step(1.5);
+    ASSERT_TRUE(settle());
+    ASSERT_EQ(board_->specialRemove(tile(20), Matrix::kRemoveTile, -1, 0), 1);
+    EXPECT_TRUE(burnsWithin(180));
+}
+
 TEST_F(BoardTest, TilesThatFiredWhileStoppedLeaveWhenItRunsAgain) {
     openBoard(kThreeInRow);
     swipe(3, 2);

@@ -249,7 +249,10 @@ void Matrix::randomType(Soldier* tile) {
 
 void Matrix::rebuildMatrix() {
     const std::vector<BoardTeam::Member> members = deal(team_, false);
-    for (int cell = 0; cell < kCells; ++cell) retype(cells_[cell], members[cell]);
+    for (int cell = 0; cell < kCells; ++cell) {
+        retype(cells_[cell], members[cell]);
+        cells_[cell]->setRlink(kNoMatch);
+    }
     for (int cell = 0; cell < kCells; ++cell) rebuildLinkAt(cells_[cell]);
 }
 
