@@ -245,6 +245,21 @@ TEST_F(BoardTest, AFlamePutOutByTheEndOfADevourBurnsAgain) {
     EXPECT_TRUE(burnsWithin(180));
 }
 
+// Asked for more tiles than are in play, the board takes every one of them in cell order and draws no random number.
+TEST_F(BoardTest, AskingForMoreTilesThanThereAreTakesAllWithoutDrawing) {
+    openBoard(kThreeInRow);
+    Random::seed(7);
+    const int first = Random::next();
+    Random::seed(7);
+    Array* covers = sprites(kCells);
+    const RefPtr<Sprite> front = covers->at<Sprite>(kCells - 1);
+    board_->block(kCells + 1, 60, Matrix::kBlockCover, covers);
+    EXPECT_EQ(Random::next(), first);
+    EXPECT_EQ(front->getParent(), board_.get());
+    EXPECT_EQ(front->getPosition(), Matrix::getSoldierPosAt(0));
+    for (int cell = 0; cell < kCells; ++cell) EXPECT_TRUE(board_->isCellDisabled(cell));
+}
+
 TEST_F(BoardTest, TilesThatFiredWhileStoppedLeaveWhenItRunsAgain) {
     openBoard(kThreeInRow);
     swipe(3, 2);

@@ -177,7 +177,10 @@ Matrix::Tiles Matrix::getTilesInPlay() const {
     return tiles;
 }
 
+// Like Utils::getRandomObjectsOfArray: asked for more than there are, it takes them all as they stand, drawing
+// nothing.
 Matrix::Tiles Matrix::pickAtRandom(Tiles tiles, int count) {
+    if (count > std::ssize(tiles)) return tiles;
     Tiles picked;
     while (std::ssize(picked) < count && !tiles.empty()) {
         const auto chosen = tiles.begin() + Random::index(static_cast<int>(tiles.size()));
