@@ -38,7 +38,13 @@ void bindBattleSceneCommon(Binding& bind) {
     BIND(Scene, resumeHeroDef);
     BIND(Scene, setBuff);
     BIND(Scene, shaking, 38);
-    BIND(Scene, specialRemove, 0);
+    // The board's count of marked tiles stays with the scene; scripts get nothing back.
+    bind.method(
+        "specialRemove",
+        [](Scene& scene, Soldier* soldier, int mode, int buffKind, int value, int count) {
+            scene.specialRemove(soldier, mode, buffKind, value, count);
+        },
+        0);
     BIND(Scene, stopMatrix);
     BIND(Scene, useShield);
 }

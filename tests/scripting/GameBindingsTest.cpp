@@ -307,6 +307,10 @@ TEST_F(GameBindingsTest, MembersThatScriptsRelyOn) {
          "c:addText('Wide words', 'HYCuYuanJ.TTF', size, {r = 0, g = 0, b = 0}) "
          "sizes[#sizes + 1] = c:getContentSize().width end return sizes[1] == sizes[2], sizes[2] == sizes[3]",
          "true, false"},
+        // The scenes keep the board's count of marked tiles; the board itself hands it on.
+        {"local s = vl.Soldier:create(1, 1, 1) return select('#', vl.PvPBattleScene:new():specialRemove(s, 0, 0, 0)), "
+         "select('#', vl.BattleScene:new():specialRemove(s, 0, 0, 0, 1))",
+         "0, 0"},
         {"return vl.PageView:new():getDirection(), vl.Matrix:getSoldierPosAt(9).y == vl.Matrix:getSoldierPosAt(9, "
          "-1).y",
          "1, true"},

@@ -1,6 +1,7 @@
 #include "roster/gear/GearContent.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/MainScene.h"
 #include "core/NetManager.h"
@@ -301,6 +302,7 @@ void GearContent::sellGears() {
     if (selectedGears_.empty()) return;
     std::string ids;
     for (const RefPtr<Gear>& gear : selectedGears_) ids += (ids.empty() ? "" : ",") + std::to_string(gear->getId());
+    gearsOnSale_ = selectedGears_;
     onReply(commands::kSellGears, this, &GearContent::onSellGears);
     sendCommand(commands::kSellGears, ids);
 }
@@ -309,9 +311,11 @@ void GearContent::onSellGears(const Reply& reply) {
     stopReplies(commands::kSellGears, this);
     const std::optional<int> earned = takeSaleGold(reply, kGoldField);
     if (!earned) return GearManager::getInstance()->setDirty(true);
-    showTip("ui_sold_item", static_cast<int>(selectedGears_.size()), *earned);
+    // The pieces that were offered leave the bag, whatever the page now shows or holds picked.
+    const std::vector<RefPtr<Gear>> offered = std::exchange(gearsOnSale_, {});
+    showTip("ui_sold_item", static_cast<int>(offered.size()), *earned);
     std::vector<Gear*> sold;
-    for (const RefPtr<Gear>& gear : selectedGears_) sold.push_back(gear);
+    for (const RefPtr<Gear>& gear : offered) sold.push_back(gear);
     GearManager::getInstance()->removeGears(sold);
     selectedGears_.clear();
     showGearPage(curPage_);

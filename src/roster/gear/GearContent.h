@@ -68,6 +68,8 @@ private:
     RefPtr<PageView> pageView_;
     RefPtr<Layer> pageLayer_;
     std::vector<RefPtr<Gear>> selectedGears_;
+    // What the last "sellgears" offered; the player may pick anew before its answer comes.
+    std::vector<RefPtr<Gear>> gearsOnSale_;
     RefPtr<Array> materials_;
     RefPtr<Array> consumables_;
     int curPage_ = kGearPage;
