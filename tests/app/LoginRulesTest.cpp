@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/AppDelegate.h"
 #include "app/LoadingLayer.h"
 #include "app/login/GameServer.h"
 #include "engine/scene/Director.h"
@@ -45,6 +46,24 @@ TEST_F(LoginRulesTest, TheRecentServerStaysChosenWhileTheListHasItsAddress) {
         settings::setInteger("QOVRRecentServerPort", c.recentPort);
         settings::setString("QOVRRecentServerName", "Old South");
         EXPECT_EQ(GameServer::preselect(c.list).name, c.chosen) << c.recentIp << ":" << c.recentPort;
+    }
+}
+
+TEST(AppDelegate, TheDesignAreaKeepsTheFramesShapeAndShowsAllOf320By480) {
+    struct Case {
+        Size frame;
+        Size design;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {{640, 960}, {320, 480}},
+             {{768, 1024}, {360, 480}},
+             {{720, 1280}, {320, 1280.0f * 320 / 720}},
+             {{1080, 1920}, {320, 1920.0f * 320 / 1080}},
+             {{960, 640}, {720, 480}},
+         }) {
+        const Size design = AppDelegate::designSizeFor(c.frame);
+        EXPECT_FLOAT_EQ(design.width, c.design.width) << c.frame.width << "x" << c.frame.height;
+        EXPECT_FLOAT_EQ(design.height, c.design.height) << c.frame.width << "x" << c.frame.height;
     }
 }
 

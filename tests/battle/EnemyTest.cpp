@@ -36,6 +36,7 @@ class Watched : public Base {
 public:
     bool isCasting() const { return this->castBar_.isShown(); }
     bool isCastingSkill() const { return this->skillBar_.isShown(); }
+    Node* drawn() const { return this->getFigure(); }
 
     std::vector<int> strikes;
 
@@ -182,6 +183,46 @@ TEST_F(EnemyTest, NothingCutsABossesDeathShort) {
     boss->stopSkill();
     step(3);
     EXPECT_FALSE(boss->isActive());
+}
+
+TEST_F(EnemyTest, ADyingBossShiftsFromWhereItsFlinchLeftItAndKeepsItsBarrier) {
+    constexpr int kBarrierTag = 3567;
+    auto* boss = spawn<BossSpine>(kShieldedBoss);
+    auto* imp = spawn<DemonSpine>(kImp);
+    step(1.2);
+    ASSERT_TRUE(boss->getChildByTag(kBarrierTag));
+    const float bossHome = boss->getSprite()->getPosition().x;
+    const float impHome = imp->getSprite()->getPosition().x;
+
+    strike(boss, 1);
+    strike(imp, 1);
+    stepFrames();
+    const float shaken = boss->getSprite()->getPosition().x;
+    ASSERT_LT(shaken, bossHome);
+    boss->setCurHPP(1);
+    strike(boss, 1);
+    strike(imp, 500);
+
+    // A demon's status ends first and puts it back; nothing puts a boss back.
+    EXPECT_FLOAT_EQ(boss->getSprite()->getPosition().x, shaken + 5);
+    EXPECT_FLOAT_EQ(imp->getSprite()->getPosition().x, impHome + 5);
+    EXPECT_TRUE(boss->getChildByTag(kBarrierTag));
+    step(3);
+    EXPECT_FALSE(boss->isActive());
+}
+
+TEST_F(EnemyTest, ASkeletalBossKeepsAPoisonsTintUntilThePoisonEnds) {
+    constexpr int kFirstBubbleTag = 9442567;
+    auto* boss = spawn<BossSpine>(kBoss);
+    boss->setHarmEffect(kHarmRedPoison, 2, 1);
+    ASSERT_TRUE(boss->drawn()->getShader());
+
+    step(0.5);
+    boss->unpoison();
+    EXPECT_FALSE(boss->getChildByTag(kFirstBubbleTag));
+    EXPECT_TRUE(boss->drawn()->getShader());
+    step(1.6);
+    EXPECT_FALSE(boss->drawn()->getShader());
 }
 
 TEST_F(EnemyTest, TheTutorialsBossLastsUntilItHasBeenExplained) {

@@ -85,6 +85,29 @@ wait_until(function() return tower_at(3) and tower_at(3).id == cannon end, 5, "t
 assert_equal(tower_at(9).id, arrow, "the arrow tower's new place")
 assert_equal(sent_count("savebuildings"), 1)
 
+-- A drag that the game's going to the background breaks off leaves the tower on its place.
+local resting = find("tower9")
+press(spot(9))
+move_to(200, 360, 0.3)
+background()
+foreground()
+release()
+wait(0.5)
+local back = find("tower9")
+assert(back and back.x == resting.x and back.y == resting.y, "the tower back on its place")
+assert_equal(tower_at(9).id, arrow, "the tower's place on the server")
+
+-- A card dragged out while another is chosen for tapping ends the tapping: the towers take touches again.
+tap("card3")
+wait(0.5)
+card_x, card_y = position_of("card2")
+drag(card_x, card_y, 160, 440)
+wait_for("Towers can only stand on the build places.")
+tap(spot(9))
+wait_for("ui_circle_button_recycle")
+wait(0.5)
+shot("tower-menu")
+
 -- The castle to level 4, which opens places 0, 6, 15 and 19. Its reply brings the diamonds down to 50.
 edit_account({diamonds = 50})
 local locked = #find_all("uc_ground_locked.png", {within = "PvPBuildingLayer"})

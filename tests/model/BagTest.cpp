@@ -1,6 +1,7 @@
 #include "core/Events.h"
 #include "core/Reply.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "model/bag/Consumable.h"
 #include "model/bag/Gear.h"
@@ -12,6 +13,7 @@
 #include "model/units/Hero.h"
 #include "model/units/SoldierModel.h"
 #include "tests/model/ModelTest.h"
+#include "tutorial/GuideManager.h"
 
 namespace {
 
@@ -144,6 +146,20 @@ TEST_F(BagTest, KindsLoadOneAtATimeAndAFailureFreesTheQueue) {
     EXPECT_TRUE(sentNothing());
 }
 
+TEST_F(BagTest, AListThatTimedOutInTheTutorialDoesNotHoldUpTheNextSignIn) {
+    Director::getInstance()->pushScene(Scene::create());
+    GuideManager::guiding = true;
+    bag()->loadItems(kItemMaterial);
+    hangUp();
+    step(21);
+    ASSERT_FALSE(GuideManager::guiding);
+
+    player()->reset();
+    bag()->loadItems(kItemMaterial);
+    EXPECT_EQ(answer("loaditem;0;1;2,0,1,4"), "loaditem;2");
+    EXPECT_THAT(contents(kItemMaterial), ElementsAre(Pair(1, 4)));
+}
+
 TEST_F(BagTest, ConsumablesThatComeUnaskedLeaveTheKindInFlightAlone) {
     receive("loadconsumables;0;1;1,5,0");
     EXPECT_EQ(bag()->getConsumableCount(1), 5);
@@ -228,6 +244,11 @@ TEST_F(BagTest, ASoulsCardIsDarkenedUntilThereAreEnough) {
     soul->setAmount(15);
     const Sprite* ready = soul->getIllustration();
     EXPECT_THAT(describeChildren(wanting), ElementsAre("", "Archer", "12/15"));
+    for (const Node* caption : {wanting->getChildren()[1].get(), wanting->getChildren()[2].get()}) {
+        EXPECT_EQ(caption->getAnchorPoint(), anchor::kCenter);
+    }
+    EXPECT_EQ(wanting->getChildren()[1]->getPosition(), (Point{57, -5}));
+    EXPECT_EQ(wanting->getChildren()[2]->getPosition(), (Point{115, -5}));
     EXPECT_EQ(wanting->getChildren()[0]->getChildrenCount(), ready->getChildren()[0]->getChildrenCount() + 1);
 }
 

@@ -120,6 +120,12 @@ std::string ModelTest::answer(const std::string& reply) {
     return request.erase(request.find(ids), ids.size());
 }
 
+void ModelTest::hangUp() {
+    step(kNetworkPass);
+    server_.takeRequest();
+    server_.hangUp();
+}
+
 void ModelTest::answerTogether(const std::vector<std::string>& replies) {
     for (size_t taken = 0; taken < replies.size(); ++taken) {
         step(kNetworkPass);

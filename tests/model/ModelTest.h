@@ -27,6 +27,8 @@ protected:
     /// Takes as many commands as there are replies before it answers any, so that they are all on their way at once.
     void answerTogether(const std::vector<std::string>& replies);
     bool sentNothing() const;
+    /// Takes the next command and hangs up without a word, so that only its time-out answers it.
+    void hangUp();
     /// Sends a command with this reply, as the login does for the lists that come with the account.
     void receive(const std::string& reply);
 

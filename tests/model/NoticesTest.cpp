@@ -80,7 +80,9 @@ TEST_F(NoticesTest, ActivitiesHaveTheirOwnWindowsOrTheDefaultOnes) {
     acts->prepareActs(Reply::parse("0;9;3,1000;5,200,900;6").fields(), 1);
     EXPECT_THAT(window(3), ElementsAre(kStartTime, 1000));
     EXPECT_EQ(acts->getData()->integer("begintime5"), 200);
-    EXPECT_THAT(window(6), IsEmpty());
+    // A record without its end reads the end as 0.
+    EXPECT_THAT(window(6), ElementsAre(kStartTime, 0));
+    EXPECT_THAT(window(7), IsEmpty());
 
     acts->prepareActs(Reply::parse("0").fields(), 1);
     EXPECT_THAT(window(6), ElementsAre(333333, 555555));
@@ -88,7 +90,9 @@ TEST_F(NoticesTest, ActivitiesHaveTheirOwnWindowsOrTheDefaultOnes) {
 
 TEST_F(NoticesTest, EachActivitysScriptDecidesWhetherItIsOnAndGetsItsReplies) {
     LuaDelegate::register_lua_engine();
-    folder().write("activities73.lua", "function act73_isValid() return 0 end");
+    folder().write("activities73.lua",
+                   "function act73_isValid() return 0 end\n"
+                   "function act73_onAct(_, reply) heard = 'off ' .. reply:count() end");
     folder().write("activities75.lua",
                    "function act75_isValid(_, ends) return ends:getValue() - 899 end\n"
                    "function act75_onLoadAct(_, reply) heard = 'load ' .. reply:count() end\n"
@@ -108,11 +112,13 @@ TEST_F(NoticesTest, EachActivitysScriptDecidesWhetherItIsOnAndGetsItsReplies) {
     EXPECT_EQ(run("return heard"), "act 2");
     EXPECT_EQ(takeToast(), "Too late");
 
-    // Nor the one that is off, nor one that has no script at all, as a damaged id would be.
+    // One that is off still hears the replies that name it; one that has no script at all, as a damaged id would be,
+    // is passed over.
     const LogCapture log;
     receive("act;0;73");
+    EXPECT_EQ(run("return heard"), "off 2");
     receive("loadact;0;0;10");
-    EXPECT_EQ(run("return heard"), "act 2");
+    EXPECT_EQ(run("return heard"), "off 2");
     EXPECT_EQ(log.count(), 0);
 }
 

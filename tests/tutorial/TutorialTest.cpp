@@ -161,15 +161,38 @@ TEST_F(TutorialTest, RowsWaitForTheirTapOrMoveOnByThemselves) {
     EXPECT_EQ(probe->taps, 1);
 }
 
-// The naming guide has no rows here: once the name is taken, it points at the campaign button at once.
+// These phases have no rows here: once the name is taken, or the team editor is left, each points at the campaign
+// button at once.
 TEST_F(TutorialTest, AStepWithoutRowsGoesStraightOnToWhatItsLastTapDoes) {
-    const RefPtr<GuidePhase> naming = createPhase(3);
-    ASSERT_TRUE(naming);
-    naming->playStep(kStep3);
-    EXPECT_EQ(naming->step, kStep3);
+    for (const auto& [number, reported] : {std::pair{3, kStep3}, std::pair{9, kStep7}}) {
+        SCOPED_TRACE(number);
+        const RefPtr<GuidePhase> phase = createPhase(number);
+        ASSERT_TRUE(phase);
+        phase->playStep(reported);
+        EXPECT_EQ(phase->step, reported);
+        Sprite* hand = GuidePhase::getGuideClick();
+        EXPECT_EQ(hand->getParent(), phase->dialogueLayer.get());
+        EXPECT_EQ(hand->getPosition(), Point(30, 20));
+        hand->removeFromParent(false);
+    }
+}
+
+// The assistant list chooses its first row by itself as it opens; only a choice made once the guide points at the
+// list counts, and without rows the guide points at once.
+TEST_F(TutorialTest, TheFriendsGuideTakesTheAssistantChosenOnceItPointsAtTheList) {
+    GuideManager* guides = GuideManager::getInstance();
+    ASSERT_TRUE(guides->getFuncGuide(1));
+    guides->showFunc();
+    guides->playFuncStep(kStep2);
+    EXPECT_EQ(GuideManager::funcStep(), kStep2);
     Sprite* hand = GuidePhase::getGuideClick();
-    EXPECT_EQ(hand->getParent(), naming->dialogueLayer.get());
-    EXPECT_EQ(hand->getPosition(), Point(30, 20));
+    EXPECT_EQ(hand->getParent(), guides->funcGuideNode->dialogueLayer.get());
+    EXPECT_EQ(hand->getPosition(), Point(260, 310));
+
+    guides->playFuncStep(kStep3);
+    EXPECT_EQ(GuideManager::funcStep(), kStep3);
+    EXPECT_EQ(hand->getPosition(), Point(200, 27));
+    guides->exitFunc();
     hand->removeFromParent(false);
 }
 

@@ -162,6 +162,16 @@ TEST_F(WidgetTest, ATouchSpriteTellsClicksFromDrags) {
     drag({100, 110}, {200, 200});
     EXPECT_EQ(heard, "touch click touch start end ");
     EXPECT_EQ(sprite->getPosition(), Point(200, 200));
+
+    // A drag that breaks off (the game goes to the background) ends back where it began; a tap that does is no click.
+    heard.clear();
+    press({200, 210});
+    slide({250, 300});
+    EventDispatcher::getInstance()->cancelTouches();
+    press({200, 210});
+    EventDispatcher::getInstance()->cancelTouches();
+    EXPECT_EQ(heard, "touch start end touch ");
+    EXPECT_EQ(sprite->getPosition(), Point(200, 200));
 }
 
 TEST_F(WidgetTest, ATipStaysOnScreenAndGoesWithItsOwner) {

@@ -26,6 +26,7 @@ enum FunctionTag { kMailTag, kActivitiesTag, kMissionsTag, kDailyTasksTag, kAtte
 enum TabTag { kBagTab = 4, kFoldOutTab, kFoldInTab };
 
 constexpr int kFriendsGuide = 1;
+constexpr int kOptionsMenuTag = 171;
 constexpr float kSlideSeconds = 0.3f;
 constexpr Point kBottomAway{0, -60};
 constexpr Point kBarAtRest{320, 50};
@@ -61,6 +62,7 @@ void HomeContent::buildOptionsBar() {
 
     ui::add(optionsBar_, LayerColor::create({0, 0, 0, 166}, {optionsBar_->getWidth(), 200}));
     Menu* menu = ui::add(optionsBar_, Menu::create(friends, handbook, system), {26.5, 115});
+    menu->setTag(kOptionsMenuTag);
     menu->alignItemsVertically(-8.5f);
 }
 

@@ -48,12 +48,12 @@ void RaceAmbience::createSparkles() {
         const Point start{between(0, 320), between(170, 310)};
         const float heading = upTo(6.28f);
         const float reach = between(50, 200);
-        const auto controlPoint = [&] {
-            const float radius = upTo(reach);
-            return start + polar(heading - 1.07f + upTo(3.14f), radius);
-        };
-        const Point first = controlPoint();
-        const Point second = controlPoint();
+        // Both radii are drawn before the two turns, so that a seed always gives the same paths.
+        const float firstRadius = upTo(reach);
+        const float secondRadius = upTo(reach);
+        const auto controlPoint = [&](float radius) { return start + polar(heading - 1.07f + upTo(3.14f), radius); };
+        const Point first = controlPoint(firstRadius);
+        const Point second = controlPoint(secondRadius);
 
         Sprite* sparkle = addLooping(animation, start, 200);
         sparkle->setScale(race_ == kRaceWithLargeSparkles ? 1 : 2);

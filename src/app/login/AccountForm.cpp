@@ -13,7 +13,7 @@ bool AccountForm::init(const std::string& layoutFile) {
     addChild(layout_);
 
     layout_->setNode("titlebg", TextureUtils::getHalfSizeSprite("ui_general_popup_bg_normal-h.png"));
-    layout_->setNode("bg", ui::panel(ui::Panel::kBox, {250, 155}));
+    layout_->setNode("bg", ui::nineSlice("ui_scale9_bg.png", {0, 0, 143, 69}, {9, 9, 135, 51}, {250, 155}));
 
     constexpr Size kInputSize{210, 25};
     nameInput_ = HeroScene::createInputBoxWithSize(Configs::getText("tip_input_username"), engine::InputMode::kEmail,

@@ -1,6 +1,7 @@
 // The login scene's side of signing in: guests, stored and typed credentials, and registration.
 
 #include "app/HeroScene.h"
+#include "app/LoadingLayer.h"
 #include "app/login/AccountForm.h"
 #include "core/Configs.h"
 #include "core/NetManager.h"
@@ -50,7 +51,10 @@ void HeroScene::onLogin(const Reply& reply) {
             }
             break;
         case kNoCharacter: createUser(); break;
-        default: giveUpLoading(reply.code());
+        default:
+            // A start that waits for this sign-in still goes on once a later one succeeds.
+            LoadingLayer::getInstance()->hide();
+            NetManager::handleErrorMessage(reply.code());
     }
     loggedIn_ = false;
     restoreFallback();

@@ -101,6 +101,11 @@ void Boss::stop() {
     removeFlash();
 }
 
+void Boss::stopCastAnim() {
+    if (sprite_) sprite_->stopActionByTag(kCastActionTag);
+    removeFlash();
+}
+
 void Boss::playIdle() {
     sprite_->stopAction(skillAction_);
     Demon::playIdle();

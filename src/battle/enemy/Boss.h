@@ -24,6 +24,8 @@ public:
     void attack() override;
     /// Also takes the flash away.
     void stop() override;
+    /// Breaks off the look of a cast, but not the cast itself. Only scripts call it.
+    virtual void stopCastAnim();
     void skill() override;
     void stopSkill() override;
     /// A new skill, ready to be played.

@@ -78,12 +78,31 @@ void BossSpine::playIdle() {
     figure()->play(Move::kBreath);
 }
 
+// The strike and the skill start from rest, not from the cast.
 void BossSpine::playAttack() {
+    figure()->play(Move::kBreath);
     figure()->play(Move::kAttack);
 }
 
 void BossSpine::playSkill() {
+    figure()->play(Move::kBreath);
     figure()->play(Move::kSkill);
+}
+
+void BossSpine::stop() {
+    Boss::stop();
+    // Once the flash is gone the breath starts over.
+    if (sprite_) playIdle();
+}
+
+void BossSpine::stopCastAnim() {
+    if (sprite_) playIdle();
+    removeFlash();
+}
+
+// The skeleton keeps its tint until the poison's end reverts it.
+void BossSpine::liftPoisonTint() {
+    TextureUtils::disableGrayscale(sprite_);
 }
 
 void BossSpine::runCastAnim() {
@@ -92,9 +111,9 @@ void BossSpine::runCastAnim() {
 }
 
 void BossSpine::playDeath() {
-    stopAbsoluteDef();
-    sprite_->setPosition(homePosition_ + kDeathShift);
+    sprite_->setPosition(sprite_->getPosition() + kDeathShift);
     figure()->clearTrack(kThrowTrack);
+    figure()->play(Move::kBreath);
     figure()->play(Move::kDie);
 }
 

@@ -13,6 +13,8 @@ public:
     Sprite* createSprite() override;
     void makeAttack() override;
     void throwBall() override;
+    void stop() override;
+    void stopCastAnim() override;
     /// The end of a poison also breaks off the attack that is being cast.
     void setHarmEffect(int kind, int seconds, int value = 0) override;
     void pause() override;
@@ -28,6 +30,7 @@ protected:
     void playSkill() override;
     void runCastAnim() override;
     void playDeath() override;
+    void liftPoisonTint() override;
 
 private:
     using Move = SkeletalFigure::Move;

@@ -215,7 +215,7 @@ void Demon::playAttack() {
 }
 
 void Demon::playDeath() {
-    sprite_->setPosition(homePosition_ + kDeathShift);
+    sprite_->setPosition(sprite_->getPosition() + kDeathShift);
     sprite_->runAction(act::sequence(vanishAction_.get(), act::call(this, &Demon::Die)));
 }
 

@@ -179,7 +179,8 @@ void Foe::beginDeath() {
     removeFlash();
     sprite_->stopAllActions();
     sprite_->setColor(baseColour_);
-    sprite_->setPosition(homePosition_);
+    // A boss takes no status, so nothing puts it back first: it dies from wherever its flinch has shaken it.
+    if (!boss_) sprite_->setPosition(homePosition_);
     playDeath();
 }
 

@@ -156,6 +156,8 @@ protected:
     void removeFlash();
     /// Stops the figure for a status.
     virtual void holdStill();
+    /// Gives the figure its own colours back when a poison ends.
+    virtual void liftPoisonTint();
     /// Starts a poison; false for another kind of status, and when the unit cannot take one now.
     bool poison(int kind, int ticks, int damagePerTick);
     void revertAfter(int seconds);

@@ -104,6 +104,10 @@ void Foe::holdStill() {
     sprite_->setColor(baseColour_);
 }
 
+void Foe::liftPoisonTint() {
+    TextureUtils::disableGrayscale(getFigure());
+}
+
 void Foe::revert() {
     if (!sprite_) return;
     removeFlash();
@@ -152,6 +156,6 @@ void Foe::poisoned() {
 
 void Foe::unpoison() {
     unschedule(&Foe::poisoned);
-    TextureUtils::disableGrayscale(getFigure());
+    liftPoisonTint();
     for (const Bubble& bubble : kBubbles) removeChildByTag(bubble.tag);
 }

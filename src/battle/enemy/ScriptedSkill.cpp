@@ -21,7 +21,7 @@ ScriptedSkill::~ScriptedSkill() {
 void ScriptedSkill::findScript() {
     const Dictionary* found =
         LuaDelegate::lua_direct_call_ret_dict_func(kind_ + "Factory.lua", "get" + kind_ + "Lua", {{this, kind_}});
-    if (found && found->contains("filename")) initWithLua(found->text("filename"));
+    if (found) initWithLua(found->text("filename"));
 }
 
 bool ScriptedSkill::initWithLua(const std::string& file) {

@@ -116,9 +116,12 @@ void playStarAnim(Node* star) {
                                   act::spawn(act::scaleTo(kFall, 1), act::moveTo(kFall, place))));
 
     SpriteFrameCache::getInstance()->addSheet("anim_battle_result_star.plist");
-    ui::addCentred(star, Sprite::create())
-        ->runAction(act::sequence(act::delay(delay + kFall),
-                                  act::animate(Utils::createAnimation("anim_battle_result_star")), act::removeSelf()));
+    Sprite* burst = ui::addCentred(star, Sprite::create());
+    burst->setOpacity(0);
+    burst->runAction(
+        act::sequence(act::delay(delay + kFall),
+                      act::spawn(act::fadeIn(0.01f), act::animate(Utils::createAnimation("anim_battle_result_star"))),
+                      act::removeSelf()));
 }
 
 }  // namespace
@@ -377,7 +380,8 @@ void BattleEndPopup::closeHandler() {
 void BattleEndPopup::askToBefriend() {
     NormalPopup* question = NormalPopup::ask(Configs::getText("tip_send_battleend_friend_request", assistNickname_),
                                              {this, &BattleEndPopup::sendRequestToAssistant});
-    question->addCancelHandler({this, &BattleEndPopup::leave});
+    // After the question the battle ends without the merchant, however it was answered.
+    question->addCancelHandler({this, &BattleEndPopup::exitBattleScene});
     question->setNoClose();
     if (GuideManager::atFuncStep(1, 7)) GuideManager::getInstance()->playFuncStep(kStep8);
 }
@@ -385,7 +389,7 @@ void BattleEndPopup::askToBefriend() {
 void BattleEndPopup::sendRequestToAssistant() {
     sendCommand(commands::kFriendRequest, assistUid_);
     requestedFriends().insert(friendship(assistUid_));
-    leave();
+    exitBattleScene();
 }
 
 void BattleEndPopup::leave() {

@@ -7,6 +7,9 @@ namespace {
 
 enum SwitchState { kOn, kOff };
 
+/// Above the popup's own order, so the buttons answer before it.
+constexpr int kButtonTouchPriority = -1002;
+
 FixedButton* withSwitch(FixedButton* button) {
     button->addState(Configs::getText("ui_music_on"), color::kGreen, 14, Configs::getText("ui_music_off"), color::kRed,
                      14);
@@ -23,7 +26,7 @@ bool PausePopup::init() {
     ui::at(this, ui::windowCentre(), anchor::kBottomLeft);
     ui::add(this, ui::scaled(ui::halfSprite("ui_general_popup_bg_large-h.png"), 0.75f), {0, 0}, anchor::kCenter, -2);
     ui::add(this, ui::panel(ui::Panel::kBox, {193, 270}), {-94, -145}, anchor::kBottomLeft);
-    // The caption of the background's title band.
+    // The background picture has a title band; left empty it reads as a missing caption.
     ui::add(this, ui::outlined(ui::label(Configs::getText("ui_battle_paused"), 16)), {0, 139}, anchor::kCenter);
 
     musicButton_ = withSwitch(addButton("ui_music", 57, {this, &PausePopup::enableBGMusic}));
@@ -36,6 +39,7 @@ bool PausePopup::init() {
 
 FixedButton* PausePopup::addButton(const char* textKey, float y, Handler handler) {
     FixedButton* button = FixedButton::createLarge(Configs::getText(textKey), std::move(handler));
+    button->setTouchPriority(kButtonTouchPriority);
     return ui::add(this, button, {0, y}, anchor::kCenter);
 }
 

@@ -34,6 +34,8 @@ bool ChapterBand::hasChests() const {
 }
 
 void ChapterBand::refresh() {
+    // A chapter without chests leaves the description up, also for the chapter opened next.
+    if (!hasChests()) turned_ = true;
     showFace();
     if (hasChests()) starChests_->showChapter(screen_.dungeonType, screen_.chapter);
 }

@@ -99,7 +99,7 @@ bool StageStep::hide() {
     switchMenu_->setEnabled(false);
     const Point here = stageLayer_->getPosition();
     slides::from(stageLayer_, here, slides::stepOut(kOutside - here));
-    slides::from(band_, band_->getPosition(), slides::stepOut({0, -125}));
+    // The band stays while the chapter's picture fades, and goes with the step.
     return true;
 }
 

@@ -86,6 +86,7 @@ void MailPopup::showRewards() {
     if (!icons || icons->count() == 0) return;
     if (!rewardStrip_) {
         rewardStrip_ = VLScrollView::createWithViewSize({185, 60});
+        rewardStrip_->setTouchPriority(kButtonPriority);
         ui::add(this, rewardStrip_.get(), {123, 88}, anchor::kCenter);
     }
     rewardStrip_->setItems(icons);

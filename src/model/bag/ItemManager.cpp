@@ -122,9 +122,12 @@ void ItemManager::updateConsumable(int mid, int amount) {
     if (amount == 0) consumables->remove(consumable);
 }
 
+// Also forgets the kind in flight: a request that timed out while the tutorial ran never reached its handler, and would
+// hold up every later load of the bag.
 void ItemManager::clear() {
     bag_->clear();
     queue_.clear();
+    kindInFlight_ = kNothing;
 }
 
 void ItemManager::process_Add_Item_To_User(int kind, int id, int amount, int star) {

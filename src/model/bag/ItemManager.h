@@ -34,6 +34,7 @@ public:
     /// While dirty, every kind is loaded again. Only a list of consumables clears the flag.
     READONLY_PROPERTY(bool, Dirty, dirty_, true);
     void setDirty() { dirty_ = true; }
+    /// Empties the bag and whatever waits to be loaded, for the next account.
     void clear();
 
     // The operations of Reward, for callers that hold its four values.

@@ -14,10 +14,10 @@
 namespace {
 
 constexpr int kAbovePicture = 3;
-// Where the name and the count lie under a card of the book.
-constexpr float kNameLeft = 14;
-constexpr float kNameWidth = 96;
-constexpr float kCountRight = 150;
+// Where the middles of the name and the count lie under a card of the book.
+constexpr Point kNamePosition{57, -5};
+constexpr Point kCountPosition{115, -5};
+constexpr float kNameGap = 2;
 
 /// Leaves only a dark copy of the picture, to lay over the portrait.
 Sprite* toShadow(Sprite* portrait) {
@@ -109,12 +109,13 @@ Sprite* Soul::getIllustration() {
 
     Sprite* card = looks::canvas({160, 180});
     looks::addAnchored(card, portrait, anchor::kBottom, {80, 0});
-    // A long name is shrunk rather than run into the count.
     Label* name = looks::label(getTarget()->getName(), 12);
-    if (name->getWidth() > kNameWidth) name->setScale(kNameWidth / name->getWidth());
-    looks::addAnchored(card, name, anchor::kLeft, {kNameLeft, -5});
-    looks::addAnchored(card, looks::label(formatText("%d/%d", amount_, synthAmount_), 12, color::kGreen),
-                       anchor::kRight, {kCountRight, -5});
+    Label* count = looks::label(formatText("%d/%d", amount_, synthAmount_), 12, color::kGreen);
+    // A long name is shrunk about its middle rather than run into the count.
+    const float room = 2 * (kCountPosition.x - count->getWidth() / 2 - kNameGap - kNamePosition.x);
+    if (room > 0 && name->getWidth() > room) name->setScale(room / name->getWidth());
+    looks::addCentered(card, name, kNamePosition);
+    looks::addCentered(card, count, kCountPosition);
     return card;
 }
 

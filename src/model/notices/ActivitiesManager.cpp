@@ -58,7 +58,7 @@ void ActivitiesManager::prepareActs(Array* fields, int countField) {
         const Record record(text);
         if (record.size() == 3) {
             announce(record.integer(0), record.longInteger(1), record.longInteger(2));
-        } else if (record.size() >= 2) {
+        } else {
             announce(record.integer(0), Utils::getSystemTime(), record.longInteger(1));
         }
     }
@@ -142,9 +142,9 @@ void ActivitiesManager::forwardToScript(const Reply& reply, const char* function
         NetManager::handleErrorMessage(code);
         return;
     }
-    // Only an activity that is on has a script to hear it: an id that the game does not know is dropped.
+    // An id that no script answers to, as from a garbled reply, is dropped.
     const int id = reply.integer(kIdField);
-    if (!valid_->contains(id)) return;
+    if (!engine::files::exists(scriptFile(id))) return;
     LuaDelegate::lua_direct_call_noret_func(scriptFile(id), scriptFunction(id, function),
                                             {{this, kScriptType}, {reply.fields(), "Array"}});
 }

@@ -56,16 +56,17 @@ protected:
                 break;
             case kStep13: end(); break;
             case kStep2:
+                // The assistant that the list chooses by itself must not count: only one chosen after the rows.
                 enter(kStep2);
                 moveHome();
-                if (!rowsOf(kStep2)) pointAtAssistant();
+                rowsOrTap(kStep2);
                 break;
             case kStep3: point(kStep3, 111, 8, 98, 33, 200, 27); break;
             case kStep4:
                 enter(kStep4);
                 moveToBattle();
-                rowsOf(kStep4);
                 window(270, 0, 50, 50);
+                rowsOrTap(kStep4);
                 break;
             case kStep5:
                 enter(kStep5);
@@ -103,8 +104,8 @@ protected:
                 break;
             case kStep11:
                 enter(kStep11);
-                rowsOrTap(kStep11);
                 window(3, 320, 314, 73);
+                rowsOrTap(kStep11);
                 break;
             default: break;
         }

@@ -26,8 +26,8 @@ protected:
             case kStep1:
                 if (buttons_.waitsForRows) {
                     begin(kStep1);
-                    rowsOrTap(kStep1);
                     pointAtBack();
+                    rowsOrTap(kStep1);
                 } else {
                     begin(kStep1);
                     rowsOf(kStep1);

@@ -91,7 +91,7 @@ protected:
             case kStep7:
                 if (rowIndex != 0) return;
                 pointAtBack();
-                if (hasNextRow()) nextRow();
+                nextRow();
                 break;
             default: break;
         }
@@ -151,8 +151,8 @@ protected:
                 clearMask();
                 dim(0.6f);
                 clearMask();
-                rowsOf(kStep7);
                 window(10, 210, 170, 50);
+                if (!rowsOf(kStep7)) pointOnToCampaign();
                 break;
             case kStep8:
                 enter(kStep8);
@@ -169,11 +169,17 @@ protected:
         if (rowIndex == 0) {
             nextRow();
         } else if (rowIndex == 1) {
-            hideAllDialogue();
-            clearMask();
-            pointAtCampaignButton();
+            pointOnToCampaign();
             if (hasNextRow()) nextRow();
         }
+    }
+
+private:
+    // Only the campaign button leads on from the team's power.
+    void pointOnToCampaign() {
+        hideAllDialogue();
+        clearMask();
+        pointAtCampaignButton();
     }
 };
 

@@ -1,5 +1,7 @@
 #include "ui/sprites/MCSprite.h"
 
+#include <utility>
+
 namespace {
 constexpr int kPictureTag = 34;
 }
@@ -16,6 +18,7 @@ bool MCSprite::init(Node* picture, Rect clickRect, Ref* model) {
         .began = [this](Touch* touch) { return onTouchBegan(touch); },
         .moved = {this, &MCSprite::onTouchMoved},
         .ended = {this, &MCSprite::onTouchEnded},
+        .cancelled = {this, &MCSprite::onTouchCancelled},
     });
     return true;
 }
@@ -42,6 +45,7 @@ void MCSprite::onTouchMoved(Touch* touch) {
     if (!movable_) return;
     if (!dragging_ && convertToNodeSpace(touch->getLocation()).distance(touchStart_) > clickRect_.size.width / 4) {
         dragging_ = true;
+        dragOrigin_ = getPosition();
         onMoveStart_(this);
     }
     if (dragging_ && getParent()) setPosition(getParent()->convertToNodeSpace(touch->getLocation()));
@@ -53,4 +57,10 @@ void MCSprite::onTouchEnded(Touch* touch) {
     } else if (clickable_ && clickRect_.contains(convertToNodeSpace(touch->getLocation()))) {
         onClick_(this);
     }
+}
+
+void MCSprite::onTouchCancelled(Touch* /*touch*/) {
+    if (!movable_ || !std::exchange(dragging_, false)) return;
+    setPosition(dragOrigin_);
+    onMoveEnd_(this);
 }

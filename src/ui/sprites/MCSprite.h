@@ -30,6 +30,8 @@ public:
     virtual bool onTouchBegan(Touch* touch);
     virtual void onTouchMoved(Touch* touch);
     virtual void onTouchEnded(Touch* touch);
+    /// A drag that is broken off goes back to where it began, and ends there.
+    virtual void onTouchCancelled(Touch* touch);
 
 private:
     Handler onTouch_;
@@ -39,6 +41,7 @@ private:
     RefPtr<Ref> model_;
     Rect clickRect_;
     Point touchStart_;
+    Point dragOrigin_;
     bool movable_ = true;
     bool clickable_ = true;
     bool dragging_ = false;

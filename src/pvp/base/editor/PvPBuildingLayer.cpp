@@ -296,6 +296,9 @@ bool PvPBuildingLayer::onStartBuildingFunc(Touch* touch, PageViewItem* item) {
     auto* card = dynamic_cast<BuildingCard*>(item);
     if (!card) return false;
     discardNewTower();
+    // The list has let go of every card, so placing by taps is over too: its tap layer would otherwise keep building
+    // this kind and hide the towers from every touch.
+    removeChildByTag(kTapLayerTag);
     menuLayer_->removeAllChildren();
     buildingMode_ = 1;
     newTower_ = createTowerSprite(TowerModel::create(card->getKind(), 1));
@@ -372,14 +375,16 @@ void PvPBuildingLayer::onAddBuilding(const Reply& reply) {
     MCSprite* sprite = createTowerSprite(tower);
     playOn(sprite, "anim_building_tower", 2);
     AudioUtils::playEffect("tower_building_effect.mp3");
-    if (addTowerToIndex(sprite, tower->getPos())) showTip("text_build_succ");
+    addTowerToIndex(sprite, tower->getPos());
+    showTip("text_build_succ");
 }
 
 // Moving towers
 
 void PvPBuildingLayer::onTowerMoveStart(MCSprite* sprite) {
     if (!isTouchable(sprite)) return;
-    if (sprite == castle_) return resumeTowerFromBlink(sprite);
+    resumeTowerFromBlink(castle_);
+    if (sprite == castle_) return;
     sprite->setLocalZOrder(kDraggedZ);
     for (MCSprite* tower : towers_->items<MCSprite>()) {
         if (tower != sprite && tower != recycling_) blinkTower(tower);

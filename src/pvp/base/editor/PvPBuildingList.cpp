@@ -1,5 +1,6 @@
 #include "pvp/base/editor/PvPBuildingList.h"
 
+#include "pvp/base/editor/BuildingCards.h"
 #include "ui/Ui.h"
 
 namespace {
@@ -97,9 +98,10 @@ void PvPBuildingList::onTouchEnded(Touch* touch) {
 
 void PvPBuildingList::startBuilding(Touch* touch) {
     if (!startHandler || !candidate_) return;
+    // A locked card is never dragged out, and the card chosen for tapping stays chosen.
+    if (const auto* card = dynamic_cast<const BuildingCard*>(candidate_.get()); card && card->isLocked()) return;
     dragging_ = true;
     unselectAll();
-    // A locked card refuses, and is never dragged out.
     if (!candidate_->onSelect(touch)) {
         dragging_ = false;
         return;
