@@ -121,16 +121,17 @@ wait(0.5)
 shot("full-set")
 
 -- The piece on show is changed for another from the list.
-local function change_to(piece)
+local function change_to(piece, picture)
     tap("Change")
     wait_for("Choose Gear")
+    if picture then shot(picture) end
     tap("putOnGear", {near = piece})
     wait_gone("Choose Gear")
     wait(0.5)
 end
 
 -- A change, which takes the helm off, and an upgrade to the most that the gold buys.
-change_to("Scout Cap")
+change_to("Scout Cap", "gear-list")
 assert_equal(worn_by(hero), "2,5,6,11,13,14", "after the change")
 tap("gearSlot1")
 wait_for("Lionheart Set")

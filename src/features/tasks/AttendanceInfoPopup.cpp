@@ -9,6 +9,8 @@ namespace {
 constexpr Color kLineColor{255, 246, 0};
 constexpr Size kInfoBox{276, 180};
 constexpr float kIconScale = 0.6f;
+constexpr float kSmallVipScale = 0.8f;
+constexpr float kExtraCaptionDrop = 17;
 
 }  // namespace
 
@@ -40,8 +42,8 @@ bool AttendanceInfoPopup::init(int amount, int vipRequirement, const std::string
     ui::add(vipMark_.get(), doubleBonus, {vipMark_->getWidth() + 2, vipMark_->getHeight() / 2}, anchor::kLeft);
     ui::add(this, vipMark_.get(), {kInfoBox.width / 2 - 30, kInfoBox.height - 28}, anchor::kCenter);
 
-    basicLine_ = rewardLine(Configs::getText("ui_attendance_gain"));
-    extraLine_ = rewardLine(Configs::getText("ui_attendance_extra_bonus"));
+    basicLine_ = rewardLine(Configs::getText("ui_attendance_gain"), 0, false);
+    extraLine_ = rewardLine(Configs::getText("ui_attendance_extra_bonus"), kExtraCaptionDrop, true);
 
     vipLine_ = ui::scaled(TextureUtils::getVipLabel(vipRequirement_), 0.7f);
     ui::add(vipLine_.get(), ui::label(Configs::getText("ui_attendance_gain_double"), 14, kLineColor),
@@ -54,24 +56,26 @@ bool AttendanceInfoPopup::init(int amount, int vipRequirement, const std::string
     return true;
 }
 
-// The labels stay beside the icon rather than on it, so that they keep their size.
-Node* AttendanceInfoPopup::rewardLine(const std::string& caption) {
+// The captions, the name and the count are children of the icon, and shrink with it.
+Node* AttendanceInfoPopup::rewardLine(const std::string& caption, float captionDrop, bool withVipMark) {
     ItemManager* bag = ItemManager::getInstance();
-    Node* line = ui::group();
-    Sprite* icon =
-        ui::add(line, ui::scaled(bag->getSprite(kind_, mid_, amount_, fourth_), kIconScale), {}, anchor::kCenter);
-    const float half = icon->getWidth() * kIconScale / 2;
-    ui::add(line, ui::label(caption, 14, kLineColor), {-half - 10, 0}, anchor::kRight);
-    float right = half + 10;
+    Sprite* icon = bag->getSprite(kind_, mid_, amount_, fourth_);
+    const float middle = icon->getHeight() / 2;
+    ui::add(icon, ui::label(caption, 14, kLineColor), {-10, middle - captionDrop}, anchor::kBottomRight);
+    if (withVipMark) {
+        ui::add(icon, ui::scaled(TextureUtils::getSprite("ui_vip_vip_charactor.png"), kSmallVipScale),
+                {-50, middle + 10});
+    }
+    float right = icon->getWidth() + 10;
     Label* name = bag->getNameLabel(kind_, mid_, amount_, fourth_, 12);
     if (name) {
-        ui::add(line, name, {right, 0}, anchor::kLeft);
+        ui::add(icon, name, {right, middle}, anchor::kBottomLeft);
         right += name->getWidth();
     }
-    ui::add(line, ui::label(formatText("X%d", shownCount_), 12, name ? name->getColor() : color::kWhite), {right, 0},
-            anchor::kLeft);
+    ui::add(icon, ui::label(formatText("X%d", shownCount_), 12, name ? name->getColor() : color::kWhite),
+            {right, middle}, anchor::kBottomLeft);
     const float captionWidth = ui::label(Configs::getText("ui_attendance_gain"), 14)->getWidth();
-    return ui::add(content_.get(), line, {captionWidth + 30, 120});
+    return ui::add(content_.get(), ui::scaled(icon, kIconScale), {captionWidth + 30, 120});
 }
 
 void AttendanceInfoPopup::setType(int type) {

@@ -17,7 +17,7 @@ public:
     void updateUI();
 
 private:
-    Node* rewardLine(const std::string& caption);
+    Node* rewardLine(const std::string& caption, float captionDrop, bool withVipMark);
 
     int type_ = kPlain;
     int vipRequirement_ = 0;

@@ -36,6 +36,7 @@ BonusPopup::~BonusPopup() {
 
 bool BonusPopup::init(const std::string& title, int chest) {
     addTitledFrame(title);
+    layout_->addMenuHandlers("cancelBtn", {this, &BonusPopup::onCancel});
     Node* panel = layout_->node("scale9bg");
     panel->setContentSize({245, 60});
     panel->setAnchorPoint(anchor::kBottom);
@@ -85,7 +86,17 @@ void BonusPopup::setEnabled(bool enabled) {
 }
 
 void BonusPopup::onConfirm() {
+    claiming_ = true;
     runAction(act::after(kCloseSeconds, {this, &BonusPopup::callConfirmHandler}));
+}
+
+// A popup that closed before its reply came would leave the rewards that the server granted out of the account.
+void BonusPopup::onCancel() {
+    if (!claiming_) Dialog::onCancel();
+}
+
+void BonusPopup::onTouchEnded(Touch* touch) {
+    if (!claiming_) Dialog::onTouchEnded(touch);
 }
 
 void BonusPopup::claim() {
@@ -95,6 +106,7 @@ void BonusPopup::claim() {
 
 void BonusPopup::onGetBonus(const Reply& reply) {
     stopReplies(commands::kGetDailyTaskReward, this);
+    claiming_ = false;
     switch (const int code = reply.code(kCountField + 1)) {
         case Reply::kSuccess:
             for (const std::string& text : reply.list(kCountField)) grant(text);

@@ -20,6 +20,9 @@ public:
     void setEnabled(bool enabled);
     /// Claims after a short delay, without closing.
     void onConfirm() override;
+    /// Closes the popup, unless a claim is on its way.
+    void onCancel();
+    void onTouchEnded(Touch* touch) override;
     void onGetBonus(const Reply& reply);
 
     int getChest() const { return chest_; }
@@ -28,6 +31,8 @@ private:
     void claim();
 
     int chest_ = 0;
+    /// From the tap on the claim button to its reply. The popup stays until then, so that the reply finds it.
+    bool claiming_ = false;
     RefPtr<Array> rewards_;
     RefPtr<PageView> list_;
 };

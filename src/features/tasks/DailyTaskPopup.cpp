@@ -90,7 +90,7 @@ void DailyTaskPopup::buildScorePanel() {
     const std::array<int, kChestCount> marks{30, 60, 100};
     for (size_t i = 0; i < marks.size(); ++i) {
         ui::add(barBackground, TextureUtils::getSprite("ui_daily_task_score%d.png", marks[i]),
-                {kMarkShares[i] * barBackground->getWidth(), kMarkY});
+                {kMarkShares[i] * barBackground->getWidth(), kMarkY}, anchor::kBottomLeft);
     }
     showScore();
 }

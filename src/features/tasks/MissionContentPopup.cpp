@@ -76,10 +76,10 @@ void MissionItem::getRewards() {
     view_->button("acceptBtn")->disable();
 }
 
-// Every cell that claims hears every reply, so each one checks the id. A failure need not carry one: it then
-// belongs to the cells that asked, which are the only ones listening.
+// Every cell that claims hears every reply, so each one checks the id, and a cell stops listening only once its own
+// reply is in: two cells may claim before the first answer comes. A failure need not carry an id: it then belongs to
+// the cells that asked, which are the only ones listening, and they listen on.
 void MissionItem::onGetRewards(const Reply& reply) {
-    stopReplies(commands::kGetMissionReward, this);
     const int code = reply.code();
     if (code == Reply::kNetworkFailure) {
         NetManager::handleErrorMessage(code);
@@ -87,6 +87,7 @@ void MissionItem::onGetRewards(const Reply& reply) {
     }
     const bool named = reply.has(kMissionIdField);
     if (named && reply.longInteger(kMissionIdField) != mission_->getId()) return;
+    if (named) stopReplies(commands::kGetMissionReward, this);
     if (code != Reply::kSuccess || !named || !reply.succeeded(kClaimCountField + 1)) {
         showTip("tip_get_mission_reward_fail");
         return;

@@ -20,6 +20,7 @@ constexpr int kGearPanelZ = 204;
 constexpr int kWornGearTag = 2;
 constexpr int kWornGearZ = 2;
 constexpr int kReadyMarkTag = 3;
+constexpr int kReadyMarkZ = 0;
 constexpr Color kReadyColor{156, 255, 0};
 
 /// Two columns of three, from the top left.
@@ -92,8 +93,9 @@ void HeroBasicPage::showReadyMarks() {
         const auto isSpare = [&](const Gear* gear) {
             return gear->getPosition() == slot->getTag() && gear->getHeroId() == 0;
         };
-        if (bag && bag->find<Gear>(isSpare) && !slot->getChildByTag(kWornGearTag)) {
-            slot->addChild(createReadyMark(slot->getContentSize()), 1, kReadyMarkTag);
+        // Also over a worn piece: a spare one could take its place. The worn piece covers the mark's picture.
+        if (bag && bag->find<Gear>(isSpare)) {
+            slot->addChild(createReadyMark(slot->getContentSize()), kReadyMarkZ, kReadyMarkTag);
         }
     }
 }

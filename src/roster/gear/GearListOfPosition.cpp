@@ -48,6 +48,7 @@ void GearListOfPosition::showList() {
         pageView_ = ui::add(this, PageView::create(kViewSize, kCellSize), kListPosition);
         pageView_->setIsVertical(true);
         pageView_->setIsSinglePage(true);
+        pageView_->setWithAnimation(false);
         pageView_->hidePageNum();
         pageView_->setColumns(1);
     }
