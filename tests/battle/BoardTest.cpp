@@ -220,6 +220,46 @@ TEST_F(BoardTest, FireKeepsToItsLimitAndEndsWithItsBlock) {
     for (int cell = 0; cell < kCells; ++cell) EXPECT_TRUE(board_->isCellDisabled(cell));
 }
 
+// The end of a devour puts out the flames on the board, but each goes back to the fire once its time is up.
+TEST_F(BoardTest, AFlamePutOutByTheEndOfADevourBurnsAgain) {
+    openBoard(kThreeInRow);
+    board_->block(2, 60, Matrix::kBlockFire, sprites(1), 1);
+    const auto burning = [this] {
+        for (int cell = 0; cell < kCells; ++cell) {
+            if (board_->isCellDisabled(cell)) return true;
+        }
+        return false;
+    };
+    const auto burnsWithin = [&](int frames) {
+        for (int frame = 0; frame < frames && !burning(); ++frame) stepFrames();
+        return burning();
+    };
+    swipe(3, 2);
+    ASSERT_TRUE(burnsWithin(120));
+    board_->unDevour();
+    EXPECT_FALSE(burning());
+
+    step(1.5);
+    ASSERT_TRUE(settle());
+    ASSERT_EQ(board_->specialRemove(tile(20), Matrix::kRemoveTile, -1, 0), 1);
+    EXPECT_TRUE(burnsWithin(180));
+}
+
+// Asked for more tiles than are in play, the board takes every one of them in cell order and draws no random number.
+TEST_F(BoardTest, AskingForMoreTilesThanThereAreTakesAllWithoutDrawing) {
+    openBoard(kThreeInRow);
+    Random::seed(7);
+    const int first = Random::next();
+    Random::seed(7);
+    Array* covers = sprites(kCells);
+    const RefPtr<Sprite> front = covers->at<Sprite>(kCells - 1);
+    board_->block(kCells + 1, 60, Matrix::kBlockCover, covers);
+    EXPECT_EQ(Random::next(), first);
+    EXPECT_EQ(front->getParent(), board_.get());
+    EXPECT_EQ(front->getPosition(), Matrix::getSoldierPosAt(0));
+    for (int cell = 0; cell < kCells; ++cell) EXPECT_TRUE(board_->isCellDisabled(cell));
+}
+
 TEST_F(BoardTest, TilesThatFiredWhileStoppedLeaveWhenItRunsAgain) {
     openBoard(kThreeInRow);
     swipe(3, 2);

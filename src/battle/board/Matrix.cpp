@@ -177,7 +177,10 @@ Matrix::Tiles Matrix::getTilesInPlay() const {
     return tiles;
 }
 
+// Like Utils::getRandomObjectsOfArray: asked for more than there are, it takes them all as they stand, drawing
+// nothing.
 Matrix::Tiles Matrix::pickAtRandom(Tiles tiles, int count) {
+    if (count > std::ssize(tiles)) return tiles;
     Tiles picked;
     while (std::ssize(picked) < count && !tiles.empty()) {
         const auto chosen = tiles.begin() + Random::index(static_cast<int>(tiles.size()));
@@ -249,7 +252,10 @@ void Matrix::randomType(Soldier* tile) {
 
 void Matrix::rebuildMatrix() {
     const std::vector<BoardTeam::Member> members = deal(team_, false);
-    for (int cell = 0; cell < kCells; ++cell) retype(cells_[cell], members[cell]);
+    for (int cell = 0; cell < kCells; ++cell) {
+        retype(cells_[cell], members[cell]);
+        cells_[cell]->setRlink(kNoMatch);
+    }
     for (int cell = 0; cell < kCells; ++cell) rebuildLinkAt(cells_[cell]);
 }
 

@@ -188,8 +188,9 @@ private:
     Bonus* getBonus(int kind);
     void addOverlay(Sprite* sprite, int cell);
     void hold(Soldier* tile);
-    /// Enables every cell and removes every overlay; gives the tiles that were held.
-    Tiles liftOverlays();
+    /// Enables every cell and removes every overlay; gives the tiles that were held, whose pending release is called
+    /// off. Flames put out for good are not returned to the pool; the others still go back when their time is up.
+    Tiles liftOverlays(bool putOutFlames);
     void reopen(Soldier* tile);
     void widen(int width, std::vector<int> pattern);
 

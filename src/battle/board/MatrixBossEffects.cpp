@@ -17,8 +17,9 @@ using namespace board;
 namespace {
 
 enum PictureTag { kSlowBackTag = 331234, kSlowFrontTag = 787938, kDevourTag = 14569554 };
-/// Marks the board's pending `unfire` and `DevourEnd` calls.
-constexpr int kOverlayActionTag = 1;
+/// Mark the board's pending `unfire` and `DevourEnd` calls.
+constexpr int kFlameActionTag = 1;
+constexpr int kFeastActionTag = 3;
 /// Marks a tile's fade-out.
 constexpr int kVanishActionTag = 2;
 
@@ -75,8 +76,10 @@ void Matrix::hold(Soldier* tile) {
     held_.emplace_back(tile);
 }
 
-Matrix::Tiles Matrix::liftOverlays() {
-    while (getActionByTag(kOverlayActionTag)) stopActionByTag(kOverlayActionTag);
+Matrix::Tiles Matrix::liftOverlays(bool putOutFlames) {
+    for (const int tag : {kFeastActionTag, putOutFlames ? kFlameActionTag : kFeastActionTag}) {
+        while (getActionByTag(tag)) stopActionByTag(tag);
+    }
     disabled_.fill(false);
     for (Sprite* overlay : std::exchange(overlays_, {})) overlay->removeFromParent();
     return std::exchange(held_, {});
@@ -112,7 +115,7 @@ void Matrix::block(int count, float seconds, int kind, Array* sprites, float bur
 
 void Matrix::unBlock() {
     fire_ = {};
-    for (Soldier* tile : liftOverlays()) {
+    for (Soldier* tile : liftOverlays(true)) {
         const bool vanished = tile->getOpacity() == 0;
         reopen(tile);
         if (!vanished) continue;
@@ -127,7 +130,7 @@ void Matrix::fire(int cell) {
     if (!flame) return;
     addOverlay(flame, cell);
     const auto putOut = [this, flame, cell] { unfire(flame, Integer::create(cell)); };
-    runAction(act::after(static_cast<float>(fire_.burnSeconds), putOut)->setTag(kOverlayActionTag));
+    runAction(act::after(static_cast<float>(fire_.burnSeconds), putOut)->setTag(kFlameActionTag));
 }
 
 void Matrix::unfire(Sprite* flame, Integer* cell) {
@@ -174,7 +177,7 @@ void Matrix::DevourOne() {
         hold(tile);
         vanish(tile);
         const auto finish = [this, eater, tile] { DevourEnd(eater, tile); };
-        runAction(act::after(feast_.eatSeconds, finish)->setTag(kOverlayActionTag));
+        runAction(act::after(feast_.eatSeconds, finish)->setTag(kFeastActionTag));
     }
 }
 
@@ -190,5 +193,6 @@ void Matrix::unDevour() {
     unschedule(&Matrix::DevourOne);
     removeChildByTag(kDevourTag);
     feast_.demonId = 0;
-    for (Soldier* tile : liftOverlays()) discard(tile);
+    // Flames that burn on go back to the fire's pool when their time is up.
+    for (Soldier* tile : liftOverlays(false)) discard(tile);
 }
