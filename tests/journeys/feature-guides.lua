@@ -44,6 +44,7 @@ local function at_friends_button()
 end
 guide.follow(function() return probe.guide().feature_step >= 5 end, "the assistant's skill", 120)
 shot("assistant-skill")
+assert(guide.dims(20, 460), "the battle clock under the dim")
 -- The friend request that the guide points at is the friends screen's business; here it only has to be answered.
 reply("friendrequest", "friendrequest;0")
 guide.follow(function() return probe.guide().feature_step >= 8 end, "the result", 240)

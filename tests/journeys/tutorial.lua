@@ -105,6 +105,11 @@ for phase = 4, 16 do
     wait(1)
     shot("phase-" .. phase)
     assert_equal(probe.guide().phase, phase)
+    if phase == 8 then
+        -- Seconds after the mask came down on the stage list, its dim still lies where no window is.
+        wait(3)
+        assert(guide.dims(20, 412), "the stage list's back button under the dim")
+    end
     if phase == 9 then
         -- Only the team button shows through: the hero beside it takes no tap.
         guide.follow(function() return probe.guide().step == 2 and guide.hand() ~= nil end, "the team button")

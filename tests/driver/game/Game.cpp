@@ -2,7 +2,9 @@
 
 #include <time.h>
 
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "core/NetManager.h"
 #include "desktop/Arguments.h"
@@ -19,6 +21,7 @@
 #include "tests/driver/Channel.h"
 #include "tests/driver/Probe.h"
 #include "tests/driver/game/CrashReport.h"
+#include "tests/driver/game/Screen.h"
 #include "tests/driver/game/Watchman.h"
 
 namespace driver {
@@ -138,6 +141,30 @@ void offerProbes(Game& game) {
         if (game.drawsEveryFrame) Game::window();
     });
     Probe("frame_times", [&game](const Json&) { return std::exchange(game.frameTimes, Json::array()); });
+    // How light the drawn picture is at a place of the design area, 0 to 255: the mean of its pixel's channels. With
+    // `without`, the nodes of that class in view are left out of the picture, to tell what they do to the place.
+    Probe("brightness", [](const Json& arguments) -> Json {
+        std::vector<Node*> hidden;
+        if (arguments.contains("without")) {
+            for (const Sight& sight : lookAtScreen()) {
+                if (className(*sight.node) == arguments["without"].get<std::string>()) hidden.push_back(sight.node);
+            }
+        }
+        for (Node* node : hidden) node->setVisible(false);
+        const Image picture = Game::window().capture();
+        for (Node* node : hidden) node->setVisible(true);
+
+        const Director* director = Director::getInstance();
+        const float pixelsPerPoint = director->getFrameSize().width / director->getWinSize().width;
+        const Point world = toWorld({arguments.at("x").get<float>(), arguments.at("y").get<float>()});
+        const int x = static_cast<int>(world.x * pixelsPerPoint);
+        const int y = static_cast<int>((director->getWinSize().height - world.y) * pixelsPerPoint);
+        if (x < 0 || y < 0 || x >= picture.getWidth() || y >= picture.getHeight()) {
+            throw std::runtime_error("the place lies outside the window");
+        }
+        const Color pixel = picture.at(x, y);
+        return (pixel.r + pixel.g + pixel.b) / 3;
+    });
 }
 
 }  // namespace

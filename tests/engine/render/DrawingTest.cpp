@@ -238,6 +238,39 @@ TEST_F(DrawingTest, ARenderTargetKeepsItsAlphaAndWhatWasPaintedAtTheTime) {
     EXPECT_TRUE(shows({70, 25}, {102, 102, 102}));
 }
 
+// Targets share the driver's means of drawing into a picture, and a dropped one gives back its picture's handle.
+TEST_F(DrawingTest, ARenderTargetKeepsItsPictureWhileOthersArePaintedDroppedAndMade) {
+    constexpr Color kDimmed{102, 102, 102};
+    stage(box(kWhite, {0, 0, 320, 480}));
+    RenderTarget* dim = stage(RenderTarget::create({320, 480}));
+    dim->setPosition(160, 240);
+    dim->clear({0, 0, 0, 153});
+    render();
+    ASSERT_TRUE(shows({20, 20}, kDimmed));
+
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        RenderTarget* other = stage(RenderTarget::create({40, 40}));
+        other->setPosition(300, 460);
+        ClippingNode* clip = ClippingNode::create({20, 40});
+        clip->addChild(box(kRed, {0, 0, 40, 40}));
+        other->paint(clip);
+        stage(spriteOf({20, 20, kRed}, {0, 440}))->setShader(Shader::get("return vec4(c.g, c.r, c.b, c.a);"));
+        render();
+        EXPECT_TRUE(shows({290, 470}, kRed));
+        EXPECT_TRUE(shows({310, 470}, kDimmed));
+        EXPECT_TRUE(shows({5, 445}, kGreen));
+        EXPECT_TRUE(shows({20, 20}, kDimmed));
+        EXPECT_TRUE(shows({160, 300}, kDimmed));
+        other->removeFromParent();
+        stepFrames();
+    }
+    stepFrames(240);
+    render();
+    EXPECT_TRUE(shows({20, 20}, kDimmed));
+    EXPECT_TRUE(shows({310, 470}, kDimmed));
+}
+
 TEST_F(DrawingTest, AMaskedSpriteOutlivesItsTargetAndSources) {
     RenderTarget* target = RenderTarget::create({40, 40});
     target->paint(spriteOf({80, 20, kWhite}, {0, 30}));

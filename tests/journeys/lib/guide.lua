@@ -106,6 +106,18 @@ function guide.phase()
     return probe.guide().phase
 end
 
+-- How much of the light at a place the guide's mask lets through, from 0 to 1.
+function guide.light_through(x, y)
+    local lit = probe.brightness{x = x, y = y, without = "GuideMask"}
+    assert(lit >= 60, "the place is too dark to tell what the mask does to it")
+    return probe.brightness{x = x, y = y} / lit
+end
+
+-- Whether the mask's usual dim, 0.6, lies over a place.
+function guide.dims(x, y)
+    return math.abs(guide.light_through(x, y) - 0.4) < 0.03
+end
+
 -- Follows the tutorial into a phase.
 function guide.reach(phase, seconds)
     guide.follow(function() return guide.phase() >= phase or not probe.guide().guiding end, "phase " .. phase, seconds)

@@ -5,6 +5,7 @@
 #include "pvp/battle/Castle.h"
 #include "pvp/battle/EnemyBase.h"
 #include "pvp/battle/Tower.h"
+#include "pvp/battle/TowerSkill.h"
 #include "tests/core/CoreTest.h"
 
 namespace {
@@ -136,6 +137,52 @@ TEST_F(EnemyBaseTest, AOneStrikeBuffRaisesTheNextShotAndTheSkill) {
     EXPECT_EQ(arrows->getAttack(), 30) << "a skipped buff changes nothing";
     arrows->setFakeAlive(false);
     EXPECT_TRUE(arrows->isAlive()) << "only the castle's body can be made to look alive";
+}
+
+TEST_F(EnemyBaseTest, PoisonTicksEverySecondAndAloneTakesABuildingBelowZero) {
+    constexpr int kFirstBubble = 9442567;
+    constexpr int kStatusChild = 983020;
+    EnemyBase* base = build(kBase);
+    Tower* arrows = cell(base, 3);
+    arrows->setHarmEffect(8, 5);
+    EXPECT_FALSE(arrows->getChildByTag(kStatusChild)) << "an unknown kind does nothing";
+
+    arrows->setHarmEffect(kHarmGreenPoison, 3, 40);
+    EXPECT_TRUE(arrows->getChildByTag(kFirstBubble));
+    step(1.05);
+    EXPECT_EQ(arrows->getCurHP(), 260);
+    step(2);
+    EXPECT_EQ(arrows->getCurHP(), 180);
+    step(0.2);
+    EXPECT_FALSE(arrows->getChildByTag(kFirstBubble)) << "the bubbles go a moment after the last tick";
+    step(2);
+    EXPECT_EQ(arrows->getCurHP(), 180);
+
+    arrows->setHarmEffect(kHarmRedPoison, 2, 100);
+    step(2.05);
+    EXPECT_EQ(arrows->getCurHP(), -20) << "unlike a hit, poison goes on below 0";
+    EXPECT_FALSE(arrows->isAlive());
+    arrows->setHarmEffect(kHarmStun, 5);
+    EXPECT_FALSE(arrows->getChildByTag(kStatusChild)) << "a fallen building takes no status";
+}
+
+TEST_F(EnemyBaseTest, ATowerSkillStartsAtItsTowerAndNeedsNoScript) {
+    EnemyBase* base = build(kBase);
+    Tower* gem = cell(base, 9);
+    gem->setOnceUnderBuff(nullptr, 0, 50);
+    const RefPtr<TowerSkill> armed = gem->getSkill();
+    EXPECT_EQ(armed->getBossPos(), gem->getPosition() + Point(35, 270));
+    EXPECT_EQ(armed->getDamage(), 30) << "the one-strike buff counts";
+    EXPECT_EQ(armed->getDamageType(), 2);
+    EXPECT_TRUE(armed->getSkillDetail());
+
+    constexpr int kGemWithoutScript = 9;
+    const RefPtr<TowerSkill> bare = TowerSkill::create(kGemWithoutScript, 1, 10, 1, {});
+    EXPECT_EQ(bare->getBossPos(), Point(35, 270));
+    EXPECT_FALSE(bare->getData());
+    EXPECT_FALSE(bare->getSkillDetail());
+    EXPECT_EQ(bare->getTargetType(), 0);
+    bare->play(base);
 }
 
 TEST_F(EnemyBaseTest, TheDefenceTeamStrengthensTheCastle) {
