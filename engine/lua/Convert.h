@@ -83,8 +83,10 @@ struct Convert<T> : detail::NumberKind {
     static void push(lua_State* L, T value) { lua_pushnumber(L, static_cast<lua_Number>(value)); }
 };
 
+/// Unlike a whole number, a number with a fraction is never read from a text.
 template <std::floating_point T>
-struct Convert<T> : detail::NumberKind {
+struct Convert<T> {
+    static bool accepts(lua_State* L, int index) { return lua_type(L, index) == LUA_TNUMBER; }
     static T read(lua_State* L, int index) { return static_cast<T>(lua_tonumber(L, index)); }
     static void push(lua_State* L, T value) { lua_pushnumber(L, value); }
 };
