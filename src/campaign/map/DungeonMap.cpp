@@ -283,17 +283,19 @@ Point DungeonMap::pivot() const {
     return {mapSprite_->getWidth() * anchor.x, mapSprite_->getHeight() * anchor.y};
 }
 
+// The picture comes to rest on whole points, cut towards zero.
 float DungeonMap::restingX() const {
-    return withinEdges(std::round(mapSprite_->getPositionX() - pivot().x));
+    const float left = std::trunc(mapSprite_->getPositionX() - std::trunc(pivot().x));
+    return std::trunc(withinEdges(left));
 }
 
 void DungeonMap::resume() {
     if (!busy_) return;
     const float duration = mapSprite_->getScale() / kZoom * resumeSpeed_;
     mapSprite_->stopAllActions();
-    mapSprite_->runAction(
-        act::sequence(act::spawn(act::moveTo(duration, pivot() + Point{restingX(), 0}), act::scaleTo(duration, 1)),
-                      act::call(this, &DungeonMap::resumeDone)));
+    const Point target = pivot() + Point{withinEdges(mapSprite_->getPositionX() - pivot().x), 0};
+    mapSprite_->runAction(act::sequence(act::spawn(act::moveTo(duration, target), act::scaleTo(duration, 1)),
+                                        act::call(this, &DungeonMap::resumeDone)));
 }
 
 void DungeonMap::resumeDone() {
