@@ -129,13 +129,15 @@ TEST_F(ConfigsTest, AMissingTextShowsItsKeyAndIsLoggedOnce) {
 }
 
 TEST_F(ConfigsTest, UnitTextsShowTheValuesOfTheirLevel) {
-    writeTable("texts", "key;text\nhero_skill_desc_3_1;%s damage %s%% crit;damage|crit\nsoldier_desc_5;%s %s %s %s\n");
+    writeTable("texts",
+               "key;text\nhero_skill_desc_3_1;%s damage %s%% crit;damage|crit\nsoldier_desc_5;%s %s %s %s (null)\n");
     writeTable("skill_detail", "mid;idx;damage;damagediff;crit;critdiff\n3;1;100;10;9;3\n");
     writeTable("soldier", "mid;star;damage;damagediff\n5;2;30;4\n");
     EXPECT_EQ(TextConfigs::getHeroSkillDesc(3, 1, 2), "110 damage 12% crit");
     EXPECT_EQ(TextConfigs::getHeroSkillUpText(3, 1, 2), "110(120) damage 12%(15%) crit");
     EXPECT_EQ(TextConfigs::getHeroSkillUpText(3, 1, 10), "190 damage 36% crit");
-    EXPECT_EQ(TextConfigs::getSoldierDesc(5, 2, 3), "38 38 38 38");
+    EXPECT_EQ(TextConfigs::getSoldierDesc(5, 2, 3), "38 38 38 38 38");
+    EXPECT_EQ(TextConfigs::getSoldierDesc(5, 2, 1), "30 30 30 30 30");
 }
 
 TEST_F(ConfigsTest, PriceListsRepeatTheirLastPrice) {

@@ -52,9 +52,11 @@ tap("Confirm")
 wait_gone("Congratulations!")
 assert(sees("98/99") and sees("51/99"), "the piles of gold chests")
 
--- The last bronze chest takes the last key with it, and both cells go.
+-- The last bronze chest takes the last key with it, and both cells go; the list is laid out again in place.
+local resting = find("Gold Chest").x
 use("Bronze Chest")
 wait_for("Congratulations!")
+assert_equal(find("Gold Chest").x, resting, "the gold chest's cell, at once")
 tap("Confirm")
 wait_gone("Congratulations!")
 wait_gone("Bronze Chest")

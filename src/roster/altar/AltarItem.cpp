@@ -27,8 +27,11 @@ Array* AltarItem::createCards(const Units& units, bool forSale) {
     return cards;
 }
 
+// The cards are laid out in place, with no slide.
 PageView* AltarItem::createList(float height) {
-    return ui::at(PageView::createColumn({kCardSize.width, height}, kCardSize, kCardGap), {7, 50});
+    PageView* list = PageView::createColumn({kCardSize.width, height}, kCardSize, kCardGap);
+    list->setWithAnimation(false);
+    return ui::at(list, {7, 50});
 }
 
 Hero* AltarItem::getHero() const {

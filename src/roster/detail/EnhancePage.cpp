@@ -8,6 +8,7 @@
 #include "engine/services/Analytics.h"
 #include "model/Looks.h"
 #include "model/bag/Item.h"
+#include "model/units/Hero.h"
 #include "roster/PowerPreview.h"
 #include "roster/UnitFacts.h"
 #include "roster/detail/HeroDetail.h"
@@ -173,7 +174,8 @@ Node* EnhancePage::createUnitCell(const EnhanceCost::Entry& entry) const {
         shown = kind().create(unit()->getMid(), entry.star, 1);
         shown->setRace(unit()->getRace());
     }
-    Sprite* avatar = shown->getAvatar(false);
+    // A hero to be spent shows its larger avatar; a soldier keeps the small one.
+    Sprite* avatar = kind().isHero() ? static_cast<Hero*>(shown)->getLargeAvatar(false) : shown->getAvatar(false);
     if (!entry.unit)
         ui::add(avatar, ui::outlined(ui::label(Configs::getText("ui_resource_insufficient"), 10)), {30, 30});
     return SpriteWithTip::create(avatar, Configs::getText("tip_name_with_star", entry.star, unit()->getName()),
@@ -182,8 +184,9 @@ Node* EnhancePage::createUnitCell(const EnhanceCost::Entry& entry) const {
 
 Node* EnhancePage::createMaterialCell(const EnhanceCost::Entry& entry) {
     Sprite* avatar = Item::create(kItemMaterial, entry.mid)->getAvatar();
-    if (!entry.isMet()) ui::add(avatar, ui::sprite("ui_lack_resource.png"), {0, 0}, anchor::kBottomLeft);
     ui::add(avatar, TextureUtils::getAmountPortion(entry.amount, entry.owned), {50, 0}, anchor::kBottomRight);
+    // The shortage mark lies over the count.
+    if (!entry.isMet()) ui::add(avatar, ui::sprite("ui_lack_resource.png"), {0, 0}, anchor::kBottomLeft);
     return withDropGuide(avatar, entry.mid)->disableTip();
 }
 

@@ -53,9 +53,20 @@ int SkillPage::skillLevel() const {
     return hero()->getSkillLevel(skill_);
 }
 
+// An upgrade whose answer will not be heard may still have been carried out.
+SkillPage::~SkillPage() {
+    if (sent_) kind().reloadLater();
+}
+
 void SkillPage::build() {
+    showing_ = true;
     skill_ = 0;
     updateSkillUpUI();
+}
+
+void SkillPage::leave() {
+    DetailPage::leave();
+    showing_ = false;
 }
 
 void SkillPage::chooseSkill(Node* item) {
@@ -114,17 +125,23 @@ void SkillPage::skillUp() {
     upgradeButton_->disable();
     onReply(commands::kSkillLevelUp, this, &SkillPage::onSkillUp);
     sendCommand(commands::kSkillLevelUp, hero()->getId(), skill_ + 1);
+    sent_ = Sent{hero(), skill_, skillLevel()};
 }
 
 void SkillPage::onSkillUp(const Reply& reply) {
     stopReplies(commands::kSkillLevelUp, this);
-    if (!acceptReply(reply, kFieldCount)) return;
-    for (const Cost& cost : costsOf(skill_, skillLevel())) {
+    const std::optional<Sent> sent = std::exchange(sent_, std::nullopt);
+    if (!acceptReply(reply, kFieldCount) || !sent) return;
+    for (const Cost& cost : costsOf(sent->skill, sent->level)) {
         if (!cost.isGold) ItemManager::getInstance()->updateItem(kItemMaterial, cost.mid, -cost.amount);
     }
     Player::getInstance()->setGold(reply.integer(kGoldField));
-    hero()->setSkillLevel(skill_, reply.integer(kLevelField));
-    skillUpAnimation();
+    sent->hero->setSkillLevel(sent->skill, reply.integer(kLevelField));
+    if (showing_ && sent->hero.get() == hero() && sent->skill == skill_) {
+        skillUpAnimation();
+    } else if (showing_) {
+        updateSkillUpUI();  // Another skill is on show, and what it costs may have gone.
+    }
     dispatch(events::kUpdatePlayer);
 }
 

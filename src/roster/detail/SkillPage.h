@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "roster/detail/DetailPage.h"
 
 class Hero;
@@ -10,8 +12,10 @@ class VLUIView;
 class SkillPage : public DetailPage {
 public:
     explicit SkillPage(UnitDetail& screen);
+    ~SkillPage() override;
 
     void build() override;
+    void leave() override;
 
 private:
     Hero* hero() const;
@@ -28,8 +32,18 @@ private:
     void onSkillUp(const Reply& reply);
     void skillUpAnimation();
 
+    /// An upgrade that the server has been asked for: its answer is for that hero's skill at that level, whatever is
+    /// on show by the time it comes.
+    struct Sent {
+        RefPtr<Hero> hero;
+        int skill;
+        int level;
+    };
+
     RefPtr<VLUIView> view_;
     RefPtr<FixedButton> upgradeButton_;
     /// From 0; commands, tables and texts count from 1.
     int skill_ = 0;
+    std::optional<Sent> sent_;
+    bool showing_ = false;
 };

@@ -134,6 +134,8 @@ PageView* GearContent::pageView() {
         pageView_->setIsVertical(true);
         pageView_->setIsSinglePage(true);
         pageView_->hidePageNum();
+        // Each page, and the list after a pile is used up, is laid out in place.
+        pageView_->setWithAnimation(false);
         pageView_->setPosition(kListPosition);
         pageView_->registerItemSelectHandler({this, &GearContent::pageItemSelectedHandler});
     }
