@@ -102,7 +102,8 @@ bool BattleScene::initBattle(int dungeonType, int chapter, int stage) {
 }
 
 void BattleScene::preloadOpponent(Preloader& preloader) {
-    preloader.addSheet("spine_effect.plist");
+    // The stars of the result are the campaign's alone.
+    for (const char* sheet : {"spine_effect.plist", "anim_battle_result_star.plist"}) preloader.addSheet(sheet);
     for (const char* music : {"battle_bg1.mp3", "battle_bg_boss.mp3"}) preloader.addMusic(music);
     for (const char* sound : {"battle_boss_appear.mp3", "battle_end_levelup.mp3"}) preloader.addSound(sound);
     for (const char* picture : {"eb_boss_appear.png", "ui_battle_result_mid_title_bg.png", "ui_main_diamond.png"}) {

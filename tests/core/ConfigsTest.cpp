@@ -213,6 +213,11 @@ TEST_F(ConfigsTest, EachKindOfArtIsLookedUpByItself) {
     EXPECT_EQ(configs()->getMidExists(70, 1, Configs::kArtBoss), 901);
     EXPECT_EQ(configs()->getMidExists(71, 4), 71);
     EXPECT_EQ(configs()->getMidExists(71, 5), 1);
+
+    // Level 0 is even as well: it looks for the art of level -1, not of level 0.
+    folder_.write("soldier72_l0.plist", "<plist><dict><key>frames</key><dict/></dict></plist>");
+    EXPECT_EQ(configs()->getMidExists(72, 0), 1);
+    EXPECT_EQ(configs()->getMidExists(72, 1), 1);
 }
 
 TEST_F(ConfigsTest, TheFirstServerIsTheLoginServer) {
