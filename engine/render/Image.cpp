@@ -21,6 +21,13 @@ constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n"sv;
 constexpr std::string_view kJpegStart = "\xff\xd8"sv;
 constexpr std::string_view kJpegEnd = "\xff\xd9"sv;
 
+// The graphics library learns the processor's features on first use, filling them in bit by bit, and a thread that
+// asks meanwhile reads a part of them. Pictures are decoded on workers while the main thread opens the sound device
+// and builds its first sample conversion, which then found no vector instructions, chose no converter at all and
+// refused the first music ("No conversion from source format to float available"). Asking once as the library loads,
+// before any thread is started, settles them.
+[[maybe_unused]] const bool cpuFeaturesKnown = SDL_HasSSE2() == SDL_TRUE;
+
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 uint32_t bigEndian(std::string_view bytes, size_t offset, size_t length) {

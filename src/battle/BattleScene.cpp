@@ -14,7 +14,6 @@
 #include "core/NetManager.h"
 #include "core/Singleton.h"
 #include "core/Utils.h"
-#include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Preloader.h"
 #include "model/units/Hero.h"
 #include "tutorial/GuideManager.h"
@@ -87,10 +86,9 @@ bool BattleScene::initBattle(int dungeonType, int chapter, int stage) {
     stage_ = stage;
     addPauseMask(false);
     removeChildByTag(ResultLayer::kTag);
-    SpriteFrameCache::getInstance()->addSheet("spine_effect.plist");
 
     const ConfigRow* row = configs()->getStage(dungeonType, chapter, stage);
-    openField(createBackground(row));
+    openField(createBackground(row), {"spine_effect.plist"});
     setMatrix(Matrix::create());
     enemy_ = Enemy::create(dungeonType, chapter, stage);
     layers_->getField()->addChild(enemy_);
@@ -102,7 +100,8 @@ bool BattleScene::initBattle(int dungeonType, int chapter, int stage) {
 }
 
 void BattleScene::preloadOpponent(Preloader& preloader) {
-    preloader.addSheet("spine_effect.plist");
+    // The stars of the result are the campaign's alone.
+    for (const char* sheet : {"spine_effect.plist", "anim_battle_result_star.plist"}) preloader.addSheet(sheet);
     for (const char* music : {"battle_bg1.mp3", "battle_bg_boss.mp3"}) preloader.addMusic(music);
     for (const char* sound : {"battle_boss_appear.mp3", "battle_end_levelup.mp3"}) preloader.addSound(sound);
     for (const char* picture : {"eb_boss_appear.png", "ui_battle_result_mid_title_bg.png", "ui_main_diamond.png"}) {
@@ -126,6 +125,7 @@ void BattleScene::initBattleUI() {
     progress_ = make<StageProgress>(enemy_->getNextWaveNum(), enemy_->getWaveNum());
     hud->addChild(progress_);
     Menu* skills = buildHeroHud([](Hero* hero, int index) { return hero->getSkill(index); });
+    skills_ = skills;
 
     assistantSlot_ = assistant_ ? make<AssistantSlot>(*assistant_) : nullptr;
     if (!assistantSlot_) return;
@@ -140,6 +140,7 @@ void BattleScene::clean() {
     Utils::cleanTexture("spine_effect");
     enemy_ = nullptr;
     assistantSlot_ = nullptr;
+    skills_ = nullptr;
 }
 
 void BattleScene::onExit() {
@@ -257,8 +258,11 @@ void BattleScene::dropGain(Event* event) {
 void BattleScene::pause(bool paused) {
     if (!paused) addPauseMask(false);
     HeroBattleScene::pause(paused);
-    if (!assistantSlot_) return;
-    paused ? assistantSlot_->getSkill()->pauseCD() : assistantSlot_->getSkill()->resumeCD();
+    // The cooldowns wait with the battle.
+    if (!skills_) return;
+    for (Node* child : skills_->getChildren()) {
+        if (auto* skill = dynamic_cast<HeroSkill*>(child)) paused ? skill->pauseCD() : skill->resumeCD();
+    }
 }
 
 void BattleScene::pauseOpponent(bool paused) {

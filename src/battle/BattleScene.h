@@ -11,6 +11,7 @@ class Boss;
 class Demon;
 class Enemy;
 class MaskLayer;
+class Menu;
 class Reply;
 class RewardDrops;
 class StageProgress;
@@ -79,7 +80,8 @@ private:
     bool tellStory();
     void setClock(const Dictionary* stageRow);
     void updateTime();
-    bool isOutOfTime() const { return secondsLeft_ < 0 && secondsLeft_ != kNoTimeLimit; }
+    /// The clock stops at -1; a stage without a limit sits at -11.
+    bool isOutOfTime() const { return secondsLeft_ <= -1 && secondsLeft_ >= -9; }
     void bossAppear();
     void sendBossWhenRunning();
     void dropGain(Event* event);
@@ -101,6 +103,8 @@ private:
     RefPtr<Enemy> enemy_;
     WeakPtr<StageProgress> progress_;
     WeakPtr<AssistantSlot> assistantSlot_;
+    /// The skill buttons, the assistant's among them.
+    WeakPtr<Menu> skills_;
     RefPtr<MaskLayer> pauseMask_;
     std::unique_ptr<RewardDrops> drops_;
 

@@ -33,8 +33,11 @@ std::string TextConfigs::getSoldierName(int mid, int level) {
 std::string TextConfigs::getSoldierDesc(int mid, int star, int level) {
     const ConfigRow* row = configs()->getSoldierConfig(mid, star);
     const int64_t damage = row ? row->integer("damage") + row->integer("damagediff") * (int64_t{level} - 1) : 0;
-    std::string text = Configs::getText(formatText("soldier_desc_%d", mid), damage, damage, damage);
-    Utils::replace(text, "%s", std::to_string(damage));  // Any markers beyond the third.
+    const std::string shown = std::to_string(damage);
+    std::string text = Configs::getText(formatText("soldier_desc_%d", mid), shown, shown, shown);
+    // Markers beyond the third, which formatting leaves as they are, and "(null)" show the damage too.
+    Utils::replace(text, "%s", shown);
+    Utils::replace(text, "(null)", shown);
     return text;
 }
 

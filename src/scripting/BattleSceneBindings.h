@@ -38,13 +38,7 @@ void bindBattleSceneCommon(Binding& bind) {
     BIND(Scene, resumeHeroDef);
     BIND(Scene, setBuff);
     BIND(Scene, shaking, 38);
-    // The board's count of marked tiles stays with the scene; scripts get nothing back.
-    bind.method(
-        "specialRemove",
-        [](Scene& scene, Soldier* soldier, int mode, int buffKind, int value, int count) {
-            scene.specialRemove(soldier, mode, buffKind, value, count);
-        },
-        0);
+    BIND_WITHOUT_RESULT(Scene, specialRemove, 0);
     BIND(Scene, stopMatrix);
     BIND(Scene, useShield);
 }

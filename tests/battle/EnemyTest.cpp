@@ -294,6 +294,29 @@ TEST_F(EnemyTest, ExtraDemonsTakeFreeCellsAndShareTheFormationsDefence) {
     EXPECT_EQ(cell(2)->getCurHPP(), 40);
 }
 
+TEST_F(EnemyTest, AnExtraDemonInADeadDemonsCellKeepsItUntilItDies) {
+    Enemy* enemy = stageWaves("1\n-1;-1;-1;-1;-1;-1;-1\n-1;-1;-1;-1;-1;-1;-1\n1;-1;-1;-1;-1;-1;-1\n1;1\n");
+    run(kLanding);
+    Demon* first = cell(0);
+    strike(first, 100);
+    while (first->isActive()) stepFrames();
+    enemy->addSpawn(kImp, 1);
+    Demon* extra = cell(0);
+    ASSERT_NE(extra, first);
+
+    enemy->check();
+    EXPECT_EQ(cell(0), extra);
+    EXPECT_EQ(enemy->getChildrenCount(), 1);
+
+    for (int life = 0; life < 2; ++life) {
+        run(kLanding);
+        ASSERT_TRUE(cell(0)->isAlive());
+        strike(cell(0), 100);
+        run(1);
+    }
+    EXPECT_TRUE(enemy->isCompleted()) << "the wave's last demon came once the extra one had died";
+}
+
 TEST_F(EnemyTest, CrosshairsEndWithAChoiceOrATapOutside) {
     Enemy* enemy = stageWaves("1\n0\n0;1\n0\n1\n");
     run(kLanding);

@@ -129,13 +129,15 @@ TEST_F(ConfigsTest, AMissingTextShowsItsKeyAndIsLoggedOnce) {
 }
 
 TEST_F(ConfigsTest, UnitTextsShowTheValuesOfTheirLevel) {
-    writeTable("texts", "key;text\nhero_skill_desc_3_1;%s damage %s%% crit;damage|crit\nsoldier_desc_5;%s %s %s %s\n");
+    writeTable("texts",
+               "key;text\nhero_skill_desc_3_1;%s damage %s%% crit;damage|crit\nsoldier_desc_5;%s %s %s %s (null)\n");
     writeTable("skill_detail", "mid;idx;damage;damagediff;crit;critdiff\n3;1;100;10;9;3\n");
     writeTable("soldier", "mid;star;damage;damagediff\n5;2;30;4\n");
     EXPECT_EQ(TextConfigs::getHeroSkillDesc(3, 1, 2), "110 damage 12% crit");
     EXPECT_EQ(TextConfigs::getHeroSkillUpText(3, 1, 2), "110(120) damage 12%(15%) crit");
     EXPECT_EQ(TextConfigs::getHeroSkillUpText(3, 1, 10), "190 damage 36% crit");
-    EXPECT_EQ(TextConfigs::getSoldierDesc(5, 2, 3), "38 38 38 38");
+    EXPECT_EQ(TextConfigs::getSoldierDesc(5, 2, 3), "38 38 38 38 38");
+    EXPECT_EQ(TextConfigs::getSoldierDesc(5, 2, 1), "30 30 30 30 30");
 }
 
 TEST_F(ConfigsTest, PriceListsRepeatTheirLastPrice) {
@@ -211,6 +213,11 @@ TEST_F(ConfigsTest, EachKindOfArtIsLookedUpByItself) {
     EXPECT_EQ(configs()->getMidExists(70, 1, Configs::kArtBoss), 901);
     EXPECT_EQ(configs()->getMidExists(71, 4), 71);
     EXPECT_EQ(configs()->getMidExists(71, 5), 1);
+
+    // Level 0 is even as well: it looks for the art of level -1, not of level 0.
+    folder_.write("soldier72_l0.plist", "<plist><dict><key>frames</key><dict/></dict></plist>");
+    EXPECT_EQ(configs()->getMidExists(72, 0), 1);
+    EXPECT_EQ(configs()->getMidExists(72, 1), 1);
 }
 
 TEST_F(ConfigsTest, TheFirstServerIsTheLoginServer) {

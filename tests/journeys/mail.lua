@@ -47,7 +47,7 @@ wait_for("spoils")
 wait(1)
 reply("acceptmailitem", "acceptmailitem;46")
 tap("Claim")
-wait_for("could not be claimed")
+wait_for("There is nothing to claim.")  -- The server's own words for its refusal.
 assert(not sees("Attachments claimed!") and not sees("Claimed"), "a refused claim shows as claimed")
 assert(find("Claim", {exact = true, within = "MailPopup"}).enabled, "the claim can be tried again")
 tap("Close", {within = "MailPopup"})

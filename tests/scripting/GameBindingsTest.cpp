@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "core/AudioUtils.h"
 #include "core/Events.h"
 #include "core/LuaDelegate.h"
 #include "core/NetManager.h"
@@ -263,7 +264,14 @@ TEST_F(GameBindingsTest, EachClassHasAllItsFunctions) {
 TEST_F(GameBindingsTest, BattleClasses) {
     expectResults({
         {"local a = vl.Attack:new(vl.Soldier:create(1, 1, 1)) return tolua.type(a:getScene())", "BattleScene"},
-        {"return vl.Attack:new(nil)", ""},
+        // An attack may be made without a caster and still be played.
+        {"local a = vl.Attack:new(nil, false) a:initEffects() a:chooseTarget() a:play() a:proc_Damage() "
+         "return tolua.type(a), a:getCaster(), a:getType()",
+         "Attack, nil, 1"},
+        // The count of removed tiles stays with the game.
+        {"local scene = vl.BattleScene:new() return select('#', scene:specialRemove(nil, 0, -1, 0)), "
+         "select('#', vl.BasicBattleScene.specialRemove(scene, nil, 0, -1, 0))",
+         "0, 0"},
         // A skeletal figure's own class is not bound; it comes as the nearest one that is.
         {"return tolua.type(engine.Array:createWithObject(vl.Demon:create(1008)):getLastObject())", "Demon"},
         {"local s = vl.Soldier:createFakerrSoldier() s:block() return s:getLevel(), s:isLocked(), s:isOnlyLocked()",
@@ -307,10 +315,8 @@ TEST_F(GameBindingsTest, MembersThatScriptsRelyOn) {
          "c:addText('Wide words', 'HYCuYuanJ.TTF', size, {r = 0, g = 0, b = 0}) "
          "sizes[#sizes + 1] = c:getContentSize().width end return sizes[1] == sizes[2], sizes[2] == sizes[3]",
          "true, false"},
-        // The scenes keep the board's count of marked tiles; the board itself hands it on.
-        {"local s = vl.Soldier:create(1, 1, 1) return select('#', vl.PvPBattleScene:new():specialRemove(s, 0, 0, 0)), "
-         "select('#', vl.BattleScene:new():specialRemove(s, 0, 0, 0, 1))",
-         "0, 0"},
+        // The castle battle, like the other, keeps the board's count of marked tiles.
+        {"return select('#', vl.PvPBattleScene:new():specialRemove(vl.Soldier:create(1, 1, 1), 0, 0, 0))", "0"},
         {"return vl.PageView:new():getDirection(), vl.Matrix:getSoldierPosAt(9).y == vl.Matrix:getSoldierPosAt(9, "
          "-1).y",
          "1, true"},
@@ -345,6 +351,61 @@ TEST_F(GameBindingsTest, OverloadsAndRecords) {
         {"return vl.ActReward:create(engine.String:create('([4,0,9])'), 1, 2, 0, 5):getType()", "5"},
         {"local parts = {} vl.Utils:splitStr('a,b', ',', parts) return #parts", "0"},
     });
+}
+
+// Scripts leave out trailing arguments that have a default, and no more; one argument beyond them is refused.
+TEST_F(GameBindingsTest, OptionalArgumentsEndWhereTheirDefaultsDo) {
+    int refusals = 0;
+    engine::lua::setRefusalObserver([&refusals](const std::string&) { ++refusals; });
+    run("node, sprite, box, items = engine.Node:create(), engine.Sprite:create(), engine.Sprite:create(), "
+        "vl.ItemManager:getInstance() hero = vl.Hero:new(1, 1, 1)");
+    const char* shortest[] = {
+        "vl.TextureUtils:fitToContainer(sprite, box)",
+        "vl.TextureUtils:enableHighlight(node)",
+        "vl.TextureUtils:enableLowlight(node)",
+        "vl.TextureUtils:enableGrayscale(node) vl.TextureUtils:disableGrayscale(node) vl.TextureUtils:red2Green(node)",
+        "vl.TextureUtils:getMenuItemWithCaption('Go')",
+        "vl.TextureUtils:getNumberLabel(5, 0)",
+        "vl.Utils:createAnimation('none')",
+        "vl.Utils:spriteFadeIn(node, 0.1) vl.Utils:spriteFadeOut(node, 0.1)",
+        "vl.AudioUtils:playHeroSkillEffect(1, 0)",
+        "vl.AudioUtils:enableBGMusic(vl.AudioUtils:getBGMusicEnabled())",
+        "vl.LuaDelegate:dispatchCustomEvent('nobody.listens')",
+        "items:getSprite(1, 1, 1) items:getNameLabel(1, 1, 1, 0)",
+        "hero:getAvatar() hero:getLargeAvatar() hero:getPortrait() hero:getNameLabel()",
+    };
+    for (const char* call : shortest) {
+        run(call);
+        EXPECT_EQ(std::exchange(refusals, 0), 0) << call;
+    }
+    const char* tooLong[] = {
+        "vl.TextureUtils:fitToContainer(sprite, box, true, 0, 1)",
+        "vl.TextureUtils:enableHighlight(node, 0.2, false, 1)",
+        "vl.TextureUtils:enableLowlight(node, 0.2, 0.7, false, 1)",
+        "vl.TextureUtils:getMenuItemWithCaption('Go', 13, {r = 255, g = 255, b = 255}, 1)",
+        "vl.TextureUtils:getNumberLabel(5)",
+        "vl.Utils:createAnimation('none', 0.1, 1)",
+        "vl.AudioUtils:playHeroSkillEffect(1)",
+        "vl.AudioUtils:playEffect('none.mp3')",
+        "vl.AudioUtils:enableBGMusic(false, 0, 1)",
+        "items:getSprite(1, 1)",
+        "items:getNameLabel(1, 1, 1)",
+        "hero:getPortrait(false, false, false, false)",
+        "hero:getNameLabel(12, false, 1)",
+    };
+    for (const char* call : tooLong) {
+        run(call);
+        EXPECT_EQ(std::exchange(refusals, 0), 1) << call;
+    }
+    engine::lua::setRefusalObserver({});
+}
+
+TEST_F(GameBindingsTest, AnEffectNotPlayedHasAllBitsSet) {
+    const bool wasOn = AudioUtils::getSoundEffectEnabled();
+    AudioUtils::enableSoundEffect(false);
+    EXPECT_EQ(run("return vl.AudioUtils:playDropGainEffect(), vl.AudioUtils:playEffect('none.mp3', false)"),
+              "4294967295, 4294967295");
+    AudioUtils::enableSoundEffect(wasOn);
 }
 
 TEST_F(GameBindingsTest, AScriptsSortGoesByValue) {

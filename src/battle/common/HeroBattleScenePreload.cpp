@@ -14,7 +14,7 @@ namespace {
 /// What either battle may show once it has begun: effects, the cut-ins and portraits of ultimates, skills that light
 /// up, the numbers of damage and healing, the count, the hero's wounds, coins and the result.
 constexpr const char* kSheets[] = {"effect_battle.plist", "items.plist", "anim_soldier_ult.plist",
-                                   "anim_heroskill_available.plist", "anim_battle_result_star.plist"};
+                                   "anim_heroskill_available.plist"};
 constexpr const char* kPictures[] = {"soldier_portrait.png",
                                      "battle_attack_effect0.png",
                                      "damage_font.png",

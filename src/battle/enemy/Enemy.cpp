@@ -123,10 +123,13 @@ Array* Enemy::check() {
             ++i;
             continue;
         }
+        const int cell = unit->getIndex();
         dispatch(events::kDemonDefeated, unit.get());
         std::erase(units_, unit.get());
         removeChild(unit);
-        getNextSpawn(unit->getIndex());
+        // An extra demon may have been dropped into the cell since; refilling it would push that one off the grid,
+        // where no attack could reach it and the battle could not be won.
+        if (unitAt(cell) == unit) getNextSpawn(cell);
     }
     if (units_.empty() && !bossWavePending_) sendNextWave();
     return grid_;

@@ -62,7 +62,7 @@ void SkeletalFigure::clearTrack(int track) {
 }
 
 void SkeletalFigure::recoil() {
-    if (skeleton_) skeleton_->setAnimation(0, "attacked" + gradeSuffix_, false);
+    if (skeleton_) skeleton_->setAnimation(0, "attacked", false);
 }
 
 void SkeletalFigure::setMoving(bool moving) {

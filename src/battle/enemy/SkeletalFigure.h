@@ -22,7 +22,7 @@ public:
     /// Breathing, walking and casting repeat; the other moves play once.
     void play(Move move, int track = 0);
     void clearTrack(int track);
-    /// Shows the first pose of the flinch, for a skeleton that has one.
+    /// Shows the first pose of the flinch, for a skeleton that has one. There is one flinch for every star.
     void recoil();
     void setMoving(bool moving);
     void removeSkeleton();

@@ -75,7 +75,8 @@ ConfigRow* Configs::getAttackAdjustment(int level) {
 }
 
 int Configs::getMidExists(int mid, int level, int kind) {
-    const int artLevel = level % 2 == 0 && level > 0 ? level - 1 : level;
+    // Art is drawn for odd levels only; an even level shows the art of the level below it.
+    const int artLevel = level % 2 != 0 ? level : level - 1;
     const auto [entry, isNew] = caches_.unitArt.try_emplace(table_file::keyOf({mid, artLevel, kind}));
     if (isNew) entry->second = findArt(mid, artLevel, kind);
     return entry->second;

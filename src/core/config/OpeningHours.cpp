@@ -23,7 +23,7 @@ int secondOfDay(int64_t time) {
 
 OpeningHours::OpeningHours(const Dictionary* row) {
     if (!row) return;
-    startTime_ = row->integer("starttime");
+    startTime_ = row->longInteger("starttime");
     endTime_ = row->longInteger("endtime");
     closedDays_ = std::clamp(row->integer("dayinterval"), 0, kMostClosedDays);
     weekdays_ = Record(row->text("weekday")).integers();

@@ -16,9 +16,11 @@ using engine::log::Level;
 constexpr std::string_view kPlaceholderName = "missing-image";
 constexpr std::string_view kMissingTextTag = "text";
 
-/// The warnings of a file that the game asked for and did not find or could not use: the sample world lacks it.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kMissingFileWarnings{{
+/// The warnings of a file that the game asked for and did not find or could not use: the sample world lacks it, or
+/// holds one that the decoder refuses.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kMissingFileWarnings{{
     {"audio", "cannot play "},
+    {"audio", "cannot decode "},
     {"texture", "there is no image "},
     {"sheet", "there is no sprite sheet "},
     {"font", "there is no font "},
