@@ -27,6 +27,11 @@ protected:
         return nullptr;
     }
 
+    int cellCount() const {
+        const PageView* list = findList(bag_);
+        return list && list->getItems() ? static_cast<int>(list->getItems()->count()) : 0;
+    }
+
     void openSale() {
         bag_->showGearPage(GearContent::kGearSalePage);
         step(1);
@@ -61,7 +66,17 @@ TEST_F(GearSaleTest, ASaleAnsweredAfterTheSalePageOpenedAgainTakesThePiecesThatW
     step(0.1);
     EXPECT_THAT(gearIds(), ElementsAre(71));
     EXPECT_EQ(player()->getGold(), 160);
-    EXPECT_EQ(findList(bag_)->getItems()->count(), 0);
+    EXPECT_EQ(cellCount(), 0);
+}
+
+TEST_F(GearSaleTest, AListOutOfDateIsAskedForOnceAndShownWhenItComes) {
+    GearManager::getInstance()->setDirty(true);
+    bag_->showGearPage(GearContent::kGearPage);
+    EXPECT_EQ(cellCount(), 0);
+    EXPECT_EQ(answer("loadgears;0;2;75,7,0,0;76,6,0,0"), "loadgears");
+    step(0.1);
+    EXPECT_TRUE(sentNothing());
+    EXPECT_EQ(cellCount(), 2);
 }
 
 }  // namespace
