@@ -11,6 +11,7 @@
 ///     BIND(Crate, shake, 0.3f);              // trailing defaults
 ///     BIND_PROPERTY(Crate, Weight);          // getWeight and setWeight
 ///     BIND(Crate, stackOn).refuseNil();
+///     BIND_WITHOUT_RESULT(Crate, unpack);    // scripts get nothing back
 ///     BIND_OVERLOAD(Crate, open, (int));     // one of several C++ overloads; a repeated name is a Lua overload
 ///     bind.method("isHeavy", [](Crate& crate) { return crate.getWeight() > 10; });
 namespace engine::lua {
@@ -117,6 +118,15 @@ private:
     }
 };
 
+/// A member function whose result scripts are not given: `&WithoutResult<&Crate::open>::call`.
+template <auto Method>
+struct WithoutResult;
+
+template <class R, class C, class... P, R (C::*Method)(P...)>
+struct WithoutResult<Method> {
+    static void call(C& self, P... arguments) { (self.*Method)(static_cast<P&&>(arguments)...); }
+};
+
 /// Picks one of several C++ overloads by its parameters: `Pick<void(int)>::from(&Crate::open)`.
 template <class Parameters>
 struct Pick;
@@ -145,6 +155,9 @@ struct Pick<void(P...)> {
 
 #define BIND_OVERLOAD(Type, name, Parameters, ...) \
     bind.member(#name, ::engine::lua::Pick<void Parameters>::from(&Type::name) __VA_OPT__(, ) __VA_ARGS__)
+
+#define BIND_WITHOUT_RESULT(Type, name, ...) \
+    bind.method(#name, &::engine::lua::WithoutResult<&Type::name>::call __VA_OPT__(, ) __VA_ARGS__)
 
 #define BIND_PROPERTY(Type, Name) \
     BIND(Type, get##Name);        \

@@ -76,15 +76,21 @@ T* toInstance(lua_State* L, int index) {
 
 }  // namespace detail
 
+/// A text that reads as a number is taken for a 32-bit integer, but not for a wider one.
 template <class T>
 requires std::is_integral_v<T> || std::is_enum_v<T>
-struct Convert<T> : detail::NumberKind {
+struct Convert<T> {
+    static bool accepts(lua_State* L, int index) {
+        return sizeof(T) <= sizeof(int32_t) ? detail::isNumber(L, index) : lua_type(L, index) == LUA_TNUMBER;
+    }
     static T read(lua_State* L, int index) { return static_cast<T>(toInteger(L, index)); }
     static void push(lua_State* L, T value) { lua_pushnumber(L, static_cast<lua_Number>(value)); }
 };
 
+/// Nor for a number with a fraction.
 template <std::floating_point T>
-struct Convert<T> : detail::NumberKind {
+struct Convert<T> {
+    static bool accepts(lua_State* L, int index) { return lua_type(L, index) == LUA_TNUMBER; }
     static T read(lua_State* L, int index) { return static_cast<T>(lua_tonumber(L, index)); }
     static void push(lua_State* L, T value) { lua_pushnumber(L, value); }
 };

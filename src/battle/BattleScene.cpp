@@ -127,6 +127,7 @@ void BattleScene::initBattleUI() {
     progress_ = make<StageProgress>(enemy_->getNextWaveNum(), enemy_->getWaveNum());
     hud->addChild(progress_);
     Menu* skills = buildHeroHud([](Hero* hero, int index) { return hero->getSkill(index); });
+    skills_ = skills;
 
     assistantSlot_ = assistant_ ? make<AssistantSlot>(*assistant_) : nullptr;
     if (!assistantSlot_) return;
@@ -141,6 +142,7 @@ void BattleScene::clean() {
     Utils::cleanTexture("spine_effect");
     enemy_ = nullptr;
     assistantSlot_ = nullptr;
+    skills_ = nullptr;
 }
 
 void BattleScene::onExit() {
@@ -258,8 +260,11 @@ void BattleScene::dropGain(Event* event) {
 void BattleScene::pause(bool paused) {
     if (!paused) addPauseMask(false);
     HeroBattleScene::pause(paused);
-    if (!assistantSlot_) return;
-    paused ? assistantSlot_->getSkill()->pauseCD() : assistantSlot_->getSkill()->resumeCD();
+    // The cooldowns wait with the battle.
+    if (!skills_) return;
+    for (Node* child : skills_->getChildren()) {
+        if (auto* skill = dynamic_cast<HeroSkill*>(child)) paused ? skill->pauseCD() : skill->resumeCD();
+    }
 }
 
 void BattleScene::pauseOpponent(bool paused) {

@@ -11,6 +11,7 @@ class Boss;
 class Demon;
 class Enemy;
 class MaskLayer;
+class Menu;
 class Reply;
 class RewardDrops;
 class StageProgress;
@@ -101,6 +102,8 @@ private:
     RefPtr<Enemy> enemy_;
     WeakPtr<StageProgress> progress_;
     WeakPtr<AssistantSlot> assistantSlot_;
+    /// The skill buttons, the assistant's among them.
+    WeakPtr<Menu> skills_;
     RefPtr<MaskLayer> pauseMask_;
     std::unique_ptr<RewardDrops> drops_;
 

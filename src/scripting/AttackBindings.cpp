@@ -5,7 +5,7 @@
 
 SCRIPT_CLASS(Attack, Ref) {
     bind.staticMethod(
-        "new", [](Soldier& caster, bool flag) { return construct<Attack>(&caster, flag); }, true);
+        "new", [](Soldier* caster, bool flag) { return construct<Attack>(caster, flag); }, true);
 
     BIND_PROPERTY(Attack, AttackType);
     BIND_PROPERTY(Attack, BossAttacked);

@@ -27,7 +27,7 @@ SCRIPT_CLASS(BasicBattleScene, Scene) {
     BIND(BasicBattleScene, resumeHeroDef);
     BIND(BasicBattleScene, setBuff);
     BIND(BasicBattleScene, shaking);
-    BIND(BasicBattleScene, specialRemove, 0);
+    BIND_WITHOUT_RESULT(BasicBattleScene, specialRemove, 0);
     BIND(BasicBattleScene, useShield);
 }
 

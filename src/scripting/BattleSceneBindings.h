@@ -38,7 +38,7 @@ void bindBattleSceneCommon(Binding& bind) {
     BIND(Scene, resumeHeroDef);
     BIND(Scene, setBuff);
     BIND(Scene, shaking, 38);
-    BIND(Scene, specialRemove, 0);
+    BIND_WITHOUT_RESULT(Scene, specialRemove, 0);
     BIND(Scene, stopMatrix);
     BIND(Scene, useShield);
 }

@@ -133,7 +133,7 @@ SCRIPT_CLASS(Matrix, Layer) {
     BIND(Matrix, setBuff);
     BIND(Matrix, setDeBuff, -1);
     BIND(Matrix, slow);
-    BIND(Matrix, specialRemove, 0);
+    BIND_WITHOUT_RESULT(Matrix, specialRemove, 0);
     BIND(Matrix, stop);
     BIND(Matrix, switchToFive);
     BIND(Matrix, switchToSeven);

@@ -23,6 +23,7 @@ struct Index {
 
 template <>
 struct engine::lua::Convert<Index> : Convert<int64_t> {
+    static constexpr auto accepts = detail::isNumber;
     static Index read(lua_State* L, int index) { return {toInteger(L, index)}; }
 };
 

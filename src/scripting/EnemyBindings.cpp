@@ -110,7 +110,7 @@ SCRIPT_CLASS(Boss, Demon) {
     BIND(Boss, kill, 0);
     BIND(Boss, playGuideUltra);
     BIND_IGNORING(Boss, poisoned, float);
-    BIND(Boss, poisonStyle);
+    bind.method("poisonStyle", [](Boss& boss, Sprite* figure) { boss.poisonStyle(figure); });
     BIND(Boss, setHarmEffect, 0);
     BIND(Boss, unpoison);
 }

@@ -131,6 +131,10 @@ TEST_F(HeroSkillTest, FollowsTheManaUnlessLockedOrAssisting) {
     EXPECT_FALSE(third->isEnabled());
     EXPECT_TRUE(assistant->isEnabled());
     EXPECT_FALSE(locked->isManaAdequate());
+    // A friend's skill is ready again once it has cooled down, whatever the mana.
+    assistant->setEnabled(false);
+    assistant->cooldownCallBack();
+    EXPECT_TRUE(assistant->isEnabled());
     const Dictionary* row = second->getSkillDetail();
     EXPECT_FLOAT_EQ(second->getValue(), row->number("value") + 2 * row->number("valuediff"));
 }

@@ -1,7 +1,10 @@
 // What reaches the hero in a campaign battle, and what stops it.
 
+#include <functional>
+
 #include "battle/ClickBall.h"
 #include "battle/common/StrikeRules.h"
+#include "battle/skills/HeroSkill.h"
 #include "tests/battle/BattleFixture.h"
 
 namespace {
@@ -88,6 +91,30 @@ TEST_F(BattleSceneTest, ABallThatIsNotTappedStrikesTheHero) {
     step(1);
     EXPECT_EQ(hero_->getCurHp(), hp - hp * 20 / 100) << "a share of the hit points, with no defence";
     EXPECT_FALSE(ball->getParent()) << "the ball lands on the hero";
+}
+
+// A skill's cooldown waits while the battle is paused, and runs on once it resumes.
+TEST_F(BattleSceneTest, SkillCooldownsWaitForAPausedBattle) {
+    HeroSkill* skill = nullptr;
+    const std::function<void(Node*)> find = [&](Node* node) {
+        for (Node* child : node->getChildren()) {
+            auto* found = dynamic_cast<HeroSkill*>(child);
+            if (found && !found->isLocked() && !found->needToSelectTarget()) skill = found;
+            if (!skill) find(child);
+        }
+    };
+    find(battle_);
+    ASSERT_TRUE(skill) << "an unlocked skill that needs no target";
+    skill->start(battle_->getEnemy()->getDemonGrid(), false, -1);
+    step(0.2);
+    ASSERT_TRUE(skill->isCooling());
+
+    battle_->pause(true);
+    step(skill->getCoolDown() + 1);
+    EXPECT_TRUE(skill->isCooling());
+    battle_->pause(false);
+    step(skill->getCoolDown() + 0.5);
+    EXPECT_FALSE(skill->isCooling());
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
+#include "core/Events.h"
 #include "engine/render/Sprite.h"
 #include "model/bag/Gear.h"
 #include "model/pvp/BattlefieldReport.h"
 #include "model/pvp/CastleModel.h"
 #include "model/units/Hero.h"
 #include "model/units/SoldierModel.h"
+#include "pvp/base/BaseDrawing.h"
+#include "pvp/base/editor/PvPSetTeamLayer.h"
 #include "tests/model/ModelTest.h"
+#include "ui/sprites/MCSprite.h"
 
 namespace {
 
@@ -91,3 +95,20 @@ TEST_F(BaseTest, AReportEndsWithARankOrWithTheLoot) {
 }
 
 }  // namespace
+
+TEST_F(BaseTest, LeavingTheDefenceChoiceWithNoTeamDefendingTakesThePreviewOffTheCastle) {
+    player()->setHeros(Array::create({Hero::createWithString("1,0,1,0,1,2,1,1,1,0")}));
+    player()->initTeam({"101,1", "102,0", "103,0"});
+    player()->setDefendTeam(0);
+    CastleModel* model = CastleModel::create(3, 2);
+    MCSprite* castle = stage(base_drawing::createCastle(model, model->getPortrait(false)));
+    PvPSetTeamLayer* layer = stage(PvPSetTeamLayer::create());
+    listenTo({events::kPvpBuildingSetteam, events::kPvpBuildingBack});
+    layer->show(castle);
+    ASSERT_EQ(model->getHero(), player()->findHeroById(1));
+
+    tap(layer->getChildByName("ui_complete"));
+    EXPECT_EQ(model->getHero(), nullptr);
+    EXPECT_EQ(model->getTeamPower(), 0);
+    EXPECT_THAT(takeEvents(), ElementsAre(std::string(events::kPvpBuildingSetteam) + "=101", events::kPvpBuildingBack));
+}

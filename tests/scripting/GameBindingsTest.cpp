@@ -263,7 +263,14 @@ TEST_F(GameBindingsTest, EachClassHasAllItsFunctions) {
 TEST_F(GameBindingsTest, BattleClasses) {
     expectResults({
         {"local a = vl.Attack:new(vl.Soldier:create(1, 1, 1)) return tolua.type(a:getScene())", "BattleScene"},
-        {"return vl.Attack:new(nil)", ""},
+        // An attack may be made without a caster and still be played.
+        {"local a = vl.Attack:new(nil, false) a:initEffects() a:chooseTarget() a:play() a:proc_Damage() "
+         "return tolua.type(a), a:getCaster(), a:getType()",
+         "Attack, nil, 1"},
+        // The count of removed tiles stays with the game.
+        {"local scene = vl.BattleScene:new() return select('#', scene:specialRemove(nil, 0, -1, 0)), "
+         "select('#', vl.BasicBattleScene.specialRemove(scene, nil, 0, -1, 0))",
+         "0, 0"},
         // A skeletal figure's own class is not bound; it comes as the nearest one that is.
         {"return tolua.type(engine.Array:createWithObject(vl.Demon:create(1008)):getLastObject())", "Demon"},
         {"local s = vl.Soldier:createFakerrSoldier() s:block() return s:getLevel(), s:isLocked(), s:isOnlyLocked()",

@@ -249,7 +249,8 @@ void HeroSkill::cooldownCallBack() {
     if (assist_) dispatch(events::kSkillCdFinish);
     cooling_ = false;
     cooldownTimer_->setVisible(false);
-    if (manaAdequate_) setEnabled(true);
+    // A friend's skill costs no mana: it is ready again whenever it has cooled down.
+    if (manaAdequate_ || assist_) setEnabled(true);
 }
 
 void HeroSkill::pauseCD() {

@@ -15,7 +15,8 @@
 
 namespace {
 
-constexpr Size kViewSize = ui::kDesignSize;
+/// The design screen, which the map's scrolling and zoom are laid out for.
+constexpr Size kScreen = ui::kDesignSize;
 constexpr int kNamePlateZ = 3;
 constexpr int kBadgeZ = 10;
 constexpr int kArrowZ = 100;
@@ -59,7 +60,14 @@ void hideGuideSteps() {
 }  // namespace
 
 DungeonMap* DungeonMap::create() {
-    return make<DungeonMap>();
+    DungeonMap* map = make<DungeonMap>();
+    if (map) map->setViewSize(kScreen);
+    return map;
+}
+
+void DungeonMap::setViewSize(Size size) {
+    viewSize_ = size;
+    clipLayer_->setContentSize(size);
 }
 
 DungeonMap::DungeonMap() = default;
@@ -70,10 +78,9 @@ bool DungeonMap::isGuidedOnMap() {
 }
 
 bool DungeonMap::init() {
-    ClippedLayer* clipLayer = ui::add(this, ClippedLayer::create());
-    clipLayer->setContentSize(kViewSize);
-    mapSprite_ = ui::add(clipLayer, ui::sprite("worldmap.jpg"), {}, anchor::kBottomLeft);
-    minX_ = std::min(kViewSize.width - mapSprite_->getWidth(), 0.0f);
+    clipLayer_ = ui::add(this, ClippedLayer::create());
+    mapSprite_ = ui::add(clipLayer_.get(), ui::sprite("worldmap.jpg"), {}, anchor::kBottomLeft);
+    minX_ = std::min(kScreen.width - mapSprite_->getWidth(), 0.0f);
 
     const Dictionary* description = Dictionary::createFromFile("dungeonmap_dict.plist");
     if (!description) description = Dictionary::create();
@@ -88,7 +95,7 @@ bool DungeonMap::init() {
 
     arrow_ = ui::at(ui::sprite("ui_chapter_arrow.png"), {}, anchor::kBottom);
     updateChapter(stages::furthestOpen(kDungeonNormal).chapter);
-    if (arrow_->getParent()) mapSprite_->setPositionX(withinEdges(kViewSize.width / 2 - arrow_->getPositionX()));
+    if (arrow_->getParent()) mapSprite_->setPositionX(withinEdges(kScreen.width / 2 - arrow_->getPositionX()));
     setTouchEnabled(true);
     return true;
 }
@@ -193,7 +200,7 @@ void DungeonMap::press(DungeonMapUnit* unit) {
 }
 
 bool DungeonMap::onTouchBegan(Touch* touch) {
-    if (busy_ || !isVisible() || !Rect({}, kViewSize).contains(convertToNodeSpace(touch->getLocation()))) return false;
+    if (busy_ || !isVisible() || !Rect({}, viewSize_).contains(convertToNodeSpace(touch->getLocation()))) return false;
     dragging_ = false;
     touchStart_ = lastTouch_ = touch->getLocation();
     if (const DungeonMapUnit* unit = itemForTouch(touch); unit && unit->isDisabled()) unit->showLockMsg();
@@ -263,13 +270,13 @@ Action* DungeonMap::handOver(DungeonMapUnit* unit, float delay) {
 
 void DungeonMap::select(DungeonMapUnit* unit) {
     if (!beginZoom(unit)) return;
-    mapSprite_->runAction(act::spawn(act::easeIn(act::moveTo(scaleSpeed_, kViewSize.center()), 2),
+    mapSprite_->runAction(act::spawn(act::easeIn(act::moveTo(scaleSpeed_, kScreen.center()), 2),
                                      act::easeIn(act::scaleTo(scaleSpeed_, kZoom), 2), handOver(unit, changeSec_)));
 }
 
 bool DungeonMap::selectImmediately(DungeonMapUnit* unit) {
     if (!beginZoom(unit)) return false;
-    ui::at(ui::scaled(mapSprite_.get(), kZoom), kViewSize.center())->runAction(handOver(unit, kImmediateDelay));
+    ui::at(ui::scaled(mapSprite_.get(), kZoom), kScreen.center())->runAction(handOver(unit, kImmediateDelay));
     return true;
 }
 
@@ -283,17 +290,19 @@ Point DungeonMap::pivot() const {
     return {mapSprite_->getWidth() * anchor.x, mapSprite_->getHeight() * anchor.y};
 }
 
+// The picture comes to rest on whole points, cut towards zero.
 float DungeonMap::restingX() const {
-    return withinEdges(std::round(mapSprite_->getPositionX() - pivot().x));
+    const float left = std::trunc(mapSprite_->getPositionX() - std::trunc(pivot().x));
+    return std::trunc(withinEdges(left));
 }
 
 void DungeonMap::resume() {
     if (!busy_) return;
     const float duration = mapSprite_->getScale() / kZoom * resumeSpeed_;
     mapSprite_->stopAllActions();
-    mapSprite_->runAction(
-        act::sequence(act::spawn(act::moveTo(duration, pivot() + Point{restingX(), 0}), act::scaleTo(duration, 1)),
-                      act::call(this, &DungeonMap::resumeDone)));
+    const Point target = pivot() + Point{withinEdges(mapSprite_->getPositionX() - pivot().x), 0};
+    mapSprite_->runAction(act::sequence(act::spawn(act::moveTo(duration, target), act::scaleTo(duration, 1)),
+                                        act::call(this, &DungeonMap::resumeDone)));
 }
 
 void DungeonMap::resumeDone() {

@@ -6,6 +6,7 @@
 #include "engine/scene/Layer.h"
 #include "ui/Handler.h"
 
+class ClippedLayer;
 class MapBadges;
 
 /// The world map: a picture wider than the screen that the player drags sideways. A tap on an open unit zooms into it
@@ -22,6 +23,9 @@ public:
 
     /// The handler is given the unit.
     void registerUnitSelectHandler(Handler handler) { unitHandler_ = std::move(handler); }
+    /// The part of the map that shows and takes touches; 320 × 480 from `create`.
+    Size getViewSize() const { return viewSize_; }
+    void setViewSize(Size size);
     /// The picture; its x position scrolls the map.
     Sprite* getMapSprite() const { return mapSprite_; }
 
@@ -75,6 +79,8 @@ private:
     /// Where the picture's left edge comes to rest after a zoom.
     float restingX() const;
 
+    Size viewSize_;
+    RefPtr<ClippedLayer> clipLayer_;
     RefPtr<Sprite> mapSprite_;
     RefPtr<Sprite> arrow_;
     RefPtr<MapBadges> badges_;

@@ -87,6 +87,7 @@ void DungeonMapUnit::onTouchEnded() {
 void DungeonMapUnit::shine() {
     if (disabled_) return;
     glowSprite_->setVisible(true);
+    glowSprite_->stopAllActions();
     glowSprite_->runAction(shineAction_);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "core/EngineTypes.h"
 #include "engine/render/Sprite.h"
@@ -14,6 +15,7 @@ public:
 
     /// "special", "trial", "diamond", or another name for a normal chapter.
     const std::string& getChapterType() const { return chapterType_; }
+    void setChapterType(std::string type) { chapterType_ = std::move(type); }
     /// The DUNGEON_TYPE that the unit opens.
     int getDungeonType() const;
     int getIndex() const { return index_; }
@@ -24,6 +26,9 @@ public:
     Sprite* getNamePlate() const { return namePlate_; }
 
     bool isDisabled() const { return disabled_; }
+    /// Each call flips the selection.
+    void onSelect() { selected_ = !selected_; }
+    bool isSelected() const { return selected_; }
     void enable();
     void disable();
     void setLockMsg(std::string message) { lockMsg_ = std::move(message); }
@@ -50,4 +55,5 @@ private:
     RefPtr<Sprite> namePlate_;
     RefPtr<Action> shineAction_;
     bool disabled_ = true;
+    bool selected_ = false;
 };

@@ -219,6 +219,8 @@ void Castle::playHit() {
 }
 
 void Castle::playDeath() {
+    // Unlike other bosses, the castle falls where it stands, whatever its flinch was doing.
+    sprite_->setPosition(homePosition_);
     for (RefPtr<Sprite>* gun : {&leftGun_, &rightGun_}) {
         if (*gun) (*gun)->removeFromParent();
         gun->reset();

@@ -170,9 +170,11 @@ void PvPBattleEndPopup::turnCards(int drawn, const Reply& reply) {
         const Record parts = reply.record(kFirstCardField + k);
         if (reply.has(kFirstCardField + k) && parts.size() >= 2) {
             const Reward reward{parts.integer(0), parts.integer(1), parts.integer(2), parts.integer(3)};
-            Node* tip =
-                SpriteWithTip::createWithTitle(reward.icon(), reward.nameLabel(12), reward.description(), {160, 36});
-            ui::addCentred(face, tip);
+            // A reward that cannot be drawn leaves its face empty; the drawn one is granted all the same.
+            if (Sprite* icon = reward.findIcon()) {
+                ui::addCentred(
+                    face, SpriteWithTip::createWithTitle(icon, reward.nameLabel(12), reward.description(), {160, 36}));
+            }
             if (Label* name = reward.nameLabel(10)) {
                 // Light names need an edge to read on the parchment.
                 ui::add(layout_.get(), ui::named(ui::outlined(name), formatText("lotteryName%d", k)),

@@ -154,6 +154,7 @@ TEST_F(ProtocolTest, Conversions) {
          "4294967295, 4294967295, 1099511627776"},
         {"return echo.wood(), echo.wood(5)", "2, 5"},
         {"return echo.float(0.1) == 0.1, echo.double(0.1) == 0.1", "false, true"},
+        {"return (echo.float('0.5')), (echo.double('2')), (echo.long('2')), echo.unsigned('2')", "nil, nil, nil, 2"},
         {"return echo.bool(true), echo.bool(nil), (echo.bool(1))", "true, false, nil"},
         {"return echo.text(12), echo.text(nil), #echo.text('a\\0b'), (echo.text({}))", "12, , 3, nil"},
         {"return echo.chars('%s%n'), echo.chars(nil)", "%s%n, "},

@@ -97,6 +97,18 @@ TEST_F(EnemyBaseTest, TheCastleFallingBeatsTheBaseAndATowerFallingIsReported) {
     EXPECT_FALSE(cell(base, 24)->isAlive()) << "a fallen castle is not woken again";
 }
 
+TEST_F(EnemyBaseTest, TheCastleFallsWhereItStandsEvenMidFlinch) {
+    EnemyBase* base = build(kBase);
+    base->check();
+    Tower* castle = cell(base, 24);
+    const Point resting = castle->getSprite()->getPosition();
+    castle->hit(10, 1, 0, 0);
+    step(0.01f);
+    ASSERT_NE(castle->getSprite()->getPosition(), resting) << "the flinch has begun";
+    castle->hit(5000, 1, 100, 0);
+    EXPECT_EQ(castle->getSprite()->getPosition(), resting);
+}
+
 TEST_F(EnemyBaseTest, HitsAndHealsOnTowers) {
     EnemyBase* base = build(kBase);
     Tower* arrows = cell(base, 3);

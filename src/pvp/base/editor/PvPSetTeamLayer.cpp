@@ -14,6 +14,12 @@ constexpr int kButtonZ = 100;
 constexpr int kAttributesZ = 2;
 constexpr int kAttributesTag = 33;
 
+void clearTeam(CastleModel& castle) {
+    castle.setHero(nullptr);
+    for (int slot = 0; slot < TeamSlot::kSoldiers; ++slot) castle.setSoldier(nullptr, slot);
+    castle.setTeamPower(0);
+}
+
 }  // namespace
 
 PvPSetTeamLayer* PvPSetTeamLayer::create() {
@@ -61,7 +67,8 @@ void PvPSetTeamLayer::back() {
     const Player* player = Player::getInstance();
     if (castle_) {
         auto* castle = castle_->getModel<CastleModel>();
-        castle->setTeamid(player->getDefendTeam());
+        // With no team defending yet, the previewed team must not stay on the castle.
+        if (!castle->setTeamid(player->getDefendTeam())) clearTeam(*castle);
         castle_->updateSprite(castle->getPortrait(false));
     }
     const auto chosen = static_cast<int>(player->getTeamId(teamBox_->getTeamIndex()));
