@@ -14,7 +14,6 @@
 #include "core/NetManager.h"
 #include "core/Singleton.h"
 #include "core/Utils.h"
-#include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Preloader.h"
 #include "model/units/Hero.h"
 #include "tutorial/GuideManager.h"
@@ -87,10 +86,9 @@ bool BattleScene::initBattle(int dungeonType, int chapter, int stage) {
     stage_ = stage;
     addPauseMask(false);
     removeChildByTag(ResultLayer::kTag);
-    SpriteFrameCache::getInstance()->addSheet("spine_effect.plist");
 
     const ConfigRow* row = configs()->getStage(dungeonType, chapter, stage);
-    openField(createBackground(row));
+    openField(createBackground(row), {"spine_effect.plist"});
     setMatrix(Matrix::create());
     enemy_ = Enemy::create(dungeonType, chapter, stage);
     layers_->getField()->addChild(enemy_);

@@ -80,7 +80,8 @@ private:
     bool tellStory();
     void setClock(const Dictionary* stageRow);
     void updateTime();
-    bool isOutOfTime() const { return secondsLeft_ < 0 && secondsLeft_ != kNoTimeLimit; }
+    /// The clock stops at -1; a stage without a limit sits at -11.
+    bool isOutOfTime() const { return secondsLeft_ <= -1 && secondsLeft_ >= -9; }
     void bossAppear();
     void sendBossWhenRunning();
     void dropGain(Event* event);

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "core/AudioUtils.h"
 #include "core/Events.h"
 #include "core/LuaDelegate.h"
 #include "core/NetManager.h"
@@ -348,6 +349,61 @@ TEST_F(GameBindingsTest, OverloadsAndRecords) {
         {"return vl.ActReward:create(engine.String:create('([4,0,9])'), 1, 2, 0, 5):getType()", "5"},
         {"local parts = {} vl.Utils:splitStr('a,b', ',', parts) return #parts", "0"},
     });
+}
+
+// Scripts leave out trailing arguments that have a default, and no more; one argument beyond them is refused.
+TEST_F(GameBindingsTest, OptionalArgumentsEndWhereTheirDefaultsDo) {
+    int refusals = 0;
+    engine::lua::setRefusalObserver([&refusals](const std::string&) { ++refusals; });
+    run("node, sprite, box, items = engine.Node:create(), engine.Sprite:create(), engine.Sprite:create(), "
+        "vl.ItemManager:getInstance() hero = vl.Hero:new(1, 1, 1)");
+    const char* shortest[] = {
+        "vl.TextureUtils:fitToContainer(sprite, box)",
+        "vl.TextureUtils:enableHighlight(node)",
+        "vl.TextureUtils:enableLowlight(node)",
+        "vl.TextureUtils:enableGrayscale(node) vl.TextureUtils:disableGrayscale(node) vl.TextureUtils:red2Green(node)",
+        "vl.TextureUtils:getMenuItemWithCaption('Go')",
+        "vl.TextureUtils:getNumberLabel(5, 0)",
+        "vl.Utils:createAnimation('none')",
+        "vl.Utils:spriteFadeIn(node, 0.1) vl.Utils:spriteFadeOut(node, 0.1)",
+        "vl.AudioUtils:playHeroSkillEffect(1, 0)",
+        "vl.AudioUtils:enableBGMusic(vl.AudioUtils:getBGMusicEnabled())",
+        "vl.LuaDelegate:dispatchCustomEvent('nobody.listens')",
+        "items:getSprite(1, 1, 1) items:getNameLabel(1, 1, 1, 0)",
+        "hero:getAvatar() hero:getLargeAvatar() hero:getPortrait() hero:getNameLabel()",
+    };
+    for (const char* call : shortest) {
+        run(call);
+        EXPECT_EQ(std::exchange(refusals, 0), 0) << call;
+    }
+    const char* tooLong[] = {
+        "vl.TextureUtils:fitToContainer(sprite, box, true, 0, 1)",
+        "vl.TextureUtils:enableHighlight(node, 0.2, false, 1)",
+        "vl.TextureUtils:enableLowlight(node, 0.2, 0.7, false, 1)",
+        "vl.TextureUtils:getMenuItemWithCaption('Go', 13, {r = 255, g = 255, b = 255}, 1)",
+        "vl.TextureUtils:getNumberLabel(5)",
+        "vl.Utils:createAnimation('none', 0.1, 1)",
+        "vl.AudioUtils:playHeroSkillEffect(1)",
+        "vl.AudioUtils:playEffect('none.mp3')",
+        "vl.AudioUtils:enableBGMusic(false, 0, 1)",
+        "items:getSprite(1, 1)",
+        "items:getNameLabel(1, 1, 1)",
+        "hero:getPortrait(false, false, false, false)",
+        "hero:getNameLabel(12, false, 1)",
+    };
+    for (const char* call : tooLong) {
+        run(call);
+        EXPECT_EQ(std::exchange(refusals, 0), 1) << call;
+    }
+    engine::lua::setRefusalObserver({});
+}
+
+TEST_F(GameBindingsTest, AnEffectNotPlayedHasAllBitsSet) {
+    const bool wasOn = AudioUtils::getSoundEffectEnabled();
+    AudioUtils::enableSoundEffect(false);
+    EXPECT_EQ(run("return vl.AudioUtils:playDropGainEffect(), vl.AudioUtils:playEffect('none.mp3', false)"),
+              "4294967295, 4294967295");
+    AudioUtils::enableSoundEffect(wasOn);
 }
 
 TEST_F(GameBindingsTest, AScriptsSortGoesByValue) {

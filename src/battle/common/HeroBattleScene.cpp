@@ -74,9 +74,10 @@ void HeroBattleScene::listenOnStage(std::string_view event, Callback<Event*> cal
 
 // Setting up and cleaning up
 
-void HeroBattleScene::openField(Sprite* background) {
+void HeroBattleScene::openField(Sprite* background, std::initializer_list<const char*> extraSheets) {
     AudioUtils::setBossStage(false);
     loadSheets();
+    for (const char* sheet : extraSheets) SpriteFrameCache::getInstance()->addSheet(sheet);
     halt();
     dropBattle();
     // A guide can take the player home from under the result popup, and a shake can be cut short.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -130,7 +131,8 @@ protected:
     /// Hears an event while the scene is on stage, paused or not.
     void listenOnStage(std::string_view event, Callback<Event*> callback);
     /// Drops whatever the last battle left, loads the shared sheets and lays the background, which may be null.
-    void openField(Sprite* background);
+    /// Loads the battle's sheets, `extraSheets` after the shared ones, and lays the background on a cleared field.
+    void openField(Sprite* background, std::initializer_list<const char*> extraSheets = {});
     /// Puts the board on the field.
     void setMatrix(Matrix* matrix);
     /// Builds the bottom bar of the active hero, with full hit points and no mana. Returns the menu of its skills.

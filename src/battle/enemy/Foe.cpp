@@ -100,8 +100,10 @@ void Foe::hit(int damage, int attackType, int hitRate, int critRate, float facto
         .reductionPercent = formation ? formation->getDamageDef() : 0,
         .absolute = absoluteDefence_,
     };
-    const float critRoll = Random::percent();
-    const float hitRoll = Random::percent();
+    const float firstRoll = Random::percent();
+    const float secondRoll = Random::percent();
+    const float critRoll = rollsHitFirst() ? secondRoll : firstRoll;
+    const float hitRoll = rollsHitFirst() ? firstRoll : secondRoll;
     const Wound wound = resolveBlow({damage, hitRate, critRate, factor}, guard, critRoll, hitRoll);
     loseHitPoints(wound.loss);
     suffer(static_cast<int>(wound.loss), wound.style);

@@ -132,6 +132,8 @@ protected:
     /// Takes a hit's loss off the hit points.
     virtual void loseHitPoints(float loss);
     virtual bool flinchesRed() const { return true; }
+    /// Whether a blow's hit roll is drawn before its critical roll.
+    virtual bool rollsHitFirst() const { return false; }
     /// Must lead to `Die`. The bars are gone by then.
     virtual void playDeath() = 0;
     /// What `kill` does to a unit that cannot be killed outright: it shows a 0.

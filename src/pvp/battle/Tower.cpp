@@ -24,6 +24,10 @@ constexpr int kGemZOrder = 3;
 constexpr Point kImpactPosition{25, 15};
 constexpr int kImpactZOrder = 10;
 constexpr float kFlashScale = 2;
+/// A shot's flash is drawn at its own size, under the body's other effects, and fades out at its end.
+constexpr float kShotFlashScale = 1;
+constexpr int kShotFlashZOrder = 0;
+constexpr float kShotFlashFadeSeconds = 0.01f;
 /// The skill's gem returns to rest a little after its animation.
 constexpr float kSkillRestDelay = 0.02f;
 /// The gems below this one have no skill of their own; the first one changes the tower's shots.
@@ -62,6 +66,8 @@ void Tower::applyConfig(int level) {
     if (row) star_ = row->integer("star");
     setType(type_);
     readCombatValues(row ? *row : *Dictionary::create());
+    // A building never misses, dodges or resists a critical strike.
+    hitRate_ = dodge_ = antiCrit_ = 0;
     if (type_ == kGemTower && gem_ >= kFirstSkillGem)
         readSkillValues(configs()->getTowerSkillDetailConfig(gem_, level));
     rememberRestingLook();
@@ -186,7 +192,14 @@ void Tower::stop() {
 }
 
 void Tower::runSEffect() {
-    showFlash(artName("_se"), false);
+    removeFlash();
+    const std::string animation = artName("_se");
+    if (!sprite_ || !foe_effects::exists(animation)) return;
+    Sprite* flash = Sprite::create();
+    flash->setScale(kShotFlashScale);
+    flash->runAction(
+        act::sequence(foe_effects::animate(animation), act::fadeOut(kShotFlashFadeSeconds), act::removeSelf()));
+    foe_effects::replaceChild(sprite_, flash, figureMiddle(), kShotFlashZOrder, kFlashTag);
 }
 
 // The gem's skill

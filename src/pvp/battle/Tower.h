@@ -61,6 +61,8 @@ protected:
     void loseHitPoints(float loss) override;
     /// A building only shakes.
     bool flinchesRed() const override { return false; }
+    /// A blow at a building first decides whether it lands, then whether it is critical.
+    bool rollsHitFirst() const override { return true; }
     /// The shot has been fired: the battle resolves it.
     void handOverShot();
     Point scenePosition() const { return getPosition() + kSceneOffset; }

@@ -1,5 +1,6 @@
 #include "core/Events.h"
 #include "core/Reply.h"
+#include "engine/base/Random.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/values/Array.h"
 #include "pvp/battle/Castle.h"
@@ -128,6 +129,25 @@ TEST_F(EnemyBaseTest, HitsAndHealsOnTowers) {
     arrows->hit(5000, 1, 100, 0);
     EXPECT_EQ(arrows->getCurHP(), 0) << "a hit leaves a building at 0";
     EXPECT_FALSE(arrows->isAlive());
+}
+
+TEST_F(EnemyBaseTest, ABlowAtATowerRollsWhetherItLandsBeforeWhetherItIsCritical) {
+    EnemyBase* base = build(kBase);
+    Tower* arrows = cell(base, 3);
+    // A seed whose first two draws are apart, so that a rate between them tells which roll decided what.
+    int64_t seed = 1;
+    float first = 0;
+    float second = 0;
+    for (;; ++seed) {
+        Random::seed(seed);
+        first = Random::percent();
+        second = Random::percent();
+        if (first + 2 < second) break;
+    }
+    const int between = static_cast<int>(first) + 1;
+    Random::seed(seed);
+    arrows->hit(50, 1, between - 100, between);
+    EXPECT_EQ(arrows->getCurHP(), 260) << "the first draw lands the blow, the second is not critical";
 }
 
 TEST_F(EnemyBaseTest, APetrifiedGemTowerCastsItsSkillAgainAfterwards) {
