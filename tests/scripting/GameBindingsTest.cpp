@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <map>
+#include <utility>
 
 #include "core/AudioUtils.h"
 #include "core/Events.h"
@@ -359,43 +360,39 @@ TEST_F(GameBindingsTest, OptionalArgumentsEndWhereTheirDefaultsDo) {
     engine::lua::setRefusalObserver([&refusals](const std::string&) { ++refusals; });
     run("node, sprite, box, items = engine.Node:create(), engine.Sprite:create(), engine.Sprite:create(), "
         "vl.ItemManager:getInstance() hero = vl.Hero:new(1, 1, 1)");
-    const char* shortest[] = {
-        "vl.TextureUtils:fitToContainer(sprite, box)",
-        "vl.TextureUtils:enableHighlight(node)",
-        "vl.TextureUtils:enableLowlight(node)",
-        "vl.TextureUtils:enableGrayscale(node) vl.TextureUtils:disableGrayscale(node) vl.TextureUtils:red2Green(node)",
-        "vl.TextureUtils:getMenuItemWithCaption('Go')",
-        "vl.TextureUtils:getNumberLabel(5, 0)",
-        "vl.Utils:createAnimation('none')",
-        "vl.Utils:spriteFadeIn(node, 0.1) vl.Utils:spriteFadeOut(node, 0.1)",
-        "vl.AudioUtils:playHeroSkillEffect(1, 0)",
-        "vl.AudioUtils:enableBGMusic(vl.AudioUtils:getBGMusicEnabled())",
-        "vl.LuaDelegate:dispatchCustomEvent('nobody.listens')",
-        "items:getSprite(1, 1, 1) items:getNameLabel(1, 1, 1, 0)",
-        "hero:getAvatar() hero:getLargeAvatar() hero:getPortrait() hero:getNameLabel()",
+    // The shortest form of each call that has optional arguments is taken, and one argument past them is refused.
+    const std::pair<const char*, int> calls[] = {
+        {"vl.TextureUtils:fitToContainer(sprite, box)", 0},
+        {"vl.TextureUtils:enableHighlight(node)", 0},
+        {"vl.TextureUtils:enableLowlight(node)", 0},
+        {"vl.TextureUtils:enableGrayscale(node) vl.TextureUtils:disableGrayscale(node) vl.TextureUtils:red2Green(node)",
+         0},
+        {"vl.TextureUtils:getMenuItemWithCaption('Go')", 0},
+        {"vl.TextureUtils:getNumberLabel(5, 0)", 0},
+        {"vl.Utils:createAnimation('none')", 0},
+        {"vl.Utils:spriteFadeIn(node, 0.1) vl.Utils:spriteFadeOut(node, 0.1)", 0},
+        {"vl.AudioUtils:playHeroSkillEffect(1, 0)", 0},
+        {"vl.AudioUtils:enableBGMusic(vl.AudioUtils:getBGMusicEnabled())", 0},
+        {"vl.LuaDelegate:dispatchCustomEvent('nobody.listens')", 0},
+        {"items:getSprite(1, 1, 1) items:getNameLabel(1, 1, 1, 0)", 0},
+        {"hero:getAvatar() hero:getLargeAvatar() hero:getPortrait() hero:getNameLabel()", 0},
+        {"vl.TextureUtils:fitToContainer(sprite, box, true, 0, 1)", 1},
+        {"vl.TextureUtils:enableHighlight(node, 0.2, false, 1)", 1},
+        {"vl.TextureUtils:enableLowlight(node, 0.2, 0.7, false, 1)", 1},
+        {"vl.TextureUtils:getMenuItemWithCaption('Go', 13, {r = 255, g = 255, b = 255}, 1)", 1},
+        {"vl.TextureUtils:getNumberLabel(5)", 1},
+        {"vl.Utils:createAnimation('none', 0.1, 1)", 1},
+        {"vl.AudioUtils:playHeroSkillEffect(1)", 1},
+        {"vl.AudioUtils:playEffect('none.mp3')", 1},
+        {"vl.AudioUtils:enableBGMusic(false, 0, 1)", 1},
+        {"items:getSprite(1, 1)", 1},
+        {"items:getNameLabel(1, 1, 1)", 1},
+        {"hero:getPortrait(false, false, false, false)", 1},
+        {"hero:getNameLabel(12, false, 1)", 1},
     };
-    for (const char* call : shortest) {
+    for (const auto& [call, refused] : calls) {
         run(call);
-        EXPECT_EQ(std::exchange(refusals, 0), 0) << call;
-    }
-    const char* tooLong[] = {
-        "vl.TextureUtils:fitToContainer(sprite, box, true, 0, 1)",
-        "vl.TextureUtils:enableHighlight(node, 0.2, false, 1)",
-        "vl.TextureUtils:enableLowlight(node, 0.2, 0.7, false, 1)",
-        "vl.TextureUtils:getMenuItemWithCaption('Go', 13, {r = 255, g = 255, b = 255}, 1)",
-        "vl.TextureUtils:getNumberLabel(5)",
-        "vl.Utils:createAnimation('none', 0.1, 1)",
-        "vl.AudioUtils:playHeroSkillEffect(1)",
-        "vl.AudioUtils:playEffect('none.mp3')",
-        "vl.AudioUtils:enableBGMusic(false, 0, 1)",
-        "items:getSprite(1, 1)",
-        "items:getNameLabel(1, 1, 1)",
-        "hero:getPortrait(false, false, false, false)",
-        "hero:getNameLabel(12, false, 1)",
-    };
-    for (const char* call : tooLong) {
-        run(call);
-        EXPECT_EQ(std::exchange(refusals, 0), 1) << call;
+        EXPECT_EQ(std::exchange(refusals, 0), refused) << call;
     }
     engine::lua::setRefusalObserver({});
 }

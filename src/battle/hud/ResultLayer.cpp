@@ -6,6 +6,7 @@
 namespace {
 /// The player may still be swiping when the battle ends.
 constexpr float kSecondsUntilArmed = 0.3f;
+constexpr int kReasonZOrder = 2;
 }  // namespace
 
 bool ResultLayer::init(Result result, std::function<void()> onContinue) {
@@ -14,7 +15,7 @@ bool ResultLayer::init(Result result, std::function<void()> onContinue) {
     onContinue_ = std::move(onContinue);
     addChild(won_ ? createVictoryEmblem() : createDefeatEmblem());
     addChild(createContinuePrompt());
-    if (!won_) addChild(createDefeatReason(result == kOutOfTime));
+    if (!won_) addChild(createDefeatReason(result == kOutOfTime), kReasonZOrder);
     scheduleOnce(
         "arm", [this] { armed_ = true; }, kSecondsUntilArmed);
     return true;
