@@ -32,6 +32,7 @@ local hero = server_account().teams[1].heroId
 -- Ten pieces of a War Medal make one; the cell shows what is left, and the popup leads to the upgrade.
 tap("bagBtn")
 wait_for("Pieces of gear:")
+wait(1)  -- The bag slides in from the side.
 shot("gear-page")
 tap("Pieces")
 wait_for("War Medal Piece")
