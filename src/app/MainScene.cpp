@@ -32,6 +32,10 @@ namespace {
 
 RefPtr<MainScene> instance;
 
+// Screens and the news reach the scene from below, through HomeScene: they may do so before it is first built.
+[[maybe_unused]] const bool reachable =
+    (HomeScene::install([]() -> HomeScene* { return MainScene::getInstance(); }), true);
+
 /// Says why not, when the player's level is too low for the screen.
 bool isUnlocked(int view) {
     const int level = Player::getInstance()->getLevel();
@@ -85,7 +89,7 @@ void MainScene::build() {
 void MainScene::onEnter() {
     updatePlayer();
     Scene::onEnter();
-    NewsManager::getInstance()->refresh();
+    scheduleNews(NewsManager::getInstance()->refresh());
     trialWait_->askIfWaiting();
 }
 

@@ -2,7 +2,6 @@
 
 #include <map>
 
-#include "app/MainScene.h"
 #include "battle/BattleScene.h"
 #include "campaign/DungeonContent.h"
 #include "campaign/EnergyPurchase.h"
@@ -16,6 +15,7 @@
 #include "model/progress/StageRecordManager.h"
 #include "tutorial/GuideManager.h"
 #include "tutorial/GuidePhase.h"
+#include "ui/screens/HomeScene.h"
 
 namespace {
 
@@ -122,7 +122,7 @@ bool BattleLauncher::leaveBattle() {
     BattleScene* battle = BattleScene::getInstance();
     if (!battle->isRunning()) return false;
     battle->pause(true);
-    Director::getInstance()->replaceScene(MainScene::getInstance(), Transition::slideInFromLeft(kSceneSlideSeconds));
+    Director::getInstance()->replaceScene(HomeScene::get(), Transition::slideInFromLeft(kSceneSlideSeconds));
     battle->clean();
     return true;
 }

@@ -1,6 +1,5 @@
 #include "features/friends/FriendContent.h"
 
-#include "app/MainScene.h"
 #include "core/NetManager.h"
 #include "core/Utils.h"
 #include "engine/events/Event.h"
@@ -15,6 +14,7 @@
 #include "tutorial/GuideManager.h"
 #include "ui/Ui.h"
 #include "ui/list/PageView.h"
+#include "ui/screens/HomeScene.h"
 
 namespace {
 
@@ -121,9 +121,9 @@ FriendContent::~FriendContent() {
 
 void FriendContent::enter(Node* container) {
     ContentView::enter(container);
-    MainScene::getInstance()->hideStatusBar(false, 0);
+    HomeScene::get()->hideStatusBar(false, 0);
     // The ticker would run across the tabs; the home page shows it again.
-    MainScene::getInstance()->hideNewsBar();
+    HomeScene::get()->hideNewsBar();
     selectTab(kFriendsTab);
     FriendManager::getInstance()->dirty = true;
     updateBadge();

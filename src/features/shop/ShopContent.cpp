@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "app/MainScene.h"
 #include "core/NetManager.h"
 #include "engine/base/Clock.h"
 #include "features/shop/ShopItem.h"
@@ -14,6 +13,7 @@
 #include "tutorial/GuideManager.h"
 #include "ui/Ui.h"
 #include "ui/list/PageView.h"
+#include "ui/screens/HomeScene.h"
 
 namespace {
 
@@ -157,7 +157,7 @@ ShopContent::~ShopContent() {
 
 void ShopContent::onEnter() {
     ContentView::onEnter();
-    MainScene::getInstance()->hideStatusBar(false, 0);
+    HomeScene::get()->hideStatusBar(false, 0);
     schedule(&ShopContent::remainingTimer, 1.0f);
     updateInfoBar();
 }
@@ -551,8 +551,8 @@ void ShopContent::startSummon(bool diamonds, bool ten) {
     const SUMMON_MODE mode =
         diamonds ? (ten ? kSummonDiamondTen : kSummonDiamondOnce) : (ten ? kSummonSparkTen : kSummonSparkOnce);
     if (!popup || popup->isClosed() || SummonContent::isBarredByTutorial(mode)) return;
-    MainScene::getInstance()->hideStatusBar(false, 0);
-    MainScene::getInstance()->hideNewsBar();
+    HomeScene::get()->hideStatusBar(false, 0);
+    HomeScene::get()->hideNewsBar();
     if (!summonContent_) createSummonContent();
     if (!summonContent_->getParent()) addChild(summonContent_, kSummonLayerZ);
 
@@ -564,7 +564,7 @@ void ShopContent::startSummon(bool diamonds, bool ten) {
 }
 
 void ShopContent::onSummonContentClose() {
-    MainScene* home = MainScene::getInstance();
+    HomeScene* home = HomeScene::get();
     home->showStatusBar(false);
     home->hideStatusBar(false, 0);
     home->showNewsBar();

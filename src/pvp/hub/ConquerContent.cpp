@@ -1,6 +1,5 @@
 #include "pvp/hub/ConquerContent.h"
 
-#include "app/MainScene.h"
 #include "core/AudioUtils.h"
 #include "core/NetManager.h"
 #include "engine/scene/Director.h"
@@ -23,6 +22,7 @@
 #include "tutorial/GuideManager.h"
 #include "ui/Ui.h"
 #include "ui/popup/TextPopup.h"
+#include "ui/screens/HomeScene.h"
 #include "ui/sprites/MCSprite.h"
 
 namespace {
@@ -103,14 +103,14 @@ void ConquerContent::backHome() {
 void ConquerContent::onEnter() {
     updateResourceBar();
     ContentView::onEnter();
-    MainScene::getInstance()->hideNewsBar();
+    HomeScene::get()->hideNewsBar();
     if (GuideManager::funcGuiding) GuideManager::getInstance()->playFuncStep(kFuncGuideStep);
 }
 
 void ConquerContent::onExit() {
     ContentView::onExit();
     stopReplies(commands::kLoadPvpInfo, this);
-    MainScene::getInstance()->showNewsBar();
+    HomeScene::get()->showNewsBar();
 }
 
 void ConquerContent::showInfo() {
@@ -267,6 +267,6 @@ void ConquerContent::onPvPBattleStart(const Reply& reply) {
 void ConquerContent::onBattleEnd() {
     PvPBattleScene* battle = PvPBattleScene::getInstance();
     battle->pause(true);
-    Director::getInstance()->replaceScene(MainScene::getInstance(), Transition::moveInFromLeft(kSceneSlideSeconds));
+    Director::getInstance()->replaceScene(HomeScene::get(), Transition::moveInFromLeft(kSceneSlideSeconds));
     battle->clean();
 }

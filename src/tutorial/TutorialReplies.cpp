@@ -1,7 +1,12 @@
-#include "core/net/TutorialReplies.h"
+// The tutorial's summons and its first battle are answered here, in the server's stead.
+
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "core/Commands.h"
 #include "core/Format.h"
+#include "core/NetManager.h"
 #include "model/Player.h"
 #include "tutorial/GuideManager.h"
 
@@ -11,8 +16,7 @@ constexpr int kFirstBattlePhase = 2;
 constexpr int kSoldierSummonPhase = 8;
 constexpr int kHeroSummonPhase = 11;
 
-}  // namespace
-
+/// The scripted reply to a command that the running tutorial phase keeps from the server.
 std::optional<std::string> tutorialReply(std::string_view command) {
     if (command == commands::kBattleEnd && GuideManager::inPhase(kFirstBattlePhase)) {
         Player* player = Player::getInstance();
@@ -31,3 +35,7 @@ std::optional<std::string> tutorialReply(std::string_view command) {
     }
     return std::nullopt;
 }
+
+[[maybe_unused]] const bool installed = (NetManager::setStandIn(&tutorialReply), true);
+
+}  // namespace
