@@ -3,6 +3,7 @@
 #include "app/MainScene.h"
 #include "core/AudioUtils.h"
 #include "core/NetManager.h"
+#include "core/ResultCodes.h"
 #include "engine/scene/Director.h"
 #include "engine/values/Array.h"
 #include "engine/values/Dictionary.h"
@@ -37,10 +38,6 @@ constexpr Point kBadgePosition{310, 170};
 constexpr float kBadgeScale = 1.2f;
 constexpr float kSceneSlideSeconds = 0.1f;
 constexpr int kFuncGuideStep = 3;
-
-constexpr int kBeingAttacked = 89;
-constexpr int kNoAttacksLeft = 93;
-constexpr int kCoolingDown = 97;
 
 }  // namespace
 
@@ -250,9 +247,9 @@ void ConquerContent::onPvPBattleStart(const Reply& reply) {
     switch (reply.code()) {
         case Reply::kSuccess: break;
         case Reply::kNetworkFailure: NetManager::handleErrorMessage(Reply::kNetworkFailure); return;
-        case kBeingAttacked: showTip("ui_being_under_attack"); return;
-        case kNoAttacksLeft: showTip("ui_run_out_of_times"); return;
-        case kCoolingDown: showTip("text_pvp_on_cd"); return;
+        case results::kUnderAttack: showTip("ui_being_under_attack"); return;
+        case results::kNoAttacksLeft: showTip("ui_run_out_of_times"); return;
+        case results::kCoolingDown: showTip("text_pvp_on_cd"); return;
         default: return;
     }
     removeChildByTag(kOpponentViewTag);
