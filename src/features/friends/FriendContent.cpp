@@ -111,14 +111,6 @@ bool FriendContent::init() {
     return true;
 }
 
-FriendContent::~FriendContent() {
-    for (const char* command :
-         {commands::kAddFriend, commands::kRefuseFriendReq, commands::kSendEnergy, commands::kLoadRecommendFriend,
-          commands::kInstantAcceptEnergy, commands::kInstantSendEnergy, commands::kLoadUserById}) {
-        stopReplies(command, this);
-    }
-}
-
 void FriendContent::enter(Node* container) {
     ContentView::enter(container);
     MainScene::getInstance()->hideStatusBar(false, 0);

@@ -53,12 +53,6 @@ bool FriendItem::init(Friend* entry) {
     return true;
 }
 
-FriendItem::~FriendItem() {
-    stopReplies(commands::kAcceptEnergy, this);
-    stopReplies(commands::kSendEnergy, this);
-    stopReplies(commands::kFriendRequest, this);
-}
-
 void FriendItem::show() {
     if (view_) {
         view_->stopAllActions();

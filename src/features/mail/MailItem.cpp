@@ -44,11 +44,6 @@ bool MailItem::init(Mail* mail) {
     return true;
 }
 
-MailItem::~MailItem() {
-    stopReplies(commands::kOpenMail, this);
-    stopReplies(commands::kDeleteMail, this);
-}
-
 Sprite* MailItem::getIconWithBorder(const std::string& file) {
     Sprite* picture = ui::sprite(file);
     Sprite* icon = Sprite::create();

@@ -144,13 +144,6 @@ bool ShopContent::init() {
     return true;
 }
 
-ShopContent::~ShopContent() {
-    for (const char* command : {commands::kExpandFriend, commands::kBuyEnergy, commands::kLoadBuyRecord,
-                                commands::kLoadSecretShop, commands::kLoadFreeSummonTime}) {
-        stopReplies(command, this);
-    }
-}
-
 // Entering and leaving
 
 void ShopContent::onEnter() {

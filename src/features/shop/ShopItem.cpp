@@ -39,10 +39,6 @@ ShopItem::ShopItem() {
     view_->addButtonHandler("boughtBtn", {this, &ShopItem::boughtBtnHandler});
 }
 
-ShopItem::~ShopItem() {
-    stopReplies(commands::kBuyItem, this);
-}
-
 ShopItem* ShopItem::create(const ConfigRow* row) {
     if (!row) return nullptr;
     auto* item = construct<ShopItem>();

@@ -30,10 +30,6 @@ BonusPopup* BonusPopup::create(const std::string& title, int chest) {
     return make<BonusPopup>(title, chest);
 }
 
-BonusPopup::~BonusPopup() {
-    stopReplies(commands::kGetDailyTaskReward, this);
-}
-
 bool BonusPopup::init(const std::string& title, int chest) {
     addTitledFrame(title);
     layout_->addMenuHandlers("cancelBtn", {this, &BonusPopup::onCancel});

@@ -45,13 +45,6 @@ ConquerContent* ConquerContent::create() {
     return make<ConquerContent>();
 }
 
-ConquerContent::~ConquerContent() {
-    for (const char* command : {commands::kPvpBattleStart, commands::kLoadPvpInfo, commands::kLoadBuildingsById,
-                                commands::kLoadBattlefieldReport}) {
-        stopReplies(command, this);
-    }
-}
-
 bool ConquerContent::init() {
     if (!ContentView::init("conquer")) return false;
     layout_->setPosition(kLayoutPosition);
