@@ -67,6 +67,11 @@ constexpr Phase phaseNumbered(int number) {
     return static_cast<Phase>(number);
 }
 
+/// The id of a phase's rows in the guide texts, from the first stage on.
+constexpr int dialogueId(Phase phase) {
+    return number(phase) - 1;
+}
+
 /// A stored record below this means that the tutorial is not finished: it is the number of the last phase.
 inline constexpr int GUIDE_STEP_MAX = number(Phase::kLastStage);
 
@@ -124,13 +129,24 @@ inline constexpr GUIDE_STEP kDemonsAlive = kStep10;
 inline constexpr GUIDE_STEP kGoOnOffered = kStep11;
 }  // namespace firstBattle
 
-namespace firstStage {
-/// The campaign screen shows its stage list.
+namespace naming {
+/// The campaign screen enters once the name is taken.
+inline constexpr GUIDE_STEP kCampaignEntered = kStep4;
+}  // namespace naming
+
+/// What the phases that lead through a campaign stage share.
+namespace campaign {
+/// The campaign screen shows its stage list: the first, second, fourth, fifth and last stage.
 inline constexpr GUIDE_STEP kStageList = kStep2;
+/// The campaign screen has the home scene back after the battle: the first, fourth and fifth stage.
+inline constexpr GUIDE_STEP kBackFromBattle = kStep4;
+/// The same after the battles that teach: the second and third stage.
+inline constexpr GUIDE_STEP kBackFromLesson = kStep6;
+}  // namespace campaign
+
+namespace firstStage {
 /// The battle has counted down and begins.
 inline constexpr GUIDE_STEP kBattleBegins = kStep3;
-/// The campaign screen has the home scene back after the battle.
-inline constexpr GUIDE_STEP kBackFromBattle = kStep4;
 /// The campaign screen's back button.
 inline constexpr GUIDE_STEP kBackHome = kStep5;
 }  // namespace firstStage
@@ -153,15 +169,12 @@ inline constexpr GUIDE_STEP kCampaignEntered = kStep10;
 }  // namespace heroSacrifice
 
 namespace secondStage {
-inline constexpr GUIDE_STEP kStageList = kStep2;
 /// The hero's mana rises from nothing.
 inline constexpr GUIDE_STEP kManaRises = kStep3;
 /// The mana is more than a third of its cap: the skill button is shown.
 inline constexpr GUIDE_STEP kSkillReady = kStep4;
 /// The skill has done its work on the board.
 inline constexpr GUIDE_STEP kSkillDone = kStep5;
-/// Back from the battle.
-inline constexpr GUIDE_STEP kBackFromBattle = kStep6;
 /// The hero skill button is used.
 inline constexpr GUIDE_STEP kSkillUsed = kStep7;
 /// The skill's removal on the board.
@@ -177,7 +190,6 @@ inline constexpr GUIDE_STEP kBattleGoesOn = kStep3;
 inline constexpr GUIDE_STEP kBossSkillHalf = kStep4;
 /// The battle is won.
 inline constexpr GUIDE_STEP kVictory = kStep5;
-inline constexpr GUIDE_STEP kBackFromBattle = kStep6;
 }  // namespace thirdStage
 
 /// Both summons, with sparks and with diamonds.
@@ -216,15 +228,9 @@ inline constexpr GUIDE_STEP kBackHome = kStep7;
 inline constexpr GUIDE_STEP kCampaignEntered = kStep8;
 }  // namespace team
 
-/// The fourth and the last stage, and the fifth before its star chest.
-namespace laterStages {
-inline constexpr GUIDE_STEP kStageList = kStep2;
-inline constexpr GUIDE_STEP kBackFromBattle = kStep4;
-}  // namespace laterStages
-
 namespace starChest {
-/// The star chest is shown: the steps before wait for the stage.
-inline constexpr GUIDE_STEP kChestShown = kStep3;
+/// The chests may shine from here on, once the stage's battle is over; no step has this number itself.
+inline constexpr int kChestsShine = kStep3;
 /// The star chest's reward has been answered.
 inline constexpr GUIDE_STEP kChestOpened = kStep5;
 }  // namespace starChest
@@ -247,6 +253,8 @@ inline constexpr GUIDE_STEP kSacrificePage = kStep3;
 inline constexpr GUIDE_STEP kSoldierChosen = kStep4;
 /// The tip after the sacrifice is confirmed; its rows are those of this step.
 inline constexpr GUIDE_STEP kTipConfirmed = kStep5;
+/// The sacrifice has been answered; its tip follows.
+inline constexpr GUIDE_STEP kSacrificed = kStepExtra;
 /// The soldier detail has added its star page.
 inline constexpr GUIDE_STEP kStarPage = kStep6;
 /// The stars have been raised.
@@ -275,8 +283,8 @@ inline constexpr GUIDE_STEP kAssistantList = kStep2;
 inline constexpr GUIDE_STEP kAssistantChosen = kStep3;
 /// The battle resumes after its count-down.
 inline constexpr GUIDE_STEP kBattleResumed = kStep4;
-/// The demons wait from here on.
-inline constexpr GUIDE_STEP kDemonsWait = kStep5;
+/// The assistant's skill button is shown; the demons that come alive before wait.
+inline constexpr GUIDE_STEP kSkillButtonShown = kStep5;
 /// A hero skill is used.
 inline constexpr GUIDE_STEP kSkillUsed = kStep6;
 /// The assistant's skill has shown its name.
@@ -339,6 +347,19 @@ inline constexpr GUIDE_STEP kUpgradeClosed = kStep9;
 /// The altar goes back.
 inline constexpr GUIDE_STEP kAltarBack = kStep10;
 }  // namespace gearGuide
+
+/// The cut-in that battle scripts may play reports to whatever phase runs.
+namespace cutIn {
+/// The blast begins.
+inline constexpr GUIDE_STEP kBlast = kStepExtra;
+/// A second after the blast.
+inline constexpr GUIDE_STEP kBlastOver = kStep9;
+}  // namespace cutIn
+
+/// The castle's hits are ignored past this step of its phase, which no tutorial reaches.
+namespace unbreakableCastle {
+inline constexpr int kLastHitStep = kStep7;
+}  // namespace unbreakableCastle
 
 /// The parts of a campaign stage's story.
 enum StoryPart : int {

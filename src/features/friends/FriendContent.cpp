@@ -12,7 +12,7 @@
 #include "model/Player.h"
 #include "model/social/Friend.h"
 #include "model/social/FriendManager.h"
-#include "tutorial/GuideManager.h"
+#include "tutorial/Guide.h"
 #include "ui/Ui.h"
 #include "ui/list/PageView.h"
 
@@ -25,9 +25,6 @@ constexpr int kRecommendPanelTag = 100;
 constexpr int kRecommendListTag = 999;
 constexpr int kSearchResultTag = 120;
 constexpr int kSearchResultZ = 5;
-
-constexpr int kFriendsGuide = 1;
-constexpr int kProfileGuideStep = 11;
 
 constexpr int kNoSuchPlayer = 5;
 /// A found player's reply reaches the hero's star.
@@ -127,7 +124,8 @@ void FriendContent::enter(Node* container) {
     selectTab(kFriendsTab);
     FriendManager::getInstance()->dirty = true;
     updateBadge();
-    if (GuideManager::inFuncGuide(kFriendsGuide)) GuideManager::getInstance()->playFuncStep(kProfileGuideStep);
+    if (guide::inFeatureGuide(guide::FeatureGuide::kFriends))
+        guide::playFeatureStep(guide::friendsGuide::kFriendsEntered);
 }
 
 // Tabs and buttons

@@ -20,7 +20,7 @@
 #include "pvp/hub/BattlefieldReportContent.h"
 #include "pvp/hub/PvPRankLayer.h"
 #include "pvp/hub/PvPShowInfoLayer.h"
-#include "tutorial/GuideManager.h"
+#include "tutorial/Guide.h"
 #include "ui/Ui.h"
 #include "ui/popup/TextPopup.h"
 #include "ui/sprites/MCSprite.h"
@@ -36,7 +36,6 @@ constexpr int kArenaListTag = 20740;
 constexpr Point kBadgePosition{310, 170};
 constexpr float kBadgeScale = 1.2f;
 constexpr float kSceneSlideSeconds = 0.1f;
-constexpr int kFuncGuideStep = 3;
 
 constexpr int kBeingAttacked = 89;
 constexpr int kNoAttacksLeft = 93;
@@ -104,7 +103,7 @@ void ConquerContent::onEnter() {
     updateResourceBar();
     ContentView::onEnter();
     MainScene::getInstance()->hideNewsBar();
-    if (GuideManager::funcGuiding) GuideManager::getInstance()->playFuncStep(kFuncGuideStep);
+    if (guide::featureGuiding) guide::playFeatureStep(guide::homeGuide::kConquerEntered);
 }
 
 void ConquerContent::onExit() {
