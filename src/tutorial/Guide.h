@@ -17,7 +17,7 @@ namespace guide {
 
 /// The phases of the first-play tutorial, in the order they run. The number of each is what the server stores.
 enum class Phase : int {
-    /// Seen by the phase code of the castle and of the showcase team, which no tutorial reaches.
+    /// The board's showcase team, which no tutorial reaches.
     kShowcaseTeam = -3,
     kNone = 0,
     /// The text that opens the tutorial and sets the first battle up.
@@ -54,7 +54,7 @@ enum class Phase : int {
     kLastStage = 16,
     /// Past the last phase: the tutorial stores its final stage checkpoint and ends.
     kFinished = 17,
-    /// Seen by the castle's hit code, which no tutorial reaches.
+    /// The castle that no hit breaks, which no tutorial reaches.
     kUnbreakableCastle = 999,
 };
 
@@ -100,7 +100,8 @@ constexpr FeatureGuide featureNumbered(int index) {
 // The steps. A screen reports a guided action as the step that it starts: `playStep(firstBattle::kBossAlive)`. Each
 // phase and guide numbers its own steps, so a step's name belongs to the phase or the guide that it is written in.
 
-/// What every phase and every feature guide takes.
+// What every phase and every feature guide takes.
+
 /// A stage's information is on screen: the hand points at its fight button.
 inline constexpr GUIDE_STEP kStageInfoShown = kStep00;
 /// The battle's end was accepted by the server: a campaign phase stores its checkpoint.
@@ -173,8 +174,6 @@ namespace secondStage {
 inline constexpr GUIDE_STEP kManaRises = kStep3;
 /// The mana is more than a third of its cap: the skill button is shown.
 inline constexpr GUIDE_STEP kSkillReady = kStep4;
-/// The skill has done its work on the board.
-inline constexpr GUIDE_STEP kSkillDone = kStep5;
 /// The hero skill button is used.
 inline constexpr GUIDE_STEP kSkillUsed = kStep7;
 /// The skill's removal on the board.

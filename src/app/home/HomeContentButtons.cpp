@@ -68,8 +68,9 @@ void HomeContent::buildOptionsBar() {
 }
 
 void HomeContent::toggleExtraOptionsBar(bool hide) {
-    if (guide::inFeatureGuide(FeatureGuide::kFriends))
+    if (guide::inFeatureGuide(FeatureGuide::kFriends)) {
         guide::playFeatureStep(guide::friendsGuide::kExtraOptionsToggled);
+    }
     layout_->setPartVisible("optionsHideBtn", !hide);
     layout_->setPartVisible("optionsShowBtn", hide);
     optionsBar_->stopAllActions();

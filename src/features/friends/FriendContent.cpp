@@ -124,8 +124,9 @@ void FriendContent::enter(Node* container) {
     selectTab(kFriendsTab);
     FriendManager::getInstance()->dirty = true;
     updateBadge();
-    if (guide::inFeatureGuide(guide::FeatureGuide::kFriends))
+    if (guide::inFeatureGuide(guide::FeatureGuide::kFriends)) {
         guide::playFeatureStep(guide::friendsGuide::kFriendsEntered);
+    }
 }
 
 // Tabs and buttons

@@ -206,8 +206,8 @@ void Castle::hitedAnim(int kind) {
 }
 
 void Castle::playHit() {
-    if (guide::inPhase(Phase::kUnbreakableCastle) && guide::phaseStep() > guide::unbreakableCastle::kLastHitStep)
-        return;
+    const bool unbreakable = guide::inPhase(Phase::kUnbreakableCastle);
+    if (unbreakable && guide::phaseStep() > guide::unbreakableCastle::kLastHitStep) return;
     Foe::playHit();
 }
 

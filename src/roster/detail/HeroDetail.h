@@ -16,7 +16,7 @@ public:
 
     /// These do nothing unless the hero's sacrifice lesson, or that guide, is running.
     static void reportToTutorial(int step);
-    static void reportToGuide(guide::FeatureGuide guide, int step);
+    static void reportToGuide(guide::FeatureGuide index, int step);
 
     bool show(DETAIL_STATE state) override;
     void back() override;

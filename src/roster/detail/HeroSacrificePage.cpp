@@ -31,8 +31,9 @@ HeroSacrificePage::HeroSacrificePage(UnitDetail& screen) : SacrificePage(screen,
 Units HeroSacrificePage::listCandidates() const {
     Units heroes = SacrificePage::listCandidates();
     if (!guide::inPhase(guide::Phase::kHeroSacrifice)) return heroes;
-    if (guide::phaseStep() < guide::heroSacrifice::kHeroChosen)
+    if (guide::phaseStep() < guide::heroSacrifice::kHeroChosen) {
         heroes.emplace(heroes.begin(), Hero::createWithString(kTutorialHero));
+    }
     // The last is the hero that the tutorial has yet to summon.
     if (!heroes.empty()) heroes.pop_back();
     return heroes;

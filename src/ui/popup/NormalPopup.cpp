@@ -35,6 +35,7 @@ bool NormalPopup::init(const std::string& text, bool hasConfirm, bool hasCancel)
 
 void NormalPopup::onConfirm() {
     Dialog::onConfirm();
-    if (guide::atFeatureStep(guide::FeatureGuide::kFriends, guide::friendsGuide::kResultClosed))
+    if (guide::atFeatureStep(guide::FeatureGuide::kFriends, guide::friendsGuide::kResultClosed)) {
         guide::hideFeatureStep();
+    }
 }
