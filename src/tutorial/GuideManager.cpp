@@ -49,7 +49,8 @@ GuideManager* manager() {
     return GuideManager::getInstance();
 }
 
-// Every request creates the manager on first use.
+// The screens reach the manager through these from the moment the library is loaded; like every call before, each
+// creates the manager on first use.
 [[maybe_unused]] const bool kHooksInstalled = guide::install({
     .phaseStep = [] { return stepOf(manager()->phaseNode); },
     .featureStep = [] { return stepOf(manager()->funcGuideNode); },
