@@ -20,7 +20,7 @@
 #include "engine/values/Values.h"
 #include "model/Player.h"
 #include "model/notices/NewsManager.h"
-#include "tutorial/GuideManager.h"
+#include "tutorial/Guide.h"
 #include "ui/Ui.h"
 
 namespace {
@@ -254,20 +254,15 @@ void HeroScene::onLoadUser(const Reply& reply) {
     if (account.code() == results::kNoPlayer) return;
     if (account.code() != Reply::kSuccess) return giveUpLoading(account.code());
 
-    GuideManager::record = account.guideRecord();
-    GuideManager::funcGuiding = false;
-    if (GuideManager::record >= GuideManager::GUIDE_STEP_MAX) {
+    guide::record = account.guideRecord();
+    guide::featureGuiding = false;
+    if (guide::record >= guide::GUIDE_STEP_MAX) {
         account.apply(server_.name);
         MainScene::getInstance()->showHome();
     } else {
-        GuideManager* guide = GuideManager::getInstance();
-        // The stories seen in this run count again when the same player goes on, but not for another account.
-        if (guide->uid != account.uid()) guide->localRecord = 0;
-        guide->uid = account.uid();
-        guide->nickname = account.nickname();
-        guide->prepare(GuideManager::record + 1);
+        guide::prepare(account.uid(), account.nickname());
         account.apply(server_.name);
-        guide->showPhase();
+        guide::showPhase();
     }
     LoadingLayer::getInstance()->finishLoading(enterMainScene);
 }
@@ -283,5 +278,5 @@ void HeroScene::unlogin() {
     loggedIn_ = false;
     if (currentAccountLabel_) currentAccountLabel_->setString(Configs::getText("tip_login"));
     if (!isRunning()) Director::getInstance()->popScene();
-    GuideManager::getInstance()->exit();
+    guide::exit();
 }

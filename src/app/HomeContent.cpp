@@ -15,7 +15,7 @@
 #include "model/units/Hero.h"
 #include "model/units/SoldierModel.h"
 #include "roster/UnitKind.h"
-#include "tutorial/GuideManager.h"
+#include "tutorial/Guide.h"
 #include "ui/Ui.h"
 #include "ui/layout/VLUIView.h"
 
@@ -87,7 +87,7 @@ void HomeContent::fillLayout() {
 void HomeContent::listenForBadges() {
     listenAlways(events::kUpdateHeroMsgStatus, [this](Event* event) { bubble_->setStatus(event->getInteger()); });
     listenAlways(events::kLoadActNum, [this](Event* event) {
-        layout_->setPartVisible("actTip", event->getInteger() >= 1 && !GuideManager::guiding);
+        layout_->setPartVisible("actTip", event->getInteger() >= 1 && !guide::guiding);
     });
     for (int type = 0; type < kNewSignTypeCount; ++type) {
         listenAlways(NewSignManager::getInstance()->getEventTypeNameByTypeID(type),
@@ -139,13 +139,14 @@ void HomeContent::onEnter() {
     ContentView::onEnter();
     NewSignManager::getInstance()->update();
     layout_->setPartVisible("missionButton", true);
-    layout_->setPartVisible("mailButton", !GuideManager::guiding);
-    layout_->setPartVisible("actButton", !GuideManager::guiding);
+    layout_->setPartVisible("mailButton", !guide::guiding);
+    layout_->setPartVisible("actButton", !guide::guiding);
 
-    for (const int guide : {3, 4, 6, 7, 8}) {
-        if (GuideManager::inFuncGuide(guide)) GuideManager::getInstance()->playFuncStep(kStep2);
+    using enum guide::FeatureGuide;
+    for (const guide::FeatureGuide feature : {kEnhance, kSkillEnhance, kTeams, kGear, kPvp}) {
+        if (guide::inFeatureGuide(feature)) guide::playFeatureStep(guide::homeGuide::kHomeEntered);
     }
-    if (GuideManager::inPhase(14)) GuideManager::getInstance()->playStep(kStep5);
+    if (guide::inPhase(guide::Phase::kMissions)) guide::playStep(guide::missions::kHomeEntered);
 
     hideExtraOptionsBar();
     bubble_->msgTimer();

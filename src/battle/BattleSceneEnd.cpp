@@ -14,7 +14,7 @@
 #include "model/Player.h"
 #include "model/bag/ItemManager.h"
 #include "model/progress/StageRecordManager.h"
-#include "tutorial/GuideManager.h"
+#include "tutorial/Guide.h"
 #include "ui/Ui.h"
 
 namespace {
@@ -77,7 +77,7 @@ void BattleScene::onBattleEnd(Array* fields) {
     if (code == Reply::kNetworkFailure) return offerRetry([this] { sendBattleEndCmd(); });
     if (code != Reply::kSuccess) return abandonRefusedBattle();
 
-    if (GuideManager::guiding) GuideManager::getInstance()->playStep(kStepExtra);
+    if (guide::guiding) guide::playStep(guide::kBattleWon);
     if (!diamondStage) {
         showResultPopup(fields);
     } else if (Player::getInstance()->get_remaining_diamond_times() == 1) {

@@ -15,17 +15,17 @@
 #include "engine/services/Analytics.h"
 #include "model/Player.h"
 #include "model/progress/StageRecordManager.h"
-#include "tutorial/GuideManager.h"
-#include "tutorial/GuidePhase.h"
+#include "tutorial/Guide.h"
 
 namespace {
 
 constexpr float kSceneSlideSeconds = 0.1f;
-constexpr int kFriendsGuide = 1;
 constexpr int kGainCountField = 1;
 
 /// For each tutorial phase with a battle, its stage of the first chapter.
-const std::map<int, int> kTutorialStages{{4, 1}, {6, 2}, {7, 3}, {10, 4}, {13, 5}, {14, 6}};
+const std::map<guide::Phase, int> kTutorialStages{{guide::Phase::kFirstStage, 1}, {guide::Phase::kSecondStage, 2},
+                                                  {guide::Phase::kThirdStage, 3}, {guide::Phase::kFourthStage, 4},
+                                                  {guide::Phase::kStarChest, 5},  {guide::Phase::kMissions, 6}};
 
 }  // namespace
 
@@ -38,7 +38,7 @@ BattleLauncher::~BattleLauncher() = default;
 
 void BattleLauncher::fight() {
     if (screen_.layerBusy) return;
-    if (GuideManager::inFuncGuide(kFriendsGuide)) GuideManager::getInstance()->playFuncStep(kStep13);
+    if (guide::inFeatureGuide(guide::FeatureGuide::kFriends)) guide::playFeatureStep(guide::friendsGuide::kFight);
 
     const Player* player = Player::getInstance();
     const ConfigRow* row = stages::row(screen_.currentStage());
@@ -46,7 +46,7 @@ void BattleLauncher::fight() {
     if (player->getEnergy() < row->integer("energy")) return energyPurchase_->offer();
     if (AltarFullPopup::presentIfFull()) return;
 
-    if (GuideManager::guiding) {
+    if (guide::guiding) {
         startTutorialBattle();
     } else {
         screen_.chooseAssistant({Configs::getText("assist_name1"), Configs::getText("assist_name2")});
@@ -54,9 +54,9 @@ void BattleLauncher::fight() {
 }
 
 void BattleLauncher::startTutorialBattle() {
-    if (GuidePhase* phase = GuideManager::getInstance()->phaseNode) phase->hideStep();
+    guide::hidePhaseStep();
     confirmStep_.dropAssistant();
-    if (const auto forced = kTutorialStages.find(GuideManager::phase); forced != kTutorialStages.end()) {
+    if (const auto forced = kTutorialStages.find(guide::phase); forced != kTutorialStages.end()) {
         screen_.dungeonType = kDungeonNormal;
         screen_.chapter = 1;
         screen_.stage = forced->second;
@@ -97,7 +97,7 @@ void BattleLauncher::onBattleStart(const Reply& reply) {
 
 void BattleLauncher::onRefused(int code) {
     // The tutorial's fight has no way round a refusal.
-    if (GuideManager::guiding) return GuideManager::getInstance()->abandon("ui_network_problem");
+    if (guide::guiding) return guide::abandon("ui_network_problem");
     const StageId id = screen_.currentStage();
     if (code == results::kLimitReached) {
         StageRecordManager::getInstance()->setStageClearTimes(id.type, id.chapter, id.stage, stages::dailyLimit(id));

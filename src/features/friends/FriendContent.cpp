@@ -13,7 +13,7 @@
 #include "model/Player.h"
 #include "model/social/Friend.h"
 #include "model/social/FriendManager.h"
-#include "tutorial/GuideManager.h"
+#include "tutorial/Guide.h"
 #include "ui/Ui.h"
 #include "ui/list/PageView.h"
 
@@ -26,9 +26,6 @@ constexpr int kRecommendPanelTag = 100;
 constexpr int kRecommendListTag = 999;
 constexpr int kSearchResultTag = 120;
 constexpr int kSearchResultZ = 5;
-
-constexpr int kFriendsGuide = 1;
-constexpr int kProfileGuideStep = 11;
 
 /// A found player's reply reaches the hero's star.
 constexpr int kSearchFields = 11;
@@ -119,7 +116,9 @@ void FriendContent::enter(Node* container) {
     selectTab(kFriendsTab);
     FriendManager::getInstance()->dirty = true;
     updateBadge();
-    if (GuideManager::inFuncGuide(kFriendsGuide)) GuideManager::getInstance()->playFuncStep(kProfileGuideStep);
+    if (guide::inFeatureGuide(guide::FeatureGuide::kFriends)) {
+        guide::playFeatureStep(guide::friendsGuide::kFriendsEntered);
+    }
 }
 
 // Tabs and buttons

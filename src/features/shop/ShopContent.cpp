@@ -12,15 +12,11 @@
 #include "features/shop/VipInfoPopup.h"
 #include "model/Player.h"
 #include "roster/altar/CampExpansion.h"
-#include "tutorial/GuideManager.h"
+#include "tutorial/Guide.h"
 #include "ui/Ui.h"
 #include "ui/list/PageView.h"
 
 namespace {
-
-// The tutorial phases that lead through the summons.
-constexpr int kSparkPhase = 8;
-constexpr int kDiamondPhase = 11;
 
 constexpr int kSummonLayerZ = 100;
 constexpr int kFreeSparkTag = 241;
@@ -98,7 +94,7 @@ std::string clockText(const char* key, int seconds) {
 }
 
 bool isGuidingSummons() {
-    return GuideManager::inPhase(kSparkPhase) || GuideManager::inPhase(kDiamondPhase);
+    return guide::inPhase(guide::Phase::kSparkSummon) || guide::inPhase(guide::Phase::kDiamondSummon);
 }
 
 }  // namespace
@@ -158,7 +154,7 @@ void ShopContent::enter(Node* container) {
     layout_->setPartVisible("tabLayer", true);
     layout_->highlightTab("tabMenu", kSummonTab);
     selectTab(kSummonTab);
-    if (isGuidingSummons()) GuideManager::getInstance()->playStep(kStep3);
+    if (isGuidingSummons()) guide::playStep(guide::summon::kShopEntered);
 }
 
 void ShopContent::exit(ContentView* next) {
@@ -168,7 +164,7 @@ void ShopContent::exit(ContentView* next) {
 
 void ShopContent::backHome() {
     ContentView::backHome();
-    if (isGuidingSummons()) GuideManager::getInstance()->playStep(kStep8);
+    if (isGuidingSummons()) guide::playStep(guide::summon::kBackFromShop);
 }
 
 void ShopContent::updateInfoBar() {
@@ -487,13 +483,13 @@ void ShopContent::completePurchase(Purchase purchase, const Reply& reply) {
 void ShopContent::summonSpark() {
     sparkSummonPopup_ = createSparkSummonPopup();
     PopupManager::getInstance()->push(sparkSummonPopup_);
-    if (GuideManager::inPhase(kSparkPhase)) GuideManager::getInstance()->playStep(kStep4);
+    if (guide::inPhase(guide::Phase::kSparkSummon)) guide::playStep(guide::summon::kSummonOpened);
 }
 
 void ShopContent::summonDiamond() {
     diamondSummonPopup_ = createDiamondSummonPopup();
     PopupManager::getInstance()->push(diamondSummonPopup_);
-    if (GuideManager::inPhase(kDiamondPhase)) GuideManager::getInstance()->playStep(kStep4);
+    if (guide::inPhase(guide::Phase::kDiamondSummon)) guide::playStep(guide::summon::kSummonOpened);
 }
 
 Popup* ShopContent::createSparkSummonPopup() {

@@ -13,8 +13,10 @@
 #include "model/bag/Soul.h"
 #include "model/units/Hero.h"
 #include "model/units/SoldierModel.h"
-#include "tutorial/GuideManager.h"
+#include "tutorial/Guide.h"
 #include "ui/Ui.h"
+
+using guide::Phase;
 
 namespace {
 
@@ -22,10 +24,6 @@ constexpr char kSheet[] = "anim_summon.plist";
 constexpr char kSheetName[] = "anim_summon";
 constexpr char kSound[] = "main_summon.mp3";
 constexpr float kFrameSeconds = 0.1f;
-
-// The tutorial phases whose summons are guided: the first spark summon, then the first diamond summon.
-constexpr int kSparkPhase = 8;
-constexpr int kDiamondPhase = 11;
 
 constexpr int kCardMenuTag = 10;
 constexpr int kButtonRowTag = 1;
@@ -133,11 +131,11 @@ void SummonContent::initAnimations() {
 // Starting a summon
 
 bool SummonContent::isBarredByTutorial(SUMMON_MODE mode) {
-    if (!GuideManager::guiding) return false;
-    const int phase = GuideManager::phase;
-    if (phase != kSparkPhase && phase != kDiamondPhase) return false;
+    if (!guide::guiding) return false;
+    const Phase phase = guide::phase;
+    if (phase != Phase::kSparkSummon && phase != Phase::kDiamondSummon) return false;
     if (summon::isTen(mode)) return true;
-    return phase == kSparkPhase ? mode == kSummonDiamondOnce : mode == kSummonSparkOnce;
+    return phase == Phase::kSparkSummon ? mode == kSummonDiamondOnce : mode == kSummonSparkOnce;
 }
 
 void SummonContent::start(SUMMON_MODE mode) {
@@ -183,8 +181,8 @@ void SummonContent::summon() {
         case summon::Shortage::kDiamonds: return handleLackDiamond();
         case summon::Shortage::kNone: break;
     }
-    if (GuideManager::inPhase(kSparkPhase) || GuideManager::inPhase(kDiamondPhase)) {
-        GuideManager::getInstance()->playStep(kStep5);
+    if (guide::inPhase(Phase::kSparkSummon) || guide::inPhase(Phase::kDiamondSummon)) {
+        guide::playStep(guide::summon::kSummoning);
     }
 
     summoning_ = true;
@@ -523,7 +521,7 @@ void SummonContent::leave() {
     step_ = kStepCount;
     removeFromParent();
     if (leaveCallback_) leaveCallback_();
-    if (GuideManager::inPhase(kSparkPhase) || GuideManager::inPhase(kDiamondPhase)) {
-        GuideManager::getInstance()->playStep(kStep6);
+    if (guide::inPhase(Phase::kSparkSummon) || guide::inPhase(Phase::kDiamondSummon)) {
+        guide::playStep(guide::summon::kSummonClosed);
     }
 }

@@ -21,7 +21,7 @@
 #include "pvp/hub/BattlefieldReportContent.h"
 #include "pvp/hub/PvPRankLayer.h"
 #include "pvp/hub/PvPShowInfoLayer.h"
-#include "tutorial/GuideManager.h"
+#include "tutorial/Guide.h"
 #include "ui/Ui.h"
 #include "ui/popup/TextPopup.h"
 #include "ui/sprites/MCSprite.h"
@@ -37,7 +37,6 @@ constexpr int kArenaListTag = 20740;
 constexpr Point kBadgePosition{310, 170};
 constexpr float kBadgeScale = 1.2f;
 constexpr float kSceneSlideSeconds = 0.1f;
-constexpr int kFuncGuideStep = 3;
 
 }  // namespace
 
@@ -94,7 +93,7 @@ void ConquerContent::onEnter() {
     updateResourceBar();
     ContentView::onEnter();
     MainScene::getInstance()->hideNewsBar();
-    if (GuideManager::funcGuiding) GuideManager::getInstance()->playFuncStep(kFuncGuideStep);
+    if (guide::featureGuiding) guide::playFeatureStep(guide::homeGuide::kConquerEntered);
 }
 
 void ConquerContent::onExit() {

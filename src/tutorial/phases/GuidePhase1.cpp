@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int kNamingPhase = 3;
 constexpr int kNickLayerZ = 205;
 constexpr size_t kLongestName = 15;  // in bytes
 constexpr int kButtonPriority = -1001;
@@ -101,7 +100,7 @@ protected:
                 break;
             case kStep3:
                 enter(kStep3);
-                checkpoint(kNamingPhase);
+                checkpoint(guide::Phase::kNaming);
                 rowsOrTap(kStep3);
                 break;
             case kStep4:
