@@ -26,15 +26,6 @@ Label* unitCaption(const UnitModel& unit) {
     return ui::label(unit.getName(), kUnitFontSize, starColor(unit.getStar()));
 }
 
-// Unlike elsewhere, units show their level here.
-Sprite* createIcon(const Reward& reward) {
-    switch (reward.kind) {
-        case kItemHero: return Hero::create(reward.id, reward.star, reward.amount)->getAvatar(true);
-        case kItemSoldier: return SoldierModel::create(reward.id, reward.star, reward.amount)->getAvatar(true);
-        default: return reward.icon();
-    }
-}
-
 /// A soul goes by the plain name of the hero or soldier that it makes.
 Label* createCaption(const Reward& reward) {
     switch (reward.kind) {
@@ -53,7 +44,8 @@ Label* createCaption(const Reward& reward) {
 
 Node* createAvatar(const Reward& reward) {
     Node* avatar = ui::group();
-    ui::add(avatar, ui::scaled(createIcon(reward), 0.75f), {20, 35}, anchor::kCenter);
+    // Unlike elsewhere, units show their level here.
+    ui::add(avatar, ui::scaled(reward.icon({.unitLevel = true}), 0.75f), {20, 35}, anchor::kCenter);
     ui::add(avatar, createCaption(reward), {20, 6});
     return avatar;
 }

@@ -6,7 +6,6 @@
 #include "engine/events/Event.h"
 #include "engine/values/Values.h"
 #include "model/bag/Item.h"
-#include "model/bag/ItemManager.h"
 #include "model/bag/Reward.h"
 #include "model/notices/ActReward.h"
 #include "model/notices/ActivitiesManager.h"
@@ -36,13 +35,6 @@ Color unitNameColor(int star) {
     if (star == 5) return {253, 39, 235};
     if (star < 3) return {96, 255, 0};
     return {39, 205, 253};
-}
-
-/// Gold and diamonds carry their amount on the icon.
-Sprite* currencyIcon(int kind, int mid, int amount) {
-    Sprite* icon = Item::create(kind, mid, amount)->getAvatar();
-    ui::add(icon, ui::label(std::to_string(amount), kAmountSize, kAmountColor), kAmountPosition, kAmountAnchor);
-    return icon;
 }
 
 }  // namespace
@@ -145,37 +137,30 @@ VLUIView* ActivitiesItem::setUI(const std::string& file) {
 
 Sprite* ActivitiesItem::getAvatarFromString(const std::string& text) {
     const Reward reward = Reward::parse(text);
-    Node* icon = nullptr;
+    // Units show their level here, and gold and diamonds their amount in a plain label.
+    const bool currency = reward.kind == kItemGold || reward.kind == kItemDiamond;
+    Sprite* icon = reward.icon({.unitLevel = true, .resourceAmount = !currency});
+    if (currency) {
+        ui::add(icon, ui::label(std::to_string(reward.amount), kAmountSize, kAmountColor), kAmountPosition,
+                kAmountAnchor);
+    }
+    // Units, materials and the currencies are named in this list's own words and colours.
     Label* name = nullptr;
     switch (reward.kind) {
         case kItemHero: {
             const Hero* hero = Hero::create(reward.id, reward.star, reward.amount);
-            icon = hero->getAvatar();
             name = ui::label(hero->getHeroType(), kNameSize, unitNameColor(reward.star));
             break;
         }
         case kItemSoldier: {
             const SoldierModel* soldier = SoldierModel::create(reward.id, reward.star, reward.amount);
-            icon = soldier->getAvatar();
             name = ui::label(soldier->getName(), kNameSize, unitNameColor(reward.star));
             break;
         }
-        case kItemMaterial:
-            icon = Item::create(kItemMaterial, reward.id)->getAvatar();
-            name = ui::label(TextConfigs::getResourceName(reward.id), kNameSize);
-            break;
-        case kItemGold:
-            icon = currencyIcon(kItemGold, reward.id, reward.amount);
-            name = ui::label(Configs::getText("ui_gold"), kNameSize, kGoldColor);
-            break;
-        case kItemDiamond:
-            icon = currencyIcon(kItemDiamond, reward.id, reward.amount);
-            name = ui::label(Configs::getText("ui_diamond"), kNameSize, kDiamondColor);
-            break;
-        default:
-            icon = ItemManager::getInstance()->getSprite(reward.kind, reward.id, reward.amount, reward.star);
-            name =
-                ItemManager::getInstance()->getNameLabel(reward.kind, reward.id, reward.amount, reward.star, kNameSize);
+        case kItemMaterial: name = ui::label(TextConfigs::getResourceName(reward.id), kNameSize); break;
+        case kItemGold: name = ui::label(Configs::getText("ui_gold"), kNameSize, kGoldColor); break;
+        case kItemDiamond: name = ui::label(Configs::getText("ui_diamond"), kNameSize, kDiamondColor); break;
+        default: name = reward.nameLabel(static_cast<int>(kNameSize));
     }
     Sprite* avatar = Sprite::create();
     ui::add(avatar, ui::scaled(icon, kIconScale), kIconPosition, anchor::kCenter);
