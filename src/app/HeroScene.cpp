@@ -11,6 +11,7 @@
 #include "core/Events.h"
 #include "core/NetManager.h"
 #include "core/PlatformManager.h"
+#include "core/ResultCodes.h"
 #include "core/Toast.h"
 #include "engine/events/Event.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -25,8 +26,6 @@
 namespace {
 
 constexpr const char* kBackground = "ul_background.jpg";
-constexpr int kNoCharacter = 5;
-constexpr int kNotAuthorised = 7;
 
 /// The sheets that every screen relies on, in the order of loading. The portraits and effects are kept in half the
 /// memory.
@@ -216,11 +215,11 @@ void HeroScene::loadAll() {
 // Only failures arrive under this name: a success is answered by "loaduser" and the lists.
 void HeroScene::onLoadAll(const Reply& reply) {
     switch (reply.code()) {
-        case kNotAuthorised:
+        case results::kNotAuthorised:
             startAfterLogin_ = true;
             PlatformManager::getInstance()->authorise();
             break;
-        case kNoCharacter: createUser(); break;
+        case results::kNoPlayer: createUser(); break;
         case Reply::kNetworkFailure:
             LoadingLayer::getInstance()->hide();
             showTipIn("login", "tip_connect_time_out");
@@ -252,7 +251,7 @@ void HeroScene::onCreateUser(const Reply& reply) {
 
 void HeroScene::onLoadUser(const Reply& reply) {
     const LoadUserReply account(reply);
-    if (account.code() == kNoCharacter) return;
+    if (account.code() == results::kNoPlayer) return;
     if (account.code() != Reply::kSuccess) return giveUpLoading(account.code());
 
     GuideManager::record = account.guideRecord();

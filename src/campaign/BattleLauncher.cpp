@@ -10,6 +10,7 @@
 #include "campaign/confirm/AltarFullPopup.h"
 #include "campaign/confirm/ConfirmStep.h"
 #include "core/NetManager.h"
+#include "core/ResultCodes.h"
 #include "engine/scene/Director.h"
 #include "engine/services/Analytics.h"
 #include "model/Player.h"
@@ -22,13 +23,6 @@ namespace {
 constexpr float kSceneSlideSeconds = 0.1f;
 constexpr int kFriendsGuide = 1;
 constexpr int kGainCountField = 1;
-
-constexpr int kWrongTrialFloor = 17;
-constexpr int kStageLocked = 19;
-constexpr int kLevelTooLow = 24;
-constexpr int kRosterFull = 26;
-constexpr int kNoAttemptsLeft = 52;
-constexpr int kTrialIsWaiting = 69;
 
 /// For each tutorial phase with a battle, its stage of the first chapter.
 const std::map<int, int> kTutorialStages{{4, 1}, {6, 2}, {7, 3}, {10, 4}, {13, 5}, {14, 6}};
@@ -105,15 +99,15 @@ void BattleLauncher::onRefused(int code) {
     // The tutorial's fight has no way round a refusal.
     if (GuideManager::guiding) return GuideManager::getInstance()->abandon("ui_network_problem");
     const StageId id = screen_.currentStage();
-    if (code == kNoAttemptsLeft) {
+    if (code == results::kLimitReached) {
         StageRecordManager::getInstance()->setStageClearTimes(id.type, id.chapter, id.stage, stages::dailyLimit(id));
-    } else if (code != kWrongTrialFloor || id.type == kDungeonTrial) {
+    } else if (code != results::kWrongTrialFloor || id.type == kDungeonTrial) {
         showRefusal(code,
-                    {{kWrongTrialFloor, "tip_trial_wrong_stage"},
-                     {kStageLocked, "ui_stage_locked"},
-                     {kLevelTooLow, "tip_level_too_low"},
-                     {kRosterFull, "ui_insufficient_altar"},
-                     {kTrialIsWaiting, "tip_trial_instanting_nobattlestart"}},
+                    {{results::kWrongTrialFloor, "tip_trial_wrong_stage"},
+                     {results::kStageLocked, "ui_stage_locked"},
+                     {results::kLevelTooLow, "tip_level_too_low"},
+                     {results::kRosterFull, "ui_insufficient_altar"},
+                     {results::kInstantTrialRunning, "tip_trial_instanting_nobattlestart"}},
                     nullptr);
     }
 }

@@ -3,6 +3,7 @@
 #include "campaign/BonusItem.h"
 #include "campaign/Notices.h"
 #include "campaign/StageRules.h"
+#include "core/ResultCodes.h"
 #include "model/ListReplies.h"
 #include "model/bag/Reward.h"
 #include "tutorial/GuideManager.h"
@@ -20,7 +21,6 @@ constexpr int kChestPhase = 13;
 constexpr int kClaimedMaskField = 1;
 constexpr int kChestField = 1;
 constexpr int kRewardCountField = 2;
-constexpr int kNotEnoughStars = 99;
 
 std::string twoDigits(int number) {
     return formatText("%02d", number);
@@ -138,7 +138,7 @@ void StarChests::onLoadRewardStatus(const Reply& reply) {
 void StarChests::onGetReward(const Reply& reply) {
     if (GuideManager::inPhase(kChestPhase)) GuideManager::getInstance()->playStep(kStep5);
     if (const int code = reply.code(kRewardCountField + 1); code != Reply::kSuccess) {
-        return showRefusal(code, {{kNotEnoughStars, "ui_no_enough_score"}}, "ui_fail_to_gain");
+        return showRefusal(code, {{results::kNotEnough, "ui_no_enough_score"}}, "ui_fail_to_gain");
     }
     if (Chest* opened = chest(reply.integer(kChestField))) setState(*opened, State::kClaimed);
     for (const std::string& reward : reply.list(kRewardCountField)) Reward::parse(reward).grant();

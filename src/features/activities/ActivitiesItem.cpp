@@ -34,10 +34,6 @@ bool ActivitiesItem::initWithActReward(ActReward* reward) {
     return true;
 }
 
-ActivitiesItem::~ActivitiesItem() {
-    stopReplies(commands::kAct, this);
-}
-
 std::string ActivitiesItem::scriptFile() const {
     return formatText("activities%d.lua", actId_);
 }

@@ -2,6 +2,7 @@
 
 #include "app/MainScene.h"
 #include "core/NetManager.h"
+#include "core/ResultCodes.h"
 #include "core/Utils.h"
 #include "engine/events/Event.h"
 #include "engine/values/Array.h"
@@ -29,7 +30,6 @@ constexpr int kSearchResultZ = 5;
 constexpr int kFriendsGuide = 1;
 constexpr int kProfileGuideStep = 11;
 
-constexpr int kNoSuchPlayer = 5;
 /// A found player's reply reaches the hero's star.
 constexpr int kSearchFields = 11;
 
@@ -109,14 +109,6 @@ bool FriendContent::init() {
                            kAcceptsLeftTag);
     updateAcceptEnergyTimesLeft();
     return true;
-}
-
-FriendContent::~FriendContent() {
-    for (const char* command :
-         {commands::kAddFriend, commands::kRefuseFriendReq, commands::kSendEnergy, commands::kLoadRecommendFriend,
-          commands::kInstantAcceptEnergy, commands::kInstantSendEnergy, commands::kLoadUserById}) {
-        stopReplies(command, this);
-    }
 }
 
 void FriendContent::enter(Node* container) {
@@ -467,7 +459,7 @@ void FriendContent::onSearch(const Reply& reply) {
     stopReplies(commands::kLoadUserById, this);
     const int code = reply.code(kSearchFields);
     if (code == Reply::kNetworkFailure) return void(NetManager::handleErrorMessage(code));
-    if (code == kNoSuchPlayer) return showTip("tip_user_not_exist");
+    if (code == results::kNoPlayer) return showTip("tip_user_not_exist");
     // Other codes are read like a success, as far as the fields go.
     if (reply.size() < kSearchFields) return showFailure(code, "tip_social_failed");
 

@@ -57,10 +57,6 @@ HonorExchangeItem* HonorExchangeItem::create(ConfigRow* row) {
     return make<HonorExchangeItem>(row);
 }
 
-HonorExchangeItem::~HonorExchangeItem() {
-    stopReplies(commands::kHonorExc, this);
-}
-
 int HonorExchangeItem::remaining(int dailyLimit, int totalLimit, int dailyUsed, int totalUsed) {
     return totalLimit != 0 ? totalLimit - totalUsed : dailyLimit - dailyUsed;
 }

@@ -17,7 +17,6 @@ class VLUIView;
 class HonorExchangeItem : public PageViewItem {
 public:
     static HonorExchangeItem* create(ConfigRow* row);
-    ~HonorExchangeItem() override;
     bool init(ConfigRow* row);
 
     /// A total limit, when there is one, holds over the daily one.

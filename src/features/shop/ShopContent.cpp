@@ -4,6 +4,7 @@
 
 #include "app/MainScene.h"
 #include "core/NetManager.h"
+#include "core/ResultCodes.h"
 #include "engine/base/Clock.h"
 #include "features/shop/ShopItem.h"
 #include "features/shop/SummonContent.h"
@@ -51,9 +52,6 @@ constexpr int kPaidRenewal = 2;
 enum FreeSummonField { kSparkSecondsField = 1, kDiamondSecondsField };
 enum BuyRecordField { kRecordCountField = 1 };
 enum MerchantField { kMerchantDiamondsField = 1, kLeaveField, kRenewalField, kOfferCountField };
-constexpr int kEnergyFull = 39;
-constexpr int kEnergyLimitReached = 51;
-constexpr int kExpansionLimitReached = 52;
 
 /// A diamond purchase beside the tabs.
 struct PurchaseRules {
@@ -71,9 +69,9 @@ struct PurchaseRules {
 
 constexpr std::array kPurchases{
     PurchaseRules{commands::kBuyEnergy, nullptr, "buy_energy_daily_limit", nullptr, "tip_buy_energy_reach_max",
-                  "tip_buy_energy_fail", "tip_buy_energy_success", kEnergyLimitReached},
+                  "tip_buy_energy_fail", "tip_buy_energy_success", results::kNoEnergyPurchasesLeft},
     PurchaseRules{commands::kExpandFriend, "cost_per_expand_friend", "expand_friend_limit", "place_per_expand_friend",
-                  "tip_exp_friend_reach_max", "tip_exp_friend_fail", "tip_exp_friend_success", kExpansionLimitReached},
+                  "tip_exp_friend_reach_max", "tip_exp_friend_fail", "tip_exp_friend_success", results::kLimitReached},
 };
 
 const PurchaseRules& rulesOf(ShopContent::Purchase purchase) {
@@ -144,13 +142,6 @@ bool ShopContent::init() {
     onReply(commands::kLoadBuyRecord, this, &ShopContent::updateShopItems);
     onReply(commands::kLoadSecretShop, this, &ShopContent::updateBusinessmanItems);
     return true;
-}
-
-ShopContent::~ShopContent() {
-    for (const char* command : {commands::kExpandFriend, commands::kBuyEnergy, commands::kLoadBuyRecord,
-                                commands::kLoadSecretShop, commands::kLoadFreeSummonTime}) {
-        stopReplies(command, this);
-    }
 }
 
 // Entering and leaving
@@ -464,7 +455,7 @@ void ShopContent::onPurchaseReply(Purchase purchase, const Reply& reply) {
     if (code == Reply::kSuccess) return completePurchase(purchase, reply);
     if (code == Reply::kNetworkFailure) {
         NetManager::handleErrorMessage(code);
-    } else if (purchase == kBuyEnergy && code == kEnergyFull) {
+    } else if (purchase == kBuyEnergy && code == results::kEnergyFull) {
         showTip("tip_buy_energy_full");
     } else {
         showTip(code == rules.limitCode ? rules.atLimit : rules.refused);

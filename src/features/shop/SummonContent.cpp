@@ -87,10 +87,6 @@ bool SummonContent::init() {
     return Layer::init();
 }
 
-SummonContent::~SummonContent() {
-    stopReplies(commands::kSummon, this);
-}
-
 // Entering and leaving the scene
 
 void SummonContent::onEnter() {

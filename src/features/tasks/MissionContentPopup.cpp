@@ -40,10 +40,6 @@ MissionItem* MissionItem::create(Mission* mission) {
 
 MissionItem::MissionItem(Mission* mission) : mission_(mission) {}
 
-MissionItem::~MissionItem() {
-    stopReplies(commands::kGetMissionReward, this);
-}
-
 void MissionItem::show() {
     if (!view_) {
         view_ = ui::add(this, VLUIView::load("template_mission_item.plist"));

@@ -10,6 +10,7 @@
 #include "core/NetManager.h"
 #include "core/PlatformManager.h"
 #include "core/Reply.h"
+#include "core/ResultCodes.h"
 #include "core/Singleton.h"
 #include "core/Utils.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -31,7 +32,6 @@
 namespace {
 
 constexpr int kCountFrom = 2;
-constexpr int kNoBattlesLeft = 90;
 constexpr int kFirstBattle = 2;
 constexpr Point kNamePlace{160, 470};
 
@@ -207,7 +207,7 @@ void PvPBattleScene::resendBattleEndCmd() {
 void PvPBattleScene::onBattleEnd(const Reply& reply) {
     paused_ = true;
     const int code = reply.code(pvp_rules::kEndReplyFields);
-    if (code == kNoBattlesLeft) {
+    if (code == results::kNoBattlesLeft) {
         engine::MessageBox::show(
             Configs::getText(battleType_ == 0 ? "msg_run_out_of_ladder_times" : "msg_run_out_of_loot_times"));
         dispatch(events::kClosePvpBattle);

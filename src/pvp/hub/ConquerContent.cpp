@@ -3,6 +3,7 @@
 #include "app/MainScene.h"
 #include "core/AudioUtils.h"
 #include "core/NetManager.h"
+#include "core/ResultCodes.h"
 #include "engine/scene/Director.h"
 #include "engine/values/Array.h"
 #include "engine/values/Dictionary.h"
@@ -38,21 +39,10 @@ constexpr float kBadgeScale = 1.2f;
 constexpr float kSceneSlideSeconds = 0.1f;
 constexpr int kFuncGuideStep = 3;
 
-constexpr int kBeingAttacked = 89;
-constexpr int kNoAttacksLeft = 93;
-constexpr int kCoolingDown = 97;
-
 }  // namespace
 
 ConquerContent* ConquerContent::create() {
     return make<ConquerContent>();
-}
-
-ConquerContent::~ConquerContent() {
-    for (const char* command : {commands::kPvpBattleStart, commands::kLoadPvpInfo, commands::kLoadBuildingsById,
-                                commands::kLoadBattlefieldReport}) {
-        stopReplies(command, this);
-    }
 }
 
 bool ConquerContent::init() {
@@ -250,9 +240,9 @@ void ConquerContent::onPvPBattleStart(const Reply& reply) {
     switch (reply.code()) {
         case Reply::kSuccess: break;
         case Reply::kNetworkFailure: NetManager::handleErrorMessage(Reply::kNetworkFailure); return;
-        case kBeingAttacked: showTip("ui_being_under_attack"); return;
-        case kNoAttacksLeft: showTip("ui_run_out_of_times"); return;
-        case kCoolingDown: showTip("text_pvp_on_cd"); return;
+        case results::kUnderAttack: showTip("ui_being_under_attack"); return;
+        case results::kNoAttacksLeft: showTip("ui_run_out_of_times"); return;
+        case results::kCoolingDown: showTip("text_pvp_on_cd"); return;
         default: return;
     }
     removeChildByTag(kOpponentViewTag);

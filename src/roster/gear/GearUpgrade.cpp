@@ -52,8 +52,6 @@ bool GearUpgrade::init(Gear* gear) {
 
 GearUpgrade::~GearUpgrade() {
     SpriteFrameCache::getInstance()->removeSheet(kEffectSheet);
-    stopReplies(commands::kUpgradeGearMax, this);
-    stopReplies(commands::kUpgradeGear, this);
 }
 
 void GearUpgrade::close() {
