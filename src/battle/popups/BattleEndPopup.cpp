@@ -84,10 +84,6 @@ int gearLevel() {
     return configs()->getSystemConfig("function_gear_level");
 }
 
-Reward rewardOf(const struct_gain& gain) {
-    return {gain.kind, gain.mid, gain.amount, gain.star};
-}
-
 Sprite* diamondIcon(const struct_gain& gain) {
     Sprite* icon = Item::create(kItemDiamond, gain.mid, gain.count)->getAvatar();
     ui::add(icon, ui::outlined(ui::number(gain.count, 12, {96, 255, 0})), {45, 4}, Point{0.9, 0}, 1);
@@ -95,7 +91,7 @@ Sprite* diamondIcon(const struct_gain& gain) {
 }
 
 PageViewItem* createRewardCell(const struct_gain& gain) {
-    const Reward reward = rewardOf(gain);
+    const Reward reward = gain.reward();
     PageViewItem* cell = PageViewItem::create();
     ui::add(cell, gain.kind == kItemDiamond ? diamondIcon(gain) : reward.icon(), {29, 29}, anchor::kCenter);
     cell->setTipWithTitle(reward.nameLabel(12), reward.description(), {160, 36});
@@ -210,7 +206,7 @@ void BattleEndPopup::fillRewards(const std::vector<struct_gain>& gains) {
     for (const struct_gain& gain : gains) {
         cells->add(createRewardCell(gain));
         // The reply's total of diamonds includes those that were found.
-        if (gain.kind != kItemDiamond) rewardOf(gain).grant();
+        if (gain.kind != kItemDiamond) gain.reward().grant();
     }
     while (cells->count() % kRewardColumns != 0) cells->add(PageViewItem::create());
     rewards_->setItems(cells);

@@ -9,7 +9,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "model/Player.h"
 #include "model/bag/Item.h"
-#include "model/bag/ItemManager.h"
+#include "model/bag/Reward.h"
 #include "model/bag/Soul.h"
 #include "model/units/Hero.h"
 #include "model/units/SoldierModel.h"
@@ -221,43 +221,38 @@ void SummonContent::readDraws(const Reply& reply) {
     displays_.clear();
     records_.clear();
     const bool ten = summon::isTen(mode_);
-    Player* player = Player::getInstance();
-    ItemManager* bag = ItemManager::getInstance();
     for (const summon::Draw& draw : summon::orderDraws(reply.list(kCountField))) {
         switch (draw.kind) {
             case kItemHero: {
                 Hero* hero = Hero::create(draw.mid, draw.star, draw.level);
                 displays_.emplace_back(ten ? hero->getAvatar(false) : hero->getPortrait(false, true, false));
                 records_.emplace_back(hero);
-                player->setHeroDirty(true);
-                player->setHeroNum(player->getHeroNum() + 1);
                 break;
             }
             case kItemSoldier: {
                 SoldierModel* soldier = SoldierModel::create(draw.mid, draw.star, draw.level);
                 displays_.emplace_back(ten ? soldier->getAvatar(false) : soldier->getPortrait(false, true, false));
                 records_.emplace_back(soldier);
-                player->setSoldierNum(player->getSoldierNum() + 1);
-                player->setSoldierDirty(true);
                 break;
             }
             case kItemMaterial: {
                 Item* item = Item::create(kItemMaterial, draw.mid);
                 displays_.emplace_back(item->getAvatar());
                 records_.emplace_back(item);
-                bag->updateItem(kItemMaterial, draw.mid, 1);
                 break;
             }
             case kItemSoul: {
                 Soul* soul = Soul::create(Item::create(kItemSoul, draw.mid));
-                if (!soul) break;
+                if (!soul) continue;
                 displays_.emplace_back(ten ? soul->getAvatar(false) : soul->getPortrait(false, true));
                 records_.emplace_back(soul);
-                bag->updateItem(kItemSoul, draw.mid, 1);
                 break;
             }
-            default: break;
+            default: continue;
         }
+        // Each draw is one of its kind: a unit of its level, one item or one soul.
+        const bool unit = draw.kind == kItemHero || draw.kind == kItemSoldier;
+        Reward{draw.kind, draw.mid, unit ? draw.level : 1, draw.star}.grant();
     }
 }
 
