@@ -12,7 +12,7 @@
 #include "model/bag/Gear.h"
 #include "model/bag/GearManager.h"
 #include "model/units/UnitLooks.h"
-#include "tutorial/GuideManager.h"
+#include "tutorial/Guide.h"
 
 namespace {
 
@@ -20,7 +20,6 @@ constexpr int kPlaceholderMid = 0;
 constexpr int kPlaceholderRace = 1;
 constexpr int kPlaceholderStar = 4;
 
-constexpr int kLastPhaseWithoutSkills = 4;
 /// Two, three and four pieces of a set each add one row.
 constexpr int kSetBonusRows = 3;
 
@@ -194,7 +193,7 @@ void Hero::setSkillLevel(int index, int level) {
 }
 
 int Hero::getBattleSkillLevel(int index) const {
-    const bool notYetTaught = GuideManager::guiding && GuideManager::phase <= kLastPhaseWithoutSkills;
+    const bool notYetTaught = guide::guiding && guide::phase <= guide::Phase::kFirstStage;
     return notYetTaught || isSkillLocked(index) ? 0 : getSkillLevel(index);
 }
 
