@@ -69,7 +69,8 @@ OpenRange openRange(int type, int chapter) {
 }
 
 std::optional<OpenRange> tutorialRange(guide::Phase phase, int step) {
-    // The lesson's own stage opens once its battle is under way.
+    // While a campaign lesson runs, the list shows the stages it has reached: the next stage opens once the lesson's
+    // step has passed the one named here.
     switch (phase) {
         case guide::Phase::kFirstStage: return openUpTo(step >= guide::campaign::kBackFromBattle ? 2 : 1);
         case guide::Phase::kSecondStage: return openUpTo(step >= guide::secondStage::kSkillReady ? 3 : 2);
