@@ -34,8 +34,8 @@ protected:
         takeEvents();
     }
 
-    /// What a reward may change: the totals, the bag, whether the roster and the gear are stale, and the gear
-    /// events raised meanwhile.
+    /// What a reward may change: the totals, the bag, whether the roster and the gear are stale, and the events
+    /// raised meanwhile.
     std::vector<int> account() {
         const Player& p = *player();
         ItemManager* bag = ItemManager::getInstance();
@@ -58,9 +58,9 @@ protected:
 };
 
 // The exchange credits its offer as every other reward is credited, and then takes the honour total of the reply,
-// which already counts an honour offer.
+// which already counts an honour offer; it announces the change once.
 TEST_F(HonorExchangeTest, AnOfferOfEachKindIsCreditedAsAnyReward) {
-    listenTo({events::kUpdateGearStatus});
+    listenTo({events::kUpdateGearStatus, events::kUpdatePlayer});
     const std::pair<const char*, const char*> offers[] = {
         {"[0, 1, 30, 2]", "0,1,30,2"}, {"[1, 12, 1, 3]", "1,12,1,3"},
         {"[2, 2, 3]", "2,2,3"},        {"[3, 112, 5]", "3,112,5"},

@@ -5,6 +5,7 @@
 #include "core/AudioUtils.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Random.h"
+#include "model/bag/Gear.h"
 #include "ui/Build.h"
 
 namespace {
@@ -13,10 +14,15 @@ constexpr float kSmall = 0.3f;
 constexpr Point kUnitsPlace{170, 430};
 constexpr Point kGoodsPlace{110, 430};
 
-/// Null for a soul that the tables do not know, which drops nothing.
+/// Null for a soul that the tables do not know, which drops nothing. A gear is drawn from its id alone, known to the
+/// tables or not.
 Sprite* iconOf(const struct_gain& gain) {
     const Reward reward = gain.reward();
-    return reward.kind == kItemSoul ? reward.findIcon() : reward.icon();
+    switch (reward.kind) {
+        case kItemSoul: return reward.findIcon();
+        case kItemGear: return Gear::create(gain.mid, 0, 0, 0)->getAvatar(false);
+        default: return reward.icon();
+    }
 }
 
 }  // namespace

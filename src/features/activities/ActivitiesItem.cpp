@@ -114,7 +114,7 @@ VLUIView* ActivitiesItem::setUI(const std::string& file) {
 
 Sprite* ActivitiesItem::getAvatarFromString(const std::string& text) {
     Sprite* avatar = Sprite::create();
-    // The events write the amount of gold and diamonds plainly.
-    ui::fillRewardBadge(avatar, Reward::parse(text), {.plainCurrencyAmount = true});
+    // The events write the amount of gold and diamonds plainly, and colour units by the star that the reward names.
+    ui::fillRewardBadge(avatar, Reward::parse(text), {.plainCurrencyAmount = true, .unitsByRewardStar = true});
     return avatar;
 }

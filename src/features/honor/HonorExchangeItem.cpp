@@ -152,9 +152,11 @@ void HonorExchangeItem::showItem() {
     showReward(item->getAvatar(), name, nameColor(kItemNameColors, item->getStar()), description);
 }
 
+// A gear offer is drawn from its id alone, known to the tables or not.
 void HonorExchangeItem::showGear() {
-    view_->setNode("avatar", reward_.icon());
-    Label* name = reward_.nameLabel(static_cast<int>(kNameSize));
+    const Gear* gear = Gear::create(reward_.id, 0, 0, 0);
+    view_->setNode("avatar", gear->getAvatar(false));
+    Label* name = gear->getNameLabel(static_cast<int>(kNameSize));
     rewardName_ = name ? name->getString() : "";
     view_->setNode("nameText", name);
     view_->setText("descText", reward_.description());
@@ -219,8 +221,8 @@ void HonorExchangeItem::onExchange(const Reply& reply) {
     if (code == Reply::kNetworkFailure) NetManager::handleErrorMessage(code);
     if (code != Reply::kSuccess || reply.integer(kIndexField) != index_) return;
 
-    // The reward first: the honour total of the reply already counts an honour reward.
-    reward_.grant();
+    // The reward first: the honour total of the reply already counts an honour reward. The change is announced below.
+    reward_.credit();
     Player* player = Player::getInstance();
     player->setHonor(reply.integer(kHonorField));
     dailyUsed_ = reply.integer(kDailyUsedField);

@@ -250,9 +250,10 @@ void SummonContent::readDraws(const Reply& reply) {
             }
             default: continue;
         }
-        // Each draw is one of its kind: a unit of its level, one item or one soul.
+        // Each draw is one of its kind: a unit of its level, one item or one soul. The reply's handler announces
+        // them all at once.
         const bool unit = draw.kind == kItemHero || draw.kind == kItemSoldier;
-        Reward{draw.kind, draw.mid, unit ? draw.level : 1, draw.star}.grant();
+        Reward{draw.kind, draw.mid, unit ? draw.level : 1, draw.star}.credit();
     }
 }
 

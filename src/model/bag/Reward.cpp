@@ -119,6 +119,11 @@ std::string Reward::description() const {
 }
 
 void Reward::grant() const {
+    credit();
+    dispatch(events::kUpdatePlayer);
+}
+
+void Reward::credit() const {
     Player* player = Player::getInstance();
     ItemManager* bag = ItemManager::getInstance();
     switch (kind) {
@@ -145,5 +150,4 @@ void Reward::grant() const {
         case kItemStone: player->setStone(player->getStone() + amount); break;
         default: break;
     }
-    dispatch(events::kUpdatePlayer);
 }

@@ -39,6 +39,8 @@ struct Reward {
     std::string description() const;
     /// Adds it to the account mirror and announces the change.
     void grant() const;
+    /// Adds it to the account mirror, for a caller that announces its changes once when it has made them all.
+    void credit() const;
 
     bool operator==(const Reward&) const = default;
 };

@@ -22,15 +22,35 @@ constexpr Point kAmountAnchor{0.9f, 0};
 constexpr Color kGoldColor{255, 170, 21};
 constexpr Color kDiamondColor{253, 39, 235};
 
+constexpr Color kTopStarColor{253, 39, 235};
+constexpr Color kMiddleStarColor{39, 205, 253};
+constexpr Color kLowStarColor{96, 255, 0};
+
 /// These lists' own colours by star rating, which are not those of the names elsewhere.
 Color starColor(int star) {
-    if (star >= 5) return {253, 39, 235};
-    if (star >= 3) return {39, 205, 253};
-    return {96, 255, 0};
+    if (star >= 5) return kTopStarColor;
+    if (star >= 3) return kMiddleStarColor;
+    return kLowStarColor;
+}
+
+/// The events' colours, by the star that the reward names: only a star of five takes the top colour.
+Color rewardStarColor(int star) {
+    if (star == 5) return kTopStarColor;
+    if (star < 3) return kLowStarColor;
+    return kMiddleStarColor;
+}
+
+Label* unitCaption(const UnitModel& unit, Color color) {
+    return ui::label(unit.getName(), kCaptionSize, color);
 }
 
 Label* unitCaption(const UnitModel& unit) {
-    return ui::label(unit.getName(), kCaptionSize, starColor(unit.getStar()));
+    return unitCaption(unit, starColor(unit.getStar()));
+}
+
+/// A hero or soldier that the reward names.
+Label* rewardUnitCaption(const UnitModel& unit, const Reward& reward, ui::BadgeLook look) {
+    return look.unitsByRewardStar ? unitCaption(unit, rewardStarColor(reward.star)) : unitCaption(unit);
 }
 
 bool isCurrency(const Reward& reward) {
@@ -50,8 +70,9 @@ Sprite* badgeIcon(const Reward& reward, ui::BadgeLook look) {
 /// Null for a soul that the tables do not know, or a kind that has no name.
 Label* caption(const Reward& reward, ui::BadgeLook look) {
     switch (reward.kind) {
-        case kItemHero: return unitCaption(*Hero::create(reward.id, reward.star, reward.amount));
-        case kItemSoldier: return unitCaption(*SoldierModel::create(reward.id, reward.star, reward.amount));
+        case kItemHero: return rewardUnitCaption(*Hero::create(reward.id, reward.star, reward.amount), reward, look);
+        case kItemSoldier:
+            return rewardUnitCaption(*SoldierModel::create(reward.id, reward.star, reward.amount), reward, look);
         case kItemMaterial: return ui::label(TextConfigs::getResourceName(reward.id), kCaptionSize);
         case kItemSoul:
             if (look.soulsByTarget) {

@@ -14,6 +14,9 @@ struct BadgeLook {
     bool plainCurrencyAmount = false;
     /// A soul is named after the hero or soldier that it makes, in that one's colour.
     bool soulsByTarget = false;
+    /// Heroes and soldiers are coloured by the star that the reward names, rather than by the unit's own, and only a
+    /// star of exactly five takes the top colour.
+    bool unitsByRewardStar = false;
 };
 
 /// Lays a reward into `badge` as a list of prizes shows it: the icon at three quarters, units with their level, over a
