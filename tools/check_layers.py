@@ -20,7 +20,8 @@ GAME_LAYERS = [
 ]
 LAYER = {folder: rank for rank, folders in enumerate(GAME_LAYERS, 1) for folder in folders}
 
-# The tutorial's face: any file of the game may include it, and it includes only the engine and core/.
+# The tutorial's face: any file of the game may include it, and it includes only the engine and core/. No other header
+# of the tutorial is seen outside tutorial/.
 GUIDE = "tutorial/Guide.h"
 
 # What each top folder may include besides itself; the game's folders answer to the layers above.
@@ -54,7 +55,11 @@ def refusal(source, target):
         return f"the game includes nothing of {folder}/"
     if source.relative_to("src").as_posix() == GUIDE:
         return None if LAYER[folder] == 1 else f"{GUIDE} includes only the engine and core/"
-    if target == GUIDE or LAYER[folder] <= LAYER[own]:
+    if target == GUIDE:
+        return None
+    if folder == "tutorial" and own != "tutorial":
+        return f"outside tutorial/ only {GUIDE} is included"
+    if LAYER[folder] <= LAYER[own]:
         return None
     return f"{own}/ (layer {LAYER[own]}) looks up at {folder}/ (layer {LAYER[folder]})"
 
