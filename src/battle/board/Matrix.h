@@ -68,6 +68,8 @@ public:
     void selectSoldier(Soldier* tile);
     /// Tiles that would make no run bounce back. False when they do not move at all.
     bool swap(Soldier* first, Soldier* second);
+    /// Whether a swap has made a run yet: until then no soldier has fired and no ultimate can come.
+    bool hasMoved() const { return moved_; }
     /// Looks for a move and remembers it for the hint.
     Outlook detect();
 
@@ -207,6 +209,7 @@ private:
     damage::Fighter hero_;
     int width_ = board::kColumns;
     bool stopped_ = false;
+    bool moved_ = false;
 
     Point touchStart_;
     int touchId_ = 0;

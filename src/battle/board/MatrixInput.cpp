@@ -96,6 +96,7 @@ bool Matrix::swap(Soldier* first, Soldier* second) {
     const bool makesRun = !first->isOfType(second->getType()) && (completesRun(types, firstCell, second->getType()) ||
                                                                   completesRun(types, secondCell, first->getType()));
     if (makesRun) {
+        moved_ = true;
         kickOut(first);
         kickOut(second);
         addSoldierAt(first, secondCell, seconds);

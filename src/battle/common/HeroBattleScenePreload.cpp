@@ -11,35 +11,24 @@
 
 namespace {
 
-/// What either battle may show once it has begun: effects, the cut-ins and portraits of ultimates, skills that light
-/// up, the numbers of damage and healing, the count, the hero's wounds, coins and the result.
-constexpr const char* kSheets[] = {"effect_battle.plist", "items.plist", "anim_soldier_ult.plist",
-                                   "anim_heroskill_available.plist"};
-constexpr const char* kPictures[] = {"soldier_portrait.png",
-                                     "battle_attack_effect0.png",
-                                     "damage_font.png",
-                                     "healing_font.png",
-                                     "crit_font.png",
-                                     "gears.png",
-                                     "ub_ready.png",
-                                     "ub_go.png",
-                                     "ub_heroskill_text_bg.png",
-                                     "eb_injured_red_edge.png",
-                                     "eb_shadow.png",
-                                     "eb_coin.png",
-                                     "eb_coin_large.png",
-                                     "ub_endanim_wing.png",
-                                     "ub_text_battle_success.png",
-                                     "ub_text_battle_failed.png",
-                                     "ub_endanim_shield.png",
-                                     "ub_endanim_sword.png",
-                                     "ub_endanim_sword_shine.png",
-                                     "ub_endanim_shield_grey.png",
-                                     "ub_endanim_sword_grey.png",
-                                     "ui_summon_light.png",
-                                     "ui_general_popup_bg_large-h.png"};
+/// What either battle may show once it has begun: effects, the numbers of damage and healing, the count, the hero's
+/// wounds and coins.
+constexpr const char* kSheets[] = {"effect_battle.plist"};
+constexpr const char* kPictures[] = {
+    "damage_font.png", "healing_font.png",         "crit_font.png",           "ub_ready.png",
+    "ub_go.png",       "ub_heroskill_text_bg.png", "eb_injured_red_edge.png", "eb_shadow.png",
+    "eb_coin.png",     "eb_coin_large.png",        "ui_summon_light.png",     "ui_general_popup_bg_large-h.png"};
 constexpr const char* kSounds[] = {"soldier_remove_2.mp3", "dropgain.mp3", "battle_win.mp3", "battle_lose.mp3",
                                    "battle_end_cheer.mp3"};
+
+/// What only moves bring on, the cut-ins and portraits of ultimates first: the soldiers' attacks, skills that light up,
+/// drops and the result.
+constexpr const char* kSheetsAfterMoves[] = {"anim_soldier_ult.plist", "items.plist", "anim_heroskill_available.plist"};
+constexpr const char* kPicturesAfterMoves[] = {
+    "soldier_portrait.png",       "battle_attack_effect0.png",  "gears.png",
+    "ub_endanim_wing.png",        "ub_text_battle_success.png", "ub_text_battle_failed.png",
+    "ub_endanim_shield.png",      "ub_endanim_sword.png",       "ub_endanim_sword_shine.png",
+    "ub_endanim_shield_grey.png", "ub_endanim_sword_grey.png"};
 
 }  // namespace
 
@@ -53,11 +42,11 @@ void picture(Preloader& preloader, const std::string& name) {
     }
 }
 
-void shown(Preloader& preloader, Node* node) {
+void shown(Preloader& preloader, Node* node, Preloader* skills) {
     if (const auto* sprite = dynamic_cast<Sprite*>(node)) preloader.addTexture(sprite->getTexture());
     if (const auto* slice = dynamic_cast<NineSlice*>(node)) picture(preloader, slice->getImageName());
-    if (const auto* skill = dynamic_cast<HeroSkill*>(node)) skill->preload(preloader);
-    for (Node* child : node->getChildren()) shown(preloader, child);
+    if (const auto* skill = dynamic_cast<HeroSkill*>(node)) skill->preload(skills ? *skills : preloader);
+    for (Node* child : node->getChildren()) shown(preloader, child, skills);
 }
 
 void layout(Preloader& preloader, const std::string& file) {
@@ -68,17 +57,22 @@ void layout(Preloader& preloader, const std::string& file) {
 
 void HeroBattleScene::preloadBattle() {
     Preloader& preloader = *preloader_;
+    Preloader& afterMoves = *afterMoves_;
     preloader.clear();
+    afterMoves.clear();
+    for (const char* sheet : kSheetsAfterMoves) afterMoves.addSheet(sheet);
+    for (const char* picture : kPicturesAfterMoves) battle_preload::picture(afterMoves, picture);
     for (const char* sheet : kSheets) preloader.addSheet(sheet);
     for (const char* picture : kPictures) battle_preload::picture(preloader, picture);
     battle_preload::picture(preloader, style_.orbTexture);
     for (const char* sound : kSounds) preloader.addSound(sound);
-    battle_preload::shown(preloader, this);
+    battle_preload::shown(preloader, this, &afterMoves);
     if (matrix_) {
         for (const BoardTeam::Member& member : matrix_->getTeam().getMembers()) {
             Soldier::preloadArt(preloader, member.type, member.star);
         }
     }
-    preloadOpponent(preloader);
+    preloadOpponent(preloader, afterMoves);
     preloader.start();
+    afterMoves.start();
 }
