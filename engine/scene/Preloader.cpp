@@ -18,13 +18,15 @@ namespace {
 using Moment = std::chrono::steady_clock::time_point;
 
 /// Pictures being read and decoded at once: each holds its pixels until it is handed on.
-constexpr size_t kPicturesInFlight = 3;
+constexpr size_t kPicturesInFlight = 2;
 /// The pixels of the largest picture that is decoded whole on a worker, in bytes.
 constexpr size_t kLargestDecodedAhead = 8 << 20;
 /// Of each frame of the transition, what reading ahead may take on the main thread.
 constexpr double kSecondsAFrame = 0.006;
+/// Pictures asked for while their screen runs that are decoded at once.
+constexpr size_t kAskedInFlight = 2;
 /// Of a picture handed on while its screen runs, the pixels that go to the driver in one frame.
-constexpr int kPixelsAFrame = 256 * 1024;
+constexpr int kPixelsAFrame = 1 << 20;
 
 template <class T>
 bool isReady(const std::future<T>& future) {
@@ -102,7 +104,10 @@ void Preloader::addSkeleton(std::string_view jsonFile, std::string_view atlasFil
 }
 
 void Preloader::addSound(std::string_view file) {
-    steps_.emplace_back([file = std::string(file)] { audio::preloadEffect(file); });
+    steps_.emplace_back([this, file = std::string(file)] {
+        audio::holdEffect(file);
+        sounds_.push_back(file);
+    });
 }
 
 void Preloader::addMusic(std::string_view file) {
@@ -191,18 +196,20 @@ void Preloader::clear() {
     for (const std::string& sheet : sheets_) SpriteFrameCache::getInstance()->releaseSheet(sheet);
     sheets_.clear();
     skeletons_.clear();
+    for (const std::string& sound : sounds_) audio::releaseEffect(sound);
+    sounds_.clear();
 }
 
 // Pictures that are not made yet are read on workers, and decoded there unless they are large or wait to be asked for.
 // Without a window they are only measured: nothing would take their pixels. Once asked for, waiting pictures are all
-// decoded on workers, whatever their size, one at a time, so that the screen neither stalls nor holds several.
+// decoded on workers, whatever their size, few at a time, so that the screen neither stalls nor holds many.
 void Preloader::startDecoding() {
     size_t inFlight = std::count_if(pictures_.begin(), pictures_.end(), [](const auto& p) { return p->isInFlight(); });
     const Gpu* gpu = Gpu::getCurrent();
     const bool waits = waitsToBeAsked();
     const bool asked = handing_ == Handing::kWhenAsked && delivered_;
     for (const std::unique_ptr<Picture>& picture : pictures_) {
-        if (inFlight >= (asked ? 1 : kPicturesInFlight)) return;
+        if (inFlight >= (asked ? kAskedInFlight : kPicturesInFlight)) return;
         if (picture->done || picture->isInFlight()) continue;
         if (!picture->texture) {
             picture->read = std::async(std::launch::async | std::launch::deferred, Texture::readFile, picture->path,

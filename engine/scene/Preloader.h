@@ -21,8 +21,8 @@ namespace engine {
 ///
 /// Pictures that a screen shows only once something has happened, such as the outcome of a player's first move, can
 /// wait out of the driver: a preloader made `kWhenAsked` reads their files into memory during the transition, still
-/// compressed, and hands them on only after `deliver`, decoded on workers from those bytes, one picture at a time and
-/// a little each frame; each is kept with the driver from then on, and its bytes let go. Until then the budget may let
+/// compressed, and hands them on only after `deliver`, decoded on workers from those bytes, few pictures at a time and
+/// a part each frame; each is kept with the driver from then on, and its bytes let go. Until then the budget may let
 /// go of one that an earlier screen left with the driver, and drawing one decodes it from the bytes held, not from the
 /// file.
 class Preloader {
@@ -73,6 +73,7 @@ private:
     std::vector<RefPtr<Texture>> kept_;
     std::vector<std::string> sheets_;
     std::vector<std::shared_ptr<const void>> skeletons_;
+    std::vector<std::string> sounds_;
     Handing handing_;
     bool delivered_ = false;
     bool ticking_ = false;

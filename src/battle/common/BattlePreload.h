@@ -9,9 +9,8 @@ namespace battle_preload {
 
 /// A picture by the name of a loaded frame, or else of a file.
 void picture(Preloader& preloader, const std::string& name);
-/// The pictures that a node and its children show, and the sheets and sounds of the hero's skills among them, which go
-/// to `skills` when it is given.
-void shown(Preloader& preloader, Node* node, Preloader* skills = nullptr);
+/// The pictures that a node and its children show, and the sheets and sounds of the hero's skills among them.
+void shown(Preloader& preloader, Node* node);
 /// The pictures of a layout that a popup of the battle builds.
 void layout(Preloader& preloader, const std::string& file);
 

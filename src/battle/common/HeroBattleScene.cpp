@@ -225,7 +225,7 @@ bool HeroBattleScene::hasAttacksInFlight() const {
 
 void HeroBattleScene::stepAttacks() {
     if (!matrix_) return;
-    if (matrix_->hasMoved()) afterMoves_->deliver();
+    if (matrix_->isAstir()) afterMoves_->deliver();
     const Array* launched = matrix_->check();
     if (launched && launched->count() > 0) {
         if (GuideManager::atStep(2, 1)) {

@@ -169,8 +169,8 @@ protected:
     bool isAiming() const;
     /// Reads, while the scene slides in, whatever the battle that has just been set up can draw and play, and holds it
     /// until `clean`, so that no frame of the battle waits for a file. What only the player's moves bring on, such as
-    /// the cut-ins of ultimates, the soldiers' attacks, the hero's skills and the result, waits in memory, compressed,
-    /// and goes to the graphics driver once the first move has made a run, or the battle has ended without one.
+    /// the cut-ins of ultimates, the soldiers' attacks, drops and the result, waits in memory, compressed, and goes to
+    /// the graphics driver once the board is astir (see Matrix::isAstir) or a skill is used, or when the battle ends.
     void preloadBattle();
     /// The opponent's part of that: what the battle shows from the start, and what it shows only after moves.
     virtual void preloadOpponent(Preloader& preloader, Preloader& afterMoves) = 0;

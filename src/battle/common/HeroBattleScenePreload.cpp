@@ -11,9 +11,9 @@
 
 namespace {
 
-/// What either battle may show once it has begun: effects, the numbers of damage and healing, the count, the hero's
-/// wounds and coins.
-constexpr const char* kSheets[] = {"effect_battle.plist"};
+/// What either battle may show once it has begun: effects, skills that light up, the numbers of damage and healing,
+/// the count, the hero's wounds and coins.
+constexpr const char* kSheets[] = {"effect_battle.plist", "anim_heroskill_available.plist"};
 constexpr const char* kPictures[] = {
     "damage_font.png", "healing_font.png",         "crit_font.png",           "ub_ready.png",
     "ub_go.png",       "ub_heroskill_text_bg.png", "eb_injured_red_edge.png", "eb_shadow.png",
@@ -21,14 +21,13 @@ constexpr const char* kPictures[] = {
 constexpr const char* kSounds[] = {"soldier_remove_2.mp3", "dropgain.mp3", "battle_win.mp3", "battle_lose.mp3",
                                    "battle_end_cheer.mp3"};
 
-/// What only moves bring on, the cut-ins and portraits of ultimates first: the soldiers' attacks, skills that light up,
-/// drops and the result.
-constexpr const char* kSheetsAfterMoves[] = {"anim_soldier_ult.plist", "items.plist", "anim_heroskill_available.plist"};
+/// What only moves bring on: the cut-ins and portraits of ultimates, named first so that they are first to be handed
+/// on, the soldiers' attacks, drops and the result.
+constexpr const char* kSheetsAfterMoves[] = {"anim_soldier_ult.plist", "items.plist"};
 constexpr const char* kPicturesAfterMoves[] = {
-    "soldier_portrait.png",       "battle_attack_effect0.png",  "gears.png",
-    "ub_endanim_wing.png",        "ub_text_battle_success.png", "ub_text_battle_failed.png",
-    "ub_endanim_shield.png",      "ub_endanim_sword.png",       "ub_endanim_sword_shine.png",
-    "ub_endanim_shield_grey.png", "ub_endanim_sword_grey.png"};
+    "anim_soldier_ult.png", "soldier_portrait.png",       "battle_attack_effect0.png",  "gears.png",
+    "ub_endanim_wing.png",  "ub_text_battle_success.png", "ub_text_battle_failed.png",  "ub_endanim_shield.png",
+    "ub_endanim_sword.png", "ub_endanim_sword_shine.png", "ub_endanim_shield_grey.png", "ub_endanim_sword_grey.png"};
 
 }  // namespace
 
@@ -42,11 +41,11 @@ void picture(Preloader& preloader, const std::string& name) {
     }
 }
 
-void shown(Preloader& preloader, Node* node, Preloader* skills) {
+void shown(Preloader& preloader, Node* node) {
     if (const auto* sprite = dynamic_cast<Sprite*>(node)) preloader.addTexture(sprite->getTexture());
     if (const auto* slice = dynamic_cast<NineSlice*>(node)) picture(preloader, slice->getImageName());
-    if (const auto* skill = dynamic_cast<HeroSkill*>(node)) skill->preload(skills ? *skills : preloader);
-    for (Node* child : node->getChildren()) shown(preloader, child, skills);
+    if (const auto* skill = dynamic_cast<HeroSkill*>(node)) skill->preload(preloader);
+    for (Node* child : node->getChildren()) shown(preloader, child);
 }
 
 void layout(Preloader& preloader, const std::string& file) {
@@ -66,7 +65,7 @@ void HeroBattleScene::preloadBattle() {
     for (const char* picture : kPictures) battle_preload::picture(preloader, picture);
     battle_preload::picture(preloader, style_.orbTexture);
     for (const char* sound : kSounds) preloader.addSound(sound);
-    battle_preload::shown(preloader, this, &afterMoves);
+    battle_preload::shown(preloader, this);
     if (matrix_) {
         for (const BoardTeam::Member& member : matrix_->getTeam().getMembers()) {
             Soldier::preloadArt(preloader, member.type, member.star);
