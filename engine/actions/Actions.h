@@ -1,11 +1,14 @@
 #pragma once
 
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/actions/Action.h"
 #include "engine/base/Callback.h"
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
 
 namespace engine {
 class Animation;
@@ -50,15 +53,28 @@ Action* animate(Animation* animation);
 /// For a ProgressTimer.
 Action* progressTo(float duration, float percent);
 
+/// What a call runs: `[] { ... }`, `[](Node* node) { ... }` to be given the node that runs the action, or a member of
+/// a reference-counted object, `{this, &Shop::refresh}`. The object is held weakly: once it has died nothing is called,
+/// also when the action runs on another node than the object, and while the member runs the object stays alive.
+class Task : public Callback<Node*> {
+public:
+    Task() = default;
+    Task(std::nullptr_t) {}
+    template <class F>
+    requires std::is_constructible_v<Callback<Node*>, F> Task(F function) : Callback<Node*>(std::move(function)) {}
+    template <class T, class Member>
+    requires std::is_member_function_pointer_v<Member> Task(T* object, Member member)
+        : Callback<Node*>([alive = WeakPtr<T>(object), callback = Callback<Node*>(object, member)](Node* node) {
+              if (const RefPtr<T> held = alive.lock()) callback(node);
+          }) {}
+};
+
 Action* delay(float duration);
-/// Takes `[] { ... }`, or `[](Node* node) { ... }` to be given the node that runs the action.
-Action* call(Callback<Node*> callback);
-/// `call(this, &Shop::refresh)`. Nothing is called if the object has died in the meantime.
+Action* call(Task task);
+/// `call(this, &Shop::refresh)`, the same as `call({this, &Shop::refresh})`.
 template <class T, class Member>
 Action* call(T* object, Member member) {
-    return call([alive = WeakPtr<T>(object), callback = Callback<Node*>(object, member)](Node* node) {
-        if (const RefPtr<T> held = alive.lock()) callback(node);
-    });
+    return call(Task(object, member));
 }
 Action* removeSelf(bool cleanup = true);
 
@@ -77,8 +93,8 @@ Action* spawn(Action* first, const More&... more) {
 Action* repeat(Action* action, int times);
 /// An action that takes no time is played only once.
 Action* repeatForever(Action* action);
-/// A delay and then a call.
-Action* after(float duration, Callback<Node*> callback);
+/// A delay and then a call: `after(0.5f, {this, &Shop::refresh})`.
+Action* after(float duration, Task task);
 
 // Eases
 Action* easeIn(Action* action, float rate);

@@ -60,12 +60,12 @@ Action* delay(float duration) {
     return makeAction<Delay>(duration);
 }
 
-Action* call(Callback<Node*> callback) {
-    return makeAction<Call>(std::move(callback));
+Action* call(Task task) {
+    return makeAction<Call>(std::move(task));
 }
 
-Action* after(float duration, Callback<Node*> callback) {
-    return sequence(delay(duration), call(std::move(callback)));
+Action* after(float duration, Task task) {
+    return sequence(delay(duration), call(std::move(task)));
 }
 
 Action* removeSelf(bool cleanup) {

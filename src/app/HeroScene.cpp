@@ -11,6 +11,7 @@
 #include "core/Events.h"
 #include "core/NetManager.h"
 #include "core/PlatformManager.h"
+#include "core/ResultCodes.h"
 #include "core/Toast.h"
 #include "engine/events/Event.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -19,14 +20,12 @@
 #include "engine/values/Values.h"
 #include "model/Player.h"
 #include "model/notices/NewsManager.h"
-#include "tutorial/GuideManager.h"
+#include "tutorial/Guide.h"
 #include "ui/Ui.h"
 
 namespace {
 
 constexpr const char* kBackground = "ul_background.jpg";
-constexpr int kNoCharacter = 5;
-constexpr int kNotAuthorised = 7;
 
 /// The sheets that every screen relies on, in the order of loading. The portraits and effects are kept in half the
 /// memory.
@@ -216,11 +215,11 @@ void HeroScene::loadAll() {
 // Only failures arrive under this name: a success is answered by "loaduser" and the lists.
 void HeroScene::onLoadAll(const Reply& reply) {
     switch (reply.code()) {
-        case kNotAuthorised:
+        case results::kNotAuthorised:
             startAfterLogin_ = true;
             PlatformManager::getInstance()->authorise();
             break;
-        case kNoCharacter: createUser(); break;
+        case results::kNoPlayer: createUser(); break;
         case Reply::kNetworkFailure:
             LoadingLayer::getInstance()->hide();
             showTipIn("login", "tip_connect_time_out");
@@ -252,23 +251,18 @@ void HeroScene::onCreateUser(const Reply& reply) {
 
 void HeroScene::onLoadUser(const Reply& reply) {
     const LoadUserReply account(reply);
-    if (account.code() == kNoCharacter) return;
+    if (account.code() == results::kNoPlayer) return;
     if (account.code() != Reply::kSuccess) return giveUpLoading(account.code());
 
-    GuideManager::record = account.guideRecord();
-    GuideManager::funcGuiding = false;
-    if (GuideManager::record >= GuideManager::GUIDE_STEP_MAX) {
+    guide::record = account.guideRecord();
+    guide::featureGuiding = false;
+    if (guide::record >= guide::GUIDE_STEP_MAX) {
         account.apply(server_.name);
         MainScene::getInstance()->showHome();
     } else {
-        GuideManager* guide = GuideManager::getInstance();
-        // The stories seen in this run count again when the same player goes on, but not for another account.
-        if (guide->uid != account.uid()) guide->localRecord = 0;
-        guide->uid = account.uid();
-        guide->nickname = account.nickname();
-        guide->prepare(GuideManager::record + 1);
+        guide::prepare(account.uid(), account.nickname());
         account.apply(server_.name);
-        guide->showPhase();
+        guide::showPhase();
     }
     LoadingLayer::getInstance()->finishLoading(enterMainScene);
 }
@@ -284,5 +278,5 @@ void HeroScene::unlogin() {
     loggedIn_ = false;
     if (currentAccountLabel_) currentAccountLabel_->setString(Configs::getText("tip_login"));
     if (!isRunning()) Director::getInstance()->popScene();
-    GuideManager::getInstance()->exit();
+    guide::exit();
 }

@@ -10,34 +10,19 @@
 #include "engine/render/LayerColor.h"
 #include "engine/values/Values.h"
 #include "model/Player.h"
+#include "model/RosterManager.h"
 #include "model/notices/ActivitiesManager.h"
 #include "model/notices/NewSignManager.h"
 #include "model/units/Hero.h"
 #include "model/units/SoldierModel.h"
-#include "roster/UnitKind.h"
-#include "tutorial/GuideManager.h"
+#include "tutorial/Guide.h"
 #include "ui/Ui.h"
 #include "ui/layout/VLUIView.h"
 
 namespace {
 
-constexpr int kCountField = 1;
 constexpr float kMessageInterval = 5;
 constexpr char kPlainBackground[] = "ui_general_full_screen_bg-h.jpg";
-
-/// True for a success that holds every record it announces. A time-out, or a reply that was cut short, is reported.
-bool isWholeList(const Reply& reply) {
-    const int code = reply.code(kCountField + 1);
-    if (code == Reply::kNetworkFailure) NetManager::handleErrorMessage(code);
-    return code == Reply::kSuccess && reply.holdsWholeList(kCountField);
-}
-
-template <class Unit>
-Array* readUnits(const Reply& reply) {
-    Array* units = Array::create();
-    for (const std::string& record : reply.list(kCountField)) units->add(Unit::createWithString(record));
-    return units;
-}
 
 bool hasReached(const char* levelKey) {
     return Player::getInstance()->getLevel() >= configs()->getSystemConfig(levelKey);
@@ -66,8 +51,9 @@ bool HomeContent::init() {
     fillLayout();
     bindButtons();
 
-    onReply(commands::kLoadHero, this, &HomeContent::onLoadHero);
-    onReply(commands::kLoadSoldier, this, &HomeContent::onLoadSoldier);
+    // The page shows a roster that came before the screens that asked for it hear of it.
+    listenAlways(events::kHeroLoaded, &HomeContent::check, 0);
+    listenAlways(events::kSoldierLoaded, &HomeContent::resetSoldiers, 0);
     listenAlways(events::kUpdatePlayer, &HomeContent::updatePlayer);
     // The account load brings the gear after the roster, and worn gear counts in the power.
     listenAlways(events::kGearsLoaded, &HomeContent::updatePlayer);
@@ -87,7 +73,7 @@ void HomeContent::fillLayout() {
 void HomeContent::listenForBadges() {
     listenAlways(events::kUpdateHeroMsgStatus, [this](Event* event) { bubble_->setStatus(event->getInteger()); });
     listenAlways(events::kLoadActNum, [this](Event* event) {
-        layout_->setPartVisible("actTip", event->getInteger() >= 1 && !GuideManager::guiding);
+        layout_->setPartVisible("actTip", event->getInteger() >= 1 && !guide::guiding);
     });
     for (int type = 0; type < kNewSignTypeCount; ++type) {
         listenAlways(NewSignManager::getInstance()->getEventTypeNameByTypeID(type),
@@ -129,23 +115,21 @@ void HomeContent::enter(Node* container) {
     ActivitiesManager::getInstance()->loadAllAct();
     network->isSilent = false;
     showActIcon();
-
-    if (teamLoaded_) return;
-    onReply(commands::kLoadTeam, this, &HomeContent::onLoadTeam);
-    sendSilently(commands::kLoadTeam);
+    RosterManager::getInstance()->loadTeams();
 }
 
 void HomeContent::onEnter() {
     ContentView::onEnter();
     NewSignManager::getInstance()->update();
     layout_->setPartVisible("missionButton", true);
-    layout_->setPartVisible("mailButton", !GuideManager::guiding);
-    layout_->setPartVisible("actButton", !GuideManager::guiding);
+    layout_->setPartVisible("mailButton", !guide::guiding);
+    layout_->setPartVisible("actButton", !guide::guiding);
 
-    for (const int guide : {3, 4, 6, 7, 8}) {
-        if (GuideManager::inFuncGuide(guide)) GuideManager::getInstance()->playFuncStep(kStep2);
+    using enum guide::FeatureGuide;
+    for (const guide::FeatureGuide feature : {kEnhance, kSkillEnhance, kTeams, kGear, kPvp}) {
+        if (guide::inFeatureGuide(feature)) guide::playFeatureStep(guide::homeGuide::kHomeEntered);
     }
-    if (GuideManager::inPhase(14)) GuideManager::getInstance()->playStep(kStep5);
+    if (guide::inPhase(guide::Phase::kMissions)) guide::playStep(guide::missions::kHomeEntered);
 
     hideExtraOptionsBar();
     bubble_->msgTimer();
@@ -156,30 +140,6 @@ void HomeContent::onExit() {
     removeChildByName("guideclick");
     ContentView::onExit();
     unscheduleAll();
-}
-
-void HomeContent::onLoadTeam(const Reply& reply) {
-    stopReplies(commands::kLoadTeam, this);
-    if (!isWholeList(reply)) return;
-    Player::getInstance()->initTeam(reply.list(kCountField));
-    teamLoaded_ = true;
-}
-
-// A list that did not come whole is kept as it was, and loaded again where it is next shown.
-void HomeContent::onLoadHero(const Reply& reply) {
-    if (!isWholeList(reply)) return UnitKind::heroes().reloadLater();
-    Player::getInstance()->setHeros(readUnits<Hero>(reply));
-    Player::getInstance()->setHeroDirty(false);
-    check();
-    dispatch(events::kHeroLoaded);
-}
-
-void HomeContent::onLoadSoldier(const Reply& reply) {
-    if (!isWholeList(reply)) return UnitKind::soldiers().reloadLater();
-    Player::getInstance()->setSoldiers(readUnits<SoldierModel>(reply));
-    Player::getInstance()->setSoldierDirty(false);
-    resetSoldiers();
-    dispatch(events::kSoldierLoaded);
 }
 
 void HomeContent::check() {

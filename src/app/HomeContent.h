@@ -6,10 +6,9 @@
 
 class ActIcon;
 class HeroBubble;
-class Reply;
 
-/// The home page: the current team on its race's background, and the buttons that lead everywhere else. It also
-/// reads the teams, heroes and soldiers that the server sends, whoever asked for them.
+/// The home page: the current team on its race's background, and the buttons that lead everywhere else. It asks for
+/// the teams when first shown, and shows the roster afresh whenever it comes.
 class HomeContent : public ContentView {
 public:
     static HomeContent* create() { return make<HomeContent>(); }
@@ -35,9 +34,6 @@ private:
     void listenForBadges();
     void showBadge(int type, bool show);
 
-    void onLoadTeam(const Reply& reply);
-    void onLoadHero(const Reply& reply);
-    void onLoadSoldier(const Reply& reply);
     void resetHero();
     void setBackground(Node* background);
     void resetSoldiers();
@@ -63,7 +59,6 @@ private:
     RefPtr<Node> ambience_;
     RefPtr<Node> actIconLayer_;
     std::vector<RefPtr<ActIcon>> actIcons_;
-    bool teamLoaded_ = false;
     bool hasBackground_ = false;
     /// The hero and all four soldiers are of one race.
     bool raceBonus_ = false;

@@ -14,6 +14,7 @@
 #include "features/account/UserPopup.h"
 #include "features/shop/ShopContent.h"
 #include "model/Player.h"
+#include "model/RosterManager.h"
 #include "model/bag/GearManager.h"
 #include "model/bag/ItemManager.h"
 #include "model/bag/Soul.h"
@@ -70,6 +71,7 @@ void MainScene::destroy() {
     ItemManager::getInstance()->clear();
     MailManager::getInstance()->clear();
     GearManager::clear();
+    RosterManager::clear();
 }
 
 void MainScene::build() {
@@ -79,6 +81,8 @@ void MainScene::build() {
     newsBar_ = ui::add(container_, make<NewsBar>(), {50, 434}, 11);
     trialWait_ = ui::add(this, make<TrialWait>());
     listenForRequests();
+    // The roster that comes with the account is read from here on.
+    RosterManager::getInstance();
     pushContent(kViewHome);
 }
 

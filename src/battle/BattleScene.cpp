@@ -16,25 +16,20 @@
 #include "core/Utils.h"
 #include "engine/scene/Preloader.h"
 #include "model/units/Hero.h"
-#include "tutorial/GuideManager.h"
-#include "tutorial/StoryPhase.h"
+#include "tutorial/Guide.h"
 #include "ui/Ui.h"
+
+using guide::FeatureGuide;
+using guide::Phase;
 
 namespace {
 
 constexpr int kCountFrom = 2;
 constexpr int kAssistantTipZOrder = 50;
 
-// The tutorial's phases and the feature guide that take part in a battle.
-constexpr int kFirstBattle = 2;
-constexpr int kUltimateLesson = 4;
-constexpr int kSkillLesson = 6;
-constexpr int kBossLesson = 7;
-constexpr int kFriendsGuide = 1;
-
 Sprite* createBackground(const ConfigRow* stage) {
     std::string scenery = stage && stage->contains("scene") ? stage->text("scene") : "senlin";
-    if (GuideManager::guiding && GuideManager::phase <= kFirstBattle) scenery = "wanggongdating";
+    if (guide::guiding && guide::phase <= Phase::kFirstBattle) scenery = "wanggongdating";
     Sprite* background = Sprite::create(formatText("background_%s.jpg", scenery));
     return background ? background : Sprite::create("background_senlin.jpg");
 }
@@ -154,28 +149,26 @@ void BattleScene::onExit() {
 void BattleScene::start() {
     if (!enemy_) return;
     paused_ = true;
-    if (GuideManager::guiding) layers_->setClockVisible(false);
-    layers_->setPauseButtonVisible(!GuideManager::guiding && !GuideManager::funcGuiding);
+    if (guide::guiding) layers_->setClockVisible(false);
+    layers_->setPauseButtonVisible(!guide::guiding && !guide::featureGuiding);
 
     if (tellStory()) return;
-    if (GuideManager::inPhase(kFirstBattle)) {
+    if (guide::inPhase(Phase::kFirstBattle)) {
         matrix_->set2x3();
         enemy_->check();
         enemy_->pause();
-    } else if (GuideManager::inPhase(kBossLesson)) {
-        GuideManager::getInstance()->playStep(kStep2);
+    } else if (guide::inPhase(Phase::kThirdStage)) {
+        guide::playStep(guide::thirdStage::kBattleStarts);
     } else {
         countBack(kCountFrom);
     }
 }
 
 bool BattleScene::tellStory() {
-    if (dungeonType_ != kDungeonNormal || GuideManager::getInstance()->checkStageRecorded(chapter_, stage_, 1)) {
+    if (dungeonType_ != kDungeonNormal || guide::checkStageRecorded(chapter_, stage_, guide::kStoryBeforeBattle)) {
         return false;
     }
-    StoryPhase* story = StoryPhase::create(chapter_, stage_);
-    if (story) story->playStep1();
-    return story != nullptr;
+    return guide::tellStoryBeforeBattle(chapter_, stage_);
 }
 
 void BattleScene::resumeFromCount(int count) {
@@ -185,19 +178,21 @@ void BattleScene::resumeFromCount(int count) {
         countBack(count - 1);
         return;
     }
-    if (GuideManager::atStep(kUltimateLesson, 2)) {
+    if (guide::atStep(Phase::kFirstStage, guide::campaign::kStageList)) {
         enemy_->check();
         enemy_->pause();
         matrix_->check();
-        GuideManager::getInstance()->playStep(kStep3);
+        guide::playStep(guide::firstStage::kBattleBegins);
         return;
     }
-    if (GuideManager::inPhase(kUltimateLesson)) enemy_->resume();
-    if (GuideManager::atFuncStep(kFriendsGuide, 3)) GuideManager::getInstance()->playFuncStep(kStep4);
+    if (guide::inPhase(Phase::kFirstStage)) enemy_->resume();
+    if (guide::atFeatureStep(FeatureGuide::kFriends, guide::friendsGuide::kAssistantChosen)) {
+        guide::playFeatureStep(guide::friendsGuide::kBattleResumed);
+    }
 
     run();
-    if (GuideManager::inPhase(kFirstBattle)) enemy_->resume();
-    if (!GuideManager::guiding) schedule(&BattleScene::updateTime, 1);
+    if (guide::inPhase(Phase::kFirstBattle)) enemy_->resume();
+    if (!guide::guiding) schedule(&BattleScene::updateTime, 1);
 }
 
 // Running
@@ -292,16 +287,15 @@ void BattleScene::addCrosshairs() {
 
 // A guided skill cannot be called off.
 void BattleScene::handleHeroSkill(HeroSkill* skill) {
-    constexpr int kAssistantSkillUsed = 7;
     if (!hasTargets()) return;
-    const bool lesson = GuideManager::atStep(kSkillLesson, 4);
+    const bool lesson = guide::atStep(Phase::kSecondStage, guide::secondStage::kSkillReady);
     if (lesson) {
         if (isAiming()) return;
-        GuideManager::getInstance()->playStep(kStep7);
+        guide::playStep(guide::secondStage::kSkillUsed);
     }
-    if (GuideManager::inFuncGuide(kFriendsGuide) && GuideManager::funcStep() < kAssistantSkillUsed) {
+    if (guide::inFeatureGuide(FeatureGuide::kFriends) && guide::featureStep() < guide::friendsGuide::kSkillNamed) {
         if (isAiming()) return;
-        GuideManager::getInstance()->playFuncStep(kStep6);
+        guide::playFeatureStep(guide::friendsGuide::kSkillUsed);
     }
     HeroBattleScene::handleHeroSkill(skill);
     // The lesson's skill waits for its target, whatever else is tapped.
@@ -309,6 +303,8 @@ void BattleScene::handleHeroSkill(HeroSkill* skill) {
 }
 
 int BattleScene::specialRemove(Soldier* soldier, int mode, int buffKind, int value, int count) {
-    if (GuideManager::atStep(kSkillLesson, 4)) GuideManager::getInstance()->playStep(kStep8);
+    if (guide::atStep(Phase::kSecondStage, guide::secondStage::kSkillReady)) {
+        guide::playStep(guide::secondStage::kSkillRemoval);
+    }
     return HeroBattleScene::specialRemove(soldier, mode, buffKind, value, count);
 }

@@ -10,10 +10,11 @@
 #include "battle/popups/DiamondPopup.h"
 #include "core/AudioUtils.h"
 #include "core/NetManager.h"
+#include "core/ResultCodes.h"
 #include "model/Player.h"
 #include "model/bag/ItemManager.h"
 #include "model/progress/StageRecordManager.h"
-#include "tutorial/GuideManager.h"
+#include "tutorial/Guide.h"
 #include "ui/Ui.h"
 
 namespace {
@@ -25,7 +26,6 @@ constexpr int kLeastDiamondsForRevive = 10;
 constexpr int kTrialChapter = 1;
 constexpr int kReviveConsumable = 6;
 enum ReviveField { kDiamondsField = 1, kConsumablesField, kReviveFieldCount };
-enum ReviveCode { kWrongFloor = 72, kTooFewDiamonds = 73 };
 
 }  // namespace
 
@@ -77,7 +77,7 @@ void BattleScene::onBattleEnd(Array* fields) {
     if (code == Reply::kNetworkFailure) return offerRetry([this] { sendBattleEndCmd(); });
     if (code != Reply::kSuccess) return abandonRefusedBattle();
 
-    if (GuideManager::guiding) GuideManager::getInstance()->playStep(kStepExtra);
+    if (guide::guiding) guide::playStep(guide::kBattleWon);
     if (!diamondStage) {
         showResultPopup(fields);
     } else if (Player::getInstance()->get_remaining_diamond_times() == 1) {
@@ -135,8 +135,8 @@ void BattleScene::onTrialRelive(const Reply& reply) {
             ItemManager::getInstance()->updateConsumable(kReviveConsumable, reply.integer(kConsumablesField));
             return;
         case Reply::kNetworkFailure: return offerRetry([this] { revive(); });
-        case kWrongFloor: showBattleTip("tip_trial_relive_wrong_stage"); break;
-        case kTooFewDiamonds: showBattleTip("tip_trial_relive_lack_diamond"); break;
+        case results::kWrongReviveFloor: showBattleTip("tip_trial_relive_wrong_stage"); break;
+        case results::kTooFewDiamondsToRevive: showBattleTip("tip_trial_relive_lack_diamond"); break;
         default: showBattleTip("system_error");
     }
     loseBattle();

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/bag/Reward.h"
+
 /// One reward of a battle, rolled by the server before it starts.
 struct struct_gain {
     /// An ITEM_TYPE.
@@ -17,6 +19,7 @@ struct struct_gain {
 
     /// From a reward string, "kind,id[,amount[,star]]".
     static struct_gain parse(std::string_view text);
+    Reward reward() const { return {kind, mid, amount, star}; }
 };
 
 /// The hero that another player lends for one battle.

@@ -10,28 +10,22 @@
 #include "campaign/confirm/AltarFullPopup.h"
 #include "campaign/confirm/ConfirmStep.h"
 #include "core/NetManager.h"
+#include "core/ResultCodes.h"
 #include "engine/scene/Director.h"
 #include "engine/services/Analytics.h"
 #include "model/Player.h"
 #include "model/progress/StageRecordManager.h"
-#include "tutorial/GuideManager.h"
-#include "tutorial/GuidePhase.h"
+#include "tutorial/Guide.h"
 
 namespace {
 
 constexpr float kSceneSlideSeconds = 0.1f;
-constexpr int kFriendsGuide = 1;
 constexpr int kGainCountField = 1;
 
-constexpr int kWrongTrialFloor = 17;
-constexpr int kStageLocked = 19;
-constexpr int kLevelTooLow = 24;
-constexpr int kRosterFull = 26;
-constexpr int kNoAttemptsLeft = 52;
-constexpr int kTrialIsWaiting = 69;
-
 /// For each tutorial phase with a battle, its stage of the first chapter.
-const std::map<int, int> kTutorialStages{{4, 1}, {6, 2}, {7, 3}, {10, 4}, {13, 5}, {14, 6}};
+const std::map<guide::Phase, int> kTutorialStages{{guide::Phase::kFirstStage, 1}, {guide::Phase::kSecondStage, 2},
+                                                  {guide::Phase::kThirdStage, 3}, {guide::Phase::kFourthStage, 4},
+                                                  {guide::Phase::kStarChest, 5},  {guide::Phase::kMissions, 6}};
 
 }  // namespace
 
@@ -44,7 +38,7 @@ BattleLauncher::~BattleLauncher() = default;
 
 void BattleLauncher::fight() {
     if (screen_.layerBusy) return;
-    if (GuideManager::inFuncGuide(kFriendsGuide)) GuideManager::getInstance()->playFuncStep(kStep13);
+    if (guide::inFeatureGuide(guide::FeatureGuide::kFriends)) guide::playFeatureStep(guide::friendsGuide::kFight);
 
     const Player* player = Player::getInstance();
     const ConfigRow* row = stages::row(screen_.currentStage());
@@ -52,7 +46,7 @@ void BattleLauncher::fight() {
     if (player->getEnergy() < row->integer("energy")) return energyPurchase_->offer();
     if (AltarFullPopup::presentIfFull()) return;
 
-    if (GuideManager::guiding) {
+    if (guide::guiding) {
         startTutorialBattle();
     } else {
         screen_.chooseAssistant({Configs::getText("assist_name1"), Configs::getText("assist_name2")});
@@ -60,9 +54,9 @@ void BattleLauncher::fight() {
 }
 
 void BattleLauncher::startTutorialBattle() {
-    if (GuidePhase* phase = GuideManager::getInstance()->phaseNode) phase->hideStep();
+    guide::hidePhaseStep();
     confirmStep_.dropAssistant();
-    if (const auto forced = kTutorialStages.find(GuideManager::phase); forced != kTutorialStages.end()) {
+    if (const auto forced = kTutorialStages.find(guide::phase); forced != kTutorialStages.end()) {
         screen_.dungeonType = kDungeonNormal;
         screen_.chapter = 1;
         screen_.stage = forced->second;
@@ -103,17 +97,17 @@ void BattleLauncher::onBattleStart(const Reply& reply) {
 
 void BattleLauncher::onRefused(int code) {
     // The tutorial's fight has no way round a refusal.
-    if (GuideManager::guiding) return GuideManager::getInstance()->abandon("ui_network_problem");
+    if (guide::guiding) return guide::abandon("ui_network_problem");
     const StageId id = screen_.currentStage();
-    if (code == kNoAttemptsLeft) {
+    if (code == results::kLimitReached) {
         StageRecordManager::getInstance()->setStageClearTimes(id.type, id.chapter, id.stage, stages::dailyLimit(id));
-    } else if (code != kWrongTrialFloor || id.type == kDungeonTrial) {
+    } else if (code != results::kWrongTrialFloor || id.type == kDungeonTrial) {
         showRefusal(code,
-                    {{kWrongTrialFloor, "tip_trial_wrong_stage"},
-                     {kStageLocked, "ui_stage_locked"},
-                     {kLevelTooLow, "tip_level_too_low"},
-                     {kRosterFull, "ui_insufficient_altar"},
-                     {kTrialIsWaiting, "tip_trial_instanting_nobattlestart"}},
+                    {{results::kWrongTrialFloor, "tip_trial_wrong_stage"},
+                     {results::kStageLocked, "ui_stage_locked"},
+                     {results::kLevelTooLow, "tip_level_too_low"},
+                     {results::kRosterFull, "ui_insufficient_altar"},
+                     {results::kInstantTrialRunning, "tip_trial_instanting_nobattlestart"}},
                     nullptr);
     }
 }

@@ -14,20 +14,10 @@ bool isUnit(const Reward& reward) {
     return reward.kind == kItemHero || reward.kind == kItemSoldier;
 }
 
-/// Without an amount on it.
+/// Without an amount on it, since the card writes its own. Honour, wood, stone and unknown kinds have no icon here.
 Node* plainIcon(const Reward& reward) {
-    switch (reward.kind) {
-        case kItemGold:
-        case kItemDiamond: return Item::create(reward.kind, reward.id)->getAvatar();
-        case kItemHero:
-        case kItemSoldier:
-        case kItemMaterial:
-        case kItemSoul:
-        case kItemGear:
-        case kItemGearFragment:
-        case kItemConsumable: return reward.icon();
-        default: return nullptr;
-    }
+    const bool shown = reward.kind >= kItemHero && reward.kind <= kItemConsumable && reward.kind != kItemHonor;
+    return shown ? reward.icon({.resourceAmount = false}) : nullptr;
 }
 
 }  // namespace

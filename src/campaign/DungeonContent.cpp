@@ -11,23 +11,17 @@
 #include "campaign/trial/TrialStep.h"
 #include "features/shop/SecretShopPopup.h"
 #include "model/Player.h"
-#include "tutorial/GuideManager.h"
-#include "tutorial/GuidePhase.h"
-#include "tutorial/StoryPhase.h"
+#include "tutorial/Guide.h"
 #include "ui/Ui.h"
+
+using guide::FeatureGuide;
+using guide::Phase;
 
 namespace {
 
 constexpr int kChapterLayerZ = 1;
 constexpr float kMerchantDelay = 0.5f;
 
-// The feature guides that walk through the campaign.
-constexpr int kFriendsGuide = 1;
-constexpr int kEliteGuide = 2;
-
-// The parts of a stage's story.
-constexpr int kStoryAfterBattle = 2;
-constexpr int kStoryOnMap = 3;
 /// The stage whose story ends the tutorial.
 constexpr StagePlace kTutorialFinale{1, 6};
 
@@ -72,9 +66,9 @@ void DungeonContent::listenForRequests() {
 void DungeonContent::onEnter() {
     ContentView::onEnter();
     confirmStep_->refreshTeam();
-    if (GuideManager::guiding) {
+    if (guide::guiding) {
         if (!reportEntryToTutorial()) return;
-    } else if (!GuideManager::funcGuiding) {
+    } else if (!guide::featureGuiding) {
         checkStageRecord();
     }
     confirmStep_->updateCaption();
@@ -83,20 +77,19 @@ void DungeonContent::onEnter() {
 
 bool DungeonContent::reportEntryToTutorial() {
     static bool finaleTold = false;
-    GuideManager* guide = GuideManager::getInstance();
-    const int step = guide->phaseNode ? guide->phaseNode->step : 0;
-    switch (GuideManager::phase) {
-        case 3: guide->playStep(kStep4); break;
-        case 5: guide->playStep(kStep10); break;
-        case 9:
-        case 12: guide->playStep(kStep8); break;
-        case 14: dungeonMap_->selectChapter(1); break;
-        case 15:
-            if (step != kStep9) break;
-            guide->playStep(kStep10);
+    const int step = guide::phaseStep();
+    switch (guide::phase) {
+        case Phase::kNaming: guide::playStep(guide::naming::kCampaignEntered); break;
+        case Phase::kHeroSacrifice: guide::playStep(guide::heroSacrifice::kCampaignEntered); break;
+        case Phase::kSoldierTeam:
+        case Phase::kHeroTeam: guide::playStep(guide::team::kCampaignEntered); break;
+        case Phase::kMissions: dungeonMap_->selectChapter(1); break;
+        case Phase::kSoldierSacrifice:
+            if (step != guide::soldierSacrifice::kBackFromAltar) break;
+            guide::playStep(guide::soldierSacrifice::kCampaignEntered);
             return false;
-        case 16:
-            if (step >= kStep2 || std::exchange(finaleTold, true)) break;
+        case Phase::kLastStage:
+            if (step >= guide::campaign::kStageList || std::exchange(finaleTold, true)) break;
             tellMapStory(kTutorialFinale.chapter, kTutorialFinale.stage);
             break;
         default: break;
@@ -115,12 +108,12 @@ void DungeonContent::backHome() {
     resumeBackImmediately();
     ContentView::backHome();
 
-    if (GuideManager::inPhase(8) || GuideManager::inPhase(11)) {
-        GuideManager::getInstance()->playStep(kStep2);
-    } else if (GuideManager::inPhase(4)) {
-        GuideManager::getInstance()->playStep(kStep5);
-    } else if (!GuideManager::guiding && GuideManager::inFuncGuide(kFriendsGuide)) {
-        GuideManager::getInstance()->playFuncStep(kStep10);
+    if (guide::inPhase(Phase::kSparkSummon) || guide::inPhase(Phase::kDiamondSummon)) {
+        guide::playStep(guide::summon::kBackHome);
+    } else if (guide::inPhase(Phase::kFirstStage)) {
+        guide::playStep(guide::firstStage::kBackHome);
+    } else if (!guide::guiding && guide::inFeatureGuide(FeatureGuide::kFriends)) {
+        guide::playFeatureStep(guide::friendsGuide::kBackHome);
     }
 }
 
@@ -148,18 +141,14 @@ bool DungeonContent::jumpTo(DungeonMapUnit* unit) {
 }
 
 void DungeonContent::checkStageRecord() {
-    const GuideManager::Checkpoint told = GuideManager::getInstance()->getStageRecord();
-    if (told.step == kStoryAfterBattle && configs()->getStoryText(told.chapter, told.stage, kStoryOnMap)) {
+    const guide::Checkpoint told = guide::getStageRecord();
+    if (told.step == guide::kStoryAfterWin && configs()->getStoryText(told.chapter, told.stage, guide::kStoryOnMap)) {
         tellMapStory(told.chapter, told.stage);
     }
 }
 
 void DungeonContent::tellMapStory(int chapterNumber, int stageNumber) {
-    StoryPhase* story = StoryPhase::create(chapterNumber, stageNumber);
-    if (!story) return;
-    story->map = dungeonMap_.get();
-    story->content = this;
-    story->playStep3();
+    guide::tellStoryOnMap(chapterNumber, stageNumber, dungeonMap_.get(), this);
 }
 
 void DungeonContent::showSecretMerchant() {
@@ -180,9 +169,7 @@ void DungeonContent::hideChapterLayer() {
     if (stageStep_->deselectStage() || !hideStepTwo()) return;
     chapterLayer_->slideBackOut({this, &DungeonContent::resumeMap});
     chapterLayer_->fadeAway();
-    if (GuidePhase* guide = GuideManager::getInstance()->funcGuideNode; guide && GuideManager::funcGuiding) {
-        guide->hideStep();
-    }
+    if (guide::featureGuiding) guide::hideFeatureStep();
 }
 
 void DungeonContent::resumeMap() {
@@ -250,21 +237,22 @@ void DungeonContent::onBattleEnd() {
 }
 
 void DungeonContent::reportBattleEndToGuides() {
-    GuideManager* guide = GuideManager::getInstance();
-    if (GuideManager::inPhase(4) || GuideManager::inPhase(10) || GuideManager::inPhase(13)) {
-        guide->playStep(kStep4);
-    } else if (GuideManager::inPhase(6) || GuideManager::inPhase(7)) {
-        guide->playStep(kStep6);
+    if (guide::inPhase(Phase::kFirstStage) || guide::inPhase(Phase::kFourthStage) ||
+        guide::inPhase(Phase::kStarChest)) {
+        guide::playStep(guide::campaign::kBackFromBattle);
+    } else if (guide::inPhase(Phase::kSecondStage) || guide::inPhase(Phase::kThirdStage)) {
+        guide::playStep(guide::campaign::kBackFromLesson);
     }
 
-    if (GuideManager::inFuncGuide(kFriendsGuide)) {
-        const bool justUnlocked = guide->funcGuideNode && guide->funcGuideNode->step == kStep1;
-        guide->playFuncStep(justUnlocked ? kStep12 : kStep9);
-    } else if (GuideManager::inFuncGuide(kEliteGuide)) {
+    if (guide::inFeatureGuide(FeatureGuide::kFriends)) {
+        const bool justUnlocked = guide::atFeatureStep(FeatureGuide::kFriends, guide::friendsGuide::kUnlocked);
+        guide::playFeatureStep(justUnlocked ? guide::friendsGuide::kBackFromUnlockingBattle
+                                            : guide::friendsGuide::kBackFromBattle);
+    } else if (guide::inFeatureGuide(FeatureGuide::kElite)) {
         resumeBackImmediately();
         dungeonMap_->selectChapter(1);
-        guide->playFuncStep(kStep2);
+        guide::playFeatureStep(guide::chapterGuide::kBackFromBattle);
     } else if (DungeonMap::isGuidedOnMap()) {
-        guide->playFuncStep(kStep2);
+        guide::playFeatureStep(guide::chapterGuide::kBackFromBattle);
     }
 }

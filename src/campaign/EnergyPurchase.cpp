@@ -2,13 +2,13 @@
 
 #include "campaign/Notices.h"
 #include "core/NetManager.h"
+#include "core/ResultCodes.h"
 #include "model/Player.h"
 #include "ui/Ui.h"
 
 namespace {
 
 constexpr int kPurchasesField = 1;
-constexpr int kDailyLimitReached = 51;
 
 int nextPrice() {
     return configs()->getBuyEnergyCost(Player::getInstance()->getBuyEnergyTimes());
@@ -36,7 +36,7 @@ void EnergyPurchase::buyEnergy() {
 void EnergyPurchase::onBuyEnergy(const Reply& reply) {
     stopReplies(commands::kBuyEnergy, this);
     if (const int code = reply.code(kPurchasesField + 1); code != Reply::kSuccess) {
-        return showRefusal(code, {{kDailyLimitReached, "tip_buy_energy_reach_max"}});
+        return showRefusal(code, {{results::kNoEnergyPurchasesLeft, "tip_buy_energy_reach_max"}});
     }
     Player* player = Player::getInstance();
     showNotice("tip_buy_energy_success", player->getFullEnergy());

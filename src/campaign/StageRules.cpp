@@ -68,13 +68,18 @@ OpenRange openRange(int type, int chapter) {
     return {0, 0, count};
 }
 
-std::optional<OpenRange> tutorialRange(int phase, int step) {
-    const bool afterBattle = step >= kStep4;
-    if (phase == 4) return openUpTo(afterBattle ? 2 : 1);
-    if (phase == 6) return openUpTo(afterBattle ? 3 : 2);
-    if (phase == 7 && !afterBattle) return openUpTo(3);
-    if (phase == 9) return openUpTo(4);
-    return std::nullopt;
+std::optional<OpenRange> tutorialRange(guide::Phase phase, int step) {
+    // While a campaign lesson runs, the list shows the stages it has reached: the next stage opens once the lesson's
+    // step has passed the one named here.
+    switch (phase) {
+        case guide::Phase::kFirstStage: return openUpTo(step >= guide::campaign::kBackFromBattle ? 2 : 1);
+        case guide::Phase::kSecondStage: return openUpTo(step >= guide::secondStage::kSkillReady ? 3 : 2);
+        case guide::Phase::kThirdStage:
+            if (step < guide::thirdStage::kBossSkillHalf) return openUpTo(3);
+            return std::nullopt;
+        case guide::Phase::kSoldierTeam: return openUpTo(4);
+        default: return std::nullopt;
+    }
 }
 
 int bestStars(StageId id) {

@@ -5,6 +5,7 @@
 
 #include "core/EngineTypes.h"
 #include "core/GameTypes.h"
+#include "tutorial/Guide.h"
 
 /// A stage within its dungeon type. Places compare in the order in which they are played.
 struct StagePlace {
@@ -52,7 +53,7 @@ bool hasBoss(StageId id);
 StagePlace furthestOpen(int type);
 OpenRange openRange(int type, int chapter);
 /// The cards that a tutorial phase shows at one of its steps, whatever the progress; none for most phases.
-std::optional<OpenRange> tutorialRange(int phase, int step);
+std::optional<OpenRange> tutorialRange(guide::Phase phase, int step);
 
 int bestStars(StageId id);
 int chapterStars(int type, int chapter);

@@ -14,7 +14,7 @@
 #include "engine/base/Clock.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/MessageBox.h"
-#include "tutorial/GuideManager.h"
+#include "tutorial/Guide.h"
 
 namespace {
 
@@ -212,8 +212,8 @@ void NetManager::answer(std::vector<NetCmd>::iterator command, const NetResponse
 void NetManager::invokeCallbacks(const NetResponse& response, bool silent) {
     if (response.getSucc() == Reply::kNetworkFailure) {
         if (silent && response.getCmd() != commands::kLoadAll) return;
-        if (GuideManager::guiding) {
-            GuideManager::getInstance()->abandon("ui_network_problem");
+        if (guide::guiding) {
+            guide::abandon("ui_network_problem");
             return;
         }
     }

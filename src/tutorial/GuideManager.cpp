@@ -8,11 +8,13 @@
 #include "engine/widgets/MessageBox.h"
 #include "tutorial/GuidePhase.h"
 #include "tutorial/Guides.h"
+#include "tutorial/StoryPhase.h"
+
+using guide::FeatureGuide;
+using guide::Phase;
 
 namespace {
 
-constexpr int kIntroPhase = 1;
-constexpr int kBattlePhase = 2;
 constexpr int kGuideZOrder = 1111;
 constexpr int kGuideTag = 910;
 constexpr int kCheckpointBits = 0xFFFFFF;
@@ -38,6 +40,67 @@ void dismiss(RefPtr<GuidePhase>& node) {
     node.reset();
 }
 
+std::optional<int> stepOf(const GuidePhase* node) {
+    if (!node) return std::nullopt;
+    return node->step;
+}
+
+GuideManager* manager() {
+    return GuideManager::getInstance();
+}
+
+// The screens reach the manager through these from the moment the library is loaded; like every call before, each
+// creates the manager on first use.
+[[maybe_unused]] const bool kHooksInstalled = guide::install({
+    .phaseStep = [] { return stepOf(manager()->phaseNode); },
+    .featureStep = [] { return stepOf(manager()->funcGuideNode); },
+    .playStep = [](int step) { manager()->playStep(step); },
+    .playFeatureStep = [](int step) { manager()->playFuncStep(step); },
+    .hidePhaseStep =
+        [] {
+            if (GuidePhase* node = manager()->phaseNode) node->hideStep();
+        },
+    .hideFeatureStep =
+        [] {
+            if (GuidePhase* node = manager()->funcGuideNode) node->hideStep();
+        },
+    .setPhaseTarget =
+        [](Node* target) {
+            if (GuidePhase* node = manager()->phaseNode) node->target = target;
+        },
+    .setFeatureTarget =
+        [](Node* target) {
+            if (GuidePhase* node = manager()->funcGuideNode) node->target = target;
+        },
+    .nextPhase = [] { manager()->nextPhase(); },
+    .exit = [] { manager()->exit(); },
+    .abandon = [](const char* textKey) { manager()->abandon(textKey); },
+    .showFeatureGuide =
+        [](FeatureGuide index) {
+            GuideManager* guides = manager();
+            if (!guides->getFuncGuide(index)) return false;
+            guides->showFunc();
+            return true;
+        },
+    .recordStage = [](int chapter, int stage, int step) { manager()->recordStage(chapter, stage, step); },
+    .checkStageRecorded = [](int chapter, int stage,
+                             int step) { return manager()->checkStageRecorded(chapter, stage, step); },
+    .getStageRecord = [] { return manager()->getStageRecord(); },
+    .prepare =
+        [](int uid, const std::string& nickname) {
+            GuideManager* guides = manager();
+            // The stories seen in this run count again when the same player goes on, but not for another account.
+            if (guides->uid != uid) guides->localRecord = 0;
+            guides->uid = uid;
+            guides->nickname = nickname;
+            guides->prepare(guide::phaseNumbered(guide::record + 1));
+        },
+    .showPhase = [] { manager()->showPhase(); },
+    .tellStoryBeforeBattle = &StoryPhase::tellBeforeBattle,
+    .tellStoryAfterWin = &StoryPhase::tellAfterWin,
+    .tellStoryOnMap = &StoryPhase::tellOnMap,
+});
+
 }  // namespace
 
 GuideManager* GuideManager::getInstance() {
@@ -50,69 +113,61 @@ bool GuideManager::init() {
     return true;
 }
 
-bool GuideManager::atStep(int number, int step) {
-    const GuidePhase* node = inPhase(number) ? getInstance()->phaseNode.get() : nullptr;
-    return node && node->step == step;
-}
-
-int GuideManager::funcStep() {
-    const GuidePhase* node = getInstance()->funcGuideNode;
-    return node ? node->step : 0;
-}
-
-void GuideManager::prepare(int firstPhase) {
+void GuideManager::prepare(Phase firstPhase) {
     // The intro sets the first battle up, so whoever has only seen the intro sees it again.
-    const int number = firstPhase == kBattlePhase ? kIntroPhase : firstPhase;
-    if (number == kIntroPhase) {
+    const Phase number = firstPhase == Phase::kFirstBattle ? Phase::kIntro : firstPhase;
+    if (number == Phase::kIntro) {
         getPhase(number);
-        guiding = true;
+        guide::guiding = true;
         return;
     }
     for (int attempt = 0; attempt < kBuildAttempts; ++attempt) {
         if (getPhase(number)) {
-            guiding = true;
+            guide::guiding = true;
             return;
         }
     }
 }
 
-bool GuideManager::getPhase(int number) {
+bool GuideManager::getPhase(Phase number) {
     loadGuideSheet();
-    phase = number;
+    guide::phase = number;
     dismiss(phaseNode);
     phaseNode = createPhase(number);
     return phaseNode != nullptr;
 }
 
 void GuideManager::showPhase() {
-    if (phase == kIntroPhase) {
+    const Phase phase = guide::phase;
+    if (phase == Phase::kIntro) {
         Node* intro = createIntro();
         if (!intro) return exit();
         MainScene::getInstance()->removeChildByTag(kGuideTag);
         MainScene::getInstance()->addChild(intro, kGuideZOrder, kGuideTag);
         return;
     }
-    if (phase == GUIDE_STEP_MAX + 1) recordStage(1, 6, 3);
+    if (phase == Phase::kFinished) recordStage(1, 6, guide::kStoryOnMap);
     if (!getPhase(phase)) return exit();
 
-    const int shown = phase;
     const RefPtr<GuidePhase> node = phaseNode;
-    (shown == kBattlePhase + 1 ? guidedBattleScene() : MainScene::getInstance())->removeChildByTag(kGuideTag);
+    (phase == Phase::kNaming ? guidedBattleScene() : MainScene::getInstance())->removeChildByTag(kGuideTag);
     node->preEnter();
     if (node != phaseNode) return;  // Preparing it has ended it.
-    (shown == kBattlePhase ? guidedBattleScene() : MainScene::getInstance())->addChild(node, kGuideZOrder, kGuideTag);
+    (phase == Phase::kFirstBattle ? guidedBattleScene() : MainScene::getInstance())
+        ->addChild(node, kGuideZOrder, kGuideTag);
 }
 
 void GuideManager::nextPhase() {
     if (!std::exchange(canNext, false)) return;
-    if (phase >= kBattlePhase) sendCommand(commands::kGuideRecord, phase);
-    ++phase;
+    const Phase ended = guide::phase;
+    if (ended >= Phase::kFirstBattle) sendCommand(commands::kGuideRecord, guide::number(ended));
+    guide::phase = guide::phaseNumbered(guide::number(ended) + 1);
     showPhase();
 }
 
 void GuideManager::exit() {
-    guiding = false;
-    phase = 0;
+    guide::guiding = false;
+    guide::phase = Phase::kNone;
     dismiss(phaseNode);
     exitFunc();
 }
@@ -129,9 +184,9 @@ void GuideManager::playStep(int step) {
     if (phaseNode && known) phaseNode->playStep(step);
 }
 
-bool GuideManager::getFuncGuide(int index) {
+bool GuideManager::getFuncGuide(FeatureGuide index) {
     loadGuideSheet();
-    funcGuideId = index;
+    guide::feature = index;
     dismiss(funcGuideNode);
     funcGuideNode = createFuncGuide(index);
     return funcGuideNode != nullptr;
@@ -140,15 +195,15 @@ bool GuideManager::getFuncGuide(int index) {
 void GuideManager::showFunc() {
     const RefPtr<GuidePhase> node = funcGuideNode;
     if (!node) return;
-    funcGuiding = true;
+    guide::featureGuiding = true;
     node->preEnter();
     Director::getInstance()->getRunningScene()->addChild(node, kGuideZOrder, kGuideTag);
 }
 
 void GuideManager::exitFunc() {
     dismiss(funcGuideNode);
-    funcGuiding = false;
-    funcGuideId = kNoFuncGuide;
+    guide::featureGuiding = false;
+    guide::feature = FeatureGuide::kNone;
 }
 
 void GuideManager::playFuncStep(int step) {
@@ -157,26 +212,30 @@ void GuideManager::playFuncStep(int step) {
 
 void GuideManager::recordStage(int chapter, int stage, int step) {
     const int checkpoint = pack(chapter, stage, step);
-    if (guiding && phase <= GUIDE_STEP_MAX) {
+    if (keepsLocalRecord()) {
         localRecord = std::max(localRecord, checkpoint);
-    } else if (checkpoint >= (record & kCheckpointBits)) {
-        record = (record & ~kCheckpointBits) | checkpoint;
-        sendCommand(commands::kGuideRecord, record);
+    } else if (checkpoint >= (guide::record & kCheckpointBits)) {
+        guide::record = (guide::record & ~kCheckpointBits) | checkpoint;
+        sendCommand(commands::kGuideRecord, guide::record);
     }
 }
 
 void GuideManager::RecordFuncStep(int flag) {
-    record |= flag;
-    sendCommand(commands::kGuideRecord, record);
+    guide::record |= flag;
+    sendCommand(commands::kGuideRecord, guide::record);
 }
 
 bool GuideManager::checkStageRecorded(int chapter, int stage, int step) const {
-    return (guiding && phase <= GUIDE_STEP_MAX ? localRecord : record & kCheckpointBits) >= pack(chapter, stage, step);
+    return (keepsLocalRecord() ? localRecord : guide::record & kCheckpointBits) >= pack(chapter, stage, step);
 }
 
 GuideManager::Checkpoint GuideManager::getStageRecord() const {
-    const int place = (record & kCheckpointBits) / 8;
-    return {place / 100, place % 100, record & 7};
+    const int place = (guide::record & kCheckpointBits) / 8;
+    return {place / 100, place % 100, guide::record & 7};
+}
+
+bool GuideManager::keepsLocalRecord() {
+    return guide::guiding && guide::phase <= Phase::kLastStage;
 }
 
 void GuideManager::ExitGuide(const Reply& reply) {

@@ -176,8 +176,8 @@ void GuidePhase::later(float seconds, std::function<void()> call) {
     runAction(act::after(seconds, [call = std::move(call)] { call(); }));
 }
 
-void GuidePhase::checkpoint(int phaseNumber) {
-    sendCommand(commands::kGuideRecord, phaseNumber);
+void GuidePhase::checkpoint(guide::Phase phase) {
+    sendCommand(commands::kGuideRecord, guide::number(phase));
 }
 
 void GuidePhase::openMask(Node* scene, float width, float height, Point position, bool shown) {

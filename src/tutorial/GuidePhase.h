@@ -5,6 +5,7 @@
 
 #include "core/EngineTypes.h"
 #include "tutorial/AutoDialogue.h"
+#include "tutorial/Guide.h"
 #include "tutorial/GuideMask.h"
 
 /// Base of the tutorial's phases and of the feature guides: a dialogue with a step counter, a highlight mask and the
@@ -118,7 +119,7 @@ protected:
     /// Runs a call after some seconds, unless the guide has gone by then.
     void later(float seconds, std::function<void()> call);
     /// Stores a phase number on the server, so that the next login goes on after it.
-    static void checkpoint(int phaseNumber);
+    static void checkpoint(guide::Phase phase);
 
     /// The mask's usual start: one hole, dark everywhere, faded in on a scene, then step 1.
     void openMask(Node* scene, float width, float height, Point position, bool shown = true);

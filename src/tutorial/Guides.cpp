@@ -8,28 +8,29 @@ Node* createIntro() {
     return GuideTextLayer::create();
 }
 
-GuidePhase* createPhase(int number) {
+GuidePhase* createPhase(guide::Phase number) {
+    using enum guide::Phase;
     switch (number) {
-        case 2: return createFirstBattleGuide();
-        case 3: return createNamingGuide();
-        case 4:
-        case 5:
-        case 6:
-        case 7: return createEarlyPhase(number);
-        case 8:
-        case 9:
-        case 10:
-        case 11: return createMiddlePhase(number);
-        case 12:
-        case 13:
-        case 14:
-        case 15:
-        case 16: return createLatePhase(number);
+        case kFirstBattle: return createFirstBattleGuide();
+        case kNaming: return createNamingGuide();
+        case kFirstStage:
+        case kHeroSacrifice:
+        case kSecondStage:
+        case kThirdStage: return createEarlyPhase(number);
+        case kSparkSummon:
+        case kSoldierTeam:
+        case kFourthStage:
+        case kDiamondSummon: return createMiddlePhase(number);
+        case kHeroTeam:
+        case kStarChest:
+        case kMissions:
+        case kSoldierSacrifice:
+        case kLastStage: return createLatePhase(number);
         default: return nullptr;
     }
 }
 
-GuidePhase* createFuncGuide(int index) {
+GuidePhase* createFuncGuide(guide::FeatureGuide index) {
     if (GuidePhase* guide = createCampaignGuide(index)) return guide;
     return createHomeGuide(index);
 }

@@ -15,12 +15,11 @@
 
 namespace {
 
-constexpr int kBeforeBattle = 1;
-constexpr int kAfterWin = 2;
-constexpr int kOnMap = 3;
+constexpr int kBeforeBattle = guide::kStoryBeforeBattle;
+constexpr int kAfterWin = guide::kStoryAfterWin;
+constexpr int kOnMap = guide::kStoryOnMap;
 constexpr float kHomePoll = 0.1f;
 constexpr int kCountFrom = 2;
-constexpr int kFinalPhase = 16;
 
 bool homeIsRunning() {
     MainScene* home = MainScene::getInstance();
@@ -32,6 +31,29 @@ bool homeIsRunning() {
 StoryPhase* StoryPhase::create(int chapter, int stage) {
     if (!configs()->getStoryText(chapter, stage, kBeforeBattle)) return nullptr;
     return make<StoryPhase>(chapter, stage);
+}
+
+bool StoryPhase::tellBeforeBattle(int chapter, int stage) {
+    StoryPhase* story = create(chapter, stage);
+    if (story) story->playStep1();
+    return story != nullptr;
+}
+
+bool StoryPhase::tellAfterWin(int chapter, int stage, BattleEndPopup* resultPopup) {
+    StoryPhase* story = create(chapter, stage);
+    if (!story) return false;
+    story->resultPopup = resultPopup;
+    story->playStep2();
+    return true;
+}
+
+bool StoryPhase::tellOnMap(int chapter, int stage, DungeonMap* map, DungeonContent* content) {
+    StoryPhase* story = create(chapter, stage);
+    if (!story) return false;
+    story->map = map;
+    story->content = content;
+    story->playStep3();
+    return true;
 }
 
 StoryPhase::~StoryPhase() {
@@ -139,7 +161,7 @@ void StoryPhase::endPart() {
             }
             if (DungeonContent* screen = content.get()) screen->resumeBackImmediately();
             removeFromParent();
-            if (GuideManager::inPhase(kFinalPhase)) GuideManager::getInstance()->playStep(kStep1);
+            if (guide::inPhase(guide::Phase::kLastStage)) guide::playStep(guide::lastStage::kMapStoryTold);
             break;
         default: break;
     }

@@ -15,6 +15,12 @@ class StoryPhase : public AutoDialogue {
 public:
     /// Null when the stage has no story, that is no rows for its first part.
     static StoryPhase* create(int chapter, int stage);
+    /// Tells a part of the story of a stage that has one; false when it has none.
+    static bool tellBeforeBattle(int chapter, int stage);
+    /// The result popup is shown again once the part is over.
+    static bool tellAfterWin(int chapter, int stage, BattleEndPopup* resultPopup);
+    /// The campaign screen resumes once the part is over.
+    static bool tellOnMap(int chapter, int stage, DungeonMap* map, DungeonContent* content);
     ~StoryPhase() override;
     bool init(int chapter, int stage);
 

@@ -36,22 +36,22 @@ TEST(LoadUserReply, MustReachPastItsStageRecords) {
 
 TEST(GuideManager, CheckpointsOnlyAdvanceAndLeaveTheFlagsAlone) {
     GuideManager* guide = GuideManager::getInstance();
-    GuideManager::record = GuideManager::kFriendsGuideDone | 851;
+    guide::record = guide::kFriendsGuideDone | 851;
     EXPECT_TRUE(guide->checkStageRecorded(1, 6, 3));
     EXPECT_FALSE(guide->checkStageRecorded(2, 1, 1));
 
     guide->recordStage(2, 1, 1);
     guide->recordStage(1, 2, 1);
-    EXPECT_EQ(GuideManager::record, GuideManager::kFriendsGuideDone | 1609);
+    EXPECT_EQ(guide::record, guide::kFriendsGuideDone | 1609);
     EXPECT_EQ(guide->getStageRecord().chapter, 2);
 
     // The tutorial keeps a record of its own.
-    GuideManager::guiding = true;
-    GuideManager::phase = 9;
+    guide::guiding = true;
+    guide::phase = guide::phaseNumbered(9);
     EXPECT_FALSE(guide->checkStageRecorded(1, 2, 1));
     guide->recordStage(3, 1, 1);
     EXPECT_TRUE(guide->checkStageRecorded(1, 2, 1));
-    EXPECT_EQ(GuideManager::record, GuideManager::kFriendsGuideDone | 1609);
+    EXPECT_EQ(guide::record, guide::kFriendsGuideDone | 1609);
     guide->exit();
 }
 

@@ -7,7 +7,7 @@
 #include "battle/board/Matrix.h"
 #include "battle/board/Soldier.h"
 #include "tests/support/ScriptTest.h"
-#include "tutorial/GuideManager.h"
+#include "tutorial/Guide.h"
 
 /// A board that needs no battle around it, and records what it would have sent there.
 class LoneBoard : public Matrix {
@@ -31,7 +31,7 @@ protected:
 /// Without a player the team is soldiers 1 to 4.
 class BoardFixture : public ScriptTest {
 protected:
-    ~BoardFixture() override { GuideManager::guiding = false; }
+    ~BoardFixture() override { guide::guiding = false; }
 
     void openBoard() {
         board_ = stage(construct<LoneBoard>());

@@ -273,8 +273,8 @@ TEST_F(BoardTest, TilesThatFiredWhileStoppedLeaveWhenItRunsAgain) {
 }
 
 TEST_F(BoardTest, TheTutorialBoardRepeatsItsMoveAndOpensInTwoSteps) {
-    GuideManager::guiding = true;
-    GuideManager::phase = 2;
+    guide::guiding = true;
+    guide::phase = guide::phaseNumbered(2);
     openBoard();
     board_->set2x3();
     const auto countOpen = [this] {

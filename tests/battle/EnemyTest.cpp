@@ -54,7 +54,7 @@ protected:
         SpriteFrameCache::getInstance()->addSheet("effect_battle.plist");
     }
     ~EnemyTest() override {
-        GuideManager::guiding = false;
+        guide::guiding = false;
         GuideManager::getInstance()->phaseNode.reset();
     }
 
@@ -233,8 +233,8 @@ TEST_F(EnemyTest, TheTutorialsBossLastsUntilItHasBeenExplained) {
     };
     auto* phase = construct<Phase>();
     GuideManager::getInstance()->phaseNode = phase;
-    GuideManager::guiding = true;
-    GuideManager::phase = 2;
+    guide::guiding = true;
+    guide::phase = guide::phaseNumbered(2);
     auto* boss = spawn<BossSpine>(kBoss);
 
     for (const auto& [step, left] : {std::pair{7, 700}, {8, 100}, {10, -200}}) {

@@ -224,9 +224,9 @@ TEST_F(NetManagerTest, TheTutorialAnswersItsOwnBattleAndSummons) {
     listenTo({"battleend", "summon"});
     Player::getInstance()->setGold(77);
     Player::getInstance()->setCrystal(300);
-    GuideManager::guiding = true;
+    guide::guiding = true;
     for (const auto& [phase, command] : {std::pair{2, "battleend"}, {8, "summon"}, {11, "summon"}}) {
-        GuideManager::phase = phase;
+        guide::phase = guide::phaseNumbered(phase);
         sendCommand(command, 1);
         EXPECT_TRUE(touchesGetThrough());
         passes();
@@ -243,7 +243,7 @@ TEST_F(NetManagerTest, TheTutorialAnswersItsOwnBattleAndSummons) {
 TEST_F(NetManagerTest, ATimeOutInTheTutorialReturnsToTheSceneBelow) {
     listenTo({"buyitem"});
     Director::getInstance()->pushScene(Scene::create());
-    GuideManager::guiding = true;
+    guide::guiding = true;
     sendCommand("buyitem");
     passes();
     wait(21);

@@ -5,7 +5,7 @@
 #include "model/Player.h"
 #include "tests/core/CoreTest.h"
 #include "tests/support/LoopbackServer.h"
-#include "tutorial/GuideManager.h"
+#include "tutorial/Guide.h"
 
 /// Writes down the responses that it is given, as "code;field;...".
 struct Ear : Ref {
@@ -29,7 +29,7 @@ protected:
     ~NetworkTest() override {
         net_->dropCommands();
         PlatformManager::selectPlatform(PlatformManager::kPlatform360);
-        GuideManager::guiding = false;
+        guide::guiding = false;
     }
 
     /// Long enough for a send pass and a receive pass.

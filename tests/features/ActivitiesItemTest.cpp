@@ -64,6 +64,26 @@ TEST_F(ActivitiesItemTest, TheScriptGivesTheRowItsLayoutItsStateAndItsRewards) {
     EXPECT_EQ(reward_->getSituation(), ActivitiesItem::kClaimable);
 }
 
+// A hero or soldier is coloured by the star that its reward names, whatever the unit's own record makes of it.
+TEST_F(ActivitiesItemTest, AUnitRewardIsNamedInTheColourOfTheStarThatItNames) {
+    const struct {
+        const char* reward;
+        Color color;
+    } cases[] = {
+        {"0,4,5,5", {253, 39, 235}},    {"0,4,5,4", {39, 205, 253}}, {"1,4,1,2", {96, 255, 0}},
+        {"1,4,1,6", {39, 205, 253}},     // a soldier has five stars at most, but the reward names six
+        {"0,9999,1,5", {253, 39, 235}},  // a hero that the tables do not know
+    };
+    for (const auto& c : cases) {
+        const Label* caption = nullptr;
+        for (const RefPtr<Node>& part : ActivitiesItem::getAvatarFromString(c.reward)->getChildren()) {
+            if (const auto* label = dynamic_cast<const Label*>(part.get())) caption = label;
+        }
+        ASSERT_NE(caption, nullptr) << c.reward;
+        EXPECT_EQ(caption->getColor(), c.color) << c.reward;
+    }
+}
+
 // Every row hears every claim, so only the one whose ids the reply names is told.
 TEST_F(ActivitiesItemTest, OnlyTheClaimingRowsOwnSuccessReachesTheScript) {
     row_->setSituation(ActivitiesItem::kClaimable);

@@ -13,7 +13,7 @@
 #include "model/units/Hero.h"
 #include "model/units/SoldierModel.h"
 #include "tests/model/ModelTest.h"
-#include "tutorial/GuideManager.h"
+#include "tutorial/Guide.h"
 
 namespace {
 
@@ -148,11 +148,11 @@ TEST_F(BagTest, KindsLoadOneAtATimeAndAFailureFreesTheQueue) {
 
 TEST_F(BagTest, AListThatTimedOutInTheTutorialDoesNotHoldUpTheNextSignIn) {
     Director::getInstance()->pushScene(Scene::create());
-    GuideManager::guiding = true;
+    guide::guiding = true;
     bag()->loadItems(kItemMaterial);
     hangUp();
     step(21);
-    ASSERT_FALSE(GuideManager::guiding);
+    ASSERT_FALSE(guide::guiding);
 
     player()->reset();
     bag()->loadItems(kItemMaterial);

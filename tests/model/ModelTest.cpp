@@ -13,7 +13,7 @@
 #include "model/bag/ItemManager.h"
 #include "model/social/FriendManager.h"
 #include "model/social/MailManager.h"
-#include "tutorial/GuideManager.h"
+#include "tutorial/Guide.h"
 
 namespace {
 
@@ -93,7 +93,7 @@ ModelTest::ModelTest() : writablePath_(engine::files::writablePath()) {
 ModelTest::~ModelTest() {
     NetManager::sharedNetManager()->dropCommands();
     GearManager::clear();
-    GuideManager::guiding = false;
+    guide::guiding = false;
     configs()->clearCaches();
     if (!writablePath_.empty()) engine::files::setWritablePath(writablePath_);
 }

@@ -3,6 +3,7 @@
 #include "core/Utils.h"
 #include "engine/base/Clock.h"
 #include "engine/services/Settings.h"
+#include "model/RosterManager.h"
 #include "model/progress/StageRecordManager.h"
 #include "model/units/Hero.h"
 #include "model/units/SoldierModel.h"
@@ -164,6 +165,46 @@ TEST_F(TeamTest, BadIndexesAndNullsAreHarmless) {
     EXPECT_FALSE(player()->isHeroInTeam(nullptr, 1));
     EXPECT_FALSE(player()->isActive(Hero::create(1, 2, 1)));
     EXPECT_THAT(ids(player()->getHeros()), ElementsAre(3, 1, 2));
+}
+
+class RosterTest : public ModelTest {
+protected:
+    RosterTest() { RosterManager::getInstance(); }
+    ~RosterTest() override { RosterManager::clear(); }
+};
+
+// Whoever asked for them, the lists reach the mirror; one that did not come whole is kept and asked for again later.
+TEST_F(RosterTest, AWholeListFillsTheMirrorAndAnyOtherLeavesItStale) {
+    listenTo({events::kHeroLoaded, events::kSoldierLoaded});
+    receive("loadhero;0;2;1,0,1,0,1,2,1,1,1,0;2,0,2,0,1,4,1,1,1,0");
+    receive("loadsoldier;0;1;11,0,1,0,1,1,0");
+    EXPECT_EQ(player()->getHeroNum(), 2);
+    EXPECT_EQ(player()->getSoldierNum(), 1);
+    EXPECT_FALSE(player()->getHeroDirty() || player()->getSoldierDirty());
+    EXPECT_THAT(takeEvents(), ElementsAre(events::kHeroLoaded, events::kSoldierLoaded));
+
+    for (const char* cut : {"loadhero;0;3;3,0,1,0,1,2,1,1,1,0", "loadhero;45", "loadhero;0"}) {
+        player()->setHeroDirty(false);
+        receive(cut);
+        EXPECT_TRUE(player()->getHeroDirty()) << cut;
+        EXPECT_EQ(player()->getHeros()->count(), 2) << cut;
+    }
+    receive("loadsoldier;45");
+    EXPECT_TRUE(player()->getSoldierDirty());
+    EXPECT_THAT(takeEvents(), IsEmpty());
+}
+
+TEST_F(RosterTest, TheTeamsAreAskedForUntilTheyCameWhole) {
+    player()->setTeamId(102);
+    RosterManager::getInstance()->loadTeams();
+    EXPECT_EQ(answer("loadteam;0;2;101,1,11,0,0,0,0"), "loadteam");
+    EXPECT_FALSE(RosterManager::getInstance()->teamsLoaded());
+
+    RosterManager::getInstance()->loadTeams();
+    EXPECT_EQ(answer("loadteam;0;2;101,1,11,0,0,0,0;102,2,12,0,0,0,0"), "loadteam");
+    EXPECT_EQ(player()->getCurTeamIndex(), 1);
+    RosterManager::getInstance()->loadTeams();
+    EXPECT_TRUE(sentNothing());
 }
 
 using StageRecordTest = ModelTest;

@@ -5,7 +5,7 @@
 #include "model/units/SoldierModel.h"
 #include "model/units/UnitLooks.h"
 #include "tests/model/ModelTest.h"
-#include "tutorial/GuideManager.h"
+#include "tutorial/Guide.h"
 
 namespace {
 
@@ -117,10 +117,10 @@ TEST_F(HeroTest, SkillsNeedAStarEachAndTheTutorialsFifthPhase) {
         return std::vector{hero->getBattleSkillLevel(0), hero->getBattleSkillLevel(1), hero->getBattleSkillLevel(2)};
     };
     EXPECT_THAT(levels(), ElementsAre(4, 5, 0));
-    GuideManager::guiding = true;
-    GuideManager::phase = 4;
+    guide::guiding = true;
+    guide::phase = guide::phaseNumbered(4);
     EXPECT_THAT(levels(), ElementsAre(0, 0, 0));
-    GuideManager::phase = 5;
+    guide::phase = guide::phaseNumbered(5);
     EXPECT_THAT(levels(), ElementsAre(4, 5, 0));
 }
 

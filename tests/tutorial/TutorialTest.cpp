@@ -41,9 +41,9 @@ protected:
     }
     ~TutorialTest() override {
         NetManager::sharedNetManager()->dropCommands();
-        GuideManager::guiding = false;
-        GuideManager::phase = 0;
-        GuideManager::record = 0;
+        guide::guiding = false;
+        guide::phase = guide::Phase::kNone;
+        guide::record = 0;
         GuideManager::getInstance()->localRecord = 0;
     }
 
@@ -166,7 +166,7 @@ TEST_F(TutorialTest, RowsWaitForTheirTapOrMoveOnByThemselves) {
 TEST_F(TutorialTest, AStepWithoutRowsGoesStraightOnToWhatItsLastTapDoes) {
     for (const auto& [number, reported] : {std::pair{3, kStep3}, std::pair{9, kStep7}}) {
         SCOPED_TRACE(number);
-        const RefPtr<GuidePhase> phase = createPhase(number);
+        const RefPtr<GuidePhase> phase = createPhase(guide::phaseNumbered(number));
         ASSERT_TRUE(phase);
         phase->playStep(reported);
         EXPECT_EQ(phase->step, reported);
@@ -181,16 +181,16 @@ TEST_F(TutorialTest, AStepWithoutRowsGoesStraightOnToWhatItsLastTapDoes) {
 // list counts, and without rows the guide points at once.
 TEST_F(TutorialTest, TheFriendsGuideTakesTheAssistantChosenOnceItPointsAtTheList) {
     GuideManager* guides = GuideManager::getInstance();
-    ASSERT_TRUE(guides->getFuncGuide(1));
+    ASSERT_TRUE(guides->getFuncGuide(guide::featureNumbered(1)));
     guides->showFunc();
     guides->playFuncStep(kStep2);
-    EXPECT_EQ(GuideManager::funcStep(), kStep2);
+    EXPECT_EQ(guide::featureStep(), kStep2);
     Sprite* hand = GuidePhase::getGuideClick();
     EXPECT_EQ(hand->getParent(), guides->funcGuideNode->dialogueLayer.get());
     EXPECT_EQ(hand->getPosition(), Point(260, 310));
 
     guides->playFuncStep(kStep3);
-    EXPECT_EQ(GuideManager::funcStep(), kStep3);
+    EXPECT_EQ(guide::featureStep(), kStep3);
     EXPECT_EQ(hand->getPosition(), Point(200, 27));
     guides->exitFunc();
     hand->removeFromParent(false);
@@ -204,22 +204,22 @@ TEST(FillNickname, FillsEveryMarkerWithoutReadingWhatItPutsIn) {
 
 TEST_F(TutorialTest, StageCheckpointsStayLocalInTheTutorialAndNeverGoBackAfterIt) {
     GuideManager* guides = GuideManager::getInstance();
-    GuideManager::guiding = true;
-    GuideManager::phase = 9;
+    guide::guiding = true;
+    guide::phase = guide::phaseNumbered(9);
     guides->recordStage(1, 2, 1);
     EXPECT_EQ(guides->localRecord, (1 * 100 + 2) * 8 + 1);
-    EXPECT_EQ(GuideManager::record, 0);
+    EXPECT_EQ(guide::record, 0);
     EXPECT_TRUE(guides->checkStageRecorded(1, 2, 1));
     EXPECT_FALSE(guides->checkStageRecorded(1, 2, 2));
 
-    GuideManager::guiding = false;
-    GuideManager::phase = 0;
-    GuideManager::record = GuideManager::kFriendsGuideDone | 818;
+    guide::guiding = false;
+    guide::phase = guide::Phase::kNone;
+    guide::record = guide::kFriendsGuideDone | 818;
     guides->recordStage(1, 2, 1);
-    EXPECT_EQ(GuideManager::record, GuideManager::kFriendsGuideDone | 818);
+    EXPECT_EQ(guide::record, guide::kFriendsGuideDone | 818);
     guides->recordStage(1, 6, 3);
-    EXPECT_EQ(GuideManager::record, GuideManager::kFriendsGuideDone | 851);
-    const GuideManager::Checkpoint told = guides->getStageRecord();
+    EXPECT_EQ(guide::record, guide::kFriendsGuideDone | 851);
+    const guide::Checkpoint told = guides->getStageRecord();
     EXPECT_EQ(told.chapter, 1);
     EXPECT_EQ(told.stage, 6);
     EXPECT_EQ(told.step, 3);
@@ -227,27 +227,27 @@ TEST_F(TutorialTest, StageCheckpointsStayLocalInTheTutorialAndNeverGoBackAfterIt
 
 TEST_F(TutorialTest, AGuideThatEndsInItsOwnStepLivesToTheEndOfTheFrame) {
     GuideManager* guides = GuideManager::getInstance();
-    ASSERT_TRUE(guides->getFuncGuide(2));
+    ASSERT_TRUE(guides->getFuncGuide(guide::featureNumbered(2)));
     guides->showFunc();
     const WeakPtr<GuidePhase> elite = guides->funcGuideNode.get();
-    EXPECT_TRUE(GuideManager::inFuncGuide(2));
+    EXPECT_TRUE(guide::inFeatureGuide(guide::featureNumbered(2)));
 
     // The elite switch ends the guide from inside its own step.
     guides->playFuncStep(kStep3);
-    EXPECT_FALSE(GuideManager::funcGuiding);
-    EXPECT_EQ(GuideManager::funcGuideId, GuideManager::kNoFuncGuide);
+    EXPECT_FALSE(guide::featureGuiding);
+    EXPECT_EQ(guide::feature, guide::FeatureGuide::kNone);
     ASSERT_TRUE(elite.get());
     EXPECT_FALSE(elite->getParent());
     stepFrames(1);
     EXPECT_FALSE(elite.get());
-    EXPECT_FALSE(guides->getFuncGuide(10));
-    EXPECT_EQ(GuideManager::funcGuideId, 10);
+    EXPECT_FALSE(guides->getFuncGuide(guide::featureNumbered(10)));
+    EXPECT_EQ(guide::number(guide::feature), 10);
 }
 
 TEST_F(TutorialTest, AStageInformationPointsTheHandAtTheFightButtonInEveryPhaseButThoseOfTheSummonsAndTheHero) {
     for (int number = 4; number <= 16; ++number) {
         SCOPED_TRACE(number);
-        const RefPtr<GuidePhase> phase = createPhase(number);
+        const RefPtr<GuidePhase> phase = createPhase(guide::phaseNumbered(number));
         ASSERT_TRUE(phase);
         phase->playStep(kStep00);
         Sprite* hand = GuidePhase::getGuideClick();

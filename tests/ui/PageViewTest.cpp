@@ -1,6 +1,6 @@
 #include "engine/actions/Actions.h"
 #include "tests/ui/UiTest.h"
-#include "tutorial/GuideManager.h"
+#include "tutorial/Guide.h"
 #include "ui/list/PageView.h"
 
 namespace {
@@ -14,7 +14,7 @@ public:
 /// A window of 200 × 200 at the scene's origin, with cells 50 high.
 class PageViewTest : public UiTest {
 protected:
-    ~PageViewTest() override { GuideManager::guiding = false; }
+    ~PageViewTest() override { guide::guiding = false; }
 
     void fill(int count, int rows, int columns = 1, bool vertical = true) {
         Array* cells = Array::create();
@@ -135,7 +135,7 @@ TEST_F(PageViewTest, AHorizontalListScrollsSidewaysOnly) {
 
 TEST_F(PageViewTest, StandsStillDuringTheTutorial) {
     fill(10, 10);
-    GuideManager::guiding = true;
+    guide::guiding = true;
     drag({100, 110}, {100, 140});
     EXPECT_EQ(scrolled(), 0);
     drag({100, 110}, {100, 118});

@@ -13,11 +13,13 @@
 #include "model/Player.h"
 #include "model/units/Hero.h"
 #include "model/units/SoldierModel.h"
-#include "tutorial/GuideManager.h"
-#include "tutorial/GuidePhase.h"
+#include "tutorial/Guide.h"
 #include "ui/Ui.h"
 #include "ui/layout/VLUIView.h"
 #include "ui/popup/PopupManager.h"
+
+using guide::FeatureGuide;
+using guide::Phase;
 
 namespace {
 
@@ -25,7 +27,6 @@ enum FunctionTag { kMailTag, kActivitiesTag, kMissionsTag, kDailyTasksTag, kAtte
 /// The other bottom tabs are tagged with the CVIEW that they open.
 enum TabTag { kBagTab = 4, kFoldOutTab, kFoldInTab };
 
-constexpr int kFriendsGuide = 1;
 constexpr int kOptionsMenuTag = 171;
 constexpr float kSlideSeconds = 0.3f;
 constexpr Point kBottomAway{0, -60};
@@ -67,7 +68,9 @@ void HomeContent::buildOptionsBar() {
 }
 
 void HomeContent::toggleExtraOptionsBar(bool hide) {
-    if (GuideManager::inFuncGuide(kFriendsGuide)) GuideManager::getInstance()->playFuncStep(kStepExtra);
+    if (guide::inFeatureGuide(FeatureGuide::kFriends)) {
+        guide::playFeatureStep(guide::friendsGuide::kExtraOptionsToggled);
+    }
     layout_->setPartVisible("optionsHideBtn", !hide);
     layout_->setPartVisible("optionsShowBtn", hide);
     optionsBar_->stopAllActions();
@@ -82,13 +85,13 @@ void HomeContent::hideExtraOptionsBar() {
 }
 
 void HomeContent::openFromOptionsBar(CVIEW view) {
-    if (GuideManager::inFuncGuide(kFriendsGuide)) return;
+    if (guide::inFeatureGuide(FeatureGuide::kFriends)) return;
     pushContent(view);
     toggleExtraOptionsBar(true);
 }
 
 void HomeContent::handleFunctions(Node* button) {
-    if (GuideManager::inPhase(14) && button->getTag() != kMissionsTag) return;
+    if (guide::inPhase(Phase::kMissions) && button->getTag() != kMissionsTag) return;
     switch (button->getTag()) {
         case kMailTag: return pushContent(kViewMail);
         case kActivitiesTag: return showActivities();
@@ -111,17 +114,17 @@ void HomeContent::showActivities(int index) {
 
 void HomeContent::showHeroDetail() {
     dispatch(events::kShowHeroDetail, Player::getInstance()->getActiveHero());
-    if (GuideManager::inPhase(5)) GuideManager::getInstance()->playStep(kStep4);
-    for (const int guide : {3, 4, 7}) {
-        if (GuideManager::inFuncGuide(guide)) GuideManager::getInstance()->playFuncStep(kStep3);
+    if (guide::inPhase(Phase::kHeroSacrifice)) guide::playStep(guide::heroSacrifice::kDetailOpened);
+    for (const FeatureGuide feature : {FeatureGuide::kEnhance, FeatureGuide::kSkillEnhance, FeatureGuide::kGear}) {
+        if (guide::inFeatureGuide(feature)) guide::playFeatureStep(guide::homeGuide::kHeroOpened);
     }
 }
 
 void HomeContent::showSoldierDetail(Node* button) {
     const int slot = button->getTag();
-    if (GuideManager::inPhase(15)) {
+    if (guide::inPhase(Phase::kSoldierSacrifice)) {
         if (slot != 0) return;
-        GuideManager::getInstance()->playStep(kStep2);
+        guide::playStep(guide::soldierSacrifice::kDetailOpened);
     }
     const Array* soldiers = Player::getInstance()->getActiveSoliders();
     if (auto* soldier = soldiers ? soldiers->at<SoldierModel>(slot) : nullptr)
@@ -130,13 +133,13 @@ void HomeContent::showSoldierDetail(Node* button) {
 
 void HomeContent::showContentView(Node* tab) {
     const int tag = tab->getTag();
-    if (GuideManager::guiding) {
-        const bool summoning = GuideManager::phase == 8 || GuideManager::phase == 11;
+    if (guide::guiding) {
+        const bool summoning = guide::phase == Phase::kSparkSummon || guide::phase == Phase::kDiamondSummon;
         if (tag != (summoning ? kViewShop : kViewDungeon)) return;
     } else if (tag == kFoldOutTab || tag == kFoldInTab) {
         return toggleExtraOptionsBar(tag == kFoldInTab);
     }
-    if (GuideManager::inFuncGuide(kFriendsGuide) && tag != kViewFriends) return;
+    if (guide::inFeatureGuide(FeatureGuide::kFriends) && tag != kViewFriends) return;
     pushContent(tag == kBagTab ? kViewGear : tag);
 }
 
@@ -147,9 +150,8 @@ void HomeContent::bagMenuHandler(Node* button) {
 
 void HomeContent::deploy() {
     if (isScheduled(&HomeContent::postDeployNotification)) return;
-    GuideManager* guide = GuideManager::getInstance();
-    if (GuideManager::guiding && guide->phaseNode) guide->phaseNode->hideStep();
-    if (GuideManager::funcGuiding && guide->funcGuideNode) guide->funcGuideNode->hideStep();
+    if (guide::guiding) guide::hidePhaseStep();
+    if (guide::featureGuiding) guide::hideFeatureStep();
 
     MainScene::getInstance()->hideNewsBar();
     MainScene::getInstance()->hideStatusBar(true);

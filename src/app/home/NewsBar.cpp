@@ -3,7 +3,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/render/LayerColor.h"
 #include "model/notices/NewsManager.h"
-#include "tutorial/GuideManager.h"
+#include "tutorial/Guide.h"
 #include "ui/Ui.h"
 
 namespace {
@@ -25,7 +25,7 @@ void NewsBar::scroll(Node* line) {
     const float start = follows ? std::trunc(currentNews_->getPositionX() + currentNews_->getWidth() - kHalfWidth) : 0;
     removeAllChildren();
     currentNews_.reset();
-    if (GuideManager::guiding) return addStrip();
+    if (guide::guiding) return addStrip();
 
     if (NewsManager::getInstance()->getNewsNum() >= 1) addStrip();
     const float x = std::max(start, 0.0f);

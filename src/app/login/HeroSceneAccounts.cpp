@@ -6,6 +6,7 @@
 #include "core/Configs.h"
 #include "core/NetManager.h"
 #include "core/PlatformManager.h"
+#include "core/ResultCodes.h"
 #include "engine/widgets/MessageBox.h"
 #include "model/Player.h"
 #include "ui/Ui.h"
@@ -13,8 +14,6 @@
 
 namespace {
 
-constexpr int kUnknownAccount = 3;
-constexpr int kNoCharacter = 5;
 constexpr size_t kLongestUserName = 15;
 
 /// A guest's name and password are both the device id.
@@ -43,14 +42,14 @@ void HeroScene::switchAccount() {
 void HeroScene::onLogin(const Reply& reply) {
     switch (reply.code()) {
         case Reply::kSuccess: return onSignedIn();
-        case kUnknownAccount:
+        case results::kUnknownAccount:
             if (isGuest()) {
                 sendCommand(commands::kRegister, Credentials::current().userName, Credentials::current().password);
             } else {
                 refuse("tip_login_fail");
             }
             break;
-        case kNoCharacter: createUser(); break;
+        case results::kNoPlayer: createUser(); break;
         default:
             // A start that waits for this sign-in still goes on once a later one succeeds.
             LoadingLayer::getInstance()->hide();

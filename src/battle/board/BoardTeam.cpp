@@ -8,14 +8,12 @@
 #include "engine/values/Array.h"
 #include "model/Player.h"
 #include "model/units/SoldierModel.h"
-#include "tutorial/GuideManager.h"
+#include "tutorial/Guide.h"
+
+using guide::Phase;
 
 namespace {
 
-constexpr int kShowcasePhase = -3;
-constexpr int kFirstBattlePhase = 2;
-constexpr int kUltimatePhase = 4;
-constexpr int kNewTeamPhase = 10;
 constexpr int kSlots = 4;
 
 // The tutorial's boards, as team slots.
@@ -36,15 +34,15 @@ constexpr Deal kNewTeamDeal{1, 1, 3, 4, 1, 2, 1,
 // clang-format on
 
 const Deal* tutorialDeal() {
-    if (GuideManager::guiding && GuideManager::phase <= kFirstBattlePhase) return &kFirstBattleDeal;
-    if (GuideManager::inPhase(kUltimatePhase)) return &kUltimateDeal;
-    return GuideManager::inPhase(kNewTeamPhase) ? &kNewTeamDeal : nullptr;
+    if (guide::guiding && guide::phase <= Phase::kFirstBattle) return &kFirstBattleDeal;
+    if (guide::inPhase(Phase::kFirstStage)) return &kUltimateDeal;
+    return guide::inPhase(Phase::kFourthStage) ? &kNewTeamDeal : nullptr;
 }
 
 }  // namespace
 
 BoardTeam::BoardTeam() {
-    if (GuideManager::inPhase(kShowcasePhase)) {
+    if (guide::inPhase(Phase::kShowcaseTeam)) {
         members_ = {{1, 20, 5}, {3, 20, 5}, {4, 20, 5}, {5, 35, 5}};
     } else if (const Array* soldiers = Player::getInstance()->getActiveSoliders()) {
         for (const SoldierModel* soldier : soldiers->items<SoldierModel>()) {
@@ -93,5 +91,5 @@ void BoardTeam::setPattern(std::vector<int> slots) {
 BoardTeam::Member BoardTeam::nextInPattern(int position) {
     const size_t next = patternPosition_++ % pattern_.size();
     // A chequered refill gives the first battle the same single move again and again.
-    return inSlot(pattern_[GuideManager::phase == kFirstBattlePhase ? position % 2 : next]);
+    return inSlot(pattern_[guide::phase == Phase::kFirstBattle ? position % 2 : next]);
 }

@@ -12,14 +12,13 @@
 #include "engine/skeleton/Skeleton.h"
 #include "model/Player.h"
 #include "model/units/Hero.h"
-#include "tutorial/GuideManager.h"
+#include "tutorial/Guide.h"
 
 using namespace board;
 
 namespace {
 
 constexpr float kFallSpeed = 400;
-constexpr int kLastFirstLessonPhase = 2;
 /// No run can start in the last cell, so its index marks a tile that is in no match.
 constexpr int kNoMatch = kCells - 1;
 
@@ -132,7 +131,7 @@ void Matrix::resume() {
 }
 
 bool Matrix::isFirstLesson() {
-    return GuideManager::guiding && GuideManager::phase <= kLastFirstLessonPhase;
+    return guide::guiding && guide::phase <= guide::Phase::kFirstBattle;
 }
 
 // Cells
@@ -234,7 +233,7 @@ void Matrix::refillCell(int cell, Soldier* tile) {
     const int from = tile->getIndex();
     kickOut(tile);
     if (!tile->getParent()) addChild(tile);
-    if (!isCell(from) && (stopped_ || !GuideManager::guiding)) {
+    if (!isCell(from) && (stopped_ || !guide::guiding)) {
         const std::vector<int> types = typesWithoutRun(getAllTypes(), cell, team_.getTypes());
         if (!types.empty()) retype(tile, team_.randomOf(types));
     }

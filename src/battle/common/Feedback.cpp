@@ -9,7 +9,7 @@
 #include "engine/base/Random.h"
 #include "engine/render/Animation.h"
 #include "engine/text/AtlasLabel.h"
-#include "tutorial/GuideManager.h"
+#include "tutorial/Guide.h"
 #include "ui/Build.h"
 
 namespace feedback {
@@ -66,7 +66,7 @@ Node* criticalNumber(Point start, int amount, float rise) {
 }
 
 bool isSlowMotion() {
-    return GuideManager::atStep(2, 7);
+    return guide::atStep(guide::Phase::kFirstBattle, guide::firstBattle::kBossCasting);
 }
 
 Action* shake() {

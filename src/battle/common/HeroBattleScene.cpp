@@ -20,8 +20,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Preloader.h"
 #include "engine/widgets/MessageBox.h"
-#include "tutorial/GuideManager.h"
-#include "tutorial/GuidePhase.h"
+#include "tutorial/Guide.h"
 #include "ui/Ui.h"
 
 namespace {
@@ -41,7 +40,7 @@ bool isInside(const Node* node, const Node* ancestor) {
 
 void leaveTutorial() {
     Director::getInstance()->popScene();
-    GuideManager::getInstance()->exit();
+    guide::exit();
 }
 
 }  // namespace
@@ -164,7 +163,7 @@ void HeroBattleScene::pause(bool paused) {
 }
 
 void HeroBattleScene::pausePop(Ref* sender) {
-    if (GuideManager::guiding) return;
+    if (guide::guiding) return;
     if (paused_) {
         if (sender) pause(false);
         return;
@@ -188,7 +187,7 @@ void HeroBattleScene::offerRetry(std::function<void()> retry) {
 }
 
 void HeroBattleScene::exitBattle() {
-    if (!GuideManager::guiding) {
+    if (!guide::guiding) {
         dispatch(style_.pvp ? events::kClosePvpBattle : events::kCloseBattle);
         return;
     }
@@ -201,7 +200,7 @@ void HeroBattleScene::showBattleTip(const char* key) {
 }
 
 void HeroBattleScene::abandonRefusedBattle() {
-    if (GuideManager::guiding) {
+    if (guide::guiding) {
         leaveTutorial();
     } else {
         overlay_->hold(this, kRefusalSeconds, [this] { exitBattle(); });
@@ -228,9 +227,9 @@ void HeroBattleScene::stepAttacks() {
     if (matrix_->isAstir()) afterMoves_->deliver();
     const Array* launched = matrix_->check();
     if (launched && launched->count() > 0) {
-        if (GuideManager::atStep(2, 1)) {
-            GuideManager::getInstance()->phaseNode->hideStep();
-            runAction(act::after(1.5f, [] { GuideManager::getInstance()->playStep(kStep3); }));
+        if (guide::atStep(guide::Phase::kFirstBattle, guide::firstBattle::kSwipe)) {
+            guide::hidePhaseStep();
+            runAction(act::after(1.5f, [] { guide::playStep(guide::firstBattle::kFirstMatch); }));
         }
         for (int i = launched->count() - 1; i >= 0; --i) addAttack(launched->at<Attack>(i));
     }
@@ -296,9 +295,7 @@ void HeroBattleScene::shaking(int times) {
 }
 
 void HeroBattleScene::playUltAnim(int soldierType) {
-    if (GuideManager::inPhase(4)) {
-        if (GuidePhase* phase = GuideManager::getInstance()->phaseNode) phase->hideStep();
-    }
+    if (guide::inPhase(guide::Phase::kFirstStage)) guide::hidePhaseStep();
     overlay_->showCutIn(this, soldierType, [this] { resumeFromUltAnim(); });
 }
 

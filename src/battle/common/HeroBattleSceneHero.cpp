@@ -16,8 +16,10 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Preloader.h"
 #include "model/Player.h"
-#include "tutorial/GuideManager.h"
+#include "tutorial/Guide.h"
 #include "ui/Ui.h"
+
+using guide::Phase;
 
 namespace {
 
@@ -29,9 +31,6 @@ constexpr float kBottomBarHeight = 62;
 /// From a tile's place on the board to its middle in the battle.
 constexpr Point kOrbOffset{36.5, 96};
 constexpr int kSlashPictures = 3;
-
-constexpr int kFirstPhaseWithMana = 5;
-constexpr int kSkillLesson = 6;
 
 Action* flash(float fadeIn, float stay, float fadeOut) {
     return act::sequence(act::fadeIn(fadeIn), act::delay(stay), act::fadeOut(fadeOut), act::removeSelf());
@@ -86,7 +85,7 @@ HeroBattleScene::Blow HeroBattleScene::takeStrike(const Strike& strike, bool byB
     const float damage = useShield(byBoss) ? 0 : outcome.damage;
     const float doubled = outcome.critical ? 2 * damage : damage;
     // The tutorial shows critical strikes, but does not let them hurt more.
-    heroPanel_->lose(GuideManager::guiding ? damage : doubled);
+    heroPanel_->lose(guide::guiding ? damage : doubled);
     return {static_cast<int>(doubled), outcome.critical};
 }
 
@@ -147,7 +146,7 @@ void HeroBattleScene::injured() {
 }
 
 void HeroBattleScene::shake(Node* projectile) {
-    if (GuideManager::inPhase(2)) GuideManager::getInstance()->playStep(kStep8);
+    if (guide::inPhase(Phase::kFirstBattle)) guide::playStep(guide::firstBattle::kHeroHit);
     heroPanel_->shakeAvatar();
     if (projectile) projectile->removeFromParent();
     updateHP(0);
@@ -199,7 +198,7 @@ void HeroBattleScene::announceMana() {
 }
 
 void HeroBattleScene::manaParticle(Point position, int amount) {
-    if (GuideManager::guiding && GuideManager::phase < kFirstPhaseWithMana) return;
+    if (guide::guiding && guide::phase < Phase::kHeroSacrifice) return;
     auto* orb =
         ParticleEmitter::createMeteor(style_.orbParticles, TextureCache::getInstance()->addImage(style_.orbTexture));
     engine::ParticleSettings& settings = orb->settings();
@@ -218,10 +217,10 @@ void HeroBattleScene::respawnMP(int amount) {
     manaBar_->setMana(old + amount);
     announceMana();
 
-    if (!GuideManager::inPhase(kSkillLesson)) return;
-    if (getMana() > manaBar_->getSegmentSize()) GuideManager::getInstance()->playStep(kStep4);
-    if (old < 1 && getMana() > 0 && GuideManager::atStep(kSkillLesson, 2)) {
-        GuideManager::getInstance()->playStep(kStep3);
+    if (!guide::inPhase(Phase::kSecondStage)) return;
+    if (getMana() > manaBar_->getSegmentSize()) guide::playStep(guide::secondStage::kSkillReady);
+    if (old < 1 && getMana() > 0 && guide::atStep(Phase::kSecondStage, guide::campaign::kStageList)) {
+        guide::playStep(guide::secondStage::kManaRises);
         heroPanel_->setHp(heroPanel_->getFullHp() * 3 / 4);
         updateHP(0);
     }

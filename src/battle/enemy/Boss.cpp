@@ -10,9 +10,10 @@
 #include "core/TextureUtils.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/SpriteFrameCache.h"
-#include "tutorial/GuideManager.h"
-#include "tutorial/GuidePhase.h"
+#include "tutorial/Guide.h"
 #include "ui/Build.h"
+
+using guide::Phase;
 
 namespace {
 
@@ -20,10 +21,6 @@ constexpr int kAbsoluteDefenceTag = 3567;
 constexpr Point kAuraPosition{23, -22};
 constexpr Point kCastBarPosition{-33, 102};
 
-/// The tutorial's phase that explains the skill bar.
-constexpr int kSkillBarPhase = 7;
-/// The first battle waits at this step for the boss to appear.
-constexpr int kAwaitingBossStep = -4;
 // The ticks at which the tutorial stops to explain the two bars.
 constexpr int kExplainedCastTick = 10;
 constexpr int kExplainedSkillTick = 50;
@@ -31,7 +28,7 @@ constexpr int kExplainedSkillTick = 50;
 enum UltraStage : int { kUltraPose, kUltraShine, kUltraBlast };
 
 void reportStep(int step) {
-    GuideManager::getInstance()->playStep(step);
+    guide::playStep(step);
 }
 
 }  // namespace
@@ -66,14 +63,14 @@ Sprite* Boss::createSprite() {
 
 void Boss::Alive() {
     if (!wake()) return;
-    const bool firstBattle = GuideManager::inPhase(kFirstBattlePhase);
+    const bool firstBattle = guide::inPhase(Phase::kFirstBattle);
     if (!firstBattle && hasSkillAnimation()) scheduleSkill(skillCooldownSeconds_);
     dispatch(events::kBossAppear);
 
-    if (firstBattle && tutorialStep() == kAwaitingBossStep) {
+    if (firstBattle && guide::phaseStep() == guide::firstBattle::kFreePlay) {
         pause();
-        GuideManager::getInstance()->phaseNode->target = this;
-        reportStep(kStep5);
+        guide::setPhaseTarget(this);
+        reportStep(guide::firstBattle::kBossAlive);
     }
 }
 
@@ -85,9 +82,10 @@ void Boss::cast() {
 }
 
 void Boss::onCastTick(int tick) {
-    if (tick == kExplainedCastTick && GuideManager::inPhase(kFirstBattlePhase) && tutorialStep() == kStep6) {
+    if (tick == kExplainedCastTick && guide::inPhase(Phase::kFirstBattle) &&
+        guide::phaseStep() == guide::firstBattle::kBossFights) {
         pause();
-        reportStep(kStep7);
+        reportStep(guide::firstBattle::kBossCasting);
     }
 }
 
@@ -129,8 +127,9 @@ void Boss::onSkillCastBegan() {
 
 void Boss::onSkillCastTick(int tick) {
     if (foe_rules::beginsSecond(tick, skillCastSeconds_) && castsAbsoluteDefence()) throwBall();
-    if (tick == kExplainedSkillTick && GuideManager::inPhase(kSkillBarPhase) && tutorialStep() == kStep3) {
-        reportStep(kStep4);
+    if (tick == kExplainedSkillTick && guide::inPhase(Phase::kThirdStage) &&
+        guide::phaseStep() == guide::thirdStage::kBattleGoesOn) {
+        reportStep(guide::thirdStage::kBossSkillHalf);
     }
 }
 
@@ -201,13 +200,16 @@ void Boss::loseHitPoints(float loss) {
     Demon::loseHitPoints(loss);
     const auto giveBack = [this, loss] { curHp_ = static_cast<int>(static_cast<float>(curHp_) + loss); };
 
-    if (GuideManager::inPhase(kSkillBarPhase) && tutorialStep() <= kStep3 && curHp_ < hp_ * 4 / 5) giveBack();
-    if (!GuideManager::inPhase(kFirstBattlePhase)) return;
-    if (const int step = tutorialStep(); step <= kStep9) {
-        const int floor = step <= kStep7 ? hp_ / 2 : 1;
+    if (guide::inPhase(Phase::kThirdStage) && guide::phaseStep() <= guide::thirdStage::kBattleGoesOn &&
+        curHp_ < hp_ * 4 / 5) {
+        giveBack();
+    }
+    if (!guide::inPhase(Phase::kFirstBattle)) return;
+    if (const int step = guide::phaseStep(); step <= guide::firstBattle::kBossHalfHealth) {
+        const int floor = step <= guide::firstBattle::kBossCasting ? hp_ / 2 : 1;
         while (curHp_ < floor) giveBack();
     }
-    if (curHp_ < hp_ / 2) reportStep(kStep9);
+    if (curHp_ < hp_ / 2) reportStep(guide::firstBattle::kBossHalfHealth);
 }
 
 void Boss::playGuideUltra(int stage) {
@@ -222,9 +224,9 @@ void Boss::playGuideUltra(int stage) {
             act::sequence(act::delay(0.1f), act::fadeIn(2), act::call([this] { playGuideUltra(kUltraBlast); })));
         BattleScene::getInstance()->shaking(38);
     } else if (stage == kUltraBlast) {
-        reportStep(kStepExtra);
+        reportStep(guide::cutIn::kBlast);
         Sprite* blast = ui::add(sprite_, Sprite::create(), {}, anchor::kBottomLeft, 5);
         blast->runAction(foe_effects::animate(frameName("ultra_e"), 0.5f));
-        blast->runAction(act::after(1, [] { reportStep(kStep9); }));
+        blast->runAction(act::after(1, [] { reportStep(guide::cutIn::kBlastOver); }));
     }
 }

@@ -10,8 +10,7 @@
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/values/Dictionary.h"
-#include "tutorial/GuideManager.h"
-#include "tutorial/GuidePhase.h"
+#include "tutorial/Guide.h"
 
 namespace {
 
@@ -21,7 +20,6 @@ constexpr float kNever = 9999999;
 constexpr float kPausedRetrySeconds = 0.2f;
 constexpr float kFlashScale = 2;
 constexpr float kFlashFadeSeconds = 0.01f;
-constexpr int kFriendsGuide = 1;
 
 }  // namespace
 
@@ -43,7 +41,7 @@ void Demon::applyConfig(int configId) {
     setType(row->integer("mid"));
     rememberRestingLook();
     readCombatValues(*row);
-    if (!boss_ && GuideManager::inPhase(kFirstBattlePhase)) castInterval_ = firstCastDelay_ = kNever;
+    if (!boss_ && guide::inPhase(guide::Phase::kFirstBattle)) castInterval_ = firstCastDelay_ = kNever;
 }
 
 bool Demon::hasModelFile(int configId, const char* pattern) {
@@ -114,18 +112,13 @@ bool Demon::wake() {
 void Demon::Alive() {
     if (!wake()) return;
     // The reinforcements of the first battle have landed.
-    if (GuideManager::inPhase(kFirstBattlePhase) && tutorialStep() > kStep8) {
-        GuideManager::getInstance()->playStep(kStep10);
+    if (guide::inPhase(guide::Phase::kFirstBattle) && guide::phaseStep() > guide::firstBattle::kHeroHit) {
+        guide::playStep(guide::firstBattle::kDemonsAlive);
     }
-    if (GuideManager::inFuncGuide(kFriendsGuide)) {
-        const GuidePhase* guide = GuideManager::getInstance()->funcGuideNode;
-        if (!guide || guide->step < kStep5) pause();
+    if (guide::inFeatureGuide(guide::FeatureGuide::kFriends) &&
+        guide::featureStep() < guide::friendsGuide::kSkillButtonShown) {
+        pause();
     }
-}
-
-int Demon::tutorialStep() {
-    const GuidePhase* phase = GuideManager::getInstance()->phaseNode;
-    return phase ? phase->step : 0;
 }
 
 void Demon::Die() {

@@ -47,13 +47,9 @@ protected:
 
     static constexpr int kShadowTag = 1;
     static constexpr Point kDeathShift{5, 0};
-    /// The tutorial's phase that is the player's first battle.
-    static constexpr int kFirstBattlePhase = 2;
 
     /// Whether the file exists that the pattern names for a monster's model.
     static bool hasModelFile(int configId, const char* pattern);
-    /// The step of the tutorial's running phase; 0 when there is none.
-    static int tutorialStep();
 
     /// Comes alive and arms the first cast. False for a placeholder.
     bool wake();

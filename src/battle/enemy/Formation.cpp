@@ -10,8 +10,7 @@
 #include "engine/events/Touch.h"
 #include "engine/lua/Objects.h"
 #include "engine/values/Array.h"
-#include "tutorial/GuideManager.h"
-#include "tutorial/GuidePhase.h"
+#include "tutorial/Guide.h"
 #include "ui/Build.h"
 
 namespace {
@@ -22,13 +21,11 @@ constexpr int kCrosshairZOrder = 11;
 constexpr int kDefenceIconZOrder = 100;
 constexpr int kDefenceIconTag = 787938;
 constexpr int kHealHitPoints = 1;
-constexpr int kFriendsGuide = 1;
 
 /// The friends guide has the player aim the assistant's skill, and does not let them call it off.
 bool guideInsistsOnTarget() {
-    if (!GuideManager::inFuncGuide(kFriendsGuide)) return false;
-    const GuidePhase* guide = GuideManager::getInstance()->funcGuideNode;
-    return !guide || guide->step < kStep7;
+    return guide::inFeatureGuide(guide::FeatureGuide::kFriends) &&
+           guide::featureStep() < guide::friendsGuide::kSkillNamed;
 }
 
 }  // namespace

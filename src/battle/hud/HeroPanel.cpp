@@ -7,7 +7,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/render/ProgressTimer.h"
 #include "model/units/Hero.h"
-#include "tutorial/GuideManager.h"
+#include "tutorial/Guide.h"
 #include "ui/Build.h"
 
 namespace {
@@ -65,7 +65,7 @@ void HeroPanel::refresh() {
     if (!hero_) return;
     const int full = std::max(hero_->getHp(), 1);
     // Nobody loses the tutorial.
-    hp_ = std::clamp(hp_, GuideManager::guiding ? full / 10 : 0, full);
+    hp_ = std::clamp(hp_, guide::guiding ? full / 10 : 0, full);
     hero_->setCurHp(hp_);
     showRing(static_cast<float>(hp_) / static_cast<float>(full) * kFullRing);
 }

@@ -1,7 +1,7 @@
 #include "battle/hud/ResultLayer.h"
 
 #include "battle/common/ResultEmblem.h"
-#include "tutorial/GuideManager.h"
+#include "tutorial/Guide.h"
 
 namespace {
 /// The player may still be swiping when the battle ends.
@@ -27,8 +27,8 @@ void ResultLayer::onTouchEnded(Touch*) {
 }
 
 bool ResultLayer::tellTutorial() const {
-    const bool firstBattle = GuideManager::inPhase(2);
-    if (!firstBattle && !GuideManager::atStep(7, 4)) return false;
-    GuideManager::getInstance()->playStep(firstBattle ? kStep11 : kStep5);
+    const bool firstBattle = guide::inPhase(guide::Phase::kFirstBattle);
+    if (!firstBattle && !guide::atStep(guide::Phase::kThirdStage, guide::thirdStage::kBossSkillHalf)) return false;
+    guide::playStep(firstBattle ? guide::firstBattle::kGoOnOffered : guide::thirdStage::kVictory);
     return true;
 }

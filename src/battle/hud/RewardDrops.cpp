@@ -6,11 +6,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Random.h"
 #include "model/bag/Gear.h"
-#include "model/bag/Item.h"
-#include "model/bag/ItemManager.h"
-#include "model/bag/Soul.h"
-#include "model/units/Hero.h"
-#include "model/units/SoldierModel.h"
 #include "ui/Build.h"
 
 namespace {
@@ -19,18 +14,14 @@ constexpr float kSmall = 0.3f;
 constexpr Point kUnitsPlace{170, 430};
 constexpr Point kGoodsPlace{110, 430};
 
-/// Null for a soul that the tables do not know.
+/// Null for a soul that the tables do not know, which drops nothing. A gear is drawn from its id alone, known to the
+/// tables or not.
 Sprite* iconOf(const struct_gain& gain) {
-    switch (gain.kind) {
-        case kItemHero: return Hero::create(gain.mid, gain.star, gain.amount)->getAvatar(false);
-        case kItemSoldier: return SoldierModel::create(gain.mid, gain.star, gain.amount)->getAvatar(false);
-        case kItemMaterial: return Item::create(kItemMaterial, gain.mid)->getAvatar();
-        case kItemSoul: {
-            Soul* soul = Soul::create(Item::create(kItemSoul, gain.mid, gain.count));
-            return soul ? soul->getAvatar(false) : nullptr;
-        }
+    const Reward reward = gain.reward();
+    switch (reward.kind) {
+        case kItemSoul: return reward.findIcon();
         case kItemGear: return Gear::create(gain.mid, 0, 0, 0)->getAvatar(false);
-        default: return ItemManager::getInstance()->getSprite(gain.kind, gain.mid, gain.amount, 0);
+        default: return reward.icon();
     }
 }
 

@@ -15,8 +15,7 @@
 #include "model/bag/Reward.h"
 #include "model/progress/StageRecordManager.h"
 #include "model/units/Hero.h"
-#include "tutorial/GuideManager.h"
-#include "tutorial/StoryPhase.h"
+#include "tutorial/Guide.h"
 #include "ui/Ui.h"
 #include "ui/list/PageView.h"
 
@@ -40,7 +39,6 @@ enum LoseButton { kSummonButton, kGearButton, kHeroButton, kSoldierButton };
 
 constexpr int kRewardColumns = 3;
 constexpr int kRewardRows = 4;
-constexpr int kMissionLesson = 14;
 constexpr char kArmLevelUpTimer[] = "armLevelUp";
 
 /// The features by the index of their guides. Those without a setting never unlock by level.
@@ -68,7 +66,7 @@ FuncUnlockPopup* announceFeature(const char* name, std::function<void()> onConfi
 }
 
 void announceMissions() {
-    announceFeature("mission", [] { GuideManager::getInstance()->playStep(kStep4); });
+    announceFeature("mission", [] { guide::playStep(guide::missions::kAnnounced); });
 }
 
 /// The assistants that each account has sent a friend request to in this run. A player who declined is asked again
@@ -86,10 +84,6 @@ int gearLevel() {
     return configs()->getSystemConfig("function_gear_level");
 }
 
-Reward rewardOf(const struct_gain& gain) {
-    return {gain.kind, gain.mid, gain.amount, gain.star};
-}
-
 Sprite* diamondIcon(const struct_gain& gain) {
     Sprite* icon = Item::create(kItemDiamond, gain.mid, gain.count)->getAvatar();
     ui::add(icon, ui::outlined(ui::number(gain.count, 12, {96, 255, 0})), {45, 4}, Point{0.9, 0}, 1);
@@ -97,7 +91,7 @@ Sprite* diamondIcon(const struct_gain& gain) {
 }
 
 PageViewItem* createRewardCell(const struct_gain& gain) {
-    const Reward reward = rewardOf(gain);
+    const Reward reward = gain.reward();
     PageViewItem* cell = PageViewItem::create();
     ui::add(cell, gain.kind == kItemDiamond ? diamondIcon(gain) : reward.icon(), {29, 29}, anchor::kCenter);
     cell->setTipWithTitle(reward.nameLabel(12), reward.description(), {160, 36});
@@ -165,7 +159,7 @@ bool BattleEndPopup::setData(Dictionary* result, const std::vector<struct_gain>&
     stars_ = result->integer("star");
     assistUid_ = result->text("assistUid");
     assistNickname_ = result->text("assistNickname");
-    secretMerchant_ = !GuideManager::guiding && reply.integer(kMerchantField) > 0;
+    secretMerchant_ = !guide::guiding && reply.integer(kMerchantField) > 0;
 
     const ConfigRow* row = configs()->getStage(dungeonType_, chapter_, stage_);
     const int namesake = row && dungeonType_ == kDungeonElite ? row->integer("normal") : stage_;
@@ -212,7 +206,7 @@ void BattleEndPopup::fillRewards(const std::vector<struct_gain>& gains) {
     for (const struct_gain& gain : gains) {
         cells->add(createRewardCell(gain));
         // The reply's total of diamonds includes those that were found.
-        if (gain.kind != kItemDiamond) rewardOf(gain).grant();
+        if (gain.kind != kItemDiamond) gain.reward().grant();
     }
     while (cells->count() % kRewardColumns != 0) cells->add(PageViewItem::create());
     rewards_->setItems(cells);
@@ -246,19 +240,17 @@ void BattleEndPopup::show() {
 }
 
 void BattleEndPopup::showGoOn() {
-    if (GuideManager::atStep(7, 4)) GuideManager::getInstance()->playStep(kStep5);
+    if (guide::atStep(guide::Phase::kThirdStage, guide::thirdStage::kBossSkillHalf)) {
+        guide::playStep(guide::thirdStage::kVictory);
+    }
 }
 
 bool BattleEndPopup::tellStory() {
     if (sweep_ || !won_ || dungeonType_ != kDungeonNormal ||
-        GuideManager::getInstance()->checkStageRecorded(chapter_, stage_, 2)) {
+        guide::checkStageRecorded(chapter_, stage_, guide::kStoryAfterWin)) {
         return false;
     }
-    StoryPhase* story = StoryPhase::create(chapter_, stage_);
-    if (!story) return false;
-    story->resultPopup = this;
-    story->playStep2();
-    return true;
+    return guide::tellStoryAfterWin(chapter_, stage_, this);
 }
 
 void BattleEndPopup::showStars() {
@@ -314,8 +306,8 @@ void BattleEndPopup::showLevelUp() {
 void BattleEndPopup::closelevelup() {
     unschedule(kArmLevelUpTimer);
     levelUpShowing_ = false;
-    if (GuideManager::inPhase(kMissionLesson)) return announceMissions();
-    const int feature = GuideManager::guiding ? kNoFeature : checkFuncLevel();
+    if (guide::inPhase(guide::Phase::kMissions)) return announceMissions();
+    const int feature = guide::guiding ? kNoFeature : checkFuncLevel();
     if (feature == kNoFeature) return close();
     announceFeature(kFeatures[static_cast<size_t>(feature)].name, [feature] {
         showFunc(feature);
@@ -335,8 +327,7 @@ int BattleEndPopup::checkFuncLevel() const {
 }
 
 void BattleEndPopup::showFunc(int index) {
-    GuideManager* guides = GuideManager::getInstance();
-    if (guides->getFuncGuide(index)) guides->showFunc();
+    guide::showFeatureGuide(guide::featureNumbered(index));
 }
 
 // Leaving
@@ -344,7 +335,7 @@ void BattleEndPopup::showFunc(int index) {
 void BattleEndPopup::buttonClose() {
     if (!countingDone_) {
         onTouchEnded(nullptr);
-    } else if (GuideManager::inPhase(kMissionLesson)) {
+    } else if (guide::inPhase(guide::Phase::kMissions)) {
         announceMissions();
     } else {
         close();
@@ -383,7 +374,9 @@ void BattleEndPopup::askToBefriend() {
     // After the question the battle ends without the merchant, however it was answered.
     question->addCancelHandler({this, &BattleEndPopup::exitBattleScene});
     question->setNoClose();
-    if (GuideManager::atFuncStep(1, 7)) GuideManager::getInstance()->playFuncStep(kStep8);
+    if (guide::atFeatureStep(guide::FeatureGuide::kFriends, guide::friendsGuide::kSkillNamed)) {
+        guide::playFeatureStep(guide::friendsGuide::kResultClosed);
+    }
 }
 
 void BattleEndPopup::sendRequestToAssistant() {

@@ -16,7 +16,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Preloader.h"
 #include "engine/values/Values.h"
-#include "tutorial/GuideManager.h"
+#include "tutorial/Guide.h"
 #include "ui/Ui.h"
 
 namespace {
@@ -31,8 +31,6 @@ constexpr Point kBannerPosition{160, 270};
 constexpr float kOwnSkillCoolDown = 2.1f;
 constexpr int kHeroWithoutCoolDown = 6;
 
-constexpr int kSkillGuide = 1;
-constexpr int kSkillGuideFiredStep = 6;
 constexpr float kSkillGuideDelay = 1.5f;
 
 /// How many live skills use each hero's sheets. The skills of one battle may outlive the start of the next.
@@ -188,8 +186,8 @@ void HeroSkill::showText(Event* event) {
     cooling_ = true;
     showBanner(resolveTarget(event));
 
-    if (GuideManager::atFuncStep(kSkillGuide, kSkillGuideFiredStep)) {
-        runAction(act::after(kSkillGuideDelay, [] { GuideManager::getInstance()->playFuncStep(kStep7); }));
+    if (guide::atFeatureStep(guide::FeatureGuide::kFriends, guide::friendsGuide::kSkillUsed)) {
+        runAction(act::after(kSkillGuideDelay, [] { guide::playFeatureStep(guide::friendsGuide::kSkillNamed); }));
     }
 }
 

@@ -9,18 +9,17 @@
 #include "model/ListReplies.h"
 #include "model/Player.h"
 #include "roster/team/TeamSwitchBox.h"
-#include "tutorial/GuideManager.h"
+#include "tutorial/Guide.h"
 #include "ui/Ui.h"
 
 namespace {
 
 constexpr int kAssistantCountField = 2;
 constexpr int kAssistantFields = 10;
-constexpr int kFriendsGuide = 1;
 constexpr int kCurrentTeamMode = 0;
 
 bool hasSeenFriendsGuide() {
-    return (GuideManager::record & GuideManager::kFriendsGuideDone) != 0;
+    return guide::friendsGuideDone();
 }
 
 /// A stranger's hero 4, at level 5 with one star.
@@ -85,7 +84,7 @@ void ConfirmStep::dropAssistant() {
 
 void ConfirmStep::selectAssistant(AssistItem* item) {
     selectedAssistant_ = item;
-    if (item && GuideManager::funcGuiding) GuideManager::getInstance()->playFuncStep(kStep3);
+    if (item && guide::featureGuiding) guide::playFeatureStep(guide::friendsGuide::kAssistantChosen);
 }
 
 int ConfirmStep::getTeamIndex() const {
@@ -139,10 +138,9 @@ void ConfirmStep::showConfirmLayer() {
 }
 
 void ConfirmStep::initAssistant() {
-    if (GuideManager* guide = GuideManager::getInstance(); !hasSeenFriendsGuide()) {
-        guide->getFuncGuide(kFriendsGuide);
-        guide->showFunc();
-        guide->playFuncStep(kStep2);
+    if (!hasSeenFriendsGuide()) {
+        guide::showFeatureGuide(guide::FeatureGuide::kFriends);
+        guide::playFeatureStep(guide::friendsGuide::kAssistantList);
     }
     screen_.confirmBusy = false;
     confirmBackMenu_->setEnabled(true);

@@ -8,8 +8,7 @@
 #include "campaign/chapter/Slides.h"
 #include "campaign/map/MapBadges.h"
 #include "model/Player.h"
-#include "tutorial/GuideManager.h"
-#include "tutorial/GuidePhase.h"
+#include "tutorial/Guide.h"
 #include "ui/Ui.h"
 #include "ui/scroll/ClippedLayer.h"
 
@@ -31,9 +30,6 @@ constexpr float kLeastVelocity = 3;
 constexpr float kZoom = 4;
 constexpr float kImmediateDelay = 0.1f;
 
-constexpr int kSpecialGuide = 5;
-constexpr int kTrialGuide = 9;
-
 DungeonMapUnit* withIndex(const std::vector<RefPtr<DungeonMapUnit>>& units, int index) {
     const auto found = std::find_if(units.begin(), units.end(), [&](auto& unit) { return unit->getIndex() == index; });
     return found == units.end() ? nullptr : found->get();
@@ -52,9 +48,8 @@ void openByLevel(const std::vector<RefPtr<DungeonMapUnit>>& units, int type, con
 }
 
 void hideGuideSteps() {
-    const GuideManager* guide = GuideManager::getInstance();
-    if (GuideManager::guiding && guide->phaseNode) guide->phaseNode->hideStep();
-    if (GuideManager::funcGuiding && guide->funcGuideNode) guide->funcGuideNode->hideStep();
+    if (guide::guiding) guide::hidePhaseStep();
+    if (guide::featureGuiding) guide::hideFeatureStep();
 }
 
 }  // namespace
@@ -74,7 +69,7 @@ DungeonMap::DungeonMap() = default;
 DungeonMap::~DungeonMap() = default;
 
 bool DungeonMap::isGuidedOnMap() {
-    return GuideManager::inFuncGuide(kSpecialGuide) || GuideManager::inFuncGuide(kTrialGuide);
+    return guide::inFeatureGuide(guide::FeatureGuide::kSpecial) || guide::inFeatureGuide(guide::FeatureGuide::kTrial);
 }
 
 bool DungeonMap::init() {
@@ -135,7 +130,7 @@ DungeonMapUnit* DungeonMap::getDiamond() const {
 void DungeonMap::onEnter() {
     Layer::onEnter();
     updateChapter(stages::furthestOpen(kDungeonNormal).chapter);
-    if (GuideManager::guiding) lockForTutorial();
+    if (guide::guiding) lockForTutorial();
     badges_->showSpecialAnim();
 }
 
@@ -169,8 +164,9 @@ void DungeonMap::lockForTutorial() {
     for (const Units* group : {&specialUnits_, &trialUnits_, &diamondUnits_}) {
         for (DungeonMapUnit* unit : *group) unit->disable();
     }
-    const GuidePhase* phase = GuideManager::getInstance()->phaseNode;
-    if (GuideManager::phase == 7 && (!phase || phase->step < kStep2)) selectChapter(1);
+    if (guide::phase == guide::Phase::kThirdStage && guide::phaseStep() < guide::thirdStage::kBattleStarts) {
+        selectChapter(1);
+    }
 }
 
 // Touches
@@ -311,9 +307,8 @@ void DungeonMap::resumeDone() {
     mapSprite_->stopAllActions();
     ui::at(ui::scaled(mapSprite_.get(), 1), {restingX(), 0}, anchor::kBottomLeft);
 
-    GuideManager* guide = GuideManager::getInstance();
-    if (isGuidedOnMap() && guide->funcGuideNode) {
-        guide->funcGuideNode->target = this;
-        guide->playFuncStep(kStep3);
+    if (isGuidedOnMap()) {
+        guide::setFeatureTarget(this);
+        guide::playFeatureStep(guide::chapterGuide::kMapResumed);
     }
 }

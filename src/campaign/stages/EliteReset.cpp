@@ -2,6 +2,7 @@
 
 #include "campaign/Notices.h"
 #include "core/NetManager.h"
+#include "core/ResultCodes.h"
 #include "model/Player.h"
 #include "model/progress/StageRecordManager.h"
 #include "ui/Ui.h"
@@ -9,9 +10,6 @@
 namespace {
 
 enum Field { kChapter = 1, kStage, kResets, kDiamonds, kFieldCount };
-
-constexpr int kAttemptsRemain = 96;
-constexpr int kVipTooLow = 98;
 
 int priceOf(StageId id) {
     if (id.type == kDungeonSpecial) return stages::row(id)->integer("resetcost");
@@ -32,8 +30,8 @@ void EliteReset::refreshStageTimesDialog(StageId id) {
 
 void EliteReset::onRefreshStageTimes(const Reply& reply) {
     if (const int code = reply.code(kFieldCount); code != Reply::kSuccess) {
-        return showRefusal(code,
-                           {{kAttemptsRemain, "ui_has_remaining_times"}, {kVipTooLow, "ui_insufficient_vip_level"}});
+        return showRefusal(code, {{results::kAttemptsRemain, "ui_has_remaining_times"},
+                                  {results::kVipTooLow, "ui_insufficient_vip_level"}});
     }
     StageRecordManager::getInstance()->resetStage(kDungeonElite, reply.integer(kChapter), reply.integer(kStage),
                                                   reply.integer(kResets));

@@ -14,7 +14,7 @@
 #include "campaign/stages/StageTableView.h"
 #include "core/TextConfigs.h"
 #include "model/Player.h"
-#include "tutorial/GuideManager.h"
+#include "tutorial/Guide.h"
 #include "ui/Ui.h"
 
 namespace {
@@ -26,7 +26,6 @@ constexpr int kInfoZ = 10;
 /// The card reaches the top of the list first.
 constexpr float kInfoDelay = 0.1f;
 constexpr Color kWaitingColor{255, 223, 5};
-constexpr int kEliteGuide = 2;
 
 enum Tab { kNormalTab, kEliteTab };
 
@@ -37,8 +36,9 @@ MenuItem* tab(const char* key, Tab tag, Point position, Handler handler) {
 }
 
 bool tutorialWaitsForList() {
-    for (const int phase : {4, 6, 10, 13, 16}) {
-        if (GuideManager::inPhase(phase)) return true;
+    using enum guide::Phase;
+    for (const guide::Phase phase : {kFirstStage, kSecondStage, kFourthStage, kStarChest, kLastStage}) {
+        if (guide::inPhase(phase)) return true;
     }
     return false;
 }
@@ -115,7 +115,7 @@ void StageStep::switchNormal() {
 }
 
 void StageStep::switchElite() {
-    if (GuideManager::inFuncGuide(kEliteGuide)) GuideManager::getInstance()->playFuncStep(kStep3);
+    if (guide::inFeatureGuide(guide::FeatureGuide::kElite)) guide::playFeatureStep(guide::chapterGuide::kEliteSwitched);
     if (screen_.dungeonType == kDungeonElite) return;
     const int level = configs()->getSystemConfig("function_elite_level");
     if (Player::getInstance()->getLevel() < level) return showNotice("ui_unlock_elite_stage", level);
@@ -155,7 +155,7 @@ void StageStep::showStageTable() {
     stageLayer_->removeChild(stageTable_);
     stageTable_ = ui::add(stageLayer_, StageTableView::create(screen_.dungeonType, screen_.chapter), {20.5, 30});
     stageTable_->registerItemSelectHandler({this, &StageStep::selectStage});
-    if (tutorialWaitsForList()) GuideManager::getInstance()->playStep(kStep2);
+    if (tutorialWaitsForList()) guide::playStep(guide::campaign::kStageList);
     if (const auto wanted = std::exchange(screen_.preselect, std::nullopt)) stageTable_->selectStage(wanted->stage);
 }
 
@@ -191,8 +191,8 @@ void StageStep::showStageInfo() {
         .reset = [this, id] { eliteReset_->refreshStageTimesDialog(id); },
     };
     stageInfoLayer_ = ui::add(stageLayer_, make<StageInfoPanel>(id, actions), kInfoPosition, kInfoZ);
-    if (GuideManager::guiding) GuideManager::getInstance()->playStep(kStep00);
-    if (GuideManager::funcGuiding) GuideManager::getInstance()->playFuncStep(kStep00);
+    if (guide::guiding) guide::playStep(guide::kStageInfoShown);
+    if (guide::featureGuiding) guide::playFeatureStep(guide::kStageInfoShown);
 }
 
 void StageStep::hideStageInfo() {

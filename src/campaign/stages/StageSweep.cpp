@@ -8,6 +8,7 @@
 #include "campaign/stages/InstantSweepPopup.h"
 #include "core/AudioUtils.h"
 #include "core/NetManager.h"
+#include "core/ResultCodes.h"
 #include "engine/values/Values.h"
 #include "model/Player.h"
 #include "model/bag/ItemManager.h"
@@ -23,9 +24,6 @@ constexpr int kCardsField = 2;
 /// From here on the reply is laid out like that of a battle's end from its field 1.
 constexpr int kFirstResultField = 3;
 constexpr int kGainCountField = 16;
-
-constexpr int kStageLocked = 61;
-constexpr int kVipTooLow = 98;
 
 }  // namespace
 
@@ -62,7 +60,8 @@ void StageSweep::sendSweepCmd(int count) {
 
 void StageSweep::onSweep(const Reply& reply) {
     if (const int code = reply.code(kGainCountField + 1); code != Reply::kSuccess) {
-        return showRefusal(code, {{kStageLocked, "ui_stage_locked"}, {kVipTooLow, "ui_insufficient_vip_level"}});
+        return showRefusal(
+            code, {{results::kNotSweepable, "ui_stage_locked"}, {results::kVipTooLow, "ui_insufficient_vip_level"}});
     }
     AudioUtils::stopBG(false);
     AudioUtils::playEffect("battle_win.mp3");

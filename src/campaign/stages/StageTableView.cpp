@@ -4,8 +4,7 @@
 
 #include "campaign/stages/StageItem.h"
 #include "engine/actions/Actions.h"
-#include "tutorial/GuideManager.h"
-#include "tutorial/GuidePhase.h"
+#include "tutorial/Guide.h"
 
 namespace {
 
@@ -18,9 +17,8 @@ constexpr float kReturnSeconds = 0.3f;
 
 OpenRange rangeToShow(int type, int chapter) {
     const OpenRange earned = stages::openRange(type, chapter);
-    if (!GuideManager::guiding) return earned;
-    const GuidePhase* phase = GuideManager::getInstance()->phaseNode;
-    return stages::tutorialRange(GuideManager::phase, phase ? phase->step : 0).value_or(earned);
+    if (!guide::guiding) return earned;
+    return stages::tutorialRange(guide::phase, guide::phaseStep()).value_or(earned);
 }
 
 }  // namespace

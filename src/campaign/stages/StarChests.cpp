@@ -3,10 +3,10 @@
 #include "campaign/BonusItem.h"
 #include "campaign/Notices.h"
 #include "campaign/StageRules.h"
+#include "core/ResultCodes.h"
 #include "model/ListReplies.h"
 #include "model/bag/Reward.h"
-#include "tutorial/GuideManager.h"
-#include "tutorial/GuidePhase.h"
+#include "tutorial/Guide.h"
 #include "ui/Ui.h"
 
 namespace {
@@ -14,22 +14,18 @@ namespace {
 constexpr float kChestScale = 0.7f;
 constexpr int kFirstButtonTag = 241;
 constexpr int kShineTag = 171;
-/// The tutorial phase that teaches the chests.
-constexpr int kChestPhase = 13;
 
 constexpr int kClaimedMaskField = 1;
 constexpr int kChestField = 1;
 constexpr int kRewardCountField = 2;
-constexpr int kNotEnoughStars = 99;
 
 std::string twoDigits(int number) {
     return formatText("%02d", number);
 }
 
 bool tutorialHoldsShineBack() {
-    if (!GuideManager::guiding || GuideManager::phase > kChestPhase) return false;
-    const GuidePhase* phase = GuideManager::getInstance()->phaseNode;
-    return GuideManager::phase < kChestPhase || !phase || phase->step < kStep3;
+    if (!guide::guiding || guide::phase > guide::Phase::kStarChest) return false;
+    return guide::phase < guide::Phase::kStarChest || guide::phaseStep() < guide::starChest::kChestsShine;
 }
 
 void addShine(Node* button) {
@@ -136,9 +132,9 @@ void StarChests::onLoadRewardStatus(const Reply& reply) {
 }
 
 void StarChests::onGetReward(const Reply& reply) {
-    if (GuideManager::inPhase(kChestPhase)) GuideManager::getInstance()->playStep(kStep5);
+    if (guide::inPhase(guide::Phase::kStarChest)) guide::playStep(guide::starChest::kChestOpened);
     if (const int code = reply.code(kRewardCountField + 1); code != Reply::kSuccess) {
-        return showRefusal(code, {{kNotEnoughStars, "ui_no_enough_score"}}, "ui_fail_to_gain");
+        return showRefusal(code, {{results::kNotEnough, "ui_no_enough_score"}}, "ui_fail_to_gain");
     }
     if (Chest* opened = chest(reply.integer(kChestField))) setState(*opened, State::kClaimed);
     for (const std::string& reward : reply.list(kRewardCountField)) Reward::parse(reward).grant();

@@ -1,60 +1,18 @@
 #include "campaign/trial/TrialRewardPopup.h"
 
-#include "core/TextConfigs.h"
-#include "model/bag/Item.h"
-#include "model/bag/Soul.h"
-#include "model/units/Hero.h"
-#include "model/units/SoldierModel.h"
+#include "model/bag/Reward.h"
 #include "ui/Ui.h"
 #include "ui/list/PageView.h"
+#include "ui/sprites/RewardBadge.h"
 
 namespace {
 
 constexpr Color kFloorColor{8, 252, 255};
-constexpr Color kGoldColor{255, 170, 21};
-constexpr Color kDiamondColor{253, 39, 235};
-constexpr float kUnitFontSize = 8;
-
-/// This table's own colours by star rating, which are not those of the names elsewhere.
-Color starColor(int star) {
-    if (star >= 5) return {253, 39, 235};
-    if (star >= 3) return {39, 205, 253};
-    return {96, 255, 0};
-}
-
-Label* unitCaption(const UnitModel& unit) {
-    return ui::label(unit.getName(), kUnitFontSize, starColor(unit.getStar()));
-}
-
-// Unlike elsewhere, units show their level here.
-Sprite* createIcon(const Reward& reward) {
-    switch (reward.kind) {
-        case kItemHero: return Hero::create(reward.id, reward.star, reward.amount)->getAvatar(true);
-        case kItemSoldier: return SoldierModel::create(reward.id, reward.star, reward.amount)->getAvatar(true);
-        default: return reward.icon();
-    }
-}
-
-/// A soul goes by the plain name of the hero or soldier that it makes.
-Label* createCaption(const Reward& reward) {
-    switch (reward.kind) {
-        case kItemHero: return unitCaption(*Hero::create(reward.id, reward.star, reward.amount));
-        case kItemSoldier: return unitCaption(*SoldierModel::create(reward.id, reward.star, reward.amount));
-        case kItemMaterial: return ui::label(TextConfigs::getResourceName(reward.id), kUnitFontSize);
-        case kItemSoul: {
-            Soul* soul = Soul::create(Item::create(kItemSoul, reward.id, reward.amount));
-            return soul ? unitCaption(*soul->getTarget()) : nullptr;
-        }
-        case kItemGold: return ui::label(Configs::getText("ui_gold"), 12, kGoldColor);
-        case kItemDiamond: return ui::label(Configs::getText("ui_diamond"), 12, kDiamondColor);
-        default: return reward.nameLabel(kUnitFontSize);
-    }
-}
 
 Node* createAvatar(const Reward& reward) {
     Node* avatar = ui::group();
-    ui::add(avatar, ui::scaled(createIcon(reward), 0.75f), {20, 35}, anchor::kCenter);
-    ui::add(avatar, createCaption(reward), {20, 6});
+    // The tower names gold and diamonds larger than the other lists do, and souls after what they make.
+    ui::fillRewardBadge(avatar, reward, {.currencyNameSize = 12, .soulsByTarget = true});
     return avatar;
 }
 

@@ -9,6 +9,7 @@
 #include "campaign/trial/TrialRankPopup.h"
 #include "campaign/trial/TrialRewardPopup.h"
 #include "core/NetManager.h"
+#include "core/ResultCodes.h"
 #include "model/Looks.h"
 #include "model/Player.h"
 #include "ui/Ui.h"
@@ -18,7 +19,6 @@ namespace {
 enum InstantField { kInstantSeconds = 1, kInstantFieldCount };
 enum ResetField { kResetFloor = 1, kResetRecord, kResetsLeft, kResetFieldCount };
 enum ProgressField { kProgressFloor = 1, kProgressSeconds = 3, kProgressResets, kProgressFieldCount };
-enum Refusal { kNoResetsLeft = 67, kNothingToReset, kInstantRunning, kNothingToSkip };
 
 constexpr Color kTitleColor{8, 252, 255};
 constexpr Color kResetsColor{0, 255, 0};
@@ -170,8 +170,8 @@ void TrialStep::resetTrialPopup() {
 
 void TrialStep::onInstantTrial(const Reply& reply) {
     if (!reply.succeeded(kInstantFieldCount)) {
-        return showRefusal(reply.code(kInstantFieldCount),
-                           {{kInstantRunning, "tip_trial_instanting"}, {kNothingToSkip, "tip_trial_instant_noneed"}});
+        return showRefusal(reply.code(kInstantFieldCount), {{results::kInstantTrialRunning, "tip_trial_instanting"},
+                                                            {results::kNothingToSkip, "tip_trial_instant_noneed"}});
     }
     MainScene::getInstance()->startWaitingTrialReward(reply.integer(kInstantSeconds));
     followWait();
@@ -179,9 +179,9 @@ void TrialStep::onInstantTrial(const Reply& reply) {
 
 void TrialStep::onResetTrial(const Reply& reply) {
     if (!reply.succeeded(kResetFieldCount)) {
-        return showRefusal(reply.code(kResetFieldCount), {{kNoResetsLeft, "tip_trial_lack_resettime"},
-                                                          {kNothingToReset, "tip_trial_reset_noneed"},
-                                                          {kInstantRunning, "tip_trial_instanting"}});
+        return showRefusal(reply.code(kResetFieldCount), {{results::kNoResetsLeft, "tip_trial_lack_resettime"},
+                                                          {results::kNothingToReset, "tip_trial_reset_noneed"},
+                                                          {results::kInstantTrialRunning, "tip_trial_instanting"}});
     }
     Player* player = Player::getInstance();
     player->setTrialCurrentStage(reply.integer(kResetFloor));

@@ -3,18 +3,12 @@
 #include "core/Commands.h"
 #include "core/Format.h"
 #include "model/Player.h"
-#include "tutorial/GuideManager.h"
+#include "tutorial/Guide.h"
 
-namespace {
-
-constexpr int kFirstBattlePhase = 2;
-constexpr int kSoldierSummonPhase = 8;
-constexpr int kHeroSummonPhase = 11;
-
-}  // namespace
+using guide::Phase;
 
 std::optional<std::string> tutorialReply(std::string_view command) {
-    if (command == commands::kBattleEnd && GuideManager::inPhase(kFirstBattlePhase)) {
+    if (command == commands::kBattleEnd && guide::inPhase(Phase::kFirstBattle)) {
         Player* player = Player::getInstance();
         return formatText("battleend;0;%s;1;0;120;%d;0;1385626696;1;1;0;0;120;0", player->getUid(), player->getGold());
     }
@@ -22,10 +16,10 @@ std::optional<std::string> tutorialReply(std::string_view command) {
     // brings the account has held from the start, and the next login must show the same purse.
     if (command == commands::kSummon) {
         const Player* player = Player::getInstance();
-        if (GuideManager::inPhase(kSoldierSummonPhase)) {
+        if (guide::inPhase(Phase::kSparkSummon)) {
             return formatText("summon;0;%d;%d;1;1,1,1,3;", player->getGold(), player->getCrystal());
         }
-        if (GuideManager::inPhase(kHeroSummonPhase)) {
+        if (guide::inPhase(Phase::kDiamondSummon)) {
             return formatText("summon;0;%d;%d;1;0,9,1,2;", player->getGold(), player->getCrystal());
         }
     }

@@ -2,48 +2,21 @@
 
 #include "core/LuaDelegate.h"
 #include "core/NetManager.h"
-#include "core/TextConfigs.h"
 #include "engine/events/Event.h"
 #include "engine/values/Values.h"
-#include "model/bag/Item.h"
-#include "model/bag/ItemManager.h"
 #include "model/bag/Reward.h"
 #include "model/notices/ActReward.h"
 #include "model/notices/ActivitiesManager.h"
-#include "model/units/Hero.h"
-#include "model/units/SoldierModel.h"
 #include "ui/Ui.h"
+#include "ui/sprites/RewardBadge.h"
 
 namespace {
 
 enum ActField { kCodeField, kActIdField, kSectionField, kActFieldCount };
 
 constexpr int kRefreshPriority = 1;
-constexpr float kNameSize = 8;
-constexpr float kAmountSize = 12;
 constexpr float kAcceptedSize = 13;
 constexpr Color kAcceptedColor{255, 236, 74};
-constexpr Color kAmountColor{96, 255, 0};
-constexpr Color kGoldColor{255, 170, 21};
-constexpr Color kDiamondColor{253, 39, 235};
-constexpr Point kIconPosition{20, 35};
-constexpr Point kNamePosition{20, 6};
-constexpr Point kAmountPosition{45, 4};
-constexpr Point kAmountAnchor{0.9f, 0};
-constexpr float kIconScale = 0.75f;
-
-Color unitNameColor(int star) {
-    if (star == 5) return {253, 39, 235};
-    if (star < 3) return {96, 255, 0};
-    return {39, 205, 253};
-}
-
-/// Gold and diamonds carry their amount on the icon.
-Sprite* currencyIcon(int kind, int mid, int amount) {
-    Sprite* icon = Item::create(kind, mid, amount)->getAvatar();
-    ui::add(icon, ui::label(std::to_string(amount), kAmountSize, kAmountColor), kAmountPosition, kAmountAnchor);
-    return icon;
-}
 
 }  // namespace
 
@@ -59,10 +32,6 @@ bool ActivitiesItem::initWithActReward(ActReward* reward) {
     sectionId_ = reward->getSectionID();
     sectionLevel_ = reward->getSectionLevel();
     return true;
-}
-
-ActivitiesItem::~ActivitiesItem() {
-    stopReplies(commands::kAct, this);
 }
 
 std::string ActivitiesItem::scriptFile() const {
@@ -144,41 +113,8 @@ VLUIView* ActivitiesItem::setUI(const std::string& file) {
 }
 
 Sprite* ActivitiesItem::getAvatarFromString(const std::string& text) {
-    const Reward reward = Reward::parse(text);
-    Node* icon = nullptr;
-    Label* name = nullptr;
-    switch (reward.kind) {
-        case kItemHero: {
-            const Hero* hero = Hero::create(reward.id, reward.star, reward.amount);
-            icon = hero->getAvatar();
-            name = ui::label(hero->getHeroType(), kNameSize, unitNameColor(reward.star));
-            break;
-        }
-        case kItemSoldier: {
-            const SoldierModel* soldier = SoldierModel::create(reward.id, reward.star, reward.amount);
-            icon = soldier->getAvatar();
-            name = ui::label(soldier->getName(), kNameSize, unitNameColor(reward.star));
-            break;
-        }
-        case kItemMaterial:
-            icon = Item::create(kItemMaterial, reward.id)->getAvatar();
-            name = ui::label(TextConfigs::getResourceName(reward.id), kNameSize);
-            break;
-        case kItemGold:
-            icon = currencyIcon(kItemGold, reward.id, reward.amount);
-            name = ui::label(Configs::getText("ui_gold"), kNameSize, kGoldColor);
-            break;
-        case kItemDiamond:
-            icon = currencyIcon(kItemDiamond, reward.id, reward.amount);
-            name = ui::label(Configs::getText("ui_diamond"), kNameSize, kDiamondColor);
-            break;
-        default:
-            icon = ItemManager::getInstance()->getSprite(reward.kind, reward.id, reward.amount, reward.star);
-            name =
-                ItemManager::getInstance()->getNameLabel(reward.kind, reward.id, reward.amount, reward.star, kNameSize);
-    }
     Sprite* avatar = Sprite::create();
-    ui::add(avatar, ui::scaled(icon, kIconScale), kIconPosition, anchor::kCenter);
-    if (name) ui::add(avatar, name, kNamePosition);
+    // The events write the amount of gold and diamonds plainly, and colour units by the star that the reward names.
+    ui::fillRewardBadge(avatar, Reward::parse(text), {.plainCurrencyAmount = true, .unitsByRewardStar = true});
     return avatar;
 }

@@ -15,7 +15,6 @@ public:
     enum Situation { kNotClaimable = 0, kClaimable = 1, kClaimed = 2 };
 
     static ActivitiesItem* create(ActReward* reward);
-    ~ActivitiesItem() override;
     bool initWithActReward(ActReward* reward);
 
     void show() override;

@@ -50,10 +50,6 @@ bool ConsumableContent::init() {
     return true;
 }
 
-ConsumableContent::~ConsumableContent() {
-    stopReplies(commands::kSellConsumable, this);
-}
-
 void ConsumableContent::enter(Node* container) {
     ContentView::enter(container);
     MainScene::getInstance()->hideStatusBar(false, 0);

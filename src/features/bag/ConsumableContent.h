@@ -13,7 +13,6 @@ class ConsumableContent : public ContentView {
 public:
     static ConsumableContent* create();
     bool init();
-    ~ConsumableContent() override;
 
     void enter(Node* container) override;
 

@@ -45,10 +45,6 @@ bool ConsumableItem::init(Consumable* consumable) {
     return true;
 }
 
-ConsumableItem::~ConsumableItem() {
-    stopReplies(commands::kUseConsumable, this);
-}
-
 void ConsumableItem::setAmount(int amount) {
     amount_ = amount;
     showAmount();

@@ -12,7 +12,6 @@ class ConsumableItem : public PageViewItem {
 public:
     static ConsumableItem* create(Consumable* consumable);
     bool init(Consumable* consumable);
-    ~ConsumableItem() override;
 
     void setUseBtnVisible(bool visible);
     void setSellLayerVisible(bool visible);

@@ -2,6 +2,7 @@
 
 #include "app/MainScene.h"
 #include "core/NetManager.h"
+#include "core/ResultCodes.h"
 #include "core/Utils.h"
 #include "engine/events/Event.h"
 #include "engine/values/Array.h"
@@ -12,7 +13,7 @@
 #include "model/Player.h"
 #include "model/social/Friend.h"
 #include "model/social/FriendManager.h"
-#include "tutorial/GuideManager.h"
+#include "tutorial/Guide.h"
 #include "ui/Ui.h"
 #include "ui/list/PageView.h"
 
@@ -26,10 +27,6 @@ constexpr int kRecommendListTag = 999;
 constexpr int kSearchResultTag = 120;
 constexpr int kSearchResultZ = 5;
 
-constexpr int kFriendsGuide = 1;
-constexpr int kProfileGuideStep = 11;
-
-constexpr int kNoSuchPlayer = 5;
 /// A found player's reply reaches the hero's star.
 constexpr int kSearchFields = 11;
 
@@ -111,14 +108,6 @@ bool FriendContent::init() {
     return true;
 }
 
-FriendContent::~FriendContent() {
-    for (const char* command :
-         {commands::kAddFriend, commands::kRefuseFriendReq, commands::kSendEnergy, commands::kLoadRecommendFriend,
-          commands::kInstantAcceptEnergy, commands::kInstantSendEnergy, commands::kLoadUserById}) {
-        stopReplies(command, this);
-    }
-}
-
 void FriendContent::enter(Node* container) {
     ContentView::enter(container);
     MainScene::getInstance()->hideStatusBar(false, 0);
@@ -127,7 +116,9 @@ void FriendContent::enter(Node* container) {
     selectTab(kFriendsTab);
     FriendManager::getInstance()->dirty = true;
     updateBadge();
-    if (GuideManager::inFuncGuide(kFriendsGuide)) GuideManager::getInstance()->playFuncStep(kProfileGuideStep);
+    if (guide::inFeatureGuide(guide::FeatureGuide::kFriends)) {
+        guide::playFeatureStep(guide::friendsGuide::kFriendsEntered);
+    }
 }
 
 // Tabs and buttons
@@ -467,7 +458,7 @@ void FriendContent::onSearch(const Reply& reply) {
     stopReplies(commands::kLoadUserById, this);
     const int code = reply.code(kSearchFields);
     if (code == Reply::kNetworkFailure) return void(NetManager::handleErrorMessage(code));
-    if (code == kNoSuchPlayer) return showTip("tip_user_not_exist");
+    if (code == results::kNoPlayer) return showTip("tip_user_not_exist");
     // Other codes are read like a success, as far as the fields go.
     if (reply.size() < kSearchFields) return showFailure(code, "tip_social_failed");
 

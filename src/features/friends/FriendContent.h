@@ -16,7 +16,6 @@ public:
 
     static FriendContent* create();
     bool init();
-    ~FriendContent() override;
 
     void enter(Node* container) override;
     void selectTab(int tab);

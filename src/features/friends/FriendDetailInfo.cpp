@@ -35,11 +35,6 @@ bool FriendDetailInfo::init(int64_t uid) {
     return true;
 }
 
-FriendDetailInfo::~FriendDetailInfo() {
-    stopReplies(commands::kDeleteFriend, this);
-    stopReplies(commands::kLoadUserById, this);
-}
-
 void FriendDetailInfo::onEnter() {
     InfoContainer::onEnter();
     sendCommand(commands::kLoadUserById, uid_);

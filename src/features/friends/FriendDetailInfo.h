@@ -11,7 +11,6 @@ class FriendDetailInfo : public InfoContainer {
 public:
     static FriendDetailInfo* create(int64_t uid);
     bool init(int64_t uid);
-    ~FriendDetailInfo() override;
 
     /// Asks for the profile each time the panel appears.
     void onEnter() override;

@@ -2,6 +2,7 @@
 
 #include "app/MainScene.h"
 #include "core/NetManager.h"
+#include "core/ResultCodes.h"
 #include "core/Utils.h"
 #include "engine/base/Clock.h"
 #include "engine/widgets/MenuItem.h"
@@ -22,10 +23,6 @@ constexpr int kProfileZ = 100;
 constexpr float kAnswerColumn = 236;
 constexpr float kAcceptRow = 39;
 constexpr float kRefuseRow = 4;
-
-constexpr int kSendLimitReached = 35;
-constexpr int kAlreadySent = 36;
-constexpr int kAlreadyAsked = 23;
 
 constexpr Color kAcceptColor{0, 255, 0};
 constexpr Color kRefuseColor{255, 70, 40};
@@ -54,12 +51,6 @@ bool FriendItem::init(Friend* entry) {
     friend_ = entry;
     setContentSize({310, 75});
     return true;
-}
-
-FriendItem::~FriendItem() {
-    stopReplies(commands::kAcceptEnergy, this);
-    stopReplies(commands::kSendEnergy, this);
-    stopReplies(commands::kFriendRequest, this);
 }
 
 void FriendItem::show() {
@@ -160,8 +151,8 @@ void FriendItem::sendEnergy() {
 void FriendItem::onSendEnergy(const Reply& reply) {
     stopReplies(commands::kSendEnergy, this);
     switch (reply.code()) {
-        case kSendLimitReached: return showTip("tip_send_energy_times_limit");
-        case kAlreadySent: return showTip("tip_energy_already_sent");
+        case results::kSendLimitReached: return showTip("tip_send_energy_times_limit");
+        case results::kAlreadySent: return showTip("tip_energy_already_sent");
         case Reply::kSuccess: break;
         default: return showFailure(reply.code(), "tip_social_failed");
     }
@@ -219,7 +210,7 @@ void FriendItem::sendRequest() {
 void FriendItem::onSendRequest(const Reply& reply) {
     stopReplies(commands::kFriendRequest, this);
     const int code = reply.code();
-    if (code == kAlreadyAsked) {
+    if (code == results::kAlreadyAsked) {
         showTip("ui_already_send_msg");
     } else if (code == Reply::kSuccess) {
         showTip("ui_successfully_send_msg");

@@ -16,7 +16,6 @@ public:
     /// Null for a null friend. The caller sets the type before the cell is shown.
     static FriendItem* create(Friend* entry);
     bool init(Friend* entry);
-    ~FriendItem() override;
 
     virtual int getType() const { return type_; }
     virtual void setType(int type) { type_ = type; }

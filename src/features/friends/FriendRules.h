@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "core/ResultCodes.h"
+
 /// The numbers of the friends screen, apart from any window.
 namespace friend_rules {
 
@@ -31,9 +33,9 @@ inline bool isRecent(int64_t now, int64_t activeTime) {
 /// The text of the server's refusal to hand gifts over, alone or all at once; null for any other code.
 inline const char* acceptRefusalText(int code) {
     switch (code) {
-        case 37: return "tip_no_energy_to_accept";
-        case 38: return "tip_accept_energy_times_limit";
-        case 39: return "tip_energy_full";
+        case results::kNothingToAccept: return "tip_no_energy_to_accept";
+        case results::kAcceptLimitReached: return "tip_accept_energy_times_limit";
+        case results::kEnergyFull: return "tip_energy_full";
         default: return nullptr;
     }
 }

@@ -8,9 +8,8 @@
 #include "core/TextConfigs.h"
 #include "model/Player.h"
 #include "model/bag/Gear.h"
-#include "model/bag/GearManager.h"
 #include "model/bag/Item.h"
-#include "model/bag/ItemManager.h"
+#include "model/bag/Reward.h"
 #include "model/units/Hero.h"
 #include "model/units/SoldierModel.h"
 #include "roster/detail/HeroInfo.h"
@@ -58,10 +57,6 @@ HonorExchangeItem* HonorExchangeItem::create(ConfigRow* row) {
     return make<HonorExchangeItem>(row);
 }
 
-HonorExchangeItem::~HonorExchangeItem() {
-    stopReplies(commands::kHonorExc, this);
-}
-
 int HonorExchangeItem::remaining(int dailyLimit, int totalLimit, int dailyUsed, int totalUsed) {
     return totalLimit != 0 ? totalLimit - totalUsed : dailyLimit - dailyUsed;
 }
@@ -93,22 +88,16 @@ bool HonorExchangeItem::init(ConfigRow* row) {
 void HonorExchangeItem::readReward(const std::string& text) {
     const std::vector<int> numbers = numbersOf(text);
     const auto number = [&](size_t at) { return at < numbers.size() ? numbers[at] : 0; };
-    rewardType_ = number(0);
-    rewardId_ = number(1);
-    switch (rewardType_) {
-        case kItemHero:
-        case kItemSoldier:
-            rewardLevel_ = number(2);
-            rewardStar_ = number(3);
-            break;
-        case kItemGear: break;
-        default: rewardAmount_ = number(2);
-    }
+    // Units are [type, id, level, star], gear [type, id], the rest [type, id, amount].
+    reward_.kind = number(0);
+    reward_.id = number(1);
+    if (reward_.kind != kItemGear) reward_.amount = number(2);
+    if (reward_.kind == kItemHero || reward_.kind == kItemSoldier) reward_.star = number(3);
     showRewardCard();
 }
 
 void HonorExchangeItem::showRewardCard() {
-    switch (rewardType_) {
+    switch (reward_.kind) {
         case kItemHero: return showHero();
         case kItemSoldier: return showSoldier();
         case kItemMaterial:
@@ -132,60 +121,63 @@ void HonorExchangeItem::showReward(Node* avatar, const std::string& name, Color 
     view_->setText("descText", description);
 }
 
+// Units show their level here, and their names are written into the card's own label.
 void HonorExchangeItem::showHero() {
-    Hero* hero = Hero::create(rewardId_, rewardStar_, rewardLevel_);
-    showReward(hero->getAvatar(), hero->getHeroType(), nameColor(kUnitNameColors, rewardStar_),
-               TextConfigs::getHeroInfo(rewardId_));
+    const Hero* hero = Hero::create(reward_.id, reward_.star, reward_.amount);
+    showReward(reward_.icon({.unitLevel = true}), hero->getHeroType(), nameColor(kUnitNameColors, reward_.star),
+               reward_.description());
 }
 
 void HonorExchangeItem::showSoldier() {
-    SoldierModel* soldier = SoldierModel::create(rewardId_, rewardStar_, rewardLevel_);
-    showReward(soldier->getAvatar(), soldier->getName(), nameColor(kUnitNameColors, rewardStar_),
-               TextConfigs::getSoldierInfo(rewardId_));
+    const SoldierModel* soldier = SoldierModel::create(reward_.id, reward_.star, reward_.amount);
+    showReward(reward_.icon({.unitLevel = true}), soldier->getName(), nameColor(kUnitNameColors, reward_.star),
+               reward_.description());
 }
 
+// Every offer of this group is drawn as an item of the bag, souls too, and the currencies without their amount.
 void HonorExchangeItem::showItem() {
-    Item* item = Item::create(rewardType_, rewardId_, rewardAmount_);
+    Item* item = Item::create(reward_.kind, reward_.id, reward_.amount);
     std::string name;
     std::string description;
-    if (rewardType_ == kItemGold || rewardType_ == kItemDiamond) {
+    if (reward_.kind == kItemGold || reward_.kind == kItemDiamond) {
         // The currencies have no row of their own among the materials.
-        const bool gold = rewardType_ == kItemGold;
+        const bool gold = reward_.kind == kItemGold;
         name = Configs::getText(gold ? "ui_gold" : "ui_diamond");
         description = Configs::getText(gold ? "ui_honor_exchange_gold_desc" : "ui_honor_exchange_diamond_desc");
     } else {
-        name = rewardType_ == kItemSoul ? item->getName() : TextConfigs::getResourceName(rewardId_);
-        description = TextConfigs::getResourceDesc(rewardId_);
+        name = reward_.kind == kItemSoul ? item->getName() : TextConfigs::getResourceName(reward_.id);
+        description = TextConfigs::getResourceDesc(reward_.id);
     }
-    if (rewardAmount_ > 1) name += formatText(" x%d", rewardAmount_);
+    if (reward_.amount > 1) name += formatText(" x%d", reward_.amount);
     showReward(item->getAvatar(), name, nameColor(kItemNameColors, item->getStar()), description);
 }
 
+// A gear offer is drawn from its id alone, known to the tables or not.
 void HonorExchangeItem::showGear() {
-    Gear* gear = Gear::create(rewardId_, 0, 0, 0);
+    const Gear* gear = Gear::create(reward_.id, 0, 0, 0);
     view_->setNode("avatar", gear->getAvatar(false));
     Label* name = gear->getNameLabel(static_cast<int>(kNameSize));
     rewardName_ = name ? name->getString() : "";
     view_->setNode("nameText", name);
-    view_->setText("descText", TextConfigs::getGearDesc(rewardId_));
+    view_->setText("descText", reward_.description());
 }
 
 void HonorExchangeItem::showInfo() {
     InfoContainer* panel = nullptr;
-    switch (rewardType_) {
+    switch (reward_.kind) {
         case kItemHero:
             panel = InfoContainer::create(0);
-            ui::add(panel, HeroInfo::create(Hero::create(rewardId_, rewardStar_, rewardLevel_)), kCardPosition);
+            ui::add(panel, HeroInfo::create(Hero::create(reward_.id, reward_.star, reward_.amount)), kCardPosition);
             break;
         case kItemSoldier:
             panel = InfoContainer::create(0);
-            ui::add(panel, SoldierInfo::create(SoldierModel::create(rewardId_, rewardStar_, rewardLevel_)),
+            ui::add(panel, SoldierInfo::create(SoldierModel::create(reward_.id, reward_.star, reward_.amount)),
                     kCardPosition);
             break;
         case kItemGear:
         case kItemGearFragment: {
             // The offer is not owned yet, so it has nothing to upgrade.
-            GearInfo* card = GearInfo::create(Gear::create(rewardId_, 0, 0, 0), false);
+            GearInfo* card = GearInfo::create(Gear::create(reward_.id, 0, 0, 0), false);
             card->hideUpgradeBtn();
             panel = card;
             break;
@@ -229,28 +221,13 @@ void HonorExchangeItem::onExchange(const Reply& reply) {
     if (code == Reply::kNetworkFailure) NetManager::handleErrorMessage(code);
     if (code != Reply::kSuccess || reply.integer(kIndexField) != index_) return;
 
+    // The reward first: the honour total of the reply already counts an honour reward. The change is announced below.
+    reward_.credit();
     Player* player = Player::getInstance();
     player->setHonor(reply.integer(kHonorField));
     dailyUsed_ = reply.integer(kDailyUsedField);
     totalUsed_ = reply.integer(kTotalUsedField);
     player->setHonorExcStatus(index_, dailyUsed_, totalUsed_);
-    switch (rewardType_) {
-        case kItemHero:
-            player->setHeroNum(player->getHeroNum() + 1);
-            player->setHeroDirty(true);
-            break;
-        case kItemSoldier:
-            player->setSoldierNum(player->getSoldierNum() + 1);
-            player->setSoldierDirty(true);
-            break;
-        case kItemMaterial:
-        case kItemSoul:
-        case kItemGearFragment: ItemManager::getInstance()->updateItem(rewardType_, rewardId_, rewardAmount_); break;
-        case kItemGold: player->setGold(player->getGold() + rewardAmount_); break;
-        case kItemDiamond: player->setCrystal(player->getCrystal() + rewardAmount_); break;
-        case kItemGear: GearManager::getInstance()->setDirty(true); break;
-        default: break;
-    }
     showRemaining();
     dispatch(events::kUpdatePlayer);
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "model/bag/Reward.h"
 #include "ui/list/PageViewItem.h"
 
 namespace engine {
@@ -16,7 +17,6 @@ class VLUIView;
 class HonorExchangeItem : public PageViewItem {
 public:
     static HonorExchangeItem* create(ConfigRow* row);
-    ~HonorExchangeItem() override;
     bool init(ConfigRow* row);
 
     /// A total limit, when there is one, holds over the daily one.
@@ -48,11 +48,8 @@ private:
     int totalUsed_ = 0;
     int honorPrice_ = 0;
     int levelRequired_ = 0;
-    int rewardType_ = 0;
-    int rewardId_ = 0;
-    int rewardLevel_ = 0;
-    int rewardStar_ = 0;
-    int rewardAmount_ = 0;
+    /// For a hero or soldier, the amount is the level.
+    Reward reward_;
     std::string rewardName_;
     RefPtr<VLUIView> view_;
 };

@@ -1,6 +1,7 @@
 #include "features/mail/MailItem.h"
 
 #include "core/NetManager.h"
+#include "core/ResultCodes.h"
 #include "core/Utils.h"
 #include "engine/events/Event.h"
 #include "features/mail/MailPopup.h"
@@ -12,7 +13,6 @@
 namespace {
 
 constexpr int kButtonPriority = -993;
-constexpr int kMailNotFound = 45;
 constexpr Color kUnreadColor{255, 237, 37};
 constexpr float kBlinkSeconds = 0.5f;
 enum OpenField { kMailId = 1, kText = 3, kRewardCount = 4 };
@@ -42,11 +42,6 @@ bool MailItem::init(Mail* mail) {
     type_ = mail->isFromPlayer() ? 1 : 0;
     setContentSize({250, 67});
     return true;
-}
-
-MailItem::~MailItem() {
-    stopReplies(commands::kOpenMail, this);
-    stopReplies(commands::kDeleteMail, this);
 }
 
 Sprite* MailItem::getIconWithBorder(const std::string& file) {
@@ -131,7 +126,7 @@ void MailItem::doDeleteMail() {
 void MailItem::onDeleteMail(const Reply& reply) {
     stopReplies(commands::kDeleteMail, this);
     switch (reply.code(2)) {
-        case kMailNotFound: return showTip("ui_mail_not_exist");
+        case results::kNoSuchMail: return showTip("ui_mail_not_exist");
         case Reply::kNetworkFailure: NetManager::handleErrorMessage(Reply::kNetworkFailure); return;
         case Reply::kSuccess:
             if (reply.longInteger(1) == mail_->getId()) dispatch(events::kDeleteMail, this);

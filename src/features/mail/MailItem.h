@@ -11,7 +11,6 @@ class MailItem : public PageViewItem {
 public:
     static MailItem* create(Mail* mail);
     bool init(Mail* mail);
-    ~MailItem() override;
 
     Mail* getMail() const { return mail_; }
     void show() override;

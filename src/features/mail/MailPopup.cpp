@@ -31,10 +31,6 @@ MailPopup* MailPopup::create() {
     return make<MailPopup>();
 }
 
-MailPopup::~MailPopup() {
-    stopReplies(commands::kAcceptMailItem, this);
-}
-
 void MailPopup::setData(Ref* subject) {
     auto* mail = dynamic_cast<Mail*>(subject);
     if (!mail) return;

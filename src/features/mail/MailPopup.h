@@ -16,7 +16,6 @@ class MailPopup : public Popup {
 public:
     static MailPopup* create();
     bool init() { return true; }
-    ~MailPopup() override;
 
     /// Lays the popup out for a mail; it must come before the popup is shown.
     void setData(Ref* subject) override;

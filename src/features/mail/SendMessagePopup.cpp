@@ -36,10 +36,6 @@ bool SendMessagePopup::init() {
     return true;
 }
 
-SendMessagePopup::~SendMessagePopup() {
-    stopReplies(commands::kSendMail, this);
-}
-
 void SendMessagePopup::onEnter() {
     Layer::onEnter();  // NOLINT(bugprone-parent-virtual-call): no pop-in, and a tap never closes it
     enabled_ = true;

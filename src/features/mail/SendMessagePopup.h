@@ -12,7 +12,6 @@ class SendMessagePopup : public Popup {
 public:
     static SendMessagePopup* create();
     bool init();
-    ~SendMessagePopup() override;
 
     virtual int64_t getToUID() const { return toUid_; }
     virtual void setToUID(int64_t uid) { toUid_ = uid; }

@@ -4,6 +4,7 @@
 
 #include "app/MainScene.h"
 #include "core/NetManager.h"
+#include "core/ResultCodes.h"
 #include "engine/base/Clock.h"
 #include "features/shop/ShopItem.h"
 #include "features/shop/SummonContent.h"
@@ -11,15 +12,11 @@
 #include "features/shop/VipInfoPopup.h"
 #include "model/Player.h"
 #include "roster/altar/CampExpansion.h"
-#include "tutorial/GuideManager.h"
+#include "tutorial/Guide.h"
 #include "ui/Ui.h"
 #include "ui/list/PageView.h"
 
 namespace {
-
-// The tutorial phases that lead through the summons.
-constexpr int kSparkPhase = 8;
-constexpr int kDiamondPhase = 11;
 
 constexpr int kSummonLayerZ = 100;
 constexpr int kFreeSparkTag = 241;
@@ -51,9 +48,6 @@ constexpr int kPaidRenewal = 2;
 enum FreeSummonField { kSparkSecondsField = 1, kDiamondSecondsField };
 enum BuyRecordField { kRecordCountField = 1 };
 enum MerchantField { kMerchantDiamondsField = 1, kLeaveField, kRenewalField, kOfferCountField };
-constexpr int kEnergyFull = 39;
-constexpr int kEnergyLimitReached = 51;
-constexpr int kExpansionLimitReached = 52;
 
 /// A diamond purchase beside the tabs.
 struct PurchaseRules {
@@ -71,9 +65,9 @@ struct PurchaseRules {
 
 constexpr std::array kPurchases{
     PurchaseRules{commands::kBuyEnergy, nullptr, "buy_energy_daily_limit", nullptr, "tip_buy_energy_reach_max",
-                  "tip_buy_energy_fail", "tip_buy_energy_success", kEnergyLimitReached},
+                  "tip_buy_energy_fail", "tip_buy_energy_success", results::kNoEnergyPurchasesLeft},
     PurchaseRules{commands::kExpandFriend, "cost_per_expand_friend", "expand_friend_limit", "place_per_expand_friend",
-                  "tip_exp_friend_reach_max", "tip_exp_friend_fail", "tip_exp_friend_success", kExpansionLimitReached},
+                  "tip_exp_friend_reach_max", "tip_exp_friend_fail", "tip_exp_friend_success", results::kLimitReached},
 };
 
 const PurchaseRules& rulesOf(ShopContent::Purchase purchase) {
@@ -100,7 +94,7 @@ std::string clockText(const char* key, int seconds) {
 }
 
 bool isGuidingSummons() {
-    return GuideManager::inPhase(kSparkPhase) || GuideManager::inPhase(kDiamondPhase);
+    return guide::inPhase(guide::Phase::kSparkSummon) || guide::inPhase(guide::Phase::kDiamondSummon);
 }
 
 }  // namespace
@@ -146,13 +140,6 @@ bool ShopContent::init() {
     return true;
 }
 
-ShopContent::~ShopContent() {
-    for (const char* command : {commands::kExpandFriend, commands::kBuyEnergy, commands::kLoadBuyRecord,
-                                commands::kLoadSecretShop, commands::kLoadFreeSummonTime}) {
-        stopReplies(command, this);
-    }
-}
-
 // Entering and leaving
 
 void ShopContent::onEnter() {
@@ -167,7 +154,7 @@ void ShopContent::enter(Node* container) {
     layout_->setPartVisible("tabLayer", true);
     layout_->highlightTab("tabMenu", kSummonTab);
     selectTab(kSummonTab);
-    if (isGuidingSummons()) GuideManager::getInstance()->playStep(kStep3);
+    if (isGuidingSummons()) guide::playStep(guide::summon::kShopEntered);
 }
 
 void ShopContent::exit(ContentView* next) {
@@ -177,7 +164,7 @@ void ShopContent::exit(ContentView* next) {
 
 void ShopContent::backHome() {
     ContentView::backHome();
-    if (isGuidingSummons()) GuideManager::getInstance()->playStep(kStep8);
+    if (isGuidingSummons()) guide::playStep(guide::summon::kBackFromShop);
 }
 
 void ShopContent::updateInfoBar() {
@@ -464,7 +451,7 @@ void ShopContent::onPurchaseReply(Purchase purchase, const Reply& reply) {
     if (code == Reply::kSuccess) return completePurchase(purchase, reply);
     if (code == Reply::kNetworkFailure) {
         NetManager::handleErrorMessage(code);
-    } else if (purchase == kBuyEnergy && code == kEnergyFull) {
+    } else if (purchase == kBuyEnergy && code == results::kEnergyFull) {
         showTip("tip_buy_energy_full");
     } else {
         showTip(code == rules.limitCode ? rules.atLimit : rules.refused);
@@ -496,13 +483,13 @@ void ShopContent::completePurchase(Purchase purchase, const Reply& reply) {
 void ShopContent::summonSpark() {
     sparkSummonPopup_ = createSparkSummonPopup();
     PopupManager::getInstance()->push(sparkSummonPopup_);
-    if (GuideManager::inPhase(kSparkPhase)) GuideManager::getInstance()->playStep(kStep4);
+    if (guide::inPhase(guide::Phase::kSparkSummon)) guide::playStep(guide::summon::kSummonOpened);
 }
 
 void ShopContent::summonDiamond() {
     diamondSummonPopup_ = createDiamondSummonPopup();
     PopupManager::getInstance()->push(diamondSummonPopup_);
-    if (GuideManager::inPhase(kDiamondPhase)) GuideManager::getInstance()->playStep(kStep4);
+    if (guide::inPhase(guide::Phase::kDiamondSummon)) guide::playStep(guide::summon::kSummonOpened);
 }
 
 Popup* ShopContent::createSparkSummonPopup() {

@@ -23,7 +23,6 @@ public:
 
     static ShopContent* create();
     bool init();
-    ~ShopContent() override;
 
     void enter(Node* container) override;
     void exit(ContentView* next) override;

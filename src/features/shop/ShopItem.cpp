@@ -1,6 +1,7 @@
 #include "features/shop/ShopItem.h"
 
 #include "core/NetManager.h"
+#include "core/ResultCodes.h"
 #include "core/TextConfigs.h"
 #include "model/Player.h"
 #include "model/bag/Consumable.h"
@@ -26,9 +27,6 @@ enum MerchantField { kOfferId, kOfferType, kOfferMid, kOfferGold, kOfferDiamonds
 
 // The "buyitem" reply.
 enum BuyField { kCode, kGoldField, kDiamondField, kKindField, kMidField, kBoughtField, kAmountField, kStarField };
-constexpr int kGoldShort = 32;
-constexpr int kDiamondShort = 84;
-constexpr int kNoPurchasesLeft = 99;
 
 }  // namespace
 
@@ -39,10 +37,6 @@ ShopItem::ShopItem() {
     ui::hidden(ui::add(view_.get(), frame, {5, 25}, anchor::kBottomLeft, 0, kFrameTag));
     view_->setPartVisible("displayLayer", true);
     view_->addButtonHandler("boughtBtn", {this, &ShopItem::boughtBtnHandler});
-}
-
-ShopItem::~ShopItem() {
-    stopReplies(commands::kBuyItem, this);
 }
 
 ShopItem* ShopItem::create(const ConfigRow* row) {
@@ -178,9 +172,9 @@ void ShopItem::updateBuyItem(const Reply& reply) {
     switch (const int code = reply.code(kAmountField + 1); code) {
         case Reply::kSuccess: break;
         case Reply::kNetworkFailure: NetManager::handleErrorMessage(code); return;
-        case kGoldShort: showTip("tip_gold_insufficient"); return;
-        case kDiamondShort: showTip("text_nomore_diamond"); return;
-        case kNoPurchasesLeft: showTip("ui_insufficient_bought_times"); return;
+        case results::kGoldShort: showTip("tip_gold_insufficient"); return;
+        case results::kDiamondsShort: showTip("text_nomore_diamond"); return;
+        case results::kNotEnough: showTip("ui_insufficient_bought_times"); return;
         default: showTip("ui_fail_to_buy"); return;
     }
     Player* player = Player::getInstance();

@@ -20,7 +20,6 @@ public:
     static ShopItem* create(const ConfigRow* row);
     /// From a merchant record: id, type, mid, gold price, diamond price, bought flag, amount.
     static ShopItem* createItemWithString(const std::string& record);
-    ~ShopItem() override;
 
     /// Draws the offer by its kind; other kinds are left blank.
     void initialUI();

@@ -9,12 +9,14 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "model/Player.h"
 #include "model/bag/Item.h"
-#include "model/bag/ItemManager.h"
+#include "model/bag/Reward.h"
 #include "model/bag/Soul.h"
 #include "model/units/Hero.h"
 #include "model/units/SoldierModel.h"
-#include "tutorial/GuideManager.h"
+#include "tutorial/Guide.h"
 #include "ui/Ui.h"
+
+using guide::Phase;
 
 namespace {
 
@@ -22,10 +24,6 @@ constexpr char kSheet[] = "anim_summon.plist";
 constexpr char kSheetName[] = "anim_summon";
 constexpr char kSound[] = "main_summon.mp3";
 constexpr float kFrameSeconds = 0.1f;
-
-// The tutorial phases whose summons are guided: the first spark summon, then the first diamond summon.
-constexpr int kSparkPhase = 8;
-constexpr int kDiamondPhase = 11;
 
 constexpr int kCardMenuTag = 10;
 constexpr int kButtonRowTag = 1;
@@ -87,10 +85,6 @@ bool SummonContent::init() {
     return Layer::init();
 }
 
-SummonContent::~SummonContent() {
-    stopReplies(commands::kSummon, this);
-}
-
 // Entering and leaving the scene
 
 void SummonContent::onEnter() {
@@ -137,11 +131,11 @@ void SummonContent::initAnimations() {
 // Starting a summon
 
 bool SummonContent::isBarredByTutorial(SUMMON_MODE mode) {
-    if (!GuideManager::guiding) return false;
-    const int phase = GuideManager::phase;
-    if (phase != kSparkPhase && phase != kDiamondPhase) return false;
+    if (!guide::guiding) return false;
+    const Phase phase = guide::phase;
+    if (phase != Phase::kSparkSummon && phase != Phase::kDiamondSummon) return false;
     if (summon::isTen(mode)) return true;
-    return phase == kSparkPhase ? mode == kSummonDiamondOnce : mode == kSummonSparkOnce;
+    return phase == Phase::kSparkSummon ? mode == kSummonDiamondOnce : mode == kSummonSparkOnce;
 }
 
 void SummonContent::start(SUMMON_MODE mode) {
@@ -187,8 +181,8 @@ void SummonContent::summon() {
         case summon::Shortage::kDiamonds: return handleLackDiamond();
         case summon::Shortage::kNone: break;
     }
-    if (GuideManager::inPhase(kSparkPhase) || GuideManager::inPhase(kDiamondPhase)) {
-        GuideManager::getInstance()->playStep(kStep5);
+    if (guide::inPhase(Phase::kSparkSummon) || guide::inPhase(Phase::kDiamondSummon)) {
+        guide::playStep(guide::summon::kSummoning);
     }
 
     summoning_ = true;
@@ -227,43 +221,39 @@ void SummonContent::readDraws(const Reply& reply) {
     displays_.clear();
     records_.clear();
     const bool ten = summon::isTen(mode_);
-    Player* player = Player::getInstance();
-    ItemManager* bag = ItemManager::getInstance();
     for (const summon::Draw& draw : summon::orderDraws(reply.list(kCountField))) {
         switch (draw.kind) {
             case kItemHero: {
                 Hero* hero = Hero::create(draw.mid, draw.star, draw.level);
                 displays_.emplace_back(ten ? hero->getAvatar(false) : hero->getPortrait(false, true, false));
                 records_.emplace_back(hero);
-                player->setHeroDirty(true);
-                player->setHeroNum(player->getHeroNum() + 1);
                 break;
             }
             case kItemSoldier: {
                 SoldierModel* soldier = SoldierModel::create(draw.mid, draw.star, draw.level);
                 displays_.emplace_back(ten ? soldier->getAvatar(false) : soldier->getPortrait(false, true, false));
                 records_.emplace_back(soldier);
-                player->setSoldierNum(player->getSoldierNum() + 1);
-                player->setSoldierDirty(true);
                 break;
             }
             case kItemMaterial: {
                 Item* item = Item::create(kItemMaterial, draw.mid);
                 displays_.emplace_back(item->getAvatar());
                 records_.emplace_back(item);
-                bag->updateItem(kItemMaterial, draw.mid, 1);
                 break;
             }
             case kItemSoul: {
                 Soul* soul = Soul::create(Item::create(kItemSoul, draw.mid));
-                if (!soul) break;
+                if (!soul) continue;
                 displays_.emplace_back(ten ? soul->getAvatar(false) : soul->getPortrait(false, true));
                 records_.emplace_back(soul);
-                bag->updateItem(kItemSoul, draw.mid, 1);
                 break;
             }
-            default: break;
+            default: continue;
         }
+        // Each draw is one of its kind: a unit of its level, one item or one soul. The reply's handler announces
+        // them all at once.
+        const bool unit = draw.kind == kItemHero || draw.kind == kItemSoldier;
+        Reward{draw.kind, draw.mid, unit ? draw.level : 1, draw.star}.credit();
     }
 }
 
@@ -527,7 +517,7 @@ void SummonContent::leave() {
     step_ = kStepCount;
     removeFromParent();
     if (leaveCallback_) leaveCallback_();
-    if (GuideManager::inPhase(kSparkPhase) || GuideManager::inPhase(kDiamondPhase)) {
-        GuideManager::getInstance()->playStep(kStep6);
+    if (guide::inPhase(Phase::kSparkSummon) || guide::inPhase(Phase::kDiamondSummon)) {
+        guide::playStep(guide::summon::kSummonClosed);
     }
 }

@@ -14,7 +14,6 @@ class SummonContent : public Layer {
 public:
     static SummonContent* create();
     bool init();
-    ~SummonContent() override;
 
     /// What runs after the layer has gone.
     void onLeave(Handler callback) { leaveCallback_ = std::move(callback); }

@@ -2,6 +2,7 @@
 
 #include "campaign/BonusItem.h"
 #include "core/NetManager.h"
+#include "core/ResultCodes.h"
 #include "features/tasks/TaskRules.h"
 #include "model/bag/ItemManager.h"
 #include "model/bag/Reward.h"
@@ -12,7 +13,6 @@ namespace {
 
 enum BonusField { kCodeField, kCountField };
 
-constexpr int kScoreTooLow = 99;
 constexpr Size kFrameSize{274, 241};
 constexpr Size kListSize{230, 55};
 constexpr Size kCellSize{60, 55};
@@ -28,10 +28,6 @@ void grant(const std::string& text) {
 
 BonusPopup* BonusPopup::create(const std::string& title, int chest) {
     return make<BonusPopup>(title, chest);
-}
-
-BonusPopup::~BonusPopup() {
-    stopReplies(commands::kGetDailyTaskReward, this);
 }
 
 bool BonusPopup::init(const std::string& title, int chest) {
@@ -115,7 +111,7 @@ void BonusPopup::onGetBonus(const Reply& reply) {
             close();
             return;
         case Reply::kNetworkFailure: NetManager::handleErrorMessage(code); return;
-        case kScoreTooLow: showTip("ui_no_enough_score"); return;
+        case results::kNotEnough: showTip("ui_no_enough_score"); return;
         default: showTip("ui_fail_to_gain"); return;
     }
 }

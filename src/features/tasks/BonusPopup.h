@@ -13,7 +13,6 @@ class BonusPopup : public Dialog {
 public:
     /// The chest is numbered 1 (copper) to 3 (gold).
     static BonusPopup* create(const std::string& title, int chest);
-    ~BonusPopup() override;
     bool init(const std::string& title, int chest);
 
     /// Enables or disables the claim button.

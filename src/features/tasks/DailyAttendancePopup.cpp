@@ -149,11 +149,6 @@ DailyAttendancePopup::DailyAttendancePopup() {
     onReply(commands::kGetAttendanceReward, this, &DailyAttendancePopup::onGetReward);
 }
 
-DailyAttendancePopup::~DailyAttendancePopup() {
-    stopReplies(commands::kGetAttendanceReward, this);
-    stopReplies(commands::kLoadDailyAttendance, this);
-}
-
 bool DailyAttendancePopup::init(const std::string& title) {
     InfoPopup::init(nullptr, false, false);
     layout_->setText("title", title);

@@ -45,7 +45,6 @@ class DailyAttendancePopup : public InfoPopup {
 public:
     static DailyAttendancePopup* create(const std::string& title);
     DailyAttendancePopup();
-    ~DailyAttendancePopup() override;
     bool init(const std::string& title);
 
     void updateItems(const Reply& reply);

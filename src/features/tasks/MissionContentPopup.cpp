@@ -10,7 +10,7 @@
 #include "model/bag/ItemManager.h"
 #include "model/notices/NewSignManager.h"
 #include "model/progress/Mission.h"
-#include "tutorial/GuideManager.h"
+#include "tutorial/Guide.h"
 #include "ui/Ui.h"
 #include "ui/list/PageView.h"
 
@@ -19,7 +19,6 @@ namespace {
 enum ListField { kCodeField, kCountField };
 enum ClaimField { kClaimCodeField, kMissionIdField, kClaimCountField };
 
-constexpr int kMissionPhase = 14;
 constexpr Size kPanelSize{250, 355};
 constexpr Size kListSize{250, 350};
 constexpr Size kCellSize{250, 67};
@@ -39,10 +38,6 @@ MissionItem* MissionItem::create(Mission* mission) {
 }
 
 MissionItem::MissionItem(Mission* mission) : mission_(mission) {}
-
-MissionItem::~MissionItem() {
-    stopReplies(commands::kGetMissionReward, this);
-}
 
 void MissionItem::show() {
     if (!view_) {
@@ -119,14 +114,14 @@ void MissionContentPopup::onEnter() {
     onReply(commands::kLoadMission, this, &MissionContentPopup::onLoadMissions);
     sendCommand(commands::kLoadMission);
     ContentPopup::onEnter();
-    if (GuideManager::inPhase(kMissionPhase)) GuideManager::getInstance()->playStep(kStep6);
+    if (guide::inPhase(guide::Phase::kMissions)) guide::playStep(guide::missions::kMissionsShown);
 }
 
 void MissionContentPopup::onExit() {
     stopReplies(commands::kLoadMission, this);
     ContentPopup::onExit();
     NewSignManager::getInstance()->update();
-    if (GuideManager::inPhase(kMissionPhase)) GuideManager::getInstance()->nextPhase();
+    if (guide::inPhase(guide::Phase::kMissions)) guide::nextPhase();
 }
 
 void MissionContentPopup::onLoadMissions(const Reply& reply) {

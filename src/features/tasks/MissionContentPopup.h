@@ -13,7 +13,6 @@ class MissionItem : public PageViewItem {
 public:
     static MissionItem* create(Mission* mission);
     explicit MissionItem(Mission* mission);
-    ~MissionItem() override;
 
     void show() override;
     bool onSelect(Touch* /*touch*/) override { return false; }

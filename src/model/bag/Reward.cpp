@@ -43,9 +43,12 @@ bool isKnown(const Reward& reward) {
     }
 }
 
-Sprite* resourceIcon(const Reward& reward) {
+Sprite* resourceIcon(const Reward& reward, bool withAmount) {
     Sprite* icon = Item::create(reward.kind, reward.id)->getAvatar();
-    looks::addAnchored(icon, looks::edgedLabel(std::to_string(reward.amount), 12, kAmountColor), {0.9f, 0}, {45, 4});
+    if (withAmount) {
+        looks::addAnchored(icon, looks::edgedLabel(std::to_string(reward.amount), 12, kAmountColor), {0.9f, 0},
+                           {45, 4});
+    }
     return icon;
 }
 
@@ -70,22 +73,22 @@ std::vector<Reward> Reward::parseList(std::string_view list) {
     return rewards;
 }
 
-Sprite* Reward::icon() const {
-    Sprite* found = findIcon();
+Sprite* Reward::icon(RewardLook look) const {
+    Sprite* found = findIcon(look);
     return found ? found : looks::heroPicture(0, 1, "avatar");
 }
 
-Sprite* Reward::findIcon() const {
+Sprite* Reward::findIcon(RewardLook look) const {
     if (!isKnown(*this)) return nullptr;
     switch (kind) {
-        case kItemHero: return Hero::create(id, star, amount)->getAvatar(false);
-        case kItemSoldier: return SoldierModel::create(id, star, amount)->getAvatar(false);
+        case kItemHero: return Hero::create(id, star, amount)->getAvatar(look.unitLevel);
+        case kItemSoldier: return SoldierModel::create(id, star, amount)->getAvatar(look.unitLevel);
         case kItemMaterial: return Item::create(kind, id)->getAvatar();
         case kItemSoul: return soulOf(*this)->getAvatar(false);
         case kItemGear: return Gear::create(id, 0, 0, 0)->getAvatar(false);
         case kItemGearFragment: return GearFragment::create(id, amount)->getAvatar();
         case kItemConsumable: return Consumable::create(id, amount, 0)->getAvatar();
-        default: return resourceIcon(*this);
+        default: return resourceIcon(*this, look.resourceAmount);
     }
 }
 
@@ -116,6 +119,11 @@ std::string Reward::description() const {
 }
 
 void Reward::grant() const {
+    credit();
+    dispatch(events::kUpdatePlayer);
+}
+
+void Reward::credit() const {
     Player* player = Player::getInstance();
     ItemManager* bag = ItemManager::getInstance();
     switch (kind) {
@@ -142,5 +150,4 @@ void Reward::grant() const {
         case kItemStone: player->setStone(player->getStone() + amount); break;
         default: break;
     }
-    dispatch(events::kUpdatePlayer);
 }

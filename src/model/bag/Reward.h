@@ -6,6 +6,14 @@
 
 #include "core/EngineTypes.h"
 
+/// Where a screen draws a reward's icon otherwise than the bag does.
+struct RewardLook {
+    /// A hero or soldier shows its level.
+    bool unitLevel = false;
+    /// Gold, diamonds, honour, wood and stone carry their amount.
+    bool resourceAmount = true;
+};
+
 /// One thing that the player can receive, as replies and tables name it: "kind,id,amount,star".
 struct Reward {
     /// An ITEM_TYPE.
@@ -23,14 +31,16 @@ struct Reward {
     static std::vector<Reward> parseList(std::string_view list);
 
     /// Never null: what cannot be drawn shows the placeholder hero.
-    Sprite* icon() const;
+    Sprite* icon(RewardLook look = {}) const;
     /// Null for a kind, soul or gear that is unknown.
-    Sprite* findIcon() const;
+    Sprite* findIcon(RewardLook look = {}) const;
     /// Null for a kind, soul or gear that is unknown.
     Label* nameLabel(int fontSize = 12) const;
     std::string description() const;
     /// Adds it to the account mirror and announces the change.
     void grant() const;
+    /// Adds it to the account mirror, for a caller that announces its changes once when it has made them all.
+    void credit() const;
 
     bool operator==(const Reward&) const = default;
 };

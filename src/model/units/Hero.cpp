@@ -14,7 +14,7 @@
 #include "model/bag/GearManager.h"
 #include "model/units/UnitLooks.h"
 #include "pvp/battle/HeroPvPSkill.h"
-#include "tutorial/GuideManager.h"
+#include "tutorial/Guide.h"
 
 namespace {
 
@@ -22,7 +22,6 @@ constexpr int kPlaceholderMid = 0;
 constexpr int kPlaceholderRace = 1;
 constexpr int kPlaceholderStar = 4;
 
-constexpr int kLastPhaseWithoutSkills = 4;
 /// Two, three and four pieces of a set each add one row.
 constexpr int kSetBonusRows = 3;
 
@@ -196,7 +195,7 @@ void Hero::setSkillLevel(int index, int level) {
 }
 
 int Hero::getBattleSkillLevel(int index) const {
-    const bool notYetTaught = GuideManager::guiding && GuideManager::phase <= kLastPhaseWithoutSkills;
+    const bool notYetTaught = guide::guiding && guide::phase <= guide::Phase::kFirstStage;
     return notYetTaught || isSkillLocked(index) ? 0 : getSkillLevel(index);
 }
 

@@ -11,9 +11,10 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "model/pvp/CastleModel.h"
 #include "pvp/battle/PvPBattleScene.h"
-#include "tutorial/GuideManager.h"
-#include "tutorial/GuidePhase.h"
+#include "tutorial/Guide.h"
 #include "ui/Build.h"
+
+using guide::Phase;
 
 namespace {
 
@@ -21,18 +22,8 @@ constexpr float kBodyHeight = 32;
 constexpr int kGunZOrder = 3;
 constexpr int kGunFireZOrder = 5;
 
-// The tutorial's first battle, which waits at these steps for the boss.
-constexpr int kFirstBattle = 2;
-constexpr int kAwaitingBossStep = -4;
-constexpr int kExplainedCastStep = 6;
+// The tutorial's first battle stops the boss to explain its cast bar at this tick.
 constexpr int kExplainedCastTick = 10;
-/// A phase of the tutorial in which the castle must not fall.
-constexpr int kUnbreakablePhase = 999;
-
-int tutorialStep() {
-    const GuidePhase* phase = GuideManager::getInstance()->phaseNode;
-    return phase ? phase->step : 0;
-}
 
 /// Where the guns stand on the body of a castle of that grade; other grades leave them at the origin.
 std::pair<Point, Point> gunPlaces(int star) {
@@ -94,15 +85,15 @@ void Castle::Alive() {
         removeFlash();
         sprite_->stopAction(attackAction_);
         scheduleCast(firstCastDelay_);
-        if (!GuideManager::inPhase(kFirstBattle) && skillCooldownSeconds_ > 0) scheduleSkill(skillCooldownSeconds_);
+        if (!guide::inPhase(Phase::kFirstBattle) && skillCooldownSeconds_ > 0) scheduleSkill(skillCooldownSeconds_);
         rememberRestingLook();
     }
     dispatch(events::kBossAppear);
 
-    if (GuideManager::inPhase(kFirstBattle) && tutorialStep() == kAwaitingBossStep) {
+    if (guide::inPhase(Phase::kFirstBattle) && guide::phaseStep() == guide::firstBattle::kFreePlay) {
         pause();
-        GuideManager::getInstance()->phaseNode->target = this;
-        GuideManager::getInstance()->playStep(kStep5);
+        guide::setPhaseTarget(this);
+        guide::playStep(guide::firstBattle::kBossAlive);
     }
 }
 
@@ -172,9 +163,10 @@ void Castle::runSEffect() {
 }
 
 void Castle::onCastTick(int tick) {
-    if (tick == kExplainedCastTick && GuideManager::inPhase(kFirstBattle) && tutorialStep() == kExplainedCastStep) {
+    if (tick == kExplainedCastTick && guide::inPhase(Phase::kFirstBattle) &&
+        guide::phaseStep() == guide::firstBattle::kBossFights) {
         pause();
-        GuideManager::getInstance()->playStep(kStep7);
+        guide::playStep(guide::firstBattle::kBossCasting);
     }
 }
 
@@ -214,7 +206,8 @@ void Castle::hitedAnim(int kind) {
 }
 
 void Castle::playHit() {
-    if (GuideManager::inPhase(kUnbreakablePhase) && tutorialStep() > kStep7) return;
+    const bool unbreakable = guide::inPhase(Phase::kUnbreakableCastle);
+    if (unbreakable && guide::phaseStep() > guide::unbreakableCastle::kLastHitStep) return;
     Foe::playHit();
 }
 

@@ -39,10 +39,6 @@ PvPBattleEndPopup* PvPBattleEndPopup::create() {
     return make<PvPBattleEndPopup>();
 }
 
-PvPBattleEndPopup::~PvPBattleEndPopup() {
-    stopReplies(commands::kPvpLottery, this);
-}
-
 bool PvPBattleEndPopup::init() {
     onClose({this, &PvPBattleEndPopup::exitBattleScene});
     return true;

@@ -14,7 +14,6 @@ public:
     static constexpr int kCards = 3;
 
     static PvPBattleEndPopup* create();
-    ~PvPBattleEndPopup() override;
     bool init();
 
     /// Takes the result that PvPBattleScene makes: every value an Integer. Call it before the popup is shown.

@@ -10,6 +10,7 @@
 #include "core/NetManager.h"
 #include "core/PlatformManager.h"
 #include "core/Reply.h"
+#include "core/ResultCodes.h"
 #include "core/Singleton.h"
 #include "core/Utils.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -25,14 +26,12 @@
 #include "pvp/battle/PvPBattleRules.h"
 #include "pvp/battle/PvPMatrix.h"
 #include "pvp/battle/Tower.h"
-#include "tutorial/GuideManager.h"
+#include "tutorial/Guide.h"
 #include "ui/Ui.h"
 
 namespace {
 
 constexpr int kCountFrom = 2;
-constexpr int kNoBattlesLeft = 90;
-constexpr int kFirstBattle = 2;
 constexpr Point kNamePlace{160, 470};
 
 }  // namespace
@@ -127,7 +126,7 @@ void PvPBattleScene::updateMP(Event* event) {
 void PvPBattleScene::start() {
     if (!enemy_) return;
     paused_ = true;
-    const bool guided = GuideManager::guiding || GuideManager::funcGuiding;
+    const bool guided = guide::guiding || guide::featureGuiding;
     layers_->setClockVisible(!guided);
     layers_->setPauseButtonVisible(!guided);
     countBack(kCountFrom);
@@ -141,8 +140,8 @@ void PvPBattleScene::resumeFromCount(int count) {
         return;
     }
     run();
-    if (GuideManager::inPhase(kFirstBattle)) enemy_->resume();
-    if (!GuideManager::guiding) schedule(&PvPBattleScene::updateTime, 1);
+    if (guide::inPhase(guide::Phase::kFirstBattle)) enemy_->resume();
+    if (!guide::guiding) schedule(&PvPBattleScene::updateTime, 1);
 }
 
 void PvPBattleScene::tick(float) {
@@ -207,7 +206,7 @@ void PvPBattleScene::resendBattleEndCmd() {
 void PvPBattleScene::onBattleEnd(const Reply& reply) {
     paused_ = true;
     const int code = reply.code(pvp_rules::kEndReplyFields);
-    if (code == kNoBattlesLeft) {
+    if (code == results::kNoBattlesLeft) {
         engine::MessageBox::show(
             Configs::getText(battleType_ == 0 ? "msg_run_out_of_ladder_times" : "msg_run_out_of_loot_times"));
         dispatch(events::kClosePvpBattle);
@@ -215,9 +214,9 @@ void PvPBattleScene::onBattleEnd(const Reply& reply) {
     }
     if (code == Reply::kNetworkFailure) return offerRetry([this] { resendBattleEndCmd(); });
     if (code != Reply::kSuccess) {
-        if (GuideManager::guiding) {
+        if (guide::guiding) {
             Director::getInstance()->popScene();
-            GuideManager::getInstance()->exit();
+            guide::exit();
         }
         showBattleTip("system_error");
         return;

@@ -12,7 +12,6 @@
 #include "pvp/battle/PvPBattleScene.h"
 #include "pvp/battle/Tower.h"
 #include "pvp/battle/TowerSkill.h"
-#include "tutorial/GuideManager.h"
 #include "ui/Ui.h"
 
 namespace {

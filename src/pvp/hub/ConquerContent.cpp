@@ -3,6 +3,7 @@
 #include "app/MainScene.h"
 #include "core/AudioUtils.h"
 #include "core/NetManager.h"
+#include "core/ResultCodes.h"
 #include "engine/scene/Director.h"
 #include "engine/values/Array.h"
 #include "engine/values/Dictionary.h"
@@ -20,7 +21,7 @@
 #include "pvp/hub/BattlefieldReportContent.h"
 #include "pvp/hub/PvPRankLayer.h"
 #include "pvp/hub/PvPShowInfoLayer.h"
-#include "tutorial/GuideManager.h"
+#include "tutorial/Guide.h"
 #include "ui/Ui.h"
 #include "ui/popup/TextPopup.h"
 #include "ui/sprites/MCSprite.h"
@@ -36,23 +37,11 @@ constexpr int kArenaListTag = 20740;
 constexpr Point kBadgePosition{310, 170};
 constexpr float kBadgeScale = 1.2f;
 constexpr float kSceneSlideSeconds = 0.1f;
-constexpr int kFuncGuideStep = 3;
-
-constexpr int kBeingAttacked = 89;
-constexpr int kNoAttacksLeft = 93;
-constexpr int kCoolingDown = 97;
 
 }  // namespace
 
 ConquerContent* ConquerContent::create() {
     return make<ConquerContent>();
-}
-
-ConquerContent::~ConquerContent() {
-    for (const char* command : {commands::kPvpBattleStart, commands::kLoadPvpInfo, commands::kLoadBuildingsById,
-                                commands::kLoadBattlefieldReport}) {
-        stopReplies(command, this);
-    }
 }
 
 bool ConquerContent::init() {
@@ -104,7 +93,7 @@ void ConquerContent::onEnter() {
     updateResourceBar();
     ContentView::onEnter();
     MainScene::getInstance()->hideNewsBar();
-    if (GuideManager::funcGuiding) GuideManager::getInstance()->playFuncStep(kFuncGuideStep);
+    if (guide::featureGuiding) guide::playFeatureStep(guide::homeGuide::kConquerEntered);
 }
 
 void ConquerContent::onExit() {
@@ -250,9 +239,9 @@ void ConquerContent::onPvPBattleStart(const Reply& reply) {
     switch (reply.code()) {
         case Reply::kSuccess: break;
         case Reply::kNetworkFailure: NetManager::handleErrorMessage(Reply::kNetworkFailure); return;
-        case kBeingAttacked: showTip("ui_being_under_attack"); return;
-        case kNoAttacksLeft: showTip("ui_run_out_of_times"); return;
-        case kCoolingDown: showTip("text_pvp_on_cd"); return;
+        case results::kUnderAttack: showTip("ui_being_under_attack"); return;
+        case results::kNoAttacksLeft: showTip("ui_run_out_of_times"); return;
+        case results::kCoolingDown: showTip("text_pvp_on_cd"); return;
         default: return;
     }
     removeChildByTag(kOpponentViewTag);

@@ -17,7 +17,6 @@ public:
     static constexpr int kOpponentViewTag = 20739;
 
     static ConquerContent* create();
-    ~ConquerContent() override;
     bool init();
 
     void enter(Node* container) override;

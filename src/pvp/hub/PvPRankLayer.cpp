@@ -48,12 +48,6 @@ PvPRankLayer* PvPRankLayer::create(int rankType) {
     return make<PvPRankLayer>(rankType);
 }
 
-PvPRankLayer::~PvPRankLayer() {
-    stopReplies(commands::kResetPvpCd, this);
-    if (listListener_) listListener_->remove();
-    if (fightListener_) fightListener_->remove();
-}
-
 bool PvPRankLayer::init(int rankType) {
     rankType_ = rankType;
     content_ = ui::add(this, Layer::create(), {}, kContentZ);

@@ -15,7 +15,6 @@ class VLUIView;
 class PvPRankLayer : public Layer {
 public:
     static PvPRankLayer* create(int rankType);
-    ~PvPRankLayer() override;
     bool init(int rankType);
 
     void onEnter() override;

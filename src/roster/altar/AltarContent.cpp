@@ -11,7 +11,7 @@
 #include "roster/altar/SalePage.h"
 #include "roster/detail/HeroDetail.h"
 #include "roster/detail/SoldierDetail.h"
-#include "tutorial/GuideManager.h"
+#include "tutorial/Guide.h"
 #include "ui/Ui.h"
 #include "ui/list/PageView.h"
 
@@ -244,9 +244,9 @@ void AltarContent::back() {
 
 void AltarContent::reportBackToGuide() const {
     if (state_ == kAltarHeroDetail) {
-        HeroDetail::reportToTutorial(kStep9);
-        if (GuideManager::inFuncGuide(HeroDetail::kGearGuide)) GuideManager::getInstance()->playFuncStep(kStep10);
+        HeroDetail::reportToTutorial(guide::heroSacrifice::kBackFromAltar);
+        if (guide::inFeatureGuide(guide::FeatureGuide::kGear)) guide::playFeatureStep(guide::gearGuide::kAltarBack);
     } else if (state_ == kAltarSoldierDetail) {
-        SoldierDetail::reportToTutorial(kStep9);
+        SoldierDetail::reportToTutorial(guide::soldierSacrifice::kBackFromAltar);
     }
 }

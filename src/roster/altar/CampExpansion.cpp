@@ -1,12 +1,11 @@
 #include "roster/altar/CampExpansion.h"
 
 #include "core/NetManager.h"
+#include "core/ResultCodes.h"
 #include "model/Player.h"
 #include "ui/Ui.h"
 
 namespace {
-
-constexpr int kLimitReached = 52;
 
 struct Camp {
     const char* command;
@@ -62,7 +61,7 @@ void CampExpansion::onExpandReply(const Reply& reply) {
     switch (reply.code()) {
         case Reply::kSuccess: expand(); break;
         case Reply::kNetworkFailure: NetManager::handleErrorMessage(Reply::kNetworkFailure); break;
-        case kLimitReached: showTip(camp.atLimit); break;
+        case results::kLimitReached: showTip(camp.atLimit); break;
         default: showTip(camp.refused);
     }
 }

@@ -13,6 +13,7 @@
 #include "roster/UnitFacts.h"
 #include "roster/detail/HeroDetail.h"
 #include "roster/detail/SoldierDetail.h"
+#include "tutorial/Guide.h"
 #include "ui/Ui.h"
 #include "ui/sprites/SpriteWithTip.h"
 
@@ -193,7 +194,7 @@ Node* EnhancePage::createMaterialCell(const EnhanceCost::Entry& entry) {
 // Enhancing
 
 void EnhancePage::enhance() {
-    if (kind().isHero()) HeroDetail::reportToGuide(HeroDetail::kEnhanceGuide, kStep5);
+    if (kind().isHero()) HeroDetail::reportToGuide(guide::FeatureGuide::kEnhance, guide::homeGuide::kEnhanced);
     if (!cost_ || !cost_->isMet()) return showTip("tip_resource_insufficient");
     if (const auto team = findOverloadedTeam(kind(), unit())) {
         return showTip("tip_soldier_enhance_exceed_leadership", TextConfigs::getTeamName(*team));
@@ -238,7 +239,7 @@ void EnhancePage::onEnhance(const Reply& reply) {
         screen_.showPortrait();
     }
     AudioUtils::playEffect("main_enchance.mp3");
-    if (!kind().isHero()) SoldierDetail::reportToTutorial(kStep7);
+    if (!kind().isHero()) SoldierDetail::reportToTutorial(guide::soldierSacrifice::kStarsRaised);
 }
 
 void EnhancePage::recordAnalytics(const UnitModel* enhanced) const {

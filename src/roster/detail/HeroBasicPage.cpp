@@ -8,8 +8,7 @@
 #include "roster/detail/HeroDetail.h"
 #include "roster/gear/GearInfo.h"
 #include "roster/gear/GearListOfPosition.h"
-#include "tutorial/GuideManager.h"
-#include "tutorial/GuidePhase.h"
+#include "tutorial/Guide.h"
 #include "ui/Ui.h"
 
 namespace {
@@ -38,9 +37,9 @@ Node* createReadyMark(Size slot) {
 
 // The guide leads to a slot twice: to put a piece on, and then to upgrade it.
 void reportSlotToGuide() {
-    if (!GuideManager::inFuncGuide(HeroDetail::kGearGuide)) return;
-    GuideManager* guides = GuideManager::getInstance();
-    guides->playFuncStep(guides->funcGuideNode && guides->funcGuideNode->step >= kStep4 ? kStep6 : kStep4);
+    if (!guide::inFeatureGuide(guide::FeatureGuide::kGear)) return;
+    const bool again = guide::featureStep() >= guide::gearGuide::kSlotUsed;
+    guide::playFeatureStep(again ? guide::gearGuide::kSlotUsedAgain : guide::gearGuide::kSlotUsed);
 }
 
 }  // namespace

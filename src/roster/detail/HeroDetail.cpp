@@ -7,7 +7,7 @@
 #include "roster/detail/HeroInfo.h"
 #include "roster/detail/HeroSacrificePage.h"
 #include "roster/detail/SkillPage.h"
-#include "tutorial/GuideManager.h"
+#include "tutorial/Guide.h"
 #include "ui/Ui.h"
 
 namespace {
@@ -36,11 +36,11 @@ HeroDetail* HeroDetail::createSimple(Hero* hero) {
 HeroDetail::HeroDetail() : UnitDetail(UnitKind::heroes(), kLook) {}
 
 void HeroDetail::reportToTutorial(int step) {
-    if (GuideManager::inPhase(kTutorialPhase)) GuideManager::getInstance()->playStep(step);
+    if (guide::inPhase(guide::Phase::kHeroSacrifice)) guide::playStep(step);
 }
 
-void HeroDetail::reportToGuide(int guide, int step) {
-    if (GuideManager::inFuncGuide(guide)) GuideManager::getInstance()->playFuncStep(step);
+void HeroDetail::reportToGuide(guide::FeatureGuide index, int step) {
+    if (guide::inFeatureGuide(index)) guide::playFeatureStep(step);
 }
 
 DetailPage* HeroDetail::createPage(DETAIL_STATE state) {
@@ -60,7 +60,7 @@ Node* HeroDetail::createCard() const {
 Units HeroDetail::listUnits() const {
     Units heroes = UnitDetail::listUnits();
     // A new account already owns the hero that the tutorial only later pretends to summon.
-    if (GuideManager::inPhase(kTutorialPhase) && heroes.size() > 1) heroes.erase(heroes.begin() + 1);
+    if (guide::inPhase(guide::Phase::kHeroSacrifice) && heroes.size() > 1) heroes.erase(heroes.begin() + 1);
     return heroes;
 }
 
@@ -70,15 +70,15 @@ bool HeroDetail::show(DETAIL_STATE state) {
         showTip("tip_skill_up_unlock_level", skillLevel);
         return false;
     }
-    if (state == kDetailSacrifice && !isSwitching()) reportToTutorial(kStep5);
+    if (state == kDetailSacrifice && !isSwitching()) reportToTutorial(guide::heroSacrifice::kSacrificePage);
     return UnitDetail::show(state);
 }
 
 void HeroDetail::back() {
-    reportToGuide(kEnhanceGuide, kStep3);
+    reportToGuide(guide::FeatureGuide::kEnhance, guide::homeGuide::kDetailBack);
     const bool turnsPage = getState() != kDetailCard && !isSimple() && !isSwitching();
     UnitDetail::back();
-    if (turnsPage) reportToTutorial(kStep8);
+    if (turnsPage) reportToTutorial(guide::heroSacrifice::kBackToDetail);
 }
 
 void HeroDetail::onSacrificeBtnClicked() {
@@ -87,9 +87,9 @@ void HeroDetail::onSacrificeBtnClicked() {
 
 // A guide must not move on to a page that did not open.
 void HeroDetail::onEnhanceBtnClicked() {
-    if (show(kDetailEnhance)) reportToGuide(kEnhanceGuide, kStep4);
+    if (show(kDetailEnhance)) reportToGuide(guide::FeatureGuide::kEnhance, guide::homeGuide::kEnhancePage);
 }
 
 void HeroDetail::onSkillUpBtnClicked() {
-    if (show(kDetailSkills)) reportToGuide(kSkillGuide, kStep4);
+    if (show(kDetailSkills)) reportToGuide(guide::FeatureGuide::kSkillEnhance, guide::homeGuide::kSkillPage);
 }

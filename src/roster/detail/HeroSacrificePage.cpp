@@ -4,8 +4,7 @@
 #include "engine/actions/Actions.h"
 #include "model/units/Hero.h"
 #include "roster/detail/HeroDetail.h"
-#include "tutorial/GuideManager.h"
-#include "tutorial/GuidePhase.h"
+#include "tutorial/Guide.h"
 
 namespace {
 
@@ -31,16 +30,17 @@ HeroSacrificePage::HeroSacrificePage(UnitDetail& screen) : SacrificePage(screen,
 
 Units HeroSacrificePage::listCandidates() const {
     Units heroes = SacrificePage::listCandidates();
-    if (!GuideManager::inPhase(HeroDetail::kTutorialPhase)) return heroes;
-    const GuidePhase* phase = GuideManager::getInstance()->phaseNode;
-    if (!phase || phase->step < kStep6) heroes.emplace(heroes.begin(), Hero::createWithString(kTutorialHero));
+    if (!guide::inPhase(guide::Phase::kHeroSacrifice)) return heroes;
+    if (guide::phaseStep() < guide::heroSacrifice::kHeroChosen) {
+        heroes.emplace(heroes.begin(), Hero::createWithString(kTutorialHero));
+    }
     // The last is the hero that the tutorial has yet to summon.
     if (!heroes.empty()) heroes.pop_back();
     return heroes;
 }
 
 SacrificePreview HeroSacrificePage::preview() const {
-    if (!GuideManager::guiding || ticked().empty()) return SacrificePage::preview();
+    if (!guide::guiding || ticked().empty()) return SacrificePage::preview();
     const int earned = kind().expToFill(unit()->getStar(), unit()->getLevel() - 1) + unit()->getExp();
     return previewExpGain(kind(), unit(), kind().expOffered(1, kTutorialLevel) - earned);
 }
@@ -52,12 +52,12 @@ const char* HeroSacrificePage::findRefusal() const {
 }
 
 void HeroSacrificePage::onTicked() {
-    HeroDetail::reportToTutorial(kStep6);
+    HeroDetail::reportToTutorial(guide::heroSacrifice::kHeroChosen);
 }
 
 void HeroSacrificePage::sacrifice() {
     const bool offersTutorialHero = !ticked().empty() && ticked().front()->getId() == kTutorialHeroId;
-    if (!GuideManager::guiding || !offersTutorialHero) return SacrificePage::sacrifice();
+    if (!guide::guiding || !offersTutorialHero) return SacrificePage::sacrifice();
     onReply(commands::kForceHeu, this, &HeroSacrificePage::onForceExpUp);
     sendCommand(commands::kForceHeu, unit()->getId());
     awaitReply();
@@ -69,7 +69,8 @@ void HeroSacrificePage::onForceExpUp(const Reply& reply) {
     if (!accept(reply, 1)) return showPreview();
     applyGain(kTutorialLevel, 0);
 
-    if (!GuideManager::inPhase(HeroDetail::kTutorialPhase)) return;
-    if (GuidePhase* phase = GuideManager::getInstance()->phaseNode) phase->hideStep();
-    screen_.runAction(act::after(kTutorialPause, [] { HeroDetail::reportToTutorial(kStep7); }));
+    if (!guide::inPhase(guide::Phase::kHeroSacrifice)) return;
+    guide::hidePhaseStep();
+    screen_.runAction(
+        act::after(kTutorialPause, [] { HeroDetail::reportToTutorial(guide::heroSacrifice::kSacrificed); }));
 }

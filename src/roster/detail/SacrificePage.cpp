@@ -1,5 +1,6 @@
 #include "roster/detail/SacrificePage.h"
 
+#include "core/ResultCodes.h"
 #include "core/TextConfigs.h"
 #include "engine/render/ProgressTimer.h"
 #include "model/ListReplies.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr int kGoldShortCode = 32;
 enum Field { kLevelField = 1, kExpField, kGoldField, kFieldCount };
 
 constexpr float kFullBar = 99.9f;
@@ -181,7 +181,7 @@ void SacrificePage::awaitReply() {
 }
 
 bool SacrificePage::accept(const Reply& reply, int fieldCount) {
-    if (reply.code() == kGoldShortCode) showTip("tip_gold_insufficient");
+    if (reply.code() == results::kGoldShort) showTip("tip_gold_insufficient");
     if (acceptReply(reply, fieldCount)) return true;
     sent_.reset();
     return false;

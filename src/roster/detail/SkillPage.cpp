@@ -9,6 +9,7 @@
 #include "model/units/Hero.h"
 #include "roster/UnitFacts.h"
 #include "roster/detail/HeroDetail.h"
+#include "tutorial/Guide.h"
 #include "ui/Ui.h"
 #include "ui/sprites/SpriteWithTip.h"
 
@@ -121,7 +122,7 @@ bool SkillPage::showMaterialCost(int place, int mid, int amount) {
 }
 
 void SkillPage::skillUp() {
-    HeroDetail::reportToGuide(HeroDetail::kSkillGuide, kStep5);
+    HeroDetail::reportToGuide(guide::FeatureGuide::kSkillEnhance, guide::homeGuide::kSkillRaised);
     upgradeButton_->disable();
     onReply(commands::kSkillLevelUp, this, &SkillPage::onSkillUp);
     sendCommand(commands::kSkillLevelUp, hero()->getId(), skill_ + 1);

@@ -6,7 +6,7 @@
 #include "roster/detail/EnhancePage.h"
 #include "roster/detail/SoldierInfo.h"
 #include "roster/detail/SoldierSacrificePage.h"
-#include "tutorial/GuideManager.h"
+#include "tutorial/Guide.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ SoldierDetail* SoldierDetail::createSimple(SoldierModel* soldier) {
 SoldierDetail::SoldierDetail() : UnitDetail(UnitKind::soldiers(), kLook) {}
 
 void SoldierDetail::reportToTutorial(int step) {
-    if (GuideManager::inPhase(kTutorialPhase)) GuideManager::getInstance()->playStep(step);
+    if (guide::inPhase(guide::Phase::kSoldierSacrifice)) guide::playStep(step);
 }
 
 DetailPage* SoldierDetail::createPage(SOLDIER_DETAIL_STATE state) {
@@ -51,18 +51,18 @@ Node* SoldierDetail::createCard() const {
 
 void SoldierDetail::addChildDelayed(Node* buttons) {
     UnitDetail::addChildDelayed(buttons);
-    reportToTutorial(kStep6);
+    reportToTutorial(guide::soldierSacrifice::kStarPage);
 }
 
 void SoldierDetail::back() {
     const bool leavesPage = getState() != kDetailCard && !isSwitching();
     UnitDetail::back();
-    if (leavesPage) reportToTutorial(kStep8);
+    if (leavesPage) reportToTutorial(guide::soldierSacrifice::kBackToDetail);
 }
 
 // The tutorial must not move on to a page that did not open.
 void SoldierDetail::onSacrificeBtnClicked() {
-    if (show(kDetailSacrifice)) reportToTutorial(kStep3);
+    if (show(kDetailSacrifice)) reportToTutorial(guide::soldierSacrifice::kSacrificePage);
 }
 
 void SoldierDetail::onEnhanceBtnClicked() {

@@ -9,16 +9,13 @@ using SOLDIER_DETAIL_STATE = DETAIL_STATE;
 /// The screen of one soldier: levels by sacrifice, and stars.
 class SoldierDetail : public UnitDetail {
 public:
-    /// The phase of the tutorial that leads through this screen.
-    static constexpr int kTutorialPhase = 15;
-
     /// Both give null without a soldier.
     static SoldierDetail* create(SoldierModel* soldier);
     static SoldierDetail* createSimple(SoldierModel* soldier);
     SoldierDetail();
     using UnitDetail::init;
 
-    /// Does nothing unless that phase is running.
+    /// Does nothing unless the soldier's sacrifice lesson is running.
     static void reportToTutorial(int step);
 
     void back() override;

@@ -3,7 +3,7 @@
 #include "core/Commands.h"
 #include "core/Configs.h"
 #include "roster/detail/SoldierDetail.h"
-#include "tutorial/GuideManager.h"
+#include "tutorial/Guide.h"
 #include "ui/popup/MessagePopup.h"
 #include "ui/text/ContentNode.h"
 
@@ -19,10 +19,9 @@ constexpr SacrificePage::Variant kVariant{.layout = "template_soldier_sacrifice.
                                           .framedPortrait = true,
                                           .portraitZ = 50};
 
-constexpr int kTutorialGuideId = 14;
-
 Node* createTutorialTip() {
-    const Array* rows = configs()->getGuideText(kTutorialGuideId, kStep5);
+    const Array* rows = configs()->getGuideText(guide::dialogueId(guide::Phase::kSoldierSacrifice),
+                                                guide::soldierSacrifice::kTipConfirmed);
     const ConfigRow* row = rows ? rows->last<ConfigRow>() : nullptr;
     ContentNode* tip = ContentNode::create();
     tip->setCapWidth(210);
@@ -42,18 +41,18 @@ const char* SoldierSacrificePage::findRefusal() const {
 }
 
 void SoldierSacrificePage::onTicked() {
-    SoldierDetail::reportToTutorial(kStep4);
+    SoldierDetail::reportToTutorial(guide::soldierSacrifice::kSoldierChosen);
 }
 
 void SoldierSacrificePage::onSacrificed() {
-    if (!GuideManager::inPhase(SoldierDetail::kTutorialPhase)) return;
-    SoldierDetail::reportToTutorial(kStepExtra);
+    if (!guide::inPhase(guide::Phase::kSoldierSacrifice)) return;
+    SoldierDetail::reportToTutorial(guide::soldierSacrifice::kSacrificed);
 
     auto* popup = MessagePopup::create(createTutorialTip(), Configs::getText("ui_popup_title_systip"), true, true);
     popup->setNoClose();
     // The tutorial waits for the star page whichever button closes the tip: Cancel leads on as well.
     const auto toStarPage = [screen = WeakPtr<UnitDetail>(&screen_)] {
-        SoldierDetail::reportToTutorial(kStep5);
+        SoldierDetail::reportToTutorial(guide::soldierSacrifice::kTipConfirmed);
         if (screen) screen->show(kDetailEnhance);
     };
     popup->confirmCallback = toStarPage;

@@ -83,11 +83,6 @@ bool GearContent::init() {
     return true;
 }
 
-GearContent::~GearContent() {
-    stopReplies(commands::kSellGears, this);
-    stopReplies(commands::kSellConsumable, this);
-}
-
 void GearContent::enter(Node* container) {
     SpriteFrameCache::getInstance()->addSheet(kSheet);
     ContentView::enter(container);

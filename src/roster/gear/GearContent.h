@@ -26,7 +26,6 @@ public:
 
     static GearContent* create();
     bool init();
-    ~GearContent() override;
 
     void enter(Node* container) override;
     void exit(ContentView* next) override;

@@ -32,10 +32,6 @@ bool GearFragPageItem::init(GearFragment* fragment) {
     return true;
 }
 
-GearFragPageItem::~GearFragPageItem() {
-    stopReplies(commands::kMergeGear, this);
-}
-
 void GearFragPageItem::updateMergeState() {
     const bool enough = fragment_->getAmount() >= fragment_->getMergeNum();
     view_->setText("amountText", formatText("%d/%d", fragment_->getAmount(), fragment_->getMergeNum()));

@@ -11,7 +11,6 @@ class GearFragPageItem : public PageViewItem {
 public:
     static GearFragPageItem* create(GearFragment* fragment);
     bool init(GearFragment* fragment);
-    ~GearFragPageItem() override;
 
     GearFragment* getFragment() const { return fragment_; }
     void updateMergeState();

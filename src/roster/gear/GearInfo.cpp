@@ -8,7 +8,7 @@
 #include "roster/detail/HeroDetail.h"
 #include "roster/gear/GearListOfPosition.h"
 #include "roster/gear/GearUpgrade.h"
-#include "tutorial/GuideManager.h"
+#include "tutorial/Guide.h"
 #include "ui/Ui.h"
 
 namespace {
@@ -176,7 +176,7 @@ void GearInfo::onTakenOff() {
 void GearInfo::showUpgrade() {
     replaceWith(GearUpgrade::create(gear_));
     close();
-    if (GuideManager::inFuncGuide(HeroDetail::kGearGuide)) GuideManager::getInstance()->playFuncStep(kStep7);
+    if (guide::inFeatureGuide(guide::FeatureGuide::kGear)) guide::playFeatureStep(guide::gearGuide::kUpgradeShown);
 }
 
 void GearInfo::hideUpgradeBtn() {

@@ -7,7 +7,7 @@
 #include "model/bag/GearManager.h"
 #include "roster/detail/HeroDetail.h"
 #include "roster/gear/GearRules.h"
-#include "tutorial/GuideManager.h"
+#include "tutorial/Guide.h"
 #include "ui/Ui.h"
 #include "ui/list/PageView.h"
 
@@ -78,7 +78,7 @@ void GearListOfPosition::putOnGear(Event* event) {
     const RefPtr<GearListOfPosition> keepAlive = this;
     dispatch(events::kGearChanged, event->getObject<Gear>());
     InfoContainer::close();
-    if (GuideManager::inFuncGuide(HeroDetail::kGearGuide)) GuideManager::getInstance()->playFuncStep(kStep5);
+    if (guide::inFeatureGuide(guide::FeatureGuide::kGear)) guide::playFeatureStep(guide::gearGuide::kGearPutOn);
 }
 
 GearPutOnItem* GearPutOnItem::create(Gear* gear, int64_t heroId) {

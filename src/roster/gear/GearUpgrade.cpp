@@ -11,7 +11,7 @@
 #include "roster/PowerPreview.h"
 #include "roster/detail/HeroDetail.h"
 #include "roster/gear/GearRules.h"
-#include "tutorial/GuideManager.h"
+#include "tutorial/Guide.h"
 #include "ui/Ui.h"
 
 namespace {
@@ -24,7 +24,7 @@ constexpr char kUpArrow[] = "ui_main_up_to.png";
 enum UpgradeField { kLevelField = 2, kGoldField, kDiamondField, kUpgradeFields };
 
 void reportToGuide(GUIDE_STEP step) {
-    if (GuideManager::inFuncGuide(HeroDetail::kGearGuide)) GuideManager::getInstance()->playFuncStep(step);
+    if (guide::inFeatureGuide(guide::FeatureGuide::kGear)) guide::playFeatureStep(step);
 }
 
 }  // namespace
@@ -52,12 +52,10 @@ bool GearUpgrade::init(Gear* gear) {
 
 GearUpgrade::~GearUpgrade() {
     SpriteFrameCache::getInstance()->removeSheet(kEffectSheet);
-    stopReplies(commands::kUpgradeGearMax, this);
-    stopReplies(commands::kUpgradeGear, this);
 }
 
 void GearUpgrade::close() {
-    reportToGuide(kStep9);
+    reportToGuide(guide::gearGuide::kUpgradeClosed);
     InfoContainer::close();
 }
 
@@ -113,7 +111,7 @@ void GearUpgrade::onUpgradeGear(const Reply& reply) {
     dispatch(events::kUpdateGearWithLevel);
     updateUI();
     dispatch(events::kGearUpdated, gear_);
-    reportToGuide(kStep8);
+    reportToGuide(guide::gearGuide::kUpgraded);
 }
 
 void GearUpgrade::playEffect() {

@@ -11,17 +11,13 @@
 #include "roster/team/TeamItem.h"
 #include "roster/team/TeamLineup.h"
 #include "roster/team/TeamPanel.h"
-#include "tutorial/GuideManager.h"
-#include "tutorial/GuidePhase.h"
+#include "tutorial/Guide.h"
 #include "ui/Ui.h"
 #include "ui/list/PageView.h"
 
-namespace {
+using guide::Phase;
 
-// The tutorial's phases and the feature guide that lead through this screen.
-constexpr int kSoldierLesson = 9;
-constexpr int kHeroLesson = 12;
-constexpr int kTeamsGuide = 6;
+namespace {
 
 constexpr int kDeployItem = 0;
 constexpr int kBackItem = 1;
@@ -39,19 +35,19 @@ constexpr float kEnterSeconds = 0.6f;
 constexpr float kSwitchSeconds = 0.5f;
 
 bool inLesson() {
-    return GuideManager::inPhase(kSoldierLesson) || GuideManager::inPhase(kHeroLesson);
+    return guide::inPhase(Phase::kSoldierTeam) || guide::inPhase(Phase::kHeroTeam);
 }
 
-void reportIn(int phase, int step) {
-    if (GuideManager::inPhase(phase)) GuideManager::getInstance()->playStep(step);
+void reportIn(Phase phase, int step) {
+    if (guide::inPhase(phase)) guide::playStep(step);
 }
 
 void reportInLesson(int step) {
-    if (inLesson()) GuideManager::getInstance()->playStep(step);
+    if (inLesson()) guide::playStep(step);
 }
 
 void reportToTeamsGuide(int step) {
-    if (GuideManager::inFuncGuide(kTeamsGuide)) GuideManager::getInstance()->playFuncStep(step);
+    if (guide::inFeatureGuide(guide::FeatureGuide::kTeams)) guide::playFeatureStep(step);
 }
 
 void pulse(Node* node) {
@@ -171,9 +167,9 @@ void TeamContent::disableMenus() {
 void TeamContent::enableMenus() {
     layout_->menu("deployMenu")->setEnabled(true);
     layout_->menu("switchTeamMenu")->setEnabled(true);
-    reportIn(kSoldierLesson, kStep3);
-    reportIn(kHeroLesson, kStep4);
-    reportToTeamsGuide(kStep3);
+    reportIn(Phase::kSoldierTeam, guide::team::kSoldierMenusEnabled);
+    reportIn(Phase::kHeroTeam, guide::team::kHeroMenusEnabled);
+    reportToTeamsGuide(guide::homeGuide::kTeamMenusEnabled);
 }
 
 // Choosing units
@@ -185,7 +181,7 @@ void TeamContent::selectHero(TeamItem* cell) {
     } else {
         draft_.hero = dynamic_cast<Hero*>(cell->getUnit());
         lineup_->replaceHero(draft_.hero);
-        reportIn(kHeroLesson, kStep5);
+        reportIn(Phase::kHeroTeam, guide::team::kHeroChosen);
     }
     updateTeamState();
 }
@@ -205,14 +201,13 @@ void TeamContent::addSoldier(SoldierModel* soldier) {
     if (draft_.hasKind(soldier->getMid())) return showTip("tip_soldier_exists", soldier->getName());
     draft_.soldiers.emplace_back(soldier);
     lineup_->addSoldier(soldier);
-    reportIn(kSoldierLesson, kStep5);
+    reportIn(Phase::kSoldierTeam, guide::team::kSoldierPutIn);
 }
 
 void TeamContent::removeSoldier(int place) {
-    if (GuideManager::inPhase(kSoldierLesson)) {
-        GuideManager* guide = GuideManager::getInstance();
-        if (guide->phaseNode) guide->phaseNode->target = soldierPanel_->getList();
-        guide->playStep(kStep4);
+    if (guide::inPhase(Phase::kSoldierTeam)) {
+        guide::setPhaseTarget(soldierPanel_->getList());
+        guide::playStep(guide::team::kSoldierTakenOut);
     }
     draft_.soldiers.erase(draft_.soldiers.begin() + place);
     lineup_->removeSoldier(place);
@@ -265,7 +260,7 @@ void TeamContent::switchTeam() {
     lineup_->slideTo(draft_, switchDirection_);
     if (draft_.hero) heroPanel_->scrollTo(draft_.hero);
     soldierPanel_->arrange(draft_);
-    reportToTeamsGuide(kStep4);
+    reportToTeamsGuide(guide::homeGuide::kTeamSwitched);
     updateTeamState();
 }
 
@@ -297,10 +292,9 @@ void TeamContent::onSaveTeam(const Reply& reply) {
         return;
     }
     if (!reply.succeeded(1))
-        return inLesson() ? GuideManager::getInstance()->abandon("tip_save_team_guide_fail")
-                          : showTip("tip_save_team_fail");
+        return inLesson() ? guide::abandon("tip_save_team_guide_fail") : showTip("tip_save_team_fail");
 
-    reportInLesson(kStep6);
+    reportInLesson(guide::team::kSaved);
     if (saved) Player::getInstance()->updateTeam(saved->first, saved->second.hero, saved->second.soldierArray());
     showTip("tip_save_team_success");
     if (std::exchange(switchAfterSave_, false)) switchTeam();
@@ -324,5 +318,5 @@ void TeamContent::cancel() {
 
 void TeamContent::backHome() {
     ContentView::backHome();
-    reportInLesson(kStep7);
+    reportInLesson(guide::team::kBackHome);
 }

@@ -4,7 +4,7 @@
 #include "model/Player.h"
 #include "roster/team/TeamItem.h"
 #include "roster/team/TeamRules.h"
-#include "tutorial/GuideManager.h"
+#include "tutorial/Guide.h"
 #include "ui/Ui.h"
 #include "ui/list/PageView.h"
 
@@ -14,7 +14,6 @@ constexpr int kPlaceholderHero = 0;
 constexpr int kFodderHero = 201;
 constexpr int kFodderSoldier = 202;
 /// While the tutorial teaches how to swap a soldier, it has not yet presented the second hero.
-constexpr int kSoldierLesson = 9;
 
 constexpr Size kBackgroundSize{320, 106};
 constexpr float kListWidth = 290;
@@ -66,7 +65,7 @@ void TeamPanel::open(const TeamDraft& team) {
     list_->setItems(createCells());
     ui::add(this, ui::named(list_.get(), layout.name), layout.listPosition);
     arrange(team);
-    if (kind_ == kHeroes && GuideManager::inPhase(kSoldierLesson)) {
+    if (kind_ == kHeroes && guide::inPhase(guide::Phase::kSoldierTeam)) {
         list_->removeItem(1);
         list_->showAll(list_->getItems());
     }

@@ -92,7 +92,7 @@ protected:
                 break;
             case kStep9:
                 enter(kStep9);
-                GuideManager::getInstance()->RecordFuncStep(GuideManager::kFriendsGuideDone);
+                GuideManager::getInstance()->RecordFuncStep(guide::kFriendsGuideDone);
                 moveHome();
                 rowsOf(kStep9);
                 pointAt(0, 0, 60, 70, 30, 20);
@@ -258,12 +258,13 @@ public:
     FuncGuide9() : MapGuide(true) {}
 };
 
-GuidePhase* createCampaignGuide(int index) {
+GuidePhase* createCampaignGuide(guide::FeatureGuide index) {
+    using enum guide::FeatureGuide;
     switch (index) {
-        case 1: return makeGuide<FuncGuide1>(80);
-        case 2: return makeGuide<FuncGuide2>(120);
-        case 5: return makeGuide<FuncGuide5>(200);
-        case 9: return makeGuide<FuncGuide9>(200);
+        case kFriends: return makeGuide<FuncGuide1>(80);
+        case kElite: return makeGuide<FuncGuide2>(120);
+        case kSpecial: return makeGuide<FuncGuide5>(200);
+        case kTrial: return makeGuide<FuncGuide9>(200);
         default: return nullptr;
     }
 }

@@ -238,14 +238,15 @@ protected:
     }
 };
 
-GuidePhase* createHomeGuide(int index) {
+GuidePhase* createHomeGuide(guide::FeatureGuide index) {
+    using enum guide::FeatureGuide;
     switch (index) {
-        case 0: return makeGuide<FuncGuide0>(50);
-        case 3: return makeGuide<FuncGuide3>(140);
-        case 4: return makeGuide<FuncGuide4>(180);
-        case 6: return makeGuide<FuncGuide6>(240);
-        case 7: return makeGuide<FuncGuide7>(60);
-        case 8: return makeGuide<FuncGuide8>(250);
+        case kMissions: return makeGuide<FuncGuide0>(50);
+        case kEnhance: return makeGuide<FuncGuide3>(140);
+        case kSkillEnhance: return makeGuide<FuncGuide4>(180);
+        case kTeams: return makeGuide<FuncGuide6>(240);
+        case kGear: return makeGuide<FuncGuide7>(60);
+        case kPvp: return makeGuide<FuncGuide8>(250);
         default: return nullptr;
     }
 }

@@ -40,7 +40,7 @@ protected:
         look.keepsLateMask = true;
         return look;
     }
-    int winCheckpoint() const override { return 4; }
+    guide::Phase winCheckpoint() const override { return guide::Phase::kFirstStage; }
 
     void enterStep(int reported) override {
         switch (reported) {
@@ -149,7 +149,7 @@ public:
     GuidePhase4() : TutorialPhase(kCampaignLook) {}
 
 protected:
-    int winCheckpoint() const override { return 6; }
+    guide::Phase winCheckpoint() const override { return guide::Phase::kSecondStage; }
 
     bool admits(int reported) const override {
         // The skill's two reports come while step 4 waits for it, and leave the step as it is.
@@ -236,7 +236,7 @@ public:
     GuidePhase5() : TutorialPhase(kCampaignLook) {}
 
 protected:
-    int winCheckpoint() const override { return 7; }
+    guide::Phase winCheckpoint() const override { return guide::Phase::kThirdStage; }
 
     void enterStep(int reported) override {
         switch (reported) {
@@ -297,12 +297,13 @@ protected:
     }
 };
 
-GuidePhase* createEarlyPhase(int phase) {
+GuidePhase* createEarlyPhase(guide::Phase phase) {
+    using enum guide::Phase;
     switch (phase) {
-        case 4: return makeGuide<GuidePhase2>(3);
-        case 5: return makeGuide<GuidePhase3>(4);
-        case 6: return makeGuide<GuidePhase4>(5);
-        case 7: return makeGuide<GuidePhase5>(6);
+        case kFirstStage: return makeGuide<GuidePhase2>(guide::dialogueId(kFirstStage));
+        case kHeroSacrifice: return makeGuide<GuidePhase3>(guide::dialogueId(kHeroSacrifice));
+        case kSecondStage: return makeGuide<GuidePhase4>(guide::dialogueId(kSecondStage));
+        case kThirdStage: return makeGuide<GuidePhase5>(guide::dialogueId(kThirdStage));
         default: return nullptr;
     }
 }

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kDemonId = 8;
 constexpr int kReinforcements = 2;
-constexpr int kParkedStep = -4;
+constexpr int kParkedStep = guide::firstBattle::kFreePlay;
 
 }  // namespace
 

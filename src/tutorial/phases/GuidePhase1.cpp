@@ -4,6 +4,7 @@
 #include "app/MainScene.h"
 #include "core/NetManager.h"
 #include "core/Reply.h"
+#include "core/ResultCodes.h"
 #include "core/Utils.h"
 #include "engine/widgets/EditBox.h"
 #include "engine/widgets/MessageBox.h"
@@ -15,10 +16,8 @@
 
 namespace {
 
-constexpr int kNamingPhase = 3;
 constexpr int kNickLayerZ = 205;
 constexpr size_t kLongestName = 15;  // in bytes
-constexpr int kNicknameTaken = 10;
 constexpr int kButtonPriority = -1001;
 
 void tell(const char* key) {
@@ -76,7 +75,7 @@ public:
             playStep(kStep3);
         } else if (reply.timedOut()) {
             tell("tip_connect_time_out");
-        } else if (reply.code() == kNicknameTaken) {
+        } else if (reply.code() == results::kNicknameTaken) {
             tell("tip_nickname_used");
         } else {
             NetManager::handleErrorMessage(reply.code());
@@ -101,7 +100,7 @@ protected:
                 break;
             case kStep3:
                 enter(kStep3);
-                checkpoint(kNamingPhase);
+                checkpoint(guide::Phase::kNaming);
                 rowsOrTap(kStep3);
                 break;
             case kStep4:

@@ -28,7 +28,7 @@ protected:
             case kStep5: point(kStep5, 221, 216, 82, 32, 290, 216); break;
             case kStep6:
                 enter(kStep6);
-                checkpoint(12);
+                checkpoint(guide::Phase::kHeroTeam);
                 rowsOf(kStep6);
                 playStep(kStepExtra);
                 break;
@@ -63,7 +63,7 @@ public:
     GuidePhase11() : TutorialPhase(kCampaignLook) {}
 
 protected:
-    int winCheckpoint() const override { return 13; }
+    guide::Phase winCheckpoint() const override { return guide::Phase::kStarChest; }
 
     void enterStep(int reported) override {
         switch (reported) {
@@ -107,7 +107,7 @@ public:
     GuidePhase12() : TutorialPhase(kCampaignLook) {}
 
 protected:
-    int winCheckpoint() const override { return 14; }
+    guide::Phase winCheckpoint() const override { return guide::Phase::kMissions; }
 
     bool admits(int reported) const override {
         if (reported == kStep4) return step < kStep4;
@@ -167,7 +167,7 @@ protected:
                 break;
             case kStepExtra:
                 // The sacrifice went through; the soldier screen tells the rest in a popup of its own.
-                checkpoint(15);
+                checkpoint(guide::Phase::kSoldierSacrifice);
                 hideAllDialogue();
                 dropMask();
                 break;
@@ -233,7 +233,7 @@ protected:
                 break;
             case kStep2: enterStageList(); break;
             case kStepExtra:
-                checkpoint(16);
+                checkpoint(guide::Phase::kLastStage);
                 finish();
                 break;
             default: TutorialPhase::enterStep(reported);
@@ -241,13 +241,14 @@ protected:
     }
 };
 
-GuidePhase* createLatePhase(int phase) {
+GuidePhase* createLatePhase(guide::Phase phase) {
+    using enum guide::Phase;
     switch (phase) {
-        case 12: return makeGuide<GuidePhase10>(11);
-        case 13: return makeGuide<GuidePhase11>(12);
-        case 14: return makeGuide<GuidePhase12>(13);
-        case 15: return makeGuide<GuidePhase13>(14);
-        case 16: return makeGuide<GuidePhase14>(15);
+        case kHeroTeam: return makeGuide<GuidePhase10>(guide::dialogueId(kHeroTeam));
+        case kStarChest: return makeGuide<GuidePhase11>(guide::dialogueId(kStarChest));
+        case kMissions: return makeGuide<GuidePhase12>(guide::dialogueId(kMissions));
+        case kSoldierSacrifice: return makeGuide<GuidePhase13>(guide::dialogueId(kSoldierSacrifice));
+        case kLastStage: return makeGuide<GuidePhase14>(guide::dialogueId(kLastStage));
         default: return nullptr;
     }
 }

@@ -13,7 +13,7 @@ class SummonPhase : public TutorialPhase {
 public:
     /// Where the summon of the phase's currency lies in the shop.
     struct Summon {
-        int phase;
+        guide::Phase phase;
         float x;
         float handX;
     };
@@ -109,7 +109,7 @@ class GuidePhase6 : public SummonPhase {
 public:
     GuidePhase6()
         : SummonPhase({.view = kViewDungeon, .maskSize = {1, 1}, .gate = Gate::kBelow, .pointsAtFight = false},
-                      {.phase = 8, .x = 13, .handX = 151}) {}
+                      {.phase = guide::Phase::kSparkSummon, .x = 13, .handX = 151}) {}
 };
 
 /// Phase 11: a summon paid with diamonds.
@@ -121,7 +121,7 @@ public:
                        .maskAt = {211, 180},
                        .gate = Gate::kBelow,
                        .pointsAtFight = false},
-                      {.phase = 11, .x = 162, .handX = 300}) {}
+                      {.phase = guide::Phase::kDiamondSummon, .x = 162, .handX = 300}) {}
 };
 
 /// Phase 9: the team editor, one soldier of the team swapped and the team saved.
@@ -190,7 +190,7 @@ public:
         : TutorialPhase({.view = kViewDungeon, .maskSize = {275, 47}, .maskAt = {17, 230}, .keepsLateMask = true}) {}
 
 protected:
-    int winCheckpoint() const override { return 10; }
+    guide::Phase winCheckpoint() const override { return guide::Phase::kFourthStage; }
 
     bool admits(int reported) const override {
         if (reported == kStep4) return step == kStep2;
@@ -211,12 +211,13 @@ protected:
     }
 };
 
-GuidePhase* createMiddlePhase(int phase) {
+GuidePhase* createMiddlePhase(guide::Phase phase) {
+    using enum guide::Phase;
     switch (phase) {
-        case 8: return makeGuide<GuidePhase6>(7);
-        case 9: return makeGuide<GuidePhase7>(8);
-        case 10: return makeGuide<GuidePhase8>(9);
-        case 11: return makeGuide<GuidePhase9>(10);
+        case kSparkSummon: return makeGuide<GuidePhase6>(guide::dialogueId(kSparkSummon));
+        case kSoldierTeam: return makeGuide<GuidePhase7>(guide::dialogueId(kSoldierTeam));
+        case kFourthStage: return makeGuide<GuidePhase8>(guide::dialogueId(kFourthStage));
+        case kDiamondSummon: return makeGuide<GuidePhase9>(guide::dialogueId(kDiamondSummon));
         default: return nullptr;
     }
 }

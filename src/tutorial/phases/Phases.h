@@ -13,9 +13,9 @@ GuidePhase* makeGuide(int guideId) {
 GuidePhase* createFirstBattleGuide();
 GuidePhase* createNamingGuide();
 /// The phases that follow the naming, 4 to 16; null for another number.
-GuidePhase* createEarlyPhase(int phase);
-GuidePhase* createMiddlePhase(int phase);
-GuidePhase* createLatePhase(int phase);
-/// The feature guides, by index; null for another index.
-GuidePhase* createCampaignGuide(int index);
-GuidePhase* createHomeGuide(int index);
+GuidePhase* createEarlyPhase(guide::Phase phase);
+GuidePhase* createMiddlePhase(guide::Phase phase);
+GuidePhase* createLatePhase(guide::Phase phase);
+/// The feature guides; null for another.
+GuidePhase* createCampaignGuide(guide::FeatureGuide index);
+GuidePhase* createHomeGuide(guide::FeatureGuide index);

@@ -13,9 +13,9 @@ void TutorialPhase::preEnter() {
 }
 
 void TutorialPhase::enterStep(int reported) {
-    if (reported == kStep00 && look_.pointsAtFight) {
+    if (reported == guide::kStageInfoShown && look_.pointsAtFight) {
         click_fight();
-    } else if (reported == kStepExtra && winCheckpoint() > 0) {
+    } else if (reported == guide::kBattleWon && winCheckpoint() > guide::Phase::kNone) {
         checkpoint(winCheckpoint());
     }
 }

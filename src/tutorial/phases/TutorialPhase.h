@@ -26,8 +26,8 @@ protected:
     bool clearsMaskOnLeaving() const override { return !look_.keepsLateMask || (step >= kStep1 && step <= kStep4); }
     /// Step 00 and the battle's report of a won battle; phases pass what they do not handle themselves.
     void enterStep(int reported) override;
-    /// The phase number that a won battle stores; none when 0.
-    virtual int winCheckpoint() const { return 0; }
+    /// The phase that a won battle stores; none when none.
+    virtual guide::Phase winCheckpoint() const { return guide::Phase::kNone; }
 
     /// Opens the screen of the look, without the mask.
     void openScreen();

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/actions/Actions.h"
-#include "tutorial/GuideManager.h"
+#include "tutorial/Guide.h"
 #include "ui/list/PageView.h"
 #include "ui/list/ScrollBar.h"
 
@@ -76,7 +76,7 @@ PageViewItem* PageView::itemForTouch(Touch* touch) const {
 
 // The tutorial points at cells where they lie, so they must not move.
 bool PageView::isLockedByTutorial() const {
-    return GuideManager::guiding && (columns_ == 1 || rows_ == 1);
+    return guide::guiding && (columns_ == 1 || rows_ == 1);
 }
 
 bool PageView::onTouchBegan(Touch* touch) {

@@ -1,7 +1,6 @@
 #include "ui/popup/NormalPopup.h"
 
-#include "tutorial/GuideManager.h"
-#include "tutorial/GuidePhase.h"
+#include "tutorial/Guide.h"
 #include "ui/Build.h"
 #include "ui/text/TextArea.h"
 
@@ -10,9 +9,6 @@ constexpr Size kBoxSize{276, 150};
 constexpr Size kTextSize{226, 54};
 constexpr Point kTextTop{138, 122};
 constexpr float kRaise = 50;
-
-constexpr int kFriendsGuide = 1;
-constexpr int kFriendsGuideConfirmStep = 8;
 }  // namespace
 
 NormalPopup* NormalPopup::create(const std::string& text, bool hasConfirm, bool hasCancel) {
@@ -39,7 +35,7 @@ bool NormalPopup::init(const std::string& text, bool hasConfirm, bool hasCancel)
 
 void NormalPopup::onConfirm() {
     Dialog::onConfirm();
-    if (!GuideManager::inFuncGuide(kFriendsGuide)) return;
-    GuidePhase* guide = GuideManager::getInstance()->funcGuideNode;
-    if (guide && guide->step == kFriendsGuideConfirmStep) guide->hideStep();
+    if (guide::atFeatureStep(guide::FeatureGuide::kFriends, guide::friendsGuide::kResultClosed)) {
+        guide::hideFeatureStep();
+    }
 }

@@ -155,6 +155,29 @@ TEST_F(ActionTest, ACallOnAnObjectThatDiedIsSkipped) {
     EXPECT_EQ(log, Log{"on"});
 }
 
+// The action runs on another node than the object, which nothing else holds, as a page that is turned.
+TEST_F(ActionTest, AMemberWhoseObjectDiesBeforeItsTimeIsNotCalled) {
+    struct Bell : Ref {
+        Log* log = nullptr;
+        std::string name;
+        void ring() { log->push_back(name); }
+    };
+    RefPtr<Bell> doomed = construct<Bell>();
+    const RefPtr<Bell> kept = construct<Bell>();
+    doomed->log = kept->log = &log;
+    doomed->name = "doomed";
+    kept->name = "kept";
+    for (Bell* bell : {doomed.get(), kept.get()}) {
+        node->runAction(act::after(0.2f, {bell, &Bell::ring}));
+        node->runAction(act::sequence(act::delay(0.2f), act::call({bell, &Bell::ring})));
+    }
+    step(0.1);
+    doomed.reset();
+    drainAutoreleasePool();
+    step(0.1);
+    EXPECT_EQ(log, (Log{"kept", "kept"}));
+}
+
 TEST_F(ActionTest, AnimationsShowEachFrameForItsTimeAndMayRestore) {
     Texture* sheet = Texture::createFromImage(Image(2, 2));
     const auto frame = [&](const char* name) { return construct<SpriteFrame>(name, sheet, SpriteFrame::Placement{}); };

@@ -1,19 +1,20 @@
 #include "pvp/base/editor/BuildingFailures.h"
 
 #include "core/NetManager.h"
+#include "core/ResultCodes.h"
 #include "core/Toast.h"
 
 const char* buildingFailureKey(int code, const char* otherwise, bool gemCommand) {
     switch (code) {
-        case 74: return "text_no_building_byid";
-        case 75: return "text_castle_level_not_enough";
-        case 76:
-        case 79:
-        case 82: return "text_build_position_error";
-        case 77: return "text_resource_not_enough";
-        case 78: return "text_building_id_error";
-        case 83: return gemCommand ? "text_wrong_gemid" : otherwise;
-        case 84: return "text_nomore_diamond";
+        case results::kNoSuchBuilding: return "text_no_building_byid";
+        case results::kCastleTooLow: return "text_castle_level_not_enough";
+        case results::kBadPosition1:
+        case results::kBadPosition2:
+        case results::kBadPosition3: return "text_build_position_error";
+        case results::kResourcesShort: return "text_resource_not_enough";
+        case results::kBadBuildingId: return "text_building_id_error";
+        case results::kBadGem: return gemCommand ? "text_wrong_gemid" : otherwise;
+        case results::kDiamondsShort: return "text_nomore_diamond";
         default: return otherwise;
     }
 }

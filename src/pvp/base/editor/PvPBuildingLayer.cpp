@@ -52,14 +52,6 @@ PvPBuildingLayer* PvPBuildingLayer::create() {
     return make<PvPBuildingLayer>();
 }
 
-PvPBuildingLayer::~PvPBuildingLayer() {
-    for (const char* command :
-         {commands::kUpgradeBuilding, commands::kDestroyBuilding, commands::kSetGem, commands::kAddBuilding,
-          commands::kLoadPvpInfo, commands::kSetDefendTeam, commands::kSaveBuildings}) {
-        stopReplies(command, this);
-    }
-}
-
 bool PvPBuildingLayer::init() {
     ui::add(this, ui::sprite("background_pvp.jpg"), {}, anchor::kBottomLeft);
     ui::addFooter(this, kBarZ);

@@ -19,7 +19,6 @@ class TowerModel;
 class PvPBuildingLayer : public Layer {
 public:
     static PvPBuildingLayer* create();
-    ~PvPBuildingLayer() override;
     bool init();
 
     /// Fills the editor from a base layout, or loads the base when there is none.

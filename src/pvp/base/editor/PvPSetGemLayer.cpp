@@ -38,10 +38,6 @@ PvPSetGemLayer* PvPSetGemLayer::create() {
     return make<PvPSetGemLayer>();
 }
 
-PvPSetGemLayer::~PvPSetGemLayer() {
-    stopReplies(commands::kSetGem, this);
-}
-
 bool PvPSetGemLayer::init() {
     ui::addFooter(this, kBarZ);
     ui::add(

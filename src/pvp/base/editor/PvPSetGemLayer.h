@@ -11,7 +11,6 @@ class Reply;
 class PvPSetGemLayer : public Layer {
 public:
     static PvPSetGemLayer* create();
-    ~PvPSetGemLayer() override;
     bool init();
 
     void show(MCSprite* tower);

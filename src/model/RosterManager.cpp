@@ -1,0 +1,74 @@
+#include "model/RosterManager.h"
+
+#include "core/Events.h"
+#include "model/ListReplies.h"
+#include "model/Player.h"
+#include "model/units/Hero.h"
+#include "model/units/SoldierModel.h"
+
+namespace {
+
+constexpr int kCountField = 1;
+
+RefPtr<RosterManager>& sharedManager() {
+    static RefPtr<RosterManager> manager;
+    return manager;
+}
+
+/// True for a success that holds every record it announces. A time-out, or a reply that was cut short, is reported.
+bool isWholeList(const Reply& reply) {
+    return acceptReply(reply, kCountField + 1) && reply.holdsWholeList(kCountField);
+}
+
+template <class Unit>
+Array* readUnits(const Reply& reply) {
+    Array* units = Array::create();
+    for (const std::string& record : reply.list(kCountField)) units->add(Unit::createWithString(record));
+    return units;
+}
+
+}  // namespace
+
+RosterManager* RosterManager::getInstance() {
+    if (!sharedManager()) sharedManager() = construct<RosterManager>();
+    return sharedManager();
+}
+
+void RosterManager::clear() {
+    sharedManager().reset();
+}
+
+RosterManager::RosterManager() {
+    onReply(commands::kLoadHero, this, &RosterManager::onLoadHero);
+    onReply(commands::kLoadSoldier, this, &RosterManager::onLoadSoldier);
+}
+
+void RosterManager::loadTeams() {
+    if (teamsLoaded_) return;
+    onReply(commands::kLoadTeam, this, &RosterManager::onLoadTeam);
+    sendSilently(commands::kLoadTeam);
+}
+
+void RosterManager::onLoadTeam(const Reply& reply) {
+    stopReplies(commands::kLoadTeam, this);
+    if (!isWholeList(reply)) return;
+    Player::getInstance()->initTeam(reply.list(kCountField));
+    teamsLoaded_ = true;
+}
+
+// A list that did not come whole is kept as it was, and loaded again where it is next shown.
+void RosterManager::onLoadHero(const Reply& reply) {
+    Player* player = Player::getInstance();
+    if (!isWholeList(reply)) return player->setHeroDirty(true);
+    player->setHeros(readUnits<Hero>(reply));
+    player->setHeroDirty(false);
+    dispatch(events::kHeroLoaded);
+}
+
+void RosterManager::onLoadSoldier(const Reply& reply) {
+    Player* player = Player::getInstance();
+    if (!isWholeList(reply)) return player->setSoldierDirty(true);
+    player->setSoldiers(readUnits<SoldierModel>(reply));
+    player->setSoldierDirty(false);
+    dispatch(events::kSoldierLoaded);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/EngineTypes.h"
+
+class Reply;
+
+/// Reads the roster lists into the account mirror: the heroes and soldiers, whoever asked for them, and the teams.
+/// It lives as long as the home scene.
+class RosterManager : public Ref {
+public:
+    static RosterManager* getInstance();
+    /// Drops the manager, so that the next `getInstance` starts afresh.
+    static void clear();
+    RosterManager();
+
+    /// Asks for the teams, until a whole list of them has come once.
+    void loadTeams();
+    bool teamsLoaded() const { return teamsLoaded_; }
+
+private:
+    void onLoadTeam(const Reply& reply);
+    void onLoadHero(const Reply& reply);
+    void onLoadSoldier(const Reply& reply);
+
+    bool teamsLoaded_ = false;
+};
