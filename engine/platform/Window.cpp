@@ -101,6 +101,7 @@ struct Window::State {
     Renderer renderer;
     Input input;
     bool minimised = false;
+    bool offscreen = false;
 };
 
 std::unique_ptr<Window> Window::open(const Options& options, std::string& error) {
@@ -127,6 +128,7 @@ std::unique_ptr<Window> Window::open(const Options& options, std::string& error)
 
     const Size size = firstSize(options);
     state->frameSize = options.frameSize;
+    state->offscreen = options.offscreen;
     state->window =
         SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, toWhole(size.width),
                          toWhole(size.height), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -153,10 +155,7 @@ void Window::run() {
         nextStep = std::max(nextStep, now - kStep * (kMaxStepsPerFrame - 1));
         for (; nextStep <= now + kEarliness && !director->hasEnded(); nextStep += kStep) director->step();
 
-        if (!state_->minimised) {
-            draw();
-            SDL_GL_SwapWindow(state_->window);
-        }
+        if (!state_->minimised) show();
         std::this_thread::sleep_until(nextStep - kEarliness);
     }
 }
@@ -189,6 +188,13 @@ void Window::draw() {
     renderer.begin(winSize(), static_cast<float>(viewport.width) / winSize().width);
     Director::getInstance()->draw(renderer);
     state_->gpu->drawFrame(renderer, viewport);
+}
+
+void Window::show() {
+    draw();
+    SDL_GL_SwapWindow(state_->window);
+    // No display paces an offscreen window: without waiting, the driver would queue frame after frame.
+    if (state_->offscreen) state_->gpu->finish();
 }
 
 Image Window::capture() {

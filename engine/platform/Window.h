@@ -38,6 +38,8 @@ public:
     bool pollEvents();
     /// Rasterises the director's scenes without stepping or showing them.
     void draw();
+    /// Draws and shows the frame, as `run` does each frame, so that the driver finishes it.
+    void show();
     /// Draws, and reads back the picture without the bars.
     Image capture();
     bool saveScreenshot(const std::string& pngPath) { return capture().savePng(pngPath); }

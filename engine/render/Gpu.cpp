@@ -158,6 +158,10 @@ Gpu::~Gpu() {
     current = nullptr;
 }
 
+void Gpu::finish() {
+    glFinish();
+}
+
 void Gpu::drawFrame(const Renderer& frame, Viewport viewport) {
     makeRoomFor(frame);
     prepareTextures(frame);
@@ -205,9 +209,12 @@ void Gpu::setPixels4444(unsigned texture, PixelSize size, const uint16_t* pixels
 }
 
 void Gpu::setRows(unsigned texture, int firstRow, const Image& band) {
+    setRows(texture, firstRow, band.getSize(), &band.at(0, 0));
+}
+
+void Gpu::setRows(unsigned texture, int firstRow, PixelSize band, const Color* pixels) {
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, band.getWidth(), band.getHeight(), GL_RGBA, GL_UNSIGNED_BYTE,
-                    &band.at(0, 0));
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, band.width, band.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
 void Gpu::setRows4444(unsigned texture, int firstRow, PixelSize band, const uint16_t* pixels) {
@@ -253,6 +260,13 @@ void Gpu::upload(Texture& texture) {
     if (!lastDrawn_.contains(&texture)) makeRoom(texture.getReloadableBytes());
     texture.prepare(*this);
     if (texture.getReloadableBytes() > 0) lastDrawn_[&texture] = Clock::monotonic();
+}
+
+bool Gpu::uploadRows(Texture& texture, int rows) {
+    if (!lastDrawn_.contains(&texture)) makeRoom(texture.getReloadableBytes());
+    const bool done = texture.prepareRows(*this, rows);
+    if (texture.getReloadableBytes() > 0) lastDrawn_[&texture] = Clock::monotonic();
+    return done;
 }
 
 void Gpu::makeRoomFor(const Renderer& frame) {

@@ -42,6 +42,8 @@ public:
 
     /// Blacks out the window and draws a frame into a part of it.
     void drawFrame(const Renderer& frame, Viewport viewport);
+    /// Waits until the driver has finished what it was given, as showing a frame does.
+    void finish();
     int getDrawCalls() const { return drawCalls_; }
     void setReloadableBudget(size_t bytes) { reloadableBudget_ = bytes; }
     void setScreenCeiling(size_t bytes) { screenCeiling_ = bytes; }
@@ -49,6 +51,8 @@ public:
 
     /// Hands a picture to the driver ahead of the frame that draws it, as that frame would.
     void upload(Texture& texture);
+    /// The same a part at a time, that many rows at most (see Texture::prepareRows); true once it is all there.
+    bool uploadRows(Texture& texture, int rows);
 
     unsigned createTexture();
     /// Frees the driver's copy of the owner's pixels.
@@ -64,6 +68,7 @@ public:
     void setCoverageRows(unsigned texture, int width, int firstRow, int rowCount, const uint8_t* coverage);
     /// Premultiplied pixels for the rows of a texture with storage that begin at `firstRow`, as many as the band has.
     void setRows(unsigned texture, int firstRow, const Image& band);
+    void setRows(unsigned texture, int firstRow, PixelSize band, const Color* pixels);
     void setRows4444(unsigned texture, int firstRow, PixelSize band, const uint16_t* pixels);
     void clearTexture(unsigned texture, Color premultiplied);
     void drawIntoTexture(unsigned texture, PixelSize size, const Renderer& frame);

@@ -75,7 +75,7 @@ SpriteFrameCache::Prepared SpriteFrameCache::prepare(std::string_view file) cons
     if (!image.empty() && !TextureCache::getInstance()->getTexture(image)) {
         // Without a thread to spare, the image is read when it is needed.
         prepared.image = std::async(std::launch::async | std::launch::deferred, Texture::readFile, std::move(image),
-                                    false, SIZE_MAX);
+                                    false, SIZE_MAX, false);
     }
     return prepared;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +33,8 @@ public:
         std::optional<PixelSize> size;
         /// Decoded, with premultiplied alpha, when it was read to be shown soon; the first upload takes them.
         std::optional<Image> pixels;
+        /// The file's bytes, when they were asked to be kept: the texture then decodes from them, not from the file.
+        std::shared_ptr<const std::string> bytes;
     };
 
     /// A PNG or JPEG file at the director's content scale; null, with a log line, when it is missing or damaged.
@@ -41,8 +44,9 @@ public:
     /// The same from a file that `readFile` read beforehand.
     static Texture* createFromFile(std::string_view file, File read, PixelFormat format = PixelFormat::kAutomatic);
     /// Reads and checks the file at a full path, or none at an empty one, and decodes it if asked and its pixels take
-    /// no more bytes than that. Any thread may call it.
-    static File readFile(std::string path, bool decode = false, size_t largestDecoded = SIZE_MAX);
+    /// no more bytes than that; with `keepBytes`, the bytes stay in the result. Any thread may call it.
+    static File readFile(std::string path, bool decode = false, size_t largestDecoded = SIZE_MAX,
+                         bool keepBytes = false);
     /// From pixels with straight alpha, at the director's content scale.
     static Texture* createFromImage(Image image);
     ~Texture() override;
@@ -56,6 +60,9 @@ public:
 
     /// For the Gpu: brings the driver's copy up to date and returns its handle.
     unsigned prepare(Gpu& gpu);
+    /// For the Gpu: the same a part at a time, so that no frame hands on a whole large picture. Pixels decoded ahead
+    /// go that many rows a call; without them the whole picture goes at once. True once the driver holds it.
+    bool prepareRows(Gpu& gpu, int rows);
     /// The driver memory that `unload` gives back: none for a picture that exists only in the driver, such as one
     /// that is drawn into.
     virtual size_t getReloadableBytes() const { return 0; }
@@ -73,12 +80,22 @@ public:
     virtual std::optional<Image> decodeAhead() const { return std::nullopt; }
     /// Pixels from `decodeAhead`, which the next upload takes in place of reading the file.
     virtual void takeDecoded(Image /*pixels*/) {}
+    /// Reads the picture's file into memory, unless it is there already, and decodes from those bytes until as many
+    /// `releaseFile`: the compressed picture waits in memory, and showing it reads nothing from disk. False when it
+    /// came from no file or the file cannot be read.
+    virtual bool holdFile() { return false; }
+    virtual void releaseFile() {}
 
 protected:
     Texture(PixelSize pixels, float pixelsPerPoint, std::string name = {});
 
     /// Writes the content to the driver's texture, which has no storage yet when `isNew`.
     virtual void upload(Gpu& gpu, unsigned handle, bool isNew) = 0;
+    /// Writes the next rows of the content, as many as that at most; true once all are written.
+    virtual bool uploadRows(Gpu& gpu, unsigned handle, bool isNew, int /*rows*/) {
+        upload(gpu, handle, isNew);
+        return true;
+    }
     /// Asks for another `upload` before the next use.
     void invalidate() { stale_ = true; }
 

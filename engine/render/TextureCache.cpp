@@ -40,7 +40,7 @@ void TextureCache::preload(std::string_view file) {
     std::string path = files::find(file);
     if (path.empty() || textures_.contains(path) || preloads_.contains(path)) return;
     // Without a thread to spare, the file is read when it is added.
-    auto read = std::async(std::launch::async | std::launch::deferred, Texture::readFile, path, true, SIZE_MAX);
+    auto read = std::async(std::launch::async | std::launch::deferred, Texture::readFile, path, true, SIZE_MAX, false);
     preloads_.emplace(std::move(path), std::move(read));
 }
 

@@ -18,11 +18,15 @@ namespace {
 using Moment = std::chrono::steady_clock::time_point;
 
 /// Pictures being read and decoded at once: each holds its pixels until it is handed on.
-constexpr size_t kPicturesInFlight = 3;
+constexpr size_t kPicturesInFlight = 2;
 /// The pixels of the largest picture that is decoded whole on a worker, in bytes.
 constexpr size_t kLargestDecodedAhead = 8 << 20;
 /// Of each frame of the transition, what reading ahead may take on the main thread.
 constexpr double kSecondsAFrame = 0.006;
+/// Pictures asked for while their screen runs that are decoded at once.
+constexpr size_t kAskedInFlight = 2;
+/// Of a picture handed on while its screen runs, the pixels that go to the driver in one frame.
+constexpr int kPixelsAFrame = 1 << 20;
 
 template <class T>
 bool isReady(const std::future<T>& future) {
@@ -43,12 +47,15 @@ struct Preloader::Picture {
     RefPtr<Texture> texture;                   // Once made.
     std::future<Texture::File> read;           // For a texture not made yet.
     std::future<std::optional<Image>> pixels;  // For a made one that the driver lacks.
+    bool waiting = false;                      // Made, and its file held if it could be, until it is handed on.
+    bool fileHeld = false;
+    bool inParts = false;  // Its decoded pixels are going to the driver a part each frame.
     bool done = false;
 
-    bool isInFlight() const { return !done && (read.valid() || pixels.valid()); }
+    bool isInFlight() const { return !done && (read.valid() || pixels.valid() || inParts); }
 };
 
-Preloader::Preloader() = default;
+Preloader::Preloader(Handing handing) : handing_(handing) {}
 
 Preloader::~Preloader() {
     clear();
@@ -82,7 +89,8 @@ void Preloader::addTexture(Texture* texture) {
     auto& picture = pictures_.emplace_back(std::make_unique<Picture>());
     picture->name = texture->getName();
     picture->texture = texture;
-    hold(texture);
+    // One that waits is kept only once it is handed on: until then the budget may let it go.
+    if (handing_ == Handing::kWithTheTransition) hold(texture);
 }
 
 void Preloader::addSkeleton(std::string_view jsonFile, std::string_view atlasFile, float scale) {
@@ -96,7 +104,10 @@ void Preloader::addSkeleton(std::string_view jsonFile, std::string_view atlasFil
 }
 
 void Preloader::addSound(std::string_view file) {
-    steps_.emplace_back([file = std::string(file)] { audio::preloadEffect(file); });
+    steps_.emplace_back([this, file = std::string(file)] {
+        audio::holdEffect(file);
+        sounds_.push_back(file);
+    });
 }
 
 void Preloader::addMusic(std::string_view file) {
@@ -110,9 +121,16 @@ void Preloader::start() {
         this, "preload", [this](float dt) { tick(dt); }, Timing{});
 }
 
+void Preloader::deliver() {
+    if (!waitsToBeAsked()) return;
+    delivered_ = true;
+    start();
+}
+
 void Preloader::tick(float dt) {
     const Director* director = Director::getInstance();
-    if (director->isInTransition() && !director->endsTransitionWithin(dt)) {
+    const bool inTransition = director->isInTransition() && !director->endsTransitionWithin(dt);
+    if (inTransition || (handing_ == Handing::kWhenAsked && delivered_)) {
         advance(kSecondsAFrame);
     } else {
         finish();
@@ -159,33 +177,46 @@ void Preloader::finish() {
 }
 
 bool Preloader::isDone() const {
-    return steps_.empty() && std::all_of(pictures_.begin(), pictures_.end(), [](const auto& p) { return p->done; });
+    const bool waits = waitsToBeAsked();
+    return steps_.empty() && std::all_of(pictures_.begin(), pictures_.end(),
+                                         [waits](const auto& p) { return p->done || (waits && p->waiting); });
 }
 
 void Preloader::clear() {
     if (ticking_) Scheduler::getInstance()->unschedule(this, "preload");
     ticking_ = false;
+    delivered_ = false;
     steps_.clear();
+    for (const std::unique_ptr<Picture>& picture : pictures_) {
+        if (std::exchange(picture->fileHeld, false)) picture->texture->releaseFile();
+    }
     pictures_.clear();  // A future of std::async waits for its work as it goes.
     for (Texture* texture : kept_) texture->release();
     kept_.clear();
     for (const std::string& sheet : sheets_) SpriteFrameCache::getInstance()->releaseSheet(sheet);
     sheets_.clear();
     skeletons_.clear();
+    for (const std::string& sound : sounds_) audio::releaseEffect(sound);
+    sounds_.clear();
 }
 
-// Pictures that are not made yet are read on workers, and decoded there unless they are large. Without a window they
-// are only measured: nothing would take their pixels.
+// Pictures that are not made yet are read on workers, and decoded there unless they are large or wait to be asked for.
+// Without a window they are only measured: nothing would take their pixels. Once asked for, waiting pictures are all
+// decoded on workers, whatever their size, few at a time, so that the screen neither stalls nor holds many.
 void Preloader::startDecoding() {
     size_t inFlight = std::count_if(pictures_.begin(), pictures_.end(), [](const auto& p) { return p->isInFlight(); });
     const Gpu* gpu = Gpu::getCurrent();
+    const bool waits = waitsToBeAsked();
+    const bool asked = handing_ == Handing::kWhenAsked && delivered_;
     for (const std::unique_ptr<Picture>& picture : pictures_) {
-        if (inFlight >= kPicturesInFlight) return;
+        if (inFlight >= (asked ? kAskedInFlight : kPicturesInFlight)) return;
         if (picture->done || picture->isInFlight()) continue;
         if (!picture->texture) {
             picture->read = std::async(std::launch::async | std::launch::deferred, Texture::readFile, picture->path,
-                                       gpu != nullptr, kLargestDecodedAhead);
-        } else if (gpu && !picture->texture->isHeldBy(*gpu) && decodesAhead(*picture->texture)) {
+                                       gpu != nullptr && !waits, kLargestDecodedAhead, waits);
+        } else if (waits) {
+            continue;
+        } else if (gpu && !picture->texture->isHeldBy(*gpu) && (asked || decodesAhead(*picture->texture))) {
             picture->pixels = std::async(std::launch::async | std::launch::deferred,
                                          [texture = picture->texture.get()] { return texture->decodeAhead(); });
         } else {
@@ -202,11 +233,12 @@ bool Preloader::decodesAhead(const Texture& texture) {
 
 bool Preloader::handOn(Picture& picture, bool wait) {
     if (picture.done) return false;
+    const bool waits = waitsToBeAsked();
     if (!picture.texture) {
         if (!picture.read.valid()) {
             if (!wait) return false;
             picture.read = std::async(std::launch::deferred, Texture::readFile, picture.path,
-                                      Gpu::getCurrent() != nullptr, kLargestDecodedAhead);
+                                      Gpu::getCurrent() != nullptr && !waits, kLargestDecodedAhead, waits);
         }
         if (!wait && !isReady(picture.read)) return false;
         Texture::File read = picture.read.get();
@@ -217,20 +249,30 @@ bool Preloader::handOn(Picture& picture, bool wait) {
             return true;
         }
         picture.texture = texture;
-        hold(texture);
+        if (handing_ == Handing::kWithTheTransition) hold(texture);
         // A new texture takes the pixels that were decoded with the read.
         if (Gpu* gpu = Gpu::getCurrent(); gpu && decoded) gpu->upload(*texture);
     }
 
+    // One that waits may be in the driver now, for an earlier screen, and gone when it is wanted; but one that another
+    // holder keeps there, such as a sheet that the screen shows from the start, needs no bytes of its own.
     Gpu* gpu = Gpu::getCurrent();
+    if (waits) {
+        if (picture.texture->isKept()) {
+            settle(picture);
+            return true;
+        }
+        if (picture.waiting) return false;
+        holdFileOf(picture);
+        return true;
+    }
     if (!gpu || picture.texture->isHeldBy(*gpu)) {
-        picture.pixels = {};
-        picture.done = true;
+        settle(picture);
         return true;
     }
     // A large picture is decoded band by band as it is handed on, so that it is never held whole beside the driver's
-    // copy.
-    if (decodesAhead(*picture.texture)) {
+    // copy; one that was asked for later is decoded on a worker all the same, as the screen is running by then.
+    if (!picture.inParts && (decodesAhead(*picture.texture) || handing_ == Handing::kWhenAsked)) {
         if (!picture.pixels.valid()) {
             if (!wait) return false;
             picture.pixels =
@@ -239,9 +281,30 @@ bool Preloader::handOn(Picture& picture, bool wait) {
         if (!wait && !isReady(picture.pixels)) return false;
         if (std::optional<Image> pixels = picture.pixels.get()) picture.texture->takeDecoded(std::move(*pixels));
     }
-    gpu->upload(*picture.texture);
-    picture.done = true;
+    // While the screen runs, a large picture goes over several frames.
+    if (handing_ == Handing::kWhenAsked && !wait) {
+        const int rows = std::max(1, kPixelsAFrame / std::max(1, picture.texture->getPixelSize().width));
+        picture.inParts = !gpu->uploadRows(*picture.texture, rows);
+        if (picture.inParts) return false;
+    } else {
+        gpu->upload(*picture.texture);
+    }
+    settle(picture);
     return true;
+}
+
+void Preloader::holdFileOf(Picture& picture) {
+    picture.waiting = true;
+    picture.fileHeld = picture.texture->holdFile();
+}
+
+// Kept with the driver from now on, nothing reads the file while the picture is held, so its bytes can go.
+void Preloader::settle(Picture& picture) {
+    picture.pixels = {};
+    picture.inParts = false;
+    picture.done = true;
+    if (handing_ == Handing::kWhenAsked) hold(picture.texture);
+    if (std::exchange(picture.fileHeld, false)) picture.texture->releaseFile();
 }
 
 void Preloader::hold(Texture* texture) {

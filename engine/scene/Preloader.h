@@ -18,9 +18,18 @@ namespace engine {
 /// threads, and decoded there too unless they are large, and handed to the graphics driver between frames, a little
 /// each frame; whatever is left when the transition ends is done in its last frame, so that the screen itself never
 /// waits for a file. Holding changes nothing of what is shown: no sheet is added, no sprite made and nothing played.
+///
+/// Pictures that a screen shows only once something has happened, such as the outcome of a player's first move, can
+/// wait out of the driver: a preloader made `kWhenAsked` reads their files into memory during the transition, still
+/// compressed, and hands them on only after `deliver`, decoded on workers from those bytes, few pictures at a time and
+/// a part each frame; each is kept with the driver from then on, and its bytes let go. Until then the budget may let
+/// go of one that an earlier screen left with the driver, and drawing one decodes it from the bytes held, not from the
+/// file.
 class Preloader {
 public:
-    Preloader();
+    enum class Handing { kWithTheTransition, kWhenAsked };
+
+    explicit Preloader(Handing handing = Handing::kWithTheTransition);
     ~Preloader();
     Preloader(const Preloader&) = delete;
     Preloader& operator=(const Preloader&) = delete;
@@ -42,6 +51,8 @@ public:
     /// Everything that is left, now.
     void finish();
     bool isDone() const;
+    /// For a preloader that hands on when asked: from the next frame on. Harmless once asked.
+    void deliver();
     /// Lets go of everything held; what is under way is waited for first.
     void clear();
 
@@ -53,12 +64,18 @@ private:
     bool handOn(Picture& picture, bool wait);
     static bool decodesAhead(const Texture& texture);
     void hold(Texture* texture);
+    bool waitsToBeAsked() const { return handing_ == Handing::kWhenAsked && !delivered_; }
+    void holdFileOf(Picture& picture);
+    void settle(Picture& picture);
 
     std::deque<std::function<void()>> steps_;  // Reads on the main thread, in order.
     std::vector<std::unique_ptr<Picture>> pictures_;
     std::vector<RefPtr<Texture>> kept_;
     std::vector<std::string> sheets_;
     std::vector<std::shared_ptr<const void>> skeletons_;
+    std::vector<std::string> sounds_;
+    Handing handing_;
+    bool delivered_ = false;
     bool ticking_ = false;
 };
 

@@ -129,6 +129,21 @@ public:
 
     void preloadEffect(std::string_view file) { loadEffect(files::find(file)); }
 
+    void holdEffect(std::string_view file) {
+        std::string path = files::find(file);
+        if (path.empty()) return;
+        loadEffect(path);
+        ++holds_[std::move(path)];
+    }
+
+    void releaseEffect(std::string_view file) {
+        const auto held = holds_.find(files::find(file));
+        if (held == holds_.end() || --held->second > 0) return;
+        const auto effect = effects_.find(held->first);
+        holds_.erase(held);
+        if (effect != effects_.end() && !isPlaying(effect->second.get())) effects_.erase(effect);
+    }
+
 private:
     using Effect = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
 
@@ -140,6 +155,13 @@ private:
             found = effects_.try_emplace(path, Mix_LoadWAV(path.c_str()), Mix_FreeChunk).first;
         }
         return found->second.get();
+    }
+
+    static bool isPlaying(const Mix_Chunk* sound) {
+        for (int channel = 0; channel < kEffectChannels; ++channel) {
+            if (Mix_Playing(channel) && Mix_GetChunk(channel) == sound) return true;
+        }
+        return false;
     }
 
     // A file that is there but that the decoder refuses is told apart from one that is missing.
@@ -163,6 +185,7 @@ private:
     std::string musicPath_;
     std::string musicFile_;
     std::map<std::string, Effect> effects_;
+    std::map<std::string, int> holds_;                 // Of effects by full path, by the screens that hold them.
     std::array<EffectId, kEffectChannels> playing_{};  // The effect last started on each channel.
     EffectId lastId_ = 0;
     std::set<std::string> unplayable_;
@@ -216,6 +239,14 @@ EffectId playEffect(std::string_view file, bool loop) {
 
 void preloadEffect(std::string_view file) {
     mixer().preloadEffect(file);
+}
+
+void holdEffect(std::string_view file) {
+    mixer().holdEffect(file);
+}
+
+void releaseEffect(std::string_view file) {
+    if (openMixer) openMixer->releaseEffect(file);
 }
 
 void stopEffect(EffectId id) {

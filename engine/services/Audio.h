@@ -29,6 +29,10 @@ void setMusicVolume(float volume);
 EffectId playEffect(std::string_view file, bool loop = false);
 /// Reads an effect ahead of its first `playEffect`, silently; one that cannot be played is logged when it is played.
 void preloadEffect(std::string_view file);
+/// The same for a screen that holds the effect while it runs: once as many `releaseEffect` calls as holds have come,
+/// the decoded effect is let go unless it is playing, and a later `playEffect` reads it again.
+void holdEffect(std::string_view file);
+void releaseEffect(std::string_view file);
 /// Harmless for an effect that has ended.
 void stopEffect(EffectId id);
 void stopAllEffects();

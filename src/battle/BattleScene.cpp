@@ -94,16 +94,17 @@ bool BattleScene::initBattle(int dungeonType, int chapter, int stage) {
     return true;
 }
 
-void BattleScene::preloadOpponent(Preloader& preloader) {
+void BattleScene::preloadOpponent(Preloader& preloader, Preloader& afterMoves) {
     // The stars of the result are the campaign's alone.
-    for (const char* sheet : {"spine_effect.plist", "anim_battle_result_star.plist"}) preloader.addSheet(sheet);
+    preloader.addSheet("spine_effect.plist");
+    afterMoves.addSheet("anim_battle_result_star.plist");
     for (const char* music : {"battle_bg1.mp3", "battle_bg_boss.mp3"}) preloader.addMusic(music);
     for (const char* sound : {"battle_boss_appear.mp3", "battle_end_levelup.mp3"}) preloader.addSound(sound);
     for (const char* picture : {"eb_boss_appear.png", "ui_battle_result_mid_title_bg.png", "ui_main_diamond.png"}) {
         battle_preload::picture(preloader, picture);
     }
     for (const char* layout : {"template_battle_end.plist", "template_battleend_levelup_popup.plist"}) {
-        battle_preload::layout(preloader, layout);
+        battle_preload::layout(afterMoves, layout);
     }
     if (enemy_) enemy_->preload(preloader);
 }

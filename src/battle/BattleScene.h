@@ -74,7 +74,7 @@ private:
     bool isOpponentAimedAt() const override;
     void aimAtOpponent(bool aiming) override;
     void tick(float dt) override;
-    void preloadOpponent(Preloader& preloader) override;
+    void preloadOpponent(Preloader& preloader, Preloader& afterMoves) override;
 
     void initBattleUI();
     bool tellStory();

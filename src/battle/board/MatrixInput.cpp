@@ -88,6 +88,7 @@ bool Matrix::swap(Soldier* first, Soldier* second) {
     const int firstCell = first->getIndex();
     const int secondCell = second->getIndex();
     if (isCellDisabled(firstCell) || isCellDisabled(secondCell)) return false;
+    astir_ = true;
 
     first->lock();
     second->lock();
@@ -126,6 +127,7 @@ Matrix::Outlook Matrix::detect() {
     const std::optional<Move> move = ultimate ? ultimate : findMove(types, hintedMove_.cell);
     if (!move) return kNoMove;
     hintedMove_ = *move;
+    if (ultimate) astir_ = true;
     return ultimate ? kUltimateMove : kOrdinaryMove;
 }
 

@@ -23,6 +23,7 @@ bool isReached(const Soldier* tile, const Soldier* chosen, int mode) {
 }  // namespace
 
 int Matrix::specialRemove(Soldier* tile, int mode, int buffKind, int buffValue, int count) {
+    astir_ = true;
     Tiles chosen = getTilesInPlay();
     if (mode == kRemoveRandom) {
         chosen = pickAtRandom(chosen, count);

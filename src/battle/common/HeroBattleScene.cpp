@@ -49,7 +49,8 @@ HeroBattleScene::HeroBattleScene(const Style& style)
     : style_(style),
       attacks_(std::make_unique<AttacksInFlight>()),
       shield_(std::make_unique<HeroShield>()),
-      preloader_(std::make_unique<Preloader>()) {
+      preloader_(std::make_unique<Preloader>()),
+      afterMoves_(std::make_unique<Preloader>(Preloader::Handing::kWhenAsked)) {
     Random::seed(Clock::now());
     loadSheets();
     ui::add(this, TextureUtils::getBattleBorderSprite(), ui::windowCentre(), style.borderZOrder);
@@ -114,6 +115,7 @@ void HeroBattleScene::clean() {
     halt();
     dropBattle();
     preloader_->clear();
+    afterMoves_->clear();
 }
 
 void HeroBattleScene::onExit() {
@@ -144,6 +146,8 @@ void HeroBattleScene::halt() {
 void HeroBattleScene::haltAtEnd() {
     halt();
     if (matrix_) matrix_->hideHint();
+    // A battle lost before any move still shows its result.
+    afterMoves_->deliver();
 }
 
 void HeroBattleScene::pause(bool paused) {
@@ -220,6 +224,7 @@ bool HeroBattleScene::hasAttacksInFlight() const {
 
 void HeroBattleScene::stepAttacks() {
     if (!matrix_) return;
+    if (matrix_->isAstir()) afterMoves_->deliver();
     const Array* launched = matrix_->check();
     if (launched && launched->count() > 0) {
         if (guide::atStep(guide::Phase::kFirstBattle, guide::firstBattle::kSwipe)) {

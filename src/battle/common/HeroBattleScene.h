@@ -168,10 +168,12 @@ protected:
     /// Whether a skill is waiting for its target.
     bool isAiming() const;
     /// Reads, while the scene slides in, whatever the battle that has just been set up can draw and play, and holds it
-    /// until `clean`, so that no frame of the battle waits for a file.
+    /// until `clean`, so that no frame of the battle waits for a file. What only the player's moves bring on, such as
+    /// the cut-ins of ultimates, the soldiers' attacks, drops and the result, waits in memory, compressed, and goes to
+    /// the graphics driver once the board is astir (see Matrix::isAstir) or a skill is used, or when the battle ends.
     void preloadBattle();
-    /// The opponent's part of that.
-    virtual void preloadOpponent(Preloader& preloader) = 0;
+    /// The opponent's part of that: what the battle shows from the start, and what it shows only after moves.
+    virtual void preloadOpponent(Preloader& preloader, Preloader& afterMoves) = 0;
     /// Asks whether to try again after a time-out; "cancel" leaves the battle.
     void offerRetry(std::function<void()> retry);
     /// The server has refused the result: says so and leaves the battle.
@@ -196,6 +198,7 @@ private:
     std::unique_ptr<AttacksInFlight> attacks_;
     std::unique_ptr<HeroShield> shield_;
     std::unique_ptr<Preloader> preloader_;
+    std::unique_ptr<Preloader> afterMoves_;
     WeakPtr<Sprite> redEdge_;
     WeakPtr<BuffList> buffs_;
     WeakPtr<HeroSkill> aimingSkill_;

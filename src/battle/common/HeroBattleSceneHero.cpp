@@ -14,6 +14,7 @@
 #include "engine/base/Random.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/Preloader.h"
 #include "model/Player.h"
 #include "tutorial/Guide.h"
 #include "ui/Ui.h"
@@ -264,6 +265,8 @@ void HeroBattleScene::cancelAim() {
 
 void HeroBattleScene::handleHeroSkill(HeroSkill* skill) {
     if (!skill || !hasTargets()) return;
+    // A skill may take tiles away or fell an enemy, which brings on runs and drops.
+    afterMoves_->deliver();
     if (isAiming()) {
         cancelAim();
         if (skill == aimingSkill_) return;

@@ -11,35 +11,23 @@
 
 namespace {
 
-/// What either battle may show once it has begun: effects, the cut-ins and portraits of ultimates, skills that light
-/// up, the numbers of damage and healing, the count, the hero's wounds, coins and the result.
-constexpr const char* kSheets[] = {"effect_battle.plist", "items.plist", "anim_soldier_ult.plist",
-                                   "anim_heroskill_available.plist"};
-constexpr const char* kPictures[] = {"soldier_portrait.png",
-                                     "battle_attack_effect0.png",
-                                     "damage_font.png",
-                                     "healing_font.png",
-                                     "crit_font.png",
-                                     "gears.png",
-                                     "ub_ready.png",
-                                     "ub_go.png",
-                                     "ub_heroskill_text_bg.png",
-                                     "eb_injured_red_edge.png",
-                                     "eb_shadow.png",
-                                     "eb_coin.png",
-                                     "eb_coin_large.png",
-                                     "ub_endanim_wing.png",
-                                     "ub_text_battle_success.png",
-                                     "ub_text_battle_failed.png",
-                                     "ub_endanim_shield.png",
-                                     "ub_endanim_sword.png",
-                                     "ub_endanim_sword_shine.png",
-                                     "ub_endanim_shield_grey.png",
-                                     "ub_endanim_sword_grey.png",
-                                     "ui_summon_light.png",
-                                     "ui_general_popup_bg_large-h.png"};
+/// What either battle may show once it has begun: effects, skills that light up, the numbers of damage and healing,
+/// the count, the hero's wounds and coins.
+constexpr const char* kSheets[] = {"effect_battle.plist", "anim_heroskill_available.plist"};
+constexpr const char* kPictures[] = {
+    "damage_font.png", "healing_font.png",         "crit_font.png",           "ub_ready.png",
+    "ub_go.png",       "ub_heroskill_text_bg.png", "eb_injured_red_edge.png", "eb_shadow.png",
+    "eb_coin.png",     "eb_coin_large.png",        "ui_summon_light.png",     "ui_general_popup_bg_large-h.png"};
 constexpr const char* kSounds[] = {"soldier_remove_2.mp3", "dropgain.mp3", "battle_win.mp3", "battle_lose.mp3",
                                    "battle_end_cheer.mp3"};
+
+/// What only moves bring on: the cut-ins and portraits of ultimates, named first so that they are first to be handed
+/// on, the soldiers' attacks, drops and the result.
+constexpr const char* kSheetsAfterMoves[] = {"anim_soldier_ult.plist", "items.plist"};
+constexpr const char* kPicturesAfterMoves[] = {
+    "anim_soldier_ult.png", "soldier_portrait.png",       "battle_attack_effect0.png",  "gears.png",
+    "ub_endanim_wing.png",  "ub_text_battle_success.png", "ub_text_battle_failed.png",  "ub_endanim_shield.png",
+    "ub_endanim_sword.png", "ub_endanim_sword_shine.png", "ub_endanim_shield_grey.png", "ub_endanim_sword_grey.png"};
 
 }  // namespace
 
@@ -68,7 +56,11 @@ void layout(Preloader& preloader, const std::string& file) {
 
 void HeroBattleScene::preloadBattle() {
     Preloader& preloader = *preloader_;
+    Preloader& afterMoves = *afterMoves_;
     preloader.clear();
+    afterMoves.clear();
+    for (const char* sheet : kSheetsAfterMoves) afterMoves.addSheet(sheet);
+    for (const char* picture : kPicturesAfterMoves) battle_preload::picture(afterMoves, picture);
     for (const char* sheet : kSheets) preloader.addSheet(sheet);
     for (const char* picture : kPictures) battle_preload::picture(preloader, picture);
     battle_preload::picture(preloader, style_.orbTexture);
@@ -79,6 +71,7 @@ void HeroBattleScene::preloadBattle() {
             Soldier::preloadArt(preloader, member.type, member.star);
         }
     }
-    preloadOpponent(preloader);
+    preloadOpponent(preloader, afterMoves);
     preloader.start();
+    afterMoves.start();
 }

@@ -83,14 +83,14 @@ bool PvPBattleScene::initBattle(const Reply& reply) {
     return true;
 }
 
-void PvPBattleScene::preloadOpponent(Preloader& preloader) {
+void PvPBattleScene::preloadOpponent(Preloader& preloader, Preloader& afterMoves) {
     preloader.addSheet("effect_pvp_battle.plist");
     for (const char* picture : {"ui_pvp_lottery_back0.png", "ui_pvp_lottery_back1.png"}) {
-        battle_preload::picture(preloader, picture);
+        battle_preload::picture(afterMoves, picture);
     }
     for (const char* layout :
          {"template_pvpbattle_end.plist", "template_lootbattle_end.plist", "template_pvpbattle_lose.plist"}) {
-        battle_preload::layout(preloader, layout);
+        battle_preload::layout(afterMoves, layout);
     }
     if (!enemy_) return;
     // The castle is one of the buildings.

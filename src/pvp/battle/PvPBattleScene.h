@@ -35,7 +35,7 @@ public:
     void tick(float dt) override;
     void updateMP(Event* event) override;
     void clean() override;
-    void preloadOpponent(Preloader& preloader) override;
+    void preloadOpponent(Preloader& preloader, Preloader& afterMoves) override;
     void onEnter() override;
     /// Has no effect; scripts may call it.
     void battleConfirmed(Ref* /*sender*/) {}

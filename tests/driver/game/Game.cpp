@@ -69,7 +69,7 @@ public:
             Clock::advance(kFrameSeconds);
             const double began = threadSeconds();
             director->step();
-            if (drawsEveryFrame) window().draw();
+            if (drawsEveryFrame) window().show();
             if (drawsEveryFrame) frameTimes.push_back((threadSeconds() - began) * 1000);
             if (director->getTotalFrames() % kFramesBetweenInspections == 0) watchman.inspectScreen();
         }

@@ -1,4 +1,6 @@
+#include <chrono>
 #include <mutex>
+#include <thread>
 
 #include "engine/render/Gpu.h"
 #include "engine/render/Sprite.h"
@@ -102,6 +104,55 @@ TEST_F(PreloaderTest, WhatIsHeldIsReadDuringTheTransitionAndNeverAfterIt) {
     show(next);
     render();
     EXPECT_FALSE(takeReads().empty());
+}
+
+// Pictures that wait to be asked for are read during the transition but stay out of the driver; once asked for they
+// are handed on from the bytes held, a large one over several frames, and one drawn before then is decoded from those
+// bytes too. Neither reads a file.
+TEST_F(PreloaderTest, PicturesThatWaitAreReadDuringTheTransitionAndHandedOnFromMemoryWhenAsked) {
+    saveImage("later.png", Image(1024, 600, kBlue));
+    saveImage("drawn.png", Image(20, 20, kYellow));
+    Preloader preloader(Preloader::Handing::kWhenAsked);
+    preloader.addImage("later.png");
+    preloader.addImage("drawn.png");
+    Scene* next = slideIn();
+    preloader.start();
+    step(1.5);
+    EXPECT_FALSE(Director::getInstance()->isInTransition());
+    EXPECT_TRUE(preloader.isDone());
+    auto reads = takeReads();
+    std::ranges::sort(reads);
+    EXPECT_EQ(reads, (std::vector<std::string>{"drawn.png", "later.png"}));
+    Texture* later = TextureCache::getInstance()->getTexture("later.png");
+    Texture* drawn = TextureCache::getInstance()->getTexture("drawn.png");
+    ASSERT_TRUE(later && drawn);
+    EXPECT_FALSE(later->isHeldBy(*Gpu::getCurrent()));
+    EXPECT_FALSE(drawn->isHeldBy(*Gpu::getCurrent()));
+
+    Sprite* early = Sprite::createWithTexture(drawn);
+    early->setPosition(40, 10);
+    next->addChild(early);
+    render();
+    EXPECT_TRUE(shows({40, 10}, kYellow));
+
+    preloader.deliver();
+    EXPECT_FALSE(preloader.isDone());
+    // The workers take real time.
+    for (int frame = 0; frame < 500 && !preloader.isDone(); ++frame) {
+        stepFrames();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_TRUE(preloader.isDone());
+    EXPECT_TRUE(later->isHeldBy(*Gpu::getCurrent()));
+    Sprite* sprite = Sprite::createWithTexture(later);
+    sprite->setPosition(10, 10);
+    next->addChild(sprite);
+    Gpu::getCurrent()->setReloadableBudget(0);
+    Gpu::getCurrent()->setScreenCeiling(0);
+    render();
+    EXPECT_TRUE(shows({10, 10}, kBlue));
+    EXPECT_TRUE(takeReads().empty());
+    preloader.clear();
 }
 
 TEST_F(PreloaderTest, WithoutATransitionEverythingIsReadAtOnceAndMissingFilesAreLeftToWhoeverAsks) {

@@ -30,4 +30,34 @@ TEST_F(Audio, WorksWithoutASoundCardAndComplainsOnceOfEachBadFile) {
     audio::shutDown();
 }
 
+// A held effect is read once however often it plays; once let go it is read again, unless it was playing then.
+TEST_F(Audio, AHeldEffectIsLetGoWithItsLastHoldUnlessItPlays) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    files::prependSearchPath(test::dataDir());
+    int reads = 0;
+    files::setAssetReadObserver([&reads](files::AssetKind, std::string_view) { ++reads; });
+
+    audio::holdEffect("dropgain.mp3");
+    audio::holdEffect("dropgain.mp3");
+    audio::playEffect("dropgain.mp3");
+    EXPECT_EQ(reads, 1);
+    audio::releaseEffect("dropgain.mp3");
+    audio::stopAllEffects();
+    audio::playEffect("dropgain.mp3");
+    EXPECT_EQ(reads, 1);
+    audio::stopAllEffects();
+    audio::releaseEffect("dropgain.mp3");
+    audio::playEffect("dropgain.mp3");
+    EXPECT_EQ(reads, 2);
+
+    audio::holdEffect("dropgain.mp3");
+    const audio::EffectId looping = audio::playEffect("dropgain.mp3", true);
+    audio::releaseEffect("dropgain.mp3");
+    audio::playEffect("dropgain.mp3");
+    EXPECT_EQ(reads, 2);
+    audio::stopEffect(looping);
+    files::setAssetReadObserver({});
+    audio::shutDown();
+}
+
 }  // namespace
