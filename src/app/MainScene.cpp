@@ -33,7 +33,7 @@ namespace {
 
 RefPtr<MainScene> instance;
 
-// Screens and the news reach the scene from below, through HomeScene: they may do so before it is first built.
+// Screens reach the scene from below, through HomeScene: they may do so before it is first built.
 [[maybe_unused]] const bool reachable =
     (HomeScene::install([]() -> HomeScene* { return MainScene::getInstance(); }), true);
 

@@ -48,7 +48,7 @@ public:
     void setLastRecoverTime(int64_t time) override;
     int getUpdateEnergyTime() override;
 
-    void scheduleNews(Node* line) override;
+    void scheduleNews(Node* line);
     void hideNewsBar() override;
     void showNewsBar() override;
 

@@ -7,8 +7,8 @@
 
 class ContentView;
 
-/// The home scene as the screens and the news see it: its contents, its status and news bars, its clocks. The scene
-/// itself says, when the library loads, how it is reached; reaching it builds it if need be.
+/// The home scene as the screens see it: its contents, its status and news bars, its clocks. The scene itself says,
+/// when the library loads, how it is reached; reaching it builds it if need be.
 class HomeScene : public Scene {
 public:
     using Reach = HomeScene* (*)();
@@ -33,7 +33,6 @@ public:
     /// Seconds until the next point of energy; 0 when it is full.
     virtual int getUpdateEnergyTime() = 0;
 
-    virtual void scheduleNews(Node* line) = 0;
     virtual void hideNewsBar() = 0;
     virtual void showNewsBar() = 0;
 
