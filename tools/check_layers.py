@@ -32,15 +32,18 @@ TOP_FOLDERS = {
 }
 PROJECT_FOLDERS = {"src", "tests", "bench", "tools", "data", *TOP_FOLDERS, *LAYER}
 
-INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]')
+INCLUDE = re.compile(r'^\s*#\s*(?:include|include_next|import)\s*[<"]([^>"]+)[>"]')
 
 
 def refusal(source, target):
     """Why `source` (relative to the project's root) may not include `target`, or None if it may."""
     top = source.parts[0]
-    folder = target.split("/", 1)[0]
-    if ".." in target.split("/"):
+    steps = [step for step in target.split("/") if step not in ("", ".")]
+    if ".." in steps:
         return "an include names its path from a folder of the project, never with .."
+    # "./core/X.h" and "core//X.h" find the same file as "core/X.h".
+    target = "/".join(steps)
+    folder = steps[0] if steps else ""
     if folder not in PROJECT_FOLDERS or "/" not in target:
         return None  # A system or third-party header.
     if top in TOP_FOLDERS:
@@ -64,13 +67,26 @@ def refusal(source, target):
     return f"{own}/ (layer {LAYER[own]}) looks up at {folder}/ (layer {LAYER[folder]})"
 
 
+def directives(text):
+    """Each logical line with the number of its first line: a line that ends in a backslash goes on in the next."""
+    lines = text.splitlines()
+    number = 0
+    while number < len(lines):
+        first, line = number + 1, lines[number]
+        while line.endswith("\\") and number + 1 < len(lines):
+            number += 1
+            line = line[:-1] + lines[number]
+        yield first, line
+        number += 1
+
+
 def refusals(root):
     for top in ["engine", "src", "desktop", "devserver"]:
         for path in sorted((root / top).rglob("*")):
             if path.suffix not in {".h", ".cpp"}:
                 continue
             source = path.relative_to(root)
-            for number, line in enumerate(path.read_text(errors="replace").splitlines(), 1):
+            for number, line in directives(path.read_text(errors="replace")):
                 match = INCLUDE.match(line)
                 if match and (reason := refusal(source, match[1])):
                     yield f"{source}:{number}: {match[1]}: {reason}"

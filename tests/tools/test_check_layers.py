@@ -30,6 +30,7 @@ class LayerCheckTest(unittest.TestCase):
             "src/tutorial/GuideManager.cpp": '#include "app/MainScene.h"\n#include "tutorial/GuidePhase.h"\n',
             "src/battle/Board.cpp": '#include "tutorial/Guide.h"\n',
             "src/core/Net.cpp": '#include "tutorial/Guide.h"\n// #include "app/MainScene.h"\n',
+            "src/core/Odd.h": '/* #include "app/MainScene.h" */\n#include "."\n#include ""\n#include "core/Net.h" \\',
             "src/tutorial/Guide.h": '#include "core/Events.h"\n#include "engine/Node.h"\n',
             "desktop/Host.cpp": '#include "desktop/Host.h"\n#include "engine/Director.h"\n',
             "devserver/Server.cpp": '#include "devserver/Server.h"\n',
@@ -39,6 +40,7 @@ class LayerCheckTest(unittest.TestCase):
     def test_each_include_that_looks_up_is_named_with_its_place(self):
         refusals = self.check({
             "src/core/Net.cpp": '#include "core/Net.h"\n\n#include "model/Player.h"\n',
+            "src/core/Wire.cpp": '#include "./model/Player.h"\n#include_next <ui/Ui.h>\n#include \\\n  "app/Home.h"\n',
             "src/model/News.cpp": '#  include <app/MainScene.h>\n',
             "src/ui/Popup.cpp": '#include "tutorial/GuideManager.h"\n',
             "src/roster/Detail.cpp": '#include "../app/MainScene.h"\n',
@@ -51,7 +53,8 @@ class LayerCheckTest(unittest.TestCase):
         })
         self.assertEqual([refusal.split(": ")[0] for refusal in refusals], [
             "engine/Node.cpp:1", "engine/Node.cpp:2", "engine/Node.cpp:3", "src/app/Main.cpp:1", "src/app/Main.cpp:2",
-            "src/cheats/Cheat.cpp:1", "src/core/Net.cpp:3", "src/model/News.cpp:1", "src/roster/Detail.cpp:1",
+            "src/cheats/Cheat.cpp:1", "src/core/Net.cpp:3", "src/core/Wire.cpp:1",
+            "src/core/Wire.cpp:2", "src/core/Wire.cpp:3", "src/model/News.cpp:1", "src/roster/Detail.cpp:1",
             "src/tutorial/Guide.h:1", "src/ui/Popup.cpp:1", "desktop/Host.cpp:1", "devserver/Tables.cpp:1",
         ])
         self.assertIn("src/core/Net.cpp:3: model/Player.h: core/ (layer 1) looks up at model/ (layer 2)", refusals)

@@ -32,10 +32,13 @@ void NewsBar::scroll(Node* line) {
     const float x = std::max(start, 0.0f);
     const float width = line->getWidth();
     currentNews_ = ui::add(this, line, {x, -0.5});
-    line->runAction(
-        act::sequence(act::moveTo((x + width - kHalfWidth) / kPointsPerSecond, {kSize.width - width, 0}),
-                      act::call([] { MainScene::getInstance()->scheduleNews(NewsManager::getInstance()->refresh()); }),
-                      act::moveTo(2.2f, {-width, 0}), act::removeSelf()));
+    // The next strip is asked for before the home scene is reached.
+    const auto next = [] {
+        Node* strip = NewsManager::getInstance()->refresh();
+        MainScene::getInstance()->scheduleNews(strip);
+    };
+    line->runAction(act::sequence(act::moveTo((x + width - kHalfWidth) / kPointsPerSecond, {kSize.width - width, 0}),
+                                  act::call(next), act::moveTo(2.2f, {-width, 0}), act::removeSelf()));
 }
 
 void NewsBar::addStrip() {
