@@ -48,6 +48,18 @@ set(HERO_COMMON_HEADERS
     <algorithm> <array> <cmath> <cstdint> <functional> <map> <memory> <optional> <set> <span> <string>
     <string_view> <unordered_map> <utility> <variant> <vector> <fmt/format.h>)
 
+# Our includes name a path from a folder of the project, "engine/base/Ref.h". A target is given, in place of the
+# project's root, a folder in which only its own folder of the project can be seen: in an engine or server file, an
+# include of the game's does not compile.
+function(hero_include_folder variable name)
+    set(root "${PROJECT_BINARY_DIR}/include/${name}")
+    if(NOT IS_SYMLINK "${root}/${name}")
+        file(MAKE_DIRECTORY "${root}")
+        file(CREATE_LINK "${PROJECT_SOURCE_DIR}/${name}" "${root}/${name}" SYMBOLIC)
+    endif()
+    set(${variable} "${root}" PARENT_SCOPE)
+endfunction()
+
 # Every source file below the given folders.
 function(hero_sources variable)
     list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE patterns)

@@ -6,8 +6,8 @@
 #include <cstdlib>
 
 #include "devserver/world/Refusal.h"
+#include "devserver/world/ScrambleKey.h"
 #include "devserver/world/Text.h"
-#include "src/core/ScrambleKey.h"
 
 namespace devserver {
 namespace {

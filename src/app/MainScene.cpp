@@ -33,6 +33,10 @@ namespace {
 
 RefPtr<MainScene> instance;
 
+// Screens reach the scene from below, through HomeScene: they may do so before it is first built.
+[[maybe_unused]] const bool reachable =
+    (HomeScene::install([]() -> HomeScene* { return MainScene::getInstance(); }), true);
+
 /// Says why not, when the player's level is too low for the screen.
 bool isUnlocked(int view) {
     const int level = Player::getInstance()->getLevel();
@@ -89,7 +93,7 @@ void MainScene::build() {
 void MainScene::onEnter() {
     updatePlayer();
     Scene::onEnter();
-    NewsManager::getInstance()->refresh();
+    scheduleNews(NewsManager::getInstance()->refresh());
     trialWait_->askIfWaiting();
 }
 

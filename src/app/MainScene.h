@@ -5,7 +5,7 @@
 
 #include "core/EngineTypes.h"
 #include "core/GameTypes.h"
-#include "engine/scene/Scene.h"
+#include "ui/screens/HomeScene.h"
 
 class ContentView;
 class HomeContent;
@@ -14,8 +14,9 @@ class StatusBar;
 class TrialWait;
 
 /// The home scene, built anew for each login. It shows one full-screen content at a time under the status bar, keeps
-/// the contents it has built, and remembers the way back. Screens ask for each other through its events.
-class MainScene : public Scene {
+/// the contents it has built, and remembers the way back. Screens ask for each other through its events, and reach it
+/// as the `HomeScene`.
+class MainScene : public HomeScene {
 public:
     static MainScene* getInstance();
     static MainScene* reCreate();
@@ -23,17 +24,15 @@ public:
     static void destroy();
 
     // Contents
-    /// Options, mail and missions open as popups. A content that is not to `show` yet comes with the next pop.
-    void pushContent(int view, bool show = true);
+    void pushContent(int view, bool show = true) override;
     void popContent();
     void showHome();
     bool createContentView(int view);
     /// Null until that content has been built.
     ContentView* findContent(int view) const;
     HomeContent* getHomeContent() const;
-    ContentView* getCurrentContent() const { return current_; }
-    /// Adds an overlay to the 320 × 480 area.
-    void addToContainer(Node* node);
+    ContentView* getCurrentContent() const override { return current_; }
+    void addToContainer(Node* node) override;
 
     // The status bar. Each update stores the value in `Player` and shows it.
     void updateNickname(const std::string& nickname);
@@ -42,23 +41,19 @@ public:
     void updateEnergy(int energy);
     void updateGold(int gold);
     void updateCrystal(int crystal);
-    void updatePlayer();
-    void showStatusBar(bool animated);
-    /// A `partial` hiding, which is never animated, leaves the money and the energy in view.
-    void hideStatusBar(bool animated, int partial = 0);
+    void updatePlayer() override;
+    void showStatusBar(bool animated) override;
+    void hideStatusBar(bool animated, int partial = 0) override;
 
-    /// When energy last recovered, on the device's clock.
-    void setLastRecoverTime(int64_t time);
-    /// Seconds until the next point of energy; 0 when it is full.
-    int getUpdateEnergyTime();
+    void setLastRecoverTime(int64_t time) override;
+    int getUpdateEnergyTime() override;
 
     void scheduleNews(Node* line);
-    void hideNewsBar();
-    void showNewsBar();
+    void hideNewsBar() override;
+    void showNewsBar() override;
 
-    void startWaitingTrialReward(int seconds);
-    /// Negative once the wait is over and the server has not answered yet.
-    int getTrialWaitingTime() const;
+    void startWaitingTrialReward(int seconds) override;
+    int getTrialWaitingTime() const override;
 
     void onEnter() override;
 

@@ -120,7 +120,7 @@ void BattleScene::initBattleUI() {
     Layer* hud = layers_->getHud();
     progress_ = make<StageProgress>(enemy_->getNextWaveNum(), enemy_->getWaveNum());
     hud->addChild(progress_);
-    Menu* skills = buildHeroHud([](Hero* hero, int index) { return hero->getSkill(index); });
+    Menu* skills = buildHeroHud([](Hero* hero, int index) { return HeroSkill::forHero(*hero, index); });
     skills_ = skills;
 
     assistantSlot_ = assistant_ ? make<AssistantSlot>(*assistant_) : nullptr;

@@ -2,7 +2,6 @@
 
 #include <map>
 
-#include "app/MainScene.h"
 #include "battle/BattleScene.h"
 #include "campaign/DungeonContent.h"
 #include "campaign/EnergyPurchase.h"
@@ -16,6 +15,7 @@
 #include "model/Player.h"
 #include "model/progress/StageRecordManager.h"
 #include "tutorial/Guide.h"
+#include "ui/screens/HomeScene.h"
 
 namespace {
 
@@ -116,7 +116,7 @@ bool BattleLauncher::leaveBattle() {
     BattleScene* battle = BattleScene::getInstance();
     if (!battle->isRunning()) return false;
     battle->pause(true);
-    Director::getInstance()->replaceScene(MainScene::getInstance(), Transition::slideInFromLeft(kSceneSlideSeconds));
+    Director::getInstance()->replaceScene(HomeScene::get(), Transition::slideInFromLeft(kSceneSlideSeconds));
     battle->clean();
     return true;
 }

@@ -12,16 +12,14 @@
 #include "engine/lua/State.h"
 #include "engine/values/Dictionary.h"
 #include "engine/widgets/MenuItem.h"
-#include "scripting/GameModule.h"
-#include "ui/popup/MessagePopup.h"
-#include "ui/popup/PopupManager.h"
-#include "ui/text/ContentNode.h"
 
 namespace lua = engine::lua;
 
 namespace {
 
 constexpr int kListenerPriority = 1;
+
+LuaDelegate::Modules gameModules = nullptr;
 
 /// The fixed-priority listeners that scripts have added, by group id.
 std::map<std::string, std::vector<WeakPtr<Listener>>>& getListeners() {
@@ -79,11 +77,14 @@ private:
 
 }  // namespace
 
+void LuaDelegate::setModules(Modules modules) {
+    gameModules = modules;
+}
+
 void LuaDelegate::register_lua_engine() {
     static bool registered = false;
     if (std::exchange(registered, true)) return;
-    register_all_hero(lua::state());
-    register_all_containers(lua::state());
+    if (gameModules) gameModules(lua::state());
 }
 
 bool LuaDelegate::lua_call_func(const std::string& function, int resultCount, const Args& args) {
@@ -140,13 +141,6 @@ Dictionary* LuaDelegate::lua_direct_call_ret_dict_func(const std::string& file, 
 
 void LuaDelegate::MessageBox(const std::string& text) {
     showMessage(text, "script");
-}
-
-void LuaDelegate::showMessagePopup(ContentNode* content, const std::string& title) {
-    MessagePopup* popup = MessagePopup::create(content, title, true, false);
-    if (!popup) return;
-    popup->setNoClose();
-    PopupManager::getInstance()->push(popup);
 }
 
 std::string LuaDelegate::get_text(const std::string& key, const std::string& first, const std::string& second,

@@ -12,7 +12,7 @@ class MenuItem;
 class Node;
 }  // namespace engine
 
-class ContentNode;
+struct lua_State;
 
 /// The one place where the game calls into scripts, and the services that scripts call back. Main thread only.
 /// A missing file or function and a script error are logged and give false, 0 or null.
@@ -22,6 +22,9 @@ public:
 
     LuaDelegate() = delete;
 
+    /// What declares the game's classes and containers to scripts. The bindings install it when the library loads.
+    using Modules = void (*)(lua_State* L);
+    static void setModules(Modules modules);
     /// Registers the module `vl` and the containers. Runs no script; a second call does nothing.
     static void register_lua_engine();
 
@@ -43,7 +46,6 @@ public:
 
     /// Shows a toast in place of the previous one that a script showed.
     static void MessageBox(const std::string& text);
-    static void showMessagePopup(ContentNode* content, const std::string& title);
     /// The key's text, formatted with the arguments up to the last one that is not empty.
     static std::string get_text(const std::string& key, const std::string& first, const std::string& second,
                                 const std::string& third);
@@ -69,8 +71,4 @@ public:
     /// Makes the item call `function(target, item)`.
     static void registerMenuCallback(engine::MenuItem* item, engine::Ref* target, const std::string& type,
                                      const std::string& file, const std::string& function);
-
-    /// These two do nothing while the home screen is not built.
-    static void pushIcon(const std::string& file, const std::string& function, const std::string& key);
-    static void leadtoAct(int activityIndex);
 };

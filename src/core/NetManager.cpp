@@ -8,7 +8,6 @@
 #include "core/Singleton.h"
 #include "core/Toast.h"
 #include "core/net/Transport.h"
-#include "core/net/TutorialReplies.h"
 #include "core/net/WaitingOverlay.h"
 #include "core/net/Wire.h"
 #include "engine/base/Clock.h"
@@ -17,6 +16,8 @@
 #include "tutorial/Guide.h"
 
 namespace {
+
+NetManager::StandIn standIn = nullptr;
 
 constexpr float kPassInterval = 0.02f;
 constexpr int kTimeOutSeconds = 20;
@@ -52,6 +53,10 @@ std::vector<std::string_view> settledBy(const NetResponse& response) {
 
 NetManager* NetManager::sharedNetManager() {
     return singleton<NetManager>();
+}
+
+void NetManager::setStandIn(StandIn replies) {
+    standIn = replies;
 }
 
 NetManager::NetManager() : loginServer_{configs()->getLoginServerIP(), configs()->getLoginServerPort()} {}
@@ -113,7 +118,7 @@ void NetManager::dropCommands() {
 
 void NetManager::queue(std::string_view name, std::string content, bool silent) {
     init();  // A reset of the director drops the timers.
-    if (const auto reply = tutorialReply(name)) {
+    if (const auto reply = standIn ? standIn(name) : std::nullopt) {
         simulateServerResponse(name, *reply);
         return;
     }

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +53,11 @@ public:
     void registerCmdCallBack(std::string_view name, engine::Ref* target, std::function<void(const Reply&)> handler);
     /// Removes every handler of that name that the target registered.
     void unregisterCmdCallBack(std::string_view name, const engine::Ref* target);
+
+    /// The reply to a command that is answered here, in the server's stead, or nothing. The tutorial installs the one
+    /// stand-in when the library loads.
+    using StandIn = std::optional<std::string> (*)(std::string_view command);
+    static void setStandIn(StandIn standIn);
 
     /// Shows the toast of a failure code; false when the code's text is empty.
     static bool handleErrorMessage(int code);

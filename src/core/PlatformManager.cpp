@@ -2,11 +2,11 @@
 
 #include <charconv>
 
+#include "core/Account.h"
 #include "core/NetManager.h"
 #include "core/Singleton.h"
 #include "core/platform/PlatformManager360.h"
 #include "core/platform/PlatformManagerAppStore.h"
-#include "model/Player.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ void PlatformManager::setLoginHandler(engine::Ref* target, std::function<void(en
 }
 
 void PlatformManager::authorise() {
-    sendCommand(commands::kAuthorize, Player::getInstance()->getAuthCode());
+    sendCommand(commands::kAuthorize, Account::current().getAuthCode());
 }
 
 void PlatformManager::onLogin(engine::Array* fields) {
@@ -75,8 +75,8 @@ void PlatformManager::onLoginToServer(const Reply& reply) {
     int code = reply.code(kLoginFieldCount);
     if (code == Reply::kSuccess && !isUserId(reply.text(kUidField))) code = Reply::kNetworkFailure;
     if (code == Reply::kSuccess) {
-        Player::getInstance()->setUid(reply.text(kUidField));
-        Player::getInstance()->setAuthCode(reply.text(kAuthCodeField));
+        Account::current().setUid(reply.text(kUidField));
+        Account::current().setAuthCode(reply.text(kAuthCodeField));
         onSignedIn(reply.text(kUidField));
     }
     // A success that was cut short or names no user must reach the login scene as the failure it is.

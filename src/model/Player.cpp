@@ -6,7 +6,6 @@
 #include "core/Events.h"
 #include "core/Singleton.h"
 #include "core/Utils.h"
-#include "core/platform/JniHelper.h"
 #include "engine/base/Clock.h"
 #include "engine/services/Settings.h"
 #include "model/bag/GearManager.h"
@@ -17,7 +16,6 @@
 
 namespace {
 
-constexpr char kDeviceIdKey[] = "QOVRDeviceId";
 constexpr char kEnergyPurchaseDayKey[] = "buy_energy_times_update_date";
 
 std::string serverDay() {
@@ -25,15 +23,9 @@ std::string serverDay() {
     return formatText("%d-%d-%d", now.tm_year, now.tm_mon, now.tm_mday);
 }
 
-std::string findDeviceId() {
-    std::string id = engine::settings::getString(kDeviceIdKey);
-    if (id.empty()) {
-        id = getAndroidUUID();
-        engine::settings::setString(kDeviceIdKey, id);
-    }
-    // A random id is not stored, so that the platform is asked again on the next run.
-    return id.empty() ? Utils::getRandomUUID() : id;
-}
+// Signing in and the commands reach the account through the core, which knows nothing of the mirror.
+[[maybe_unused]] const bool reachable =
+    (Account::install([]() -> Account& { return Player::getInstance()->account(); }), true);
 
 }  // namespace
 
@@ -58,11 +50,6 @@ void Player::reset() {
     ItemManager::getInstance()->clear();
     NewSignManager::getInstance()->reset();
     StageRecordManager::getInstance()->clear();
-}
-
-const std::string& Player::getDeviceId() {
-    if (deviceId_.empty()) deviceId_ = findDeviceId();
-    return deviceId_;
 }
 
 void Player::setLevel(int level) {

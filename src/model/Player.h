@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/Account.h"
 #include "core/EngineTypes.h"
 
 class Hero;
@@ -36,18 +37,23 @@ public:
     /// Forgets what must not reach the next account, and empties the caches of server lists.
     void reset();
 
-    // Account
+    // Account: what signing in sends and gets back, which the network client reaches as the current `Account`.
 
-    PROPERTY(std::string, UserName, userName_);
-    PROPERTY(std::string, Password, password_);
-    PROPERTY(std::string, Uid, uid_);
-    PROPERTY(std::string, AuthCode, authCode_);
+    Account& account() { return account_; }
+    const std::string& getUserName() const { return account_.getUserName(); }
+    void setUserName(const std::string& name) { account_.setUserName(name); }
+    const std::string& getPassword() const { return account_.getPassword(); }
+    void setPassword(const std::string& password) { account_.setPassword(password); }
+    const std::string& getUid() const { return account_.getUid(); }
+    void setUid(const std::string& uid) { account_.setUid(uid); }
+    const std::string& getAuthCode() const { return account_.getAuthCode(); }
+    void setAuthCode(const std::string& code) { account_.setAuthCode(code); }
     PROPERTY(std::string, Nickname, nickname_);
     PROPERTY(std::string, SessionId, sessionId_);
 
     /// The stored id, else the platform's, else a random one that lasts for this run.
-    const std::string& getDeviceId();
-    void setDeviceId(const std::string& id) { deviceId_ = id; }
+    const std::string& getDeviceId() { return account_.getDeviceId(); }
+    void setDeviceId(const std::string& id) { account_.setDeviceId(id); }
 
     // Resources
 
@@ -202,7 +208,7 @@ private:
     const TeamSlot& team(int index) const;
     Array* findSoldiers(const TeamSlot& slot) const;
 
-    std::string deviceId_;
+    Account account_;
     int energyPurchases_ = 0;
     std::map<int, ExchangeCounts> honorExchanges_;
     std::array<TeamSlot, kTeamCount> teams_{};

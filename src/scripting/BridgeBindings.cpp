@@ -1,7 +1,33 @@
+#include "app/HomeContent.h"
+#include "app/MainScene.h"
 #include "core/LuaDelegate.h"
 #include "engine/widgets/MenuItem.h"
 #include "scripting/GameClass.h"
+#include "ui/popup/MessagePopup.h"
+#include "ui/popup/PopupManager.h"
 #include "ui/text/ContentNode.h"
+
+namespace {
+
+// The services for scripts that reach into the home page and the popups. The first two do nothing while the home
+// page is not built.
+
+void pushIcon(const std::string& file, const std::string& function, const std::string& key) {
+    if (HomeContent* home = MainScene::getInstance()->getHomeContent()) home->pushIcon(file, function, key);
+}
+
+void leadtoAct(int activityIndex) {
+    if (HomeContent* home = MainScene::getInstance()->getHomeContent()) home->showActivities(activityIndex);
+}
+
+void showMessagePopup(ContentNode* content, const std::string& title) {
+    MessagePopup* popup = MessagePopup::create(content, title, true, false);
+    if (!popup) return;
+    popup->setNoClose();
+    PopupManager::getInstance()->push(popup);
+}
+
+}  // namespace
 
 SCRIPT_CLASS(LuaDelegate) {
     BIND(LuaDelegate, dispatchInt);
@@ -13,10 +39,10 @@ SCRIPT_CLASS(LuaDelegate) {
     BIND(LuaDelegate, addEventCustomListenerWithSceneGraph);
     BIND(LuaDelegate, removeFixedEventCustomListenersByID);
     BIND(LuaDelegate, removeAllCustomEventListeners);
-    BIND(LuaDelegate, leadtoAct);
+    bind.member("leadtoAct", &leadtoAct);
     BIND(LuaDelegate, registerMenuCallback);
-    BIND(LuaDelegate, pushIcon);
-    BIND(LuaDelegate, showMessagePopup).refuseNil();
+    bind.member("pushIcon", &pushIcon);
+    bind.member("showMessagePopup", &showMessagePopup).refuseNil();
     BIND(LuaDelegate, dispatchCustomEvent, nullptr);
     BIND(LuaDelegate, addFixedEventCustomListener);
 }

@@ -1,5 +1,7 @@
 #include "scripting/GameModule.h"
 
+#include "core/LuaDelegate.h"
+
 // The classes of the module, each after its base. A SCRIPT_CLASS in this folder defines each of them.
 // clang-format off
 #define GAME_CLASSES(X) \
@@ -55,3 +57,14 @@ int register_all_hero(lua_State* L) {
     GAME_CLASSES(REGISTER)
     return 1;
 }
+
+namespace {
+
+void declareModules(lua_State* L) {
+    register_all_hero(L);
+    register_all_containers(L);
+}
+
+[[maybe_unused]] const bool installed = (LuaDelegate::setModules(&declareModules), true);
+
+}  // namespace

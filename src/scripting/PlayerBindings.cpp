@@ -149,8 +149,8 @@ SCRIPT_CLASS(Hero, Ref) {
     BIND(Hero, getPortrait, false, false, false);
     BIND(Hero, getPower);
     BIND(Hero, getPowerWithGears);
-    BIND(Hero, getPvPSkill);
-    BIND(Hero, getSkill);
+    bind.method("getPvPSkill", [](Hero& hero, int index) { return HeroPvPSkill::forHero(hero, index); });
+    bind.method("getSkill", [](Hero& hero, int index) { return HeroSkill::forHero(hero, index); });
     BIND(Hero, getSpecialExp);
     BIND(Hero, isSkillLocked);
 

@@ -94,7 +94,7 @@ TEST_F(SampleScriptsTest, EverySkillDoesWhatItSaysAndLeavesNothingBehind) {
         const int mana = battle_->getMana();
         const int attack = hero_->getFinalAttack();
 
-        const RefPtr<HeroSkill> skill = hero_->getSkill(expected.index);
+        const RefPtr<HeroSkill> skill = HeroSkill::forHero(*hero_, expected.index);
         battle_->addEffectNode(skill);
         battle_->handleHeroSkill(skill);
         Ref* target = battle_->getEnemy()->getDemonGrid()->at(kFront);

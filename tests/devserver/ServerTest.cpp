@@ -3,6 +3,8 @@
 
 #include <fstream>
 
+#include "core/ScrambleKey.h"
+#include "devserver/world/ScrambleKey.h"
 #include "devserver/world/Text.h"
 #include "tests/devserver/ServerFixture.h"
 
@@ -14,6 +16,10 @@ using testing::Not;
 using testing::StartsWith;
 
 using ServerTest = ServerFixture;
+
+TEST(ScrambledTablesTest, TheServerUnscramblesWithTheGamesKey) {
+    EXPECT_EQ(kScrambleKey, ::kScrambleKey);
+}
 
 TEST_F(ServerTest, ANewPlayerCreatesACharacterAndIsAuthorisedOnEachServerApart) {
     signIn("ada");

@@ -1,5 +1,6 @@
 #include "app/home/NewsBar.h"
 
+#include "app/MainScene.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/LayerColor.h"
 #include "model/notices/NewsManager.h"
@@ -31,9 +32,10 @@ void NewsBar::scroll(Node* line) {
     const float x = std::max(start, 0.0f);
     const float width = line->getWidth();
     currentNews_ = ui::add(this, line, {x, -0.5});
-    line->runAction(act::sequence(act::moveTo((x + width - kHalfWidth) / kPointsPerSecond, {kSize.width - width, 0}),
-                                  act::call([] { NewsManager::getInstance()->refresh(); }),
-                                  act::moveTo(2.2f, {-width, 0}), act::removeSelf()));
+    line->runAction(
+        act::sequence(act::moveTo((x + width - kHalfWidth) / kPointsPerSecond, {kSize.width - width, 0}),
+                      act::call([] { MainScene::getInstance()->scheduleNews(NewsManager::getInstance()->refresh()); }),
+                      act::moveTo(2.2f, {-width, 0}), act::removeSelf()));
 }
 
 void NewsBar::addStrip() {

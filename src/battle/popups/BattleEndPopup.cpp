@@ -2,7 +2,6 @@
 
 #include <set>
 
-#include "app/MainScene.h"
 #include "battle/popups/FuncUnlockPopup.h"
 #include "core/AudioUtils.h"
 #include "core/NetManager.h"
@@ -18,6 +17,7 @@
 #include "tutorial/Guide.h"
 #include "ui/Ui.h"
 #include "ui/list/PageView.h"
+#include "ui/screens/HomeScene.h"
 
 namespace {
 
@@ -184,8 +184,7 @@ void BattleEndPopup::applyReply(const Reply& reply) {
     player->setCrystal(reply.integer(kDiamondsField));
     if (won_) {
         player->setEnergy(reply.integer(kEnergyField));
-        MainScene::getInstance()->setLastRecoverTime(Clock::now() - Utils::getSystemTime() +
-                                                     reply.longInteger(kRecoveryField));
+        HomeScene::get()->setLastRecoverTime(Clock::now() - Utils::getSystemTime() + reply.longInteger(kRecoveryField));
     }
     player->setNormalChapter(reply.integer(kNormalChapterField));
     player->setNormalStage(reply.integer(kNormalStageField));
@@ -194,7 +193,7 @@ void BattleEndPopup::applyReply(const Reply& reply) {
     player->setExp(reply.integer(kExpField));
     player->setLevel(reply.integer(kLevelField));
     dispatch(events::kUpdatePlayer);
-    MainScene::getInstance()->updatePlayer();
+    HomeScene::get()->updatePlayer();
 
     // The count-up raises these two again.
     player->setLevel(before_.level);
@@ -345,10 +344,10 @@ void BattleEndPopup::buttonClose() {
 void BattleEndPopup::onLoseBtnClicked(Node* button) {
     const Player* player = Player::getInstance();
     switch (button->getTag()) {
-        case kSummonButton: MainScene::getInstance()->pushContent(kViewShop); break;
+        case kSummonButton: HomeScene::get()->pushContent(kViewShop); break;
         case kGearButton:
             if (player->getLevel() < gearLevel()) return showTip("tip_gear_unlock_level", gearLevel());
-            MainScene::getInstance()->pushContent(kViewGear);
+            HomeScene::get()->pushContent(kViewGear);
             break;
         case kHeroButton: dispatch(events::kShowHeroDetail, player->getActiveHero()); break;
         case kSoldierButton:

@@ -16,6 +16,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Preloader.h"
 #include "engine/values/Values.h"
+#include "model/units/Hero.h"
 #include "tutorial/Guide.h"
 #include "ui/Ui.h"
 
@@ -51,6 +52,10 @@ HeroSkill* HeroSkill::create(int heroMid, int level, int index, int damageType) 
     auto* skill = construct<HeroSkill>(heroMid, level, index);
     skill->setUp("getHeroSkillLua", damageType);
     return skill;
+}
+
+HeroSkill* HeroSkill::forHero(const Hero& hero, int index) {
+    return create(hero.getMid(), hero.getBattleSkillLevel(index), index, hero.getAttackType());
 }
 
 HeroSkill::HeroSkill(int heroMid, int level, int index) : heroMid_(heroMid), skillLevel_(level), skillIdx_(index) {

@@ -8,6 +8,7 @@
 #include "engine/widgets/MenuItem.h"
 
 class BasicBattleScene;
+class Hero;
 struct LuaArg;
 
 /// One of the hero's skills in a battle: its button, its mana and cooldown, and the script that carries it out.
@@ -18,6 +19,8 @@ public:
 
     /// The index counts from 0. A level of 0 locks the skill.
     static HeroSkill* create(int heroMid, int level, int index, int damageType);
+    /// The hero's skill at that index, at the level that a battle uses.
+    static HeroSkill* forHero(const Hero& hero, int index);
     /// A skill without a script.
     HeroSkill(int heroMid, int level, int index);
     ~HeroSkill() override;

@@ -1,12 +1,12 @@
 #include "campaign/drops/ResourceDropItem.h"
 
-#include "app/MainScene.h"
 #include "campaign/DungeonContent.h"
 #include "core/Record.h"
 #include "core/TextConfigs.h"
 #include "core/Utils.h"
 #include "model/bag/Reward.h"
 #include "ui/Ui.h"
+#include "ui/screens/HomeScene.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ Node* ResourceDropItem::createWayThere() {
 }
 
 void ResourceDropItem::gotoStage() {
-    MainScene* home = MainScene::getInstance();
+    HomeScene* home = HomeScene::get();
     home->pushContent(kViewDungeon);
     if (auto* campaign = dynamic_cast<DungeonContent*>(home->getCurrentContent())) {
         campaign->preSelect(place_.type, place_.chapter, place_.stage);

@@ -1,6 +1,5 @@
 #include "campaign/trial/TrialStep.h"
 
-#include "app/MainScene.h"
 #include "campaign/DungeonContent.h"
 #include "campaign/Notices.h"
 #include "campaign/chapter/ChapterLayer.h"
@@ -13,6 +12,7 @@
 #include "model/Looks.h"
 #include "model/Player.h"
 #include "ui/Ui.h"
+#include "ui/screens/HomeScene.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ constexpr Color kResetsColor{0, 255, 0};
 constexpr Color kWaitColor{255, 0, 0};
 
 int secondsToWait() {
-    return MainScene::getInstance()->getTrialWaitingTime();
+    return HomeScene::get()->getTrialWaitingTime();
 }
 
 bool isWaiting() {
@@ -173,7 +173,7 @@ void TrialStep::onInstantTrial(const Reply& reply) {
         return showRefusal(reply.code(kInstantFieldCount), {{results::kInstantTrialRunning, "tip_trial_instanting"},
                                                             {results::kNothingToSkip, "tip_trial_instant_noneed"}});
     }
-    MainScene::getInstance()->startWaitingTrialReward(reply.integer(kInstantSeconds));
+    HomeScene::get()->startWaitingTrialReward(reply.integer(kInstantSeconds));
     followWait();
 }
 

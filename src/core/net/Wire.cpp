@@ -1,10 +1,10 @@
 #include "core/net/Wire.h"
 
+#include "core/Account.h"
 #include "core/Commands.h"
 #include "core/PlatformManager.h"
 #include "core/Utils.h"
 #include "engine/values/Array.h"
-#include "model/Player.h"
 
 NetResponse::NetResponse(std::string_view text) {
     const size_t separator = text.find(';');
@@ -37,8 +37,8 @@ bool goesToLoginServer(std::string_view command) {
 
 std::string requestLine(const NetCmd& command) {
     std::string line = command.name;
-    if (carriesUserId(command.name)) line.append(";").append(Player::getInstance()->getUid());
-    if (carriesDeviceId(command.name)) line.append(";").append(Player::getInstance()->getDeviceId());
+    if (carriesUserId(command.name)) line.append(";").append(Account::current().getUid());
+    if (carriesDeviceId(command.name)) line.append(";").append(Account::current().getDeviceId());
     if (!command.content.empty()) line.append(";").append(command.content);
     return line;
 }

@@ -1,11 +1,11 @@
 #include "core/platform/PlatformManagerAppStore.h"
 
+#include "core/Account.h"
 #include "core/NetManager.h"
-#include "model/Player.h"
 
 void PlatformManagerAppStore::login() {
     if (awaitLoginReply()) {
-        sendCommand(commands::kLogin, Player::getInstance()->getUserName(), Player::getInstance()->getPassword());
+        sendCommand(commands::kLogin, Account::current().getUserName(), Account::current().getPassword());
     }
 }
 

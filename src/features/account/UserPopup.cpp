@@ -1,9 +1,9 @@
 #include "features/account/UserPopup.h"
 
-#include "app/MainScene.h"
 #include "features/account/AccountText.h"
 #include "model/Player.h"
 #include "ui/Ui.h"
+#include "ui/screens/HomeScene.h"
 
 UserPopup* UserPopup::create() {
     return make<UserPopup>();
@@ -32,7 +32,7 @@ bool UserPopup::init() {
 
 void UserPopup::updateEnergyTime(float /*elapsed*/) {
     const Player* player = Player::getInstance();
-    const int64_t nextPoint = MainScene::getInstance()->getUpdateEnergyTime();
+    const int64_t nextPoint = HomeScene::get()->getUpdateEnergyTime();
     const int64_t toFull = account_text::secondsToFull(player->getEnergy(), player->getFullEnergy(), nextPoint,
                                                        configs()->getEnergyRecoverInterval());
     view_->setText("energyRecoeryText1", account_text::clock(nextPoint));

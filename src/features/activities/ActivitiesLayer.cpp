@@ -1,6 +1,5 @@
 #include "features/activities/ActivitiesLayer.h"
 
-#include "app/MainScene.h"
 #include "core/LuaDelegate.h"
 #include "engine/events/Event.h"
 #include "engine/values/Values.h"
@@ -9,6 +8,7 @@
 #include "model/notices/ActivitiesManager.h"
 #include "ui/Ui.h"
 #include "ui/list/PageView.h"
+#include "ui/screens/HomeScene.h"
 
 namespace {
 
@@ -113,14 +113,14 @@ void ActivitiesLayer::back() {
 void ActivitiesLayer::onEnter() {
     Layer::onEnter();
     setTouchEnabled(true);
-    MainScene::getInstance()->hideStatusBar(false);
+    HomeScene::get()->hideStatusBar(false);
     // The news would run across the tabs.
-    MainScene::getInstance()->hideNewsBar();
+    HomeScene::get()->hideNewsBar();
 }
 
 void ActivitiesLayer::onExit() {
     if (content_) content_->removeAllChildren();
-    MainScene::getInstance()->showStatusBar(false);
-    MainScene::getInstance()->showNewsBar();
+    HomeScene::get()->showStatusBar(false);
+    HomeScene::get()->showNewsBar();
     Layer::onExit();
 }

@@ -1,6 +1,5 @@
 #include "features/bag/ConsumableContent.h"
 
-#include "app/MainScene.h"
 #include "core/NetManager.h"
 #include "core/TextConfigs.h"
 #include "engine/values/Dictionary.h"
@@ -12,6 +11,7 @@
 #include "model/bag/Sale.h"
 #include "ui/Ui.h"
 #include "ui/list/PageView.h"
+#include "ui/screens/HomeScene.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ bool ConsumableContent::init() {
 
 void ConsumableContent::enter(Node* container) {
     ContentView::enter(container);
-    MainScene::getInstance()->hideStatusBar(false, 0);
+    HomeScene::get()->hideStatusBar(false, 0);
     ItemManager::getInstance()->setDirty();
     showConsumablePage();
 }

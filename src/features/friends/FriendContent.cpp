@@ -1,6 +1,5 @@
 #include "features/friends/FriendContent.h"
 
-#include "app/MainScene.h"
 #include "core/NetManager.h"
 #include "core/ResultCodes.h"
 #include "core/Utils.h"
@@ -16,6 +15,7 @@
 #include "tutorial/Guide.h"
 #include "ui/Ui.h"
 #include "ui/list/PageView.h"
+#include "ui/screens/HomeScene.h"
 
 namespace {
 
@@ -110,9 +110,9 @@ bool FriendContent::init() {
 
 void FriendContent::enter(Node* container) {
     ContentView::enter(container);
-    MainScene::getInstance()->hideStatusBar(false, 0);
+    HomeScene::get()->hideStatusBar(false, 0);
     // The ticker would run across the tabs; the home page shows it again.
-    MainScene::getInstance()->hideNewsBar();
+    HomeScene::get()->hideNewsBar();
     selectTab(kFriendsTab);
     FriendManager::getInstance()->dirty = true;
     updateBadge();

@@ -1,6 +1,5 @@
 #include "features/friends/FriendItem.h"
 
-#include "app/MainScene.h"
 #include "core/NetManager.h"
 #include "core/ResultCodes.h"
 #include "core/Utils.h"
@@ -11,6 +10,7 @@
 #include "features/friends/FriendRules.h"
 #include "model/Player.h"
 #include "ui/Ui.h"
+#include "ui/screens/HomeScene.h"
 
 namespace {
 
@@ -87,7 +87,7 @@ bool FriendItem::onSelect(Touch* /*touch*/) {
     if (type_ != kFriend) return false;
     if (FriendDetailInfo* profile = FriendDetailInfo::create(getUID())) {
         profile->setLocalZOrder(kProfileZ);
-        MainScene::getInstance()->addToContainer(profile);
+        HomeScene::get()->addToContainer(profile);
     }
     return false;
 }

@@ -3,7 +3,6 @@
 #include <array>
 #include <cctype>
 
-#include "app/MainScene.h"
 #include "core/NetManager.h"
 #include "core/TextConfigs.h"
 #include "model/Player.h"
@@ -16,6 +15,7 @@
 #include "roster/detail/SoldierInfo.h"
 #include "roster/gear/GearInfo.h"
 #include "ui/Ui.h"
+#include "ui/screens/HomeScene.h"
 #include "ui/screens/InfoContainer.h"
 
 namespace {
@@ -185,7 +185,7 @@ void HonorExchangeItem::showInfo() {
         case kItemHonor: return;
         default: showRewardCard(); return;
     }
-    if (panel) MainScene::getInstance()->addToContainer(panel);
+    if (panel) HomeScene::get()->addToContainer(panel);
 }
 
 void HonorExchangeItem::showRemaining() {

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "app/MainScene.h"
 #include "core/NetManager.h"
 #include "core/ResultCodes.h"
 #include "engine/base/Clock.h"
@@ -15,6 +14,7 @@
 #include "tutorial/Guide.h"
 #include "ui/Ui.h"
 #include "ui/list/PageView.h"
+#include "ui/screens/HomeScene.h"
 
 namespace {
 
@@ -144,7 +144,7 @@ bool ShopContent::init() {
 
 void ShopContent::onEnter() {
     ContentView::onEnter();
-    MainScene::getInstance()->hideStatusBar(false, 0);
+    HomeScene::get()->hideStatusBar(false, 0);
     schedule(&ShopContent::remainingTimer, 1.0f);
     updateInfoBar();
 }
@@ -538,8 +538,8 @@ void ShopContent::startSummon(bool diamonds, bool ten) {
     const SUMMON_MODE mode =
         diamonds ? (ten ? kSummonDiamondTen : kSummonDiamondOnce) : (ten ? kSummonSparkTen : kSummonSparkOnce);
     if (!popup || popup->isClosed() || SummonContent::isBarredByTutorial(mode)) return;
-    MainScene::getInstance()->hideStatusBar(false, 0);
-    MainScene::getInstance()->hideNewsBar();
+    HomeScene::get()->hideStatusBar(false, 0);
+    HomeScene::get()->hideNewsBar();
     if (!summonContent_) createSummonContent();
     if (!summonContent_->getParent()) addChild(summonContent_, kSummonLayerZ);
 
@@ -551,7 +551,7 @@ void ShopContent::startSummon(bool diamonds, bool ten) {
 }
 
 void ShopContent::onSummonContentClose() {
-    MainScene* home = MainScene::getInstance();
+    HomeScene* home = HomeScene::get();
     home->showStatusBar(false);
     home->hideStatusBar(false, 0);
     home->showNewsBar();

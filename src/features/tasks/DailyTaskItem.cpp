@@ -1,11 +1,11 @@
 #include "features/tasks/DailyTaskItem.h"
 
-#include "app/MainScene.h"
 #include "core/TextConfigs.h"
 #include "model/Looks.h"
 #include "model/Player.h"
 #include "model/units/Hero.h"
 #include "ui/Ui.h"
+#include "ui/screens/HomeScene.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ bool hasReached(const char* levelKey) {
 }
 
 void open(CVIEW view) {
-    MainScene::getInstance()->pushContent(view, true);
+    HomeScene::get()->pushContent(view, true);
 }
 
 }  // namespace

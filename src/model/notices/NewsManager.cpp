@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/MainScene.h"
 #include "core/Configs.h"
 #include "core/Singleton.h"
 #include "core/Utils.h"
@@ -57,10 +56,10 @@ NewsManager::NewsManager() : newestTime_(Utils::getSystemTime()) {
     onReply(commands::kLoadNews, this, &NewsManager::onLoadNewss);
 }
 
-void NewsManager::refresh() {
+Node* NewsManager::refresh() {
     refreshCount_ = (refreshCount_ + 1) % kStripsPerLoad;
     if (refreshCount_ == 0) loadDynamicNews();
-    MainScene::getInstance()->scheduleNews(getCurrentNews());
+    return getCurrentNews();
 }
 
 Node* NewsManager::getCurrentNews() {

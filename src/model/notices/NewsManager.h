@@ -18,8 +18,8 @@ public:
     static NewsManager* getInstance();
     NewsManager();
 
-    /// Hands the next strip to the home scene, and now and then asks the server for more finds.
-    void refresh();
+    /// The next strip for the news bar; now and then it also asks the server for more finds.
+    Node* refresh();
     /// Builds the next strip, which ages the finds on it.
     Node* getCurrentNews();
     /// How many items the last strip had.

@@ -4,7 +4,6 @@
 #include <initializer_list>
 #include <map>
 
-#include "battle/skills/HeroSkill.h"
 #include "core/Configs.h"
 #include "core/Record.h"
 #include "core/TextConfigs.h"
@@ -13,7 +12,6 @@
 #include "model/bag/Gear.h"
 #include "model/bag/GearManager.h"
 #include "model/units/UnitLooks.h"
-#include "pvp/battle/HeroPvPSkill.h"
 #include "tutorial/Guide.h"
 
 namespace {
@@ -197,14 +195,6 @@ void Hero::setSkillLevel(int index, int level) {
 int Hero::getBattleSkillLevel(int index) const {
     const bool notYetTaught = guide::guiding && guide::phase <= guide::Phase::kFirstStage;
     return notYetTaught || isSkillLocked(index) ? 0 : getSkillLevel(index);
-}
-
-HeroSkill* Hero::getSkill(int index) const {
-    return HeroSkill::create(mid_, getBattleSkillLevel(index), index, attackType_);
-}
-
-HeroPvPSkill* Hero::getPvPSkill(int index) const {
-    return HeroPvPSkill::create(mid_, getBattleSkillLevel(index), index, attackType_);
 }
 
 std::string Hero::getHeroType() const {

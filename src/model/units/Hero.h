@@ -2,9 +2,6 @@
 
 #include "model/units/UnitModel.h"
 
-class HeroPvPSkill;
-class HeroSkill;
-
 /// A hero, owned or only shown. Its statistics come from the table, grown by level, and from the gear it wears.
 class Hero : public UnitModel {
 public:
@@ -77,9 +74,6 @@ public:
     bool isSkillLocked(int index) const { return index >= star_; }
     /// The level that a battle uses: 0 while the skill is locked, or the tutorial has not yet come to skills.
     int getBattleSkillLevel(int index) const;
-    /// A new skill button for each kind of battle.
-    HeroSkill* getSkill(int index) const;
-    HeroPvPSkill* getPvPSkill(int index) const;
 
     // Display
 

@@ -8,6 +8,8 @@ class HeroPvPSkill : public HeroSkill {
 public:
     using HeroSkill::HeroSkill;
     static HeroPvPSkill* create(int heroMid, int level, int index, int attackType);
+    /// The hero's skill at that index, at the level that a battle uses.
+    static HeroPvPSkill* forHero(const Hero& hero, int index);
 
     float getENEMY_X() const override { return 15; }
     float getENEMY_Y() const override { return 270; }

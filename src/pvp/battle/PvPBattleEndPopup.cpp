@@ -1,6 +1,5 @@
 #include "pvp/battle/PvPBattleEndPopup.h"
 
-#include "app/MainScene.h"
 #include "battle/common/ResultEmblem.h"
 #include "core/AudioUtils.h"
 #include "core/NetManager.h"
@@ -10,6 +9,7 @@
 #include "model/bag/Reward.h"
 #include "model/units/Hero.h"
 #include "ui/Ui.h"
+#include "ui/screens/HomeScene.h"
 #include "ui/sprites/CardSprite.h"
 #include "ui/sprites/SpriteWithTip.h"
 
@@ -195,7 +195,7 @@ void PvPBattleEndPopup::onAdvice(Node* button) {
     const Player* player = Player::getInstance();
     switch (button->getTag()) {
         case kSummon:
-            MainScene::getInstance()->pushContent(kViewShop, true);
+            HomeScene::get()->pushContent(kViewShop, true);
             close();
             break;
         case kHero:

@@ -74,7 +74,7 @@ bool PvPBattleScene::initBattle(const Reply& reply) {
     enemy_ = EnemyBase::create(*defender);
     layers_->getField()->addChild(enemy_);
 
-    buildHeroHud([](Hero* hero, int index) { return hero->getPvPSkill(index); });
+    buildHeroHud([](Hero* hero, int index) { return HeroPvPSkill::forHero(*hero, index); });
     secondsLeft_ = pvp_rules::kBattleSeconds;
     layers_->setClockVisible(true);
     layers_->showTime(secondsLeft_);

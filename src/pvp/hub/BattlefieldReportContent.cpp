@@ -1,12 +1,12 @@
 #include "pvp/hub/BattlefieldReportContent.h"
 
-#include "app/MainScene.h"
 #include "core/NetManager.h"
 #include "core/Utils.h"
 #include "core/util/ExchangeSort.h"
 #include "model/pvp/BattlefieldReport.h"
 #include "ui/Ui.h"
 #include "ui/list/PageView.h"
+#include "ui/screens/HomeScene.h"
 
 namespace {
 
@@ -81,7 +81,7 @@ bool BattlefieldReportContent::init(Array* reports) {
 
 void BattlefieldReportContent::onEnter() {
     InfoContainer::onEnter();
-    MainScene::getInstance()->hideStatusBar(false, 0);
+    HomeScene::get()->hideStatusBar(false, 0);
 }
 
 void BattlefieldReportContent::showBattlefieldReportPage() {

@@ -1,6 +1,5 @@
 #include "pvp/hub/ConquerContent.h"
 
-#include "app/MainScene.h"
 #include "core/AudioUtils.h"
 #include "core/NetManager.h"
 #include "core/ResultCodes.h"
@@ -24,6 +23,7 @@
 #include "tutorial/Guide.h"
 #include "ui/Ui.h"
 #include "ui/popup/TextPopup.h"
+#include "ui/screens/HomeScene.h"
 #include "ui/sprites/MCSprite.h"
 
 namespace {
@@ -92,14 +92,14 @@ void ConquerContent::backHome() {
 void ConquerContent::onEnter() {
     updateResourceBar();
     ContentView::onEnter();
-    MainScene::getInstance()->hideNewsBar();
+    HomeScene::get()->hideNewsBar();
     if (guide::featureGuiding) guide::playFeatureStep(guide::homeGuide::kConquerEntered);
 }
 
 void ConquerContent::onExit() {
     ContentView::onExit();
     stopReplies(commands::kLoadPvpInfo, this);
-    MainScene::getInstance()->showNewsBar();
+    HomeScene::get()->showNewsBar();
 }
 
 void ConquerContent::showInfo() {
@@ -256,6 +256,6 @@ void ConquerContent::onPvPBattleStart(const Reply& reply) {
 void ConquerContent::onBattleEnd() {
     PvPBattleScene* battle = PvPBattleScene::getInstance();
     battle->pause(true);
-    Director::getInstance()->replaceScene(MainScene::getInstance(), Transition::moveInFromLeft(kSceneSlideSeconds));
+    Director::getInstance()->replaceScene(HomeScene::get(), Transition::moveInFromLeft(kSceneSlideSeconds));
     battle->clean();
 }

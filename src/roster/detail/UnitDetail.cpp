@@ -1,6 +1,5 @@
 #include "roster/detail/UnitDetail.h"
 
-#include "app/MainScene.h"
 #include "core/Utils.h"
 #include "roster/UnitOrder.h"
 #include "roster/cells/UnitPageItem.h"
@@ -8,6 +7,7 @@
 #include "roster/detail/UnitInfo.h"
 #include "ui/Ui.h"
 #include "ui/list/PageView.h"
+#include "ui/screens/HomeScene.h"
 
 namespace {
 
@@ -153,7 +153,7 @@ bool UnitDetail::onTouchBegan(Touch* touch) {
 
 void UnitDetail::onTouchEnded(Touch* /*touch*/) {
     if (state_ != kDetailBasic) return;
-    MainScene::getInstance()->hideNewsBar();
+    HomeScene::get()->hideNewsBar();
     openCard();
 }
 

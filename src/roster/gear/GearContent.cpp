@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/MainScene.h"
 #include "core/NetManager.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/values/Dictionary.h"
@@ -26,6 +25,7 @@
 #include "roster/gear/GearUpgrade.h"
 #include "ui/Ui.h"
 #include "ui/list/PageView.h"
+#include "ui/screens/HomeScene.h"
 
 namespace {
 
@@ -87,7 +87,7 @@ void GearContent::enter(Node* container) {
     SpriteFrameCache::getInstance()->addSheet(kSheet);
     ContentView::enter(container);
     dispatch(events::kUpdateGearMergeStatus);
-    MainScene::getInstance()->hideStatusBar(false, 0);
+    HomeScene::get()->hideStatusBar(false, 0);
     selectTab(hasUnlocked() ? kGearPage : kConsumablePage);
 }
 

@@ -1,12 +1,12 @@
 #include "roster/gear/MaterialContent.h"
 
-#include "app/MainScene.h"
 #include "engine/values/Dictionary.h"
 #include "model/bag/Item.h"
 #include "model/bag/ItemManager.h"
 #include "roster/cells/ResourceItem.h"
 #include "ui/Ui.h"
 #include "ui/list/PageView.h"
+#include "ui/screens/HomeScene.h"
 
 namespace {
 constexpr Size kViewSize{310, 370};
@@ -34,7 +34,7 @@ bool MaterialContent::init() {
 
 void MaterialContent::enter(Node* container) {
     ContentView::enter(container);
-    MainScene::getInstance()->hideStatusBar(false, 0);
+    HomeScene::get()->hideStatusBar(false, 0);
     showResoucesType();
 }
 

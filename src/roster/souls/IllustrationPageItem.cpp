@@ -1,11 +1,11 @@
 #include "roster/souls/IllustrationPageItem.h"
 
-#include "app/MainScene.h"
 #include "core/NetManager.h"
 #include "model/bag/Soul.h"
 #include "roster/souls/SoulMerge.h"
 #include "ui/Ui.h"
 #include "ui/screens/ContentView.h"
+#include "ui/screens/HomeScene.h"
 
 namespace {
 constexpr Point kMergeButtonPosition{117, 46};
@@ -66,5 +66,5 @@ void IllustrationPageItem::onMerge(const Reply& reply) {
     soul_merge::apply(soul_, reply.integer(soul_merge::kGoldField));
     // Rebuilt with the new count; it keeps a button only while another merge is possible.
     show();
-    if (ContentView* screen = MainScene::getInstance()->getCurrentContent()) soul_merge::present(screen, soul_);
+    if (ContentView* screen = HomeScene::get()->getCurrentContent()) soul_merge::present(screen, soul_);
 }

@@ -1,11 +1,11 @@
 #include "roster/souls/MergeContent.h"
 
-#include "app/MainScene.h"
 #include "core/Utils.h"
 #include "model/Looks.h"
 #include "model/bag/Soul.h"
 #include "model/units/UnitModel.h"
 #include "ui/Ui.h"
+#include "ui/screens/HomeScene.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ void MergeContent::merge(Soul* soul) {
 
 void MergeContent::onEnter() {
     Layer::onEnter();
-    MainScene::getInstance()->hideNewsBar();
+    HomeScene::get()->hideNewsBar();
     // Claims every touch, so that nothing below can be used until the player leaves.
     setTouchEnabled(true);
     looks::loadSheet(kMergeSheet);
@@ -48,7 +48,7 @@ void MergeContent::onEnter() {
 }
 
 void MergeContent::onExit() {
-    MainScene::getInstance()->showNewsBar();
+    HomeScene::get()->showNewsBar();
     soul_ = nullptr;
     background_ = nullptr;
     halo_ = nullptr;

@@ -1,12 +1,20 @@
-#include "core/net/TutorialReplies.h"
+// The tutorial's summons and its first battle are answered here, in the server's stead.
+
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "core/Commands.h"
 #include "core/Format.h"
+#include "core/NetManager.h"
 #include "model/Player.h"
 #include "tutorial/Guide.h"
 
+namespace {
+
 using guide::Phase;
 
+/// The scripted reply to a command that the running tutorial phase keeps from the server.
 std::optional<std::string> tutorialReply(std::string_view command) {
     if (command == commands::kBattleEnd && guide::inPhase(Phase::kFirstBattle)) {
         Player* player = Player::getInstance();
@@ -25,3 +33,7 @@ std::optional<std::string> tutorialReply(std::string_view command) {
     }
     return std::nullopt;
 }
+
+[[maybe_unused]] const bool installed = (NetManager::setStandIn(&tutorialReply), true);
+
+}  // namespace
