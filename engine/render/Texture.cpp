@@ -244,9 +244,9 @@ bool Texture::prepareRows(Gpu& gpu, int rows) {
         handle_ = gpu.createTexture();
         gpuId_ = gpu.getId();
     }
-    if (!uploadRows(gpu, handle_, isNew, rows)) return false;
-    stale_ = false;
-    return true;
+    // Until the last rows are there, the driver's copy is not the picture: drawing it hands on the rest at once.
+    stale_ = !uploadRows(gpu, handle_, isNew, rows);
+    return !stale_;
 }
 
 unsigned Texture::prepare(Gpu& gpu) {

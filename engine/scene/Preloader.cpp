@@ -187,10 +187,12 @@ void Preloader::clear() {
     ticking_ = false;
     delivered_ = false;
     steps_.clear();
+    // A future of std::async waits for its work as it goes; a decode under way still wants the bytes held.
     for (const std::unique_ptr<Picture>& picture : pictures_) {
+        picture->pixels = {};
         if (std::exchange(picture->fileHeld, false)) picture->texture->releaseFile();
     }
-    pictures_.clear();  // A future of std::async waits for its work as it goes.
+    pictures_.clear();
     for (Texture* texture : kept_) texture->release();
     kept_.clear();
     for (const std::string& sheet : sheets_) SpriteFrameCache::getInstance()->releaseSheet(sheet);

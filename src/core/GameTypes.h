@@ -55,25 +55,6 @@ enum RANK_TYPE : int {
     kRankLootTargets = 3,
 };
 
-/// The guided actions that screens report to the running tutorial phase or feature guide.
-enum GUIDE_STEP : int {
-    kStepExtra = 0,
-    kStep1,
-    kStep2,
-    kStep3,
-    kStep4,
-    kStep5,
-    kStep6,
-    kStep7,
-    kStep8,
-    kStep9,
-    kStep10,
-    kStep11,
-    kStep12,
-    kStep13,
-    kStep00,
-};
-
 /// The font file of every text label.
 inline constexpr char kGameFont[] = "HYCuYuanJ.TTF";
 /// Draws the characters that the game font lacks, such as emoji in players' names.

@@ -13,6 +13,26 @@ class DungeonMap;
 /// The tutorial as every screen sees it: the one list of its phases, of the feature guides and of the steps that
 /// screens report, the progress that screens ask about, and the requests that they make. Every layer may include it.
 /// The guide manager carries the requests out: it installs the hooks below, and until it has, a request does nothing.
+/// The numbers of the guided actions that screens report to the running tutorial phase or feature guide; screens
+/// use the names of the steps below, which say what each action is.
+enum GUIDE_STEP : int {
+    kStepExtra = 0,
+    kStep1,
+    kStep2,
+    kStep3,
+    kStep4,
+    kStep5,
+    kStep6,
+    kStep7,
+    kStep8,
+    kStep9,
+    kStep10,
+    kStep11,
+    kStep12,
+    kStep13,
+    kStep00,
+};
+
 namespace guide {
 
 /// The phases of the first-play tutorial, in the order they run. The number of each is what the server stores.

@@ -68,8 +68,8 @@ public:
     void selectSoldier(Soldier* tile);
     /// Tiles that would make no run bounce back. False when they do not move at all.
     bool swap(Soldier* first, Soldier* second);
-    /// Whether a swap has been tried, a skill has taken tiles away or an ultimate has been on offer: until then no run
-    /// has formed, so no soldier has fired, and no ultimate is near.
+    /// Whether a swap has been tried, a skill (the hero's or the boss's) has taken tiles away or an ultimate has been
+    /// on offer: until then no run has formed, so no soldier has fired, and no ultimate is near.
     bool isAstir() const { return astir_; }
     /// Looks for a move and remembers it for the hint.
     Outlook detect();

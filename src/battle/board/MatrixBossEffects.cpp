@@ -161,6 +161,8 @@ void Matrix::unslow() {
 // Devour
 
 void Matrix::Devour(float interval, int perBite, float total, float eatSeconds, int demonId, Sprite* backdrop) {
+    // The tiles eaten make room for others to fall, which can make runs before the player has moved.
+    astir_ = true;
     showPicture(this, backdrop, kBehindZ, kDevourTag);
     feast_ = {perBite, eatSeconds, demonId};
     const int furtherBites = interval > 0 && total > 0 ? static_cast<int>(total / interval) : 0;

@@ -41,21 +41,25 @@ constexpr int kRewardColumns = 3;
 constexpr int kRewardRows = 4;
 constexpr char kArmLevelUpTimer[] = "armLevelUp";
 
-/// The features by the index of their guides. Those without a setting never unlock by level.
+/// The features that a level-up can unlock, with their guides. Those without a setting never unlock by level.
 struct Feature {
     const char* name;
     const char* levelSetting;
+    guide::FeatureGuide guide;
 };
-constexpr std::array<Feature, 10> kFeatures{{{"mission", nullptr},
-                                             {"friends", "function_friends_level"},
-                                             {"elite", "function_elite_level"},
-                                             {"enhance", nullptr},
-                                             {"skillenhance", "function_skill_enhance_level"},
-                                             {"special", "function_special_chapter_level"},
-                                             {"multiteam", "function_multiteam_level"},
-                                             {"gear", "function_gear_level"},
-                                             {"pvp", "function_pvp_level"},
-                                             {"trial", "function_trial_level"}}};
+using guide::FeatureGuide;
+constexpr std::array<Feature, 10> kFeatures{{
+    {"mission", nullptr, FeatureGuide::kMissions},
+    {"friends", "function_friends_level", FeatureGuide::kFriends},
+    {"elite", "function_elite_level", FeatureGuide::kElite},
+    {"enhance", nullptr, FeatureGuide::kEnhance},
+    {"skillenhance", "function_skill_enhance_level", FeatureGuide::kSkillEnhance},
+    {"special", "function_special_chapter_level", FeatureGuide::kSpecial},
+    {"multiteam", "function_multiteam_level", FeatureGuide::kTeams},
+    {"gear", "function_gear_level", FeatureGuide::kGear},
+    {"pvp", "function_pvp_level", FeatureGuide::kPvp},
+    {"trial", "function_trial_level", FeatureGuide::kTrial},
+}};
 
 FuncUnlockPopup* announceFeature(const char* name, std::function<void()> onConfirm) {
     FuncUnlockPopup* popup = FuncUnlockPopup::create(name);
@@ -326,7 +330,7 @@ int BattleEndPopup::checkFuncLevel() const {
 }
 
 void BattleEndPopup::showFunc(int index) {
-    guide::showFeatureGuide(guide::featureNumbered(index));
+    guide::showFeatureGuide(kFeatures[static_cast<size_t>(index)].guide);
 }
 
 // Leaving

@@ -155,6 +155,54 @@ TEST_F(PreloaderTest, PicturesThatWaitAreReadDuringTheTransitionAndHandedOnFromM
     preloader.clear();
 }
 
+// A picture that an earlier screen drew and the budget then let go is handed on in parts all the same: every row of
+// it reaches the driver, the last part as well as the first.
+TEST_F(PreloaderTest, APictureThatTheBudgetLetGoIsHandedOnWholeOverSeveralFrames) {
+    Image wide(2048, 600, kBlue);
+    for (int y = 300; y < 600; ++y) {
+        for (int x = 0; x < 2048; ++x) wide.at(x, y) = kYellow;
+    }
+    saveImage("wide.png", wide);
+    Gpu* gpu = Gpu::getCurrent();
+    Scene* earlier = slideIn();
+    step(1.5);
+    Sprite* shown = Sprite::create("wide.png");
+    ASSERT_TRUE(shown);
+    earlier->addChild(shown);
+    render();
+    Texture* texture = shown->getTexture();
+    ASSERT_TRUE(texture->isHeldBy(*gpu));
+    earlier->removeAllChildren();
+    step(3);
+    Director::getInstance()->markNewScreen();
+    gpu->setReloadableBudget(0);
+    render();
+    ASSERT_FALSE(texture->isHeldBy(*gpu));
+    gpu->setReloadableBudget(Gpu::kDefaultReloadableBudget);
+
+    Preloader preloader(Preloader::Handing::kWhenAsked);
+    preloader.addImage("wide.png");
+    Scene* next = slideIn();
+    preloader.start();
+    step(1.5);
+    ASSERT_TRUE(preloader.isDone());
+    takeReads();
+    preloader.deliver();
+    for (int frame = 0; frame < 500 && !preloader.isDone(); ++frame) {
+        stepFrames();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_TRUE(preloader.isDone());
+    Sprite* sprite = Sprite::createWithTexture(texture);
+    sprite->setAnchorPoint({0, 0});
+    next->addChild(sprite);
+    render();
+    EXPECT_TRUE(shows({10, 290}, kBlue));
+    EXPECT_TRUE(shows({10, 10}, kYellow));
+    EXPECT_TRUE(takeReads().empty());
+    preloader.clear();
+}
+
 TEST_F(PreloaderTest, WithoutATransitionEverythingIsReadAtOnceAndMissingFilesAreLeftToWhoeverAsks) {
     const LogCapture log;
     Preloader preloader;
