@@ -73,10 +73,6 @@ bool showFeatureGuide(FeatureGuide index) {
     return installed.showFeatureGuide && installed.showFeatureGuide(index);
 }
 
-void recordStage(int chapter, int stage, int step) {
-    if (installed.recordStage) installed.recordStage(chapter, stage, step);
-}
-
 void prepare(int uid, const std::string& nickname) {
     if (installed.prepare) installed.prepare(uid, nickname);
 }

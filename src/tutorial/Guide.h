@@ -451,8 +451,6 @@ void exit();
 void abandon(const char* textKey);
 /// Builds a feature guide and shows it on the running scene; false when it has none.
 bool showFeatureGuide(FeatureGuide index);
-/// Records that the story of a campaign stage has reached a part.
-void recordStage(int chapter, int stage, int step);
 /// At login, with the stored record set: readies the tutorial at the phase after it for an account, and shows it.
 void prepare(int uid, const std::string& nickname);
 void showPhase();
@@ -477,7 +475,6 @@ struct Hooks {
     void (*exit)() = nullptr;
     void (*abandon)(const char* textKey) = nullptr;
     bool (*showFeatureGuide)(FeatureGuide index) = nullptr;
-    void (*recordStage)(int chapter, int stage, int step) = nullptr;
     bool (*checkStageRecorded)(int chapter, int stage, int step) = nullptr;
     Checkpoint (*getStageRecord)() = nullptr;
     void (*prepare)(int uid, const std::string& nickname) = nullptr;

@@ -82,7 +82,6 @@ GuideManager* manager() {
             guides->showFunc();
             return true;
         },
-    .recordStage = [](int chapter, int stage, int step) { manager()->recordStage(chapter, stage, step); },
     .checkStageRecorded = [](int chapter, int stage,
                              int step) { return manager()->checkStageRecorded(chapter, stage, step); },
     .getStageRecord = [] { return manager()->getStageRecord(); },
