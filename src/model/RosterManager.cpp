@@ -1,6 +1,7 @@
 #include "model/RosterManager.h"
 
 #include "core/Events.h"
+#include "core/Singleton.h"
 #include "model/ListReplies.h"
 #include "model/Player.h"
 #include "model/units/Hero.h"
@@ -9,11 +10,6 @@
 namespace {
 
 constexpr int kCountField = 1;
-
-RefPtr<RosterManager>& sharedManager() {
-    static RefPtr<RosterManager> manager;
-    return manager;
-}
 
 /// True for a success that holds every record it announces. A time-out, or a reply that was cut short, is reported.
 bool isWholeList(const Reply& reply) {
@@ -30,12 +26,11 @@ Array* readUnits(const Reply& reply) {
 }  // namespace
 
 RosterManager* RosterManager::getInstance() {
-    if (!sharedManager()) sharedManager() = construct<RosterManager>();
-    return sharedManager();
+    return sessionSingleton<RosterManager>();
 }
 
 void RosterManager::clear() {
-    sharedManager().reset();
+    dropSessionSingleton<RosterManager>();
 }
 
 RosterManager::RosterManager() {

@@ -1,17 +1,13 @@
 #include "model/bag/GearManager.h"
 
 #include "core/Events.h"
+#include "core/Singleton.h"
 #include "engine/values/Dictionary.h"
 #include "model/ListReplies.h"
 #include "model/Player.h"
 #include "model/bag/Gear.h"
 
 namespace {
-
-RefPtr<GearManager>& sharedManager() {
-    static RefPtr<GearManager> manager;
-    return manager;
-}
 
 enum GearField { kId, kMid, kLevel, kHeroId, kGearFields };
 
@@ -24,12 +20,11 @@ Gear* readGear(const std::string& text) {
 }  // namespace
 
 GearManager* GearManager::getInstance() {
-    if (!sharedManager()) sharedManager() = construct<GearManager>();
-    return sharedManager();
+    return sessionSingleton<GearManager>();
 }
 
 void GearManager::clear() {
-    sharedManager().reset();
+    dropSessionSingleton<GearManager>();
 }
 
 GearManager::GearManager() {
