@@ -36,6 +36,7 @@ Host::Host(Options options) : options_(std::move(options)) {
 
 Host::~Host() {
     http::cancelAll();
+    if (Application* application = Application::getInstance()) application->applicationWillTerminate();
     Director::getInstance()->reset();
     drainAutoreleasePool();
     audio::shutDown();

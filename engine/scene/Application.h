@@ -16,6 +16,9 @@ public:
     virtual bool applicationDidFinishLaunching() = 0;
     virtual void applicationDidEnterBackground() = 0;
     virtual void applicationWillEnterForeground() = 0;
+    /// Called once, before the host lets go of the director and the services: the game drops the scenes that it
+    /// keeps, so that they end while what they use still stands.
+    virtual void applicationWillTerminate() = 0;
 
 protected:
     Application();

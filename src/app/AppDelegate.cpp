@@ -1,6 +1,7 @@
 #include "app/AppDelegate.h"
 
 #include "app/HeroScene.h"
+#include "app/MainScene.h"
 #include "core/AudioUtils.h"
 #include "core/EngineTypes.h"
 #include "core/GameTypes.h"
@@ -51,4 +52,10 @@ void AppDelegate::applicationWillEnterForeground() {
     Director::getInstance()->startAnimation();
     NewsManager::getInstance()->loadStaticNews();
     AudioUtils::resumeSound();
+}
+
+// The home scene outlives the director's stack, between battles; left to the end of the process, its screens would
+// call their scripts after the search paths and the Lua state's caches are gone.
+void AppDelegate::applicationWillTerminate() {
+    MainScene::destroy();
 }
