@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/lua/Api.h"
+#include "engine/lua/Limits.h"
 #include "engine/lua/Loader.h"
 
 namespace engine::lua {
@@ -74,6 +75,24 @@ int randomSeed(lua_State* L) {
     return 0;
 }
 
+/// Calls the library's function that is its upvalue. A call that has been stopped goes on failing past the script's own
+/// `pcall`, `xpcall` and `coroutine.resume`, which would otherwise keep the error and let the script run on.
+int unlessStopped(lua_State* L) {
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_insert(L, 1);
+    lua_call(L, lua_gettop(L) - 1, LUA_MULTRET);
+    if (isStopped()) return luaL_error(L, "the script was stopped");
+    return lua_gettop(L);
+}
+
+void guard(lua_State* L, const char* table, const char* name) {
+    lua_getglobal(L, table);
+    lua_getfield(L, -1, name);
+    lua_pushcclosure(L, unlessStopped, 1);
+    lua_setfield(L, -2, name);
+    lua_pop(L, 1);
+}
+
 void openLibrary(lua_State* L, lua_CFunction open) {
     lua_pushcfunction(L, open);
     lua_call(L, 0, 0);
@@ -107,6 +126,9 @@ void openSandbox(lua_State* L) {
     replace(L, "_G", "require", require);
     replace(L, "math", "random", random);
     replace(L, "math", "randomseed", randomSeed);
+    guard(L, "_G", "pcall");
+    guard(L, "_G", "xpcall");
+    guard(L, "coroutine", "resume");
 
     lua_getglobal(L, "tostring");
     lua_pushcclosure(L, print, 1);

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/lua/Api.h"
+#include "engine/lua/Limits.h"
 #include "engine/lua/Loader.h"
 #include "engine/lua/Objects.h"
 #include "engine/lua/Sandbox.h"
@@ -10,10 +11,15 @@
 namespace engine::lua {
 namespace {
 
-/// Logs and pops the message on top of the stack.
+/// Logs and pops the message on top of the stack. A stopped call is told once, by the innermost call that it stops.
 bool fail(lua_State* L) {
-    const char* message = lua_tostring(L, -1);
-    log::error(kLogTag, "{}", message ? message : "a script raised an error that is not a text");
+    const char* text = lua_tostring(L, -1);
+    const std::string message = text ? text : "a script raised an error that is not a text";
+    if (const std::string reason = takeStopReason(); !reason.empty()) {
+        log::error(kLogTag, "a script was stopped because it {}: {}", reason, message);
+    } else if (!isStopped()) {
+        log::error(kLogTag, "{}", message);
+    }
     lua_pop(L, 1);
     return false;
 }
@@ -23,7 +29,7 @@ bool fail(lua_State* L) {
 lua_State* state() {
     static lua_State* L = nullptr;
     if (!L) {
-        L = luaL_newstate();
+        L = newLimitedState();
         openSandbox(L);
         openObjects(L);
         openEngineModule(L);
@@ -41,7 +47,14 @@ bool runText(std::string_view source, const std::string& chunkName) {
 }
 
 bool call(int argumentCount, int resultCount) {
-    return lua_pcall(state(), argumentCount, resultCount, 0) == 0 || fail(state());
+    lua_State* L = state();
+    const CallScope scope(L);
+    const int below = lua_gettop(L) - argumentCount - 1;
+    if (lua_pcall(L, argumentCount, resultCount, 0) != 0) return fail(L);
+    // A call from inside this one was stopped, and the script went on as if it had only failed.
+    if (!isStopped()) return true;
+    lua_settop(L, below);
+    return false;
 }
 
 }  // namespace engine::lua

@@ -9,7 +9,9 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/lua/Containers.h"
 #include "engine/lua/Convert.h"
+#include "engine/lua/Limits.h"
 #include "engine/lua/State.h"
+#include "engine/services/Settings.h"
 #include "engine/values/Dictionary.h"
 #include "engine/widgets/MenuItem.h"
 
@@ -19,7 +21,24 @@ namespace {
 
 constexpr int kListenerPriority = 1;
 
+// What one call into the scripts may spend, where the defaults are too tight for a device. A value of 0 or less, or
+// none, keeps the default.
+constexpr char kInstructionLimitKey[] = "script-instruction-limit";
+constexpr char kMemoryLimitKey[] = "script-memory-limit-mb";
+constexpr size_t kBytesPerMegabyte = size_t{1} << 20;
+
 LuaDelegate::Modules gameModules = nullptr;
+
+void applyLimitSettings() {
+    lua::Limits limits = lua::limits();
+    if (const int instructions = engine::settings::getInteger(kInstructionLimitKey); instructions > 0) {
+        limits.instructions = static_cast<uint64_t>(instructions);
+    }
+    if (const int megabytes = engine::settings::getInteger(kMemoryLimitKey); megabytes > 0) {
+        limits.bytes = static_cast<size_t>(megabytes) * kBytesPerMegabyte;
+    }
+    lua::setLimits(limits);
+}
 
 /// The fixed-priority listeners that scripts have added, by group id.
 std::map<std::string, std::vector<WeakPtr<Listener>>>& getListeners() {
@@ -84,6 +103,7 @@ void LuaDelegate::setModules(Modules modules) {
 void LuaDelegate::register_lua_engine() {
     static bool registered = false;
     if (std::exchange(registered, true)) return;
+    applyLimitSettings();
     if (gameModules) gameModules(lua::state());
 }
 
