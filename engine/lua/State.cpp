@@ -11,8 +11,11 @@
 namespace engine::lua {
 namespace {
 
+unsigned failures = 0;
+
 /// Logs and pops the message on top of the stack. A stopped call is told once, by the innermost call that it stops.
 bool fail(lua_State* L) {
+    ++failures;
     const char* text = lua_tostring(L, -1);
     const std::string message = text ? text : "a script raised an error that is not a text";
     if (const std::string reason = takeStopReason(); !reason.empty()) {
@@ -46,6 +49,10 @@ bool runText(std::string_view source, const std::string& chunkName) {
     return loadText(state(), source, "=" + chunkName) ? call(0, 0) : fail(state());
 }
 
+unsigned failureCount() {
+    return failures;
+}
+
 bool call(int argumentCount, int resultCount) {
     lua_State* L = state();
     const CallScope scope(L);
@@ -54,6 +61,7 @@ bool call(int argumentCount, int resultCount) {
     // A call from inside this one was stopped, and the script went on as if it had only failed.
     if (!isStopped()) return true;
     lua_settop(L, below);
+    ++failures;
     return false;
 }
 

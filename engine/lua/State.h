@@ -21,4 +21,7 @@ bool runText(std::string_view source, const std::string& chunkName = "text");
 /// Calls the function that lies below its arguments on the stack, in protected mode, and leaves its results.
 bool call(int argumentCount, int resultCount);
 
+/// How many runs and calls have failed so far, stopped ones included: a caller compares two readings.
+unsigned failureCount();
+
 }  // namespace engine::lua

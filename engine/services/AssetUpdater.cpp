@@ -82,6 +82,7 @@ struct AssetUpdater::Job : std::enable_shared_from_this<Job> {
 
     void install(const std::string& zip) {
         if (!installPackage(zip, folder)) return finish(Result::kFailed);
+        settings::setInteger(kPreviousVersionKey, settings::getInteger(kVersionKey));
         settings::setInteger(kVersionKey, newestVersion);
         finish(Result::kUpdated);
     }
@@ -105,6 +106,19 @@ AssetUpdater::AssetUpdater(std::string packageUrl, std::string versionUrl, std::
 }
 
 AssetUpdater::~AssetUpdater() = default;
+
+bool AssetUpdater::fallBack(const std::string& folder) {
+    const int failed = settings::getInteger(kVersionKey);
+    if (!restorePreviousPackage(folder)) {
+        log::warning("assets", "the asset package {} does not work, and there is no earlier one to go back to", failed);
+        return false;
+    }
+    const int previous = settings::getInteger(kPreviousVersionKey);
+    settings::setInteger(kVersionKey, previous);
+    log::warning("assets", "the asset package {} does not work: back to what was there before it, version {}", failed,
+                 previous);
+    return true;
+}
 
 void AssetUpdater::start(std::function<void(int)> onProgress, std::function<void(Result)> onFinished) {
     job_->onProgress = std::move(onProgress);

@@ -15,6 +15,12 @@ public:
 
     /// The setting that holds the installed version, as decimal text. A successful update stores the new one.
     static constexpr const char* kVersionKey = "current-version-code";
+    /// The version that the folder held before the last package.
+    static constexpr const char* kPreviousVersionKey = "previous-version-code";
+
+    /// Puts back the folder as it was before the last package, and its version, for a package that turned out not to
+    /// work; once only. Says so in the log. False when nothing is kept.
+    static bool fallBack(const std::string& folder);
 
     /// The version address answers with a decimal number; one above the stored version means an update.
     AssetUpdater(std::string packageUrl, std::string versionUrl, std::string folder);

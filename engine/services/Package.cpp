@@ -85,10 +85,18 @@ void replaceFolder(const fs::path& folder, const fs::path& draft) {
     fs::rename(old, draft);
 }
 
+fs::path folderPath(const std::string& folder) {
+    return (fs::path(folder) / "").parent_path();
+}
+
+fs::path previousOf(const fs::path& folder) {
+    return folder.string() + ".previous";
+}
+
 }  // namespace
 
 bool installPackage(std::string_view zip, const std::string& folder) {
-    const fs::path target = (fs::path(folder) / "").parent_path();
+    const fs::path target = folderPath(folder);
     const fs::path draft = target.string() + ".new";
     bool installed = true;
     try {
@@ -98,6 +106,8 @@ bool installPackage(std::string_view zip, const std::string& folder) {
         fs::copy(target, draft, fs::copy_options::recursive);
         unpacker.unpackInto(draft);
         replaceFolder(target, draft);
+        files::remove(previousOf(target));
+        fs::rename(draft, previousOf(target));
     } catch (const std::runtime_error& error) {
         log::warning("assets", "the package was not installed: {}", error.what());
         installed = false;
@@ -106,6 +116,22 @@ bool installPackage(std::string_view zip, const std::string& folder) {
     // Even a failed swap may have moved the folder's files.
     files::purge();
     return installed;
+}
+
+bool restorePreviousPackage(const std::string& folder) {
+    const fs::path target = folderPath(folder);
+    const fs::path previous = previousOf(target);
+    std::error_code error;
+    if (!fs::is_directory(previous, error)) return false;
+    try {
+        replaceFolder(target, previous);
+    } catch (const fs::filesystem_error& failure) {
+        log::warning("assets", "cannot put back the earlier package: {}", failure.what());
+        return false;
+    }
+    files::remove(previous);
+    files::purge();
+    return true;
 }
 
 }  // namespace engine

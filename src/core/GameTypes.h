@@ -57,5 +57,7 @@ enum RANK_TYPE : int {
 
 /// The font file of every text label.
 inline constexpr char kGameFont[] = "HYCuYuanJ.TTF";
+/// Where downloaded asset packages go, under the writable path.
+inline constexpr char kAssetsFolder[] = "assets";
 /// Draws the characters that the game font lacks, such as emoji in players' names.
 inline constexpr char kEmojiFont[] = "emoji.ttf";

@@ -25,7 +25,8 @@ public:
     /// What declares the game's classes and containers to scripts. The bindings install it when the library loads.
     using Modules = void (*)(lua_State* L);
     static void setModules(Modules modules);
-    /// Registers the module `vl` and the containers. Runs no script; a second call does nothing.
+    /// Sets the scripts' limits from the settings and registers the module `vl` and the containers. Runs no script; a
+    /// second call does nothing.
     static void register_lua_engine();
 
     /// Calls a global function. On success its results stay on the Lua stack.

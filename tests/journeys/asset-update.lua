@@ -10,8 +10,29 @@ local texts = table.concat({
 }, "\n")
 
 prepare{account = "veteran"}
-publish_assets(9000, {["texts.debug"] = texts})
+
+-- A package whose scripts never end, or grow without bound, is stopped at sign-in, and the game goes back to the
+-- package before it, whose events are there at once.
+allow("was stopped")
+publish_assets(8000, {["readme.txt"] = "the first package"})
 launch()
+wait_for("startButton")
+local bombs = {"while true do end", "local t = {} while true do t[#t + 1] = {} end"}
+for index, bomb in ipairs(bombs) do
+    local version = 8000 + index
+    publish_assets(version, {["activities1.lua"] = "function act1_isValid() " .. bomb .. " end"})
+    relaunch()
+    wait_until(function() return setting("current-version-code") == tostring(version) end, 10, "the package")
+    sign_in()
+    wait_for("act1_icon")
+    assert_equal(setting("current-version-code"), "8000", "the version after falling back")
+    local said = false
+    for _, line in ipairs(log_lines()) do said = said or line:find("package " .. version .. " does not work") ~= nil end
+    assert(said, "the log tells of the fallback")
+end
+
+publish_assets(9000, {["texts.debug"] = texts})
+relaunch()
 local progress
 wait_until(function()
     progress = progress or sees("Updating...")

@@ -19,7 +19,7 @@ AssetsLoader::~AssetsLoader() = default;
 
 void AssetsLoader::start() {
     label_->setString(Configs::getText("ui_waiting_for_update"));
-    const std::string folder = files::writablePath() + "assets";
+    const std::string folder = files::writablePath() + kAssetsFolder;
     const int clientVersion = configs()->getClientVersion();
     int version = settings::getInteger(AssetUpdater::kVersionKey, -1);
 

@@ -3,11 +3,14 @@
 #include <algorithm>
 
 #include "core/Events.h"
+#include "core/GameTypes.h"
 #include "core/LuaDelegate.h"
 #include "core/NetManager.h"
 #include "core/Singleton.h"
 #include "core/Utils.h"
 #include "engine/base/Log.h"
+#include "engine/lua/State.h"
+#include "engine/services/AssetUpdater.h"
 #include "engine/services/Files.h"
 #include "engine/values/Values.h"
 
@@ -71,6 +74,13 @@ void ActivitiesManager::announce(int id, int64_t begin, int64_t end) {
 }
 
 void ActivitiesManager::loadAllAct() {
+    // A package that came with broken scripts would otherwise take the events away at every sign-in.
+    if (!askScripts() && engine::AssetUpdater::fallBack(engine::files::writablePath() + kAssetsFolder)) askScripts();
+    for (const Integer* id : valid_->items<Integer>()) loadAct(id->getValue());
+}
+
+bool ActivitiesManager::askScripts() {
+    const unsigned failures = engine::lua::failureCount();
     valid_->clear();
     // A script may call back into the manager, so the loops run over copies.
     for (const int id : std::vector<int>(announced_)) {
@@ -84,7 +94,7 @@ void ActivitiesManager::loadAllAct() {
             valid_->setInteger(id, id);
         }
     }
-    for (const Integer* id : valid_->items<Integer>()) loadAct(id->getValue());
+    return engine::lua::failureCount() == failures;
 }
 
 void ActivitiesManager::loadAct(int id) {

@@ -17,7 +17,8 @@ public:
 
     /// Reads the account reply from the field that counts the activities; each is "id,end" or "id,begin,end".
     void prepareActs(Array* fields, int countField);
-    /// Asks each script whether its activity is on, and loads those that are.
+    /// Asks each script whether its activity is on, and loads those that are. When a script fails, the downloaded
+    /// assets go back to those before the last package, whose scripts are asked again.
     void loadAllAct();
     void loadAct(int id);
     void clear();
@@ -38,6 +39,8 @@ public:
     std::string getRefreshEvents(int id) const;
 
 private:
+    /// False when a script failed.
+    bool askScripts();
     void announce(int id, int64_t begin, int64_t end);
     void onLoadActRewards(const Reply& reply);
     void onAct(const Reply& reply);
