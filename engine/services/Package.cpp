@@ -118,6 +118,10 @@ bool installPackage(std::string_view zip, const std::string& folder) {
     return installed;
 }
 
+std::string previousPackageFolder(const std::string& folder) {
+    return previousOf(folderPath(folder)).string();
+}
+
 bool restorePreviousPackage(const std::string& folder) {
     const fs::path target = folderPath(folder);
     const fs::path previous = previousOf(target);

@@ -11,6 +11,9 @@ namespace engine {
 /// until the next package, for `restorePreviousPackage`.
 bool installPackage(std::string_view zip, const std::string& folder);
 
+/// Where what the folder held before the last package is kept.
+std::string previousPackageFolder(const std::string& folder);
+
 /// Puts back what the folder held before the last package, once; false when nothing is kept.
 bool restorePreviousPackage(const std::string& folder);
 

@@ -178,7 +178,8 @@ void readPackage(std::string_view bytes) {
     std::filesystem::create_directories(around / "assets");
     engine::installPackage(bytes, around / "assets");
     for (const auto& entry : std::filesystem::directory_iterator(around)) {
-        if (entry.path().filename() != "assets") std::abort();  // An entry has left its folder.
+        // An entry has left its folder: only the folder and what it held before the package lie there.
+        if (entry.path().filename() != "assets" && entry.path().filename() != "assets.previous") std::abort();
     }
     std::filesystem::remove_all(around);
 }

@@ -5,6 +5,7 @@
 #include "core/Toast.h"
 #include "engine/services/AssetUpdater.h"
 #include "engine/services/Files.h"
+#include "engine/services/Package.h"
 #include "engine/services/Settings.h"
 #include "engine/text/Label.h"
 
@@ -26,6 +27,7 @@ void AssetsLoader::start() {
     // Assets that were downloaded for an older client would hide the newer ones that this one ships.
     if (version < clientVersion) {
         files::remove(folder);
+        files::remove(engine::previousPackageFolder(folder));
         files::purge();
         version = clientVersion;
         settings::setString(AssetUpdater::kVersionKey, std::to_string(version));
