@@ -49,7 +49,8 @@ TEST_F(SocialTest, RequestsHaveAShorterRecordAndAFlagOfTheirOwn) {
     EXPECT_EQ(cache->getFriendRequests(), nullptr);
     EXPECT_EQ(answer("loadfriendreq;0;0"), "loadfriendreq");
     EXPECT_EQ(cache->getFriends(), nullptr);
-    EXPECT_EQ(answer("loadfriend;0;2;21,Ada,9,2,700,1400,2,10,20,1,8,2;31,Bo,9,2,700,1400,2,10,20,1,8,4"), "loadfriend");
+    EXPECT_EQ(answer("loadfriend;0;2;21,Ada,9,2,700,1400,2,10,20,1,8,2;31,Bo,9,2,700,1400,2,10,20,1,8,4"),
+              "loadfriend");
     EXPECT_THAT(each<Friend>(cache->getFriends(), &Friend::getNickname), ElementsAre("Ada", "Bo"));
     EXPECT_TRUE(sentNothing());
 }
