@@ -79,7 +79,8 @@ void StarChests::buildChest(int number, Menu* menu) {
 
     Chest& built = *chest(number);
     built.button = ui::add(menu, ui::scaled(button, kChestScale), {x, 30}, 0, kFirstButtonTag + number - 1);
-    built.cards = ui::add(this, ui::scaled(ui::group(), kChestScale), {x, 32});
+    built.cards =
+        ui::add(this, ui::named(ui::scaled(ui::group(), kChestScale), formatText("chestCards%d", number)), {x, 32});
     built.thresholdLabel = ui::add(this, ui::label("00", 12), {x + 8, 0});
     ui::add(built.thresholdLabel, ui::scaled(ui::sprite("ui_detail_informaion_star.png"), 0.5f), {-9, 7});
 }
