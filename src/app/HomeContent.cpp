@@ -15,6 +15,7 @@
 #include "model/notices/NewSignManager.h"
 #include "model/units/Hero.h"
 #include "model/units/SoldierModel.h"
+#include "roster/UnitKind.h"
 #include "tutorial/Guide.h"
 #include "ui/Ui.h"
 #include "ui/layout/VLUIView.h"
@@ -23,6 +24,7 @@ namespace {
 
 constexpr float kMessageInterval = 5;
 constexpr char kPlainBackground[] = "ui_general_full_screen_bg-h.jpg";
+constexpr char kUnknownPower[] = "--";
 
 bool hasReached(const char* levelKey) {
     return Player::getInstance()->getLevel() >= configs()->getSystemConfig(levelKey);
@@ -118,8 +120,24 @@ void HomeContent::enter(Node* container) {
     RosterManager::getInstance()->loadTeams();
 }
 
+// A roster that came cut, or that a command of unknown outcome may have changed, is asked for again here too: this
+// page shows the team and its power first of all. The tutorial's own summons never reach the server, so while it runs
+// the roster that the player holds is the one to show.
+void HomeContent::reloadStaleRoster() {
+    if (guide::guiding) return;
+    if (UnitKind::heroes().isStale()) sendSilently(commands::kLoadHero);
+    if (UnitKind::soldiers().isStale()) sendSilently(commands::kLoadSoldier);
+}
+
+bool HomeContent::rosterKnown() {
+    return guide::guiding || (!UnitKind::heroes().isStale() && !UnitKind::soldiers().isStale());
+}
+
 void HomeContent::onEnter() {
     ContentView::onEnter();
+    // The account load brings the roster after the account, which builds this page: only now is it known whole.
+    reloadStaleRoster();
+    updatePlayer();
     NewSignManager::getInstance()->update();
     layout_->setPartVisible("missionButton", true);
     layout_->setPartVisible("mailButton", !guide::guiding);
@@ -182,7 +200,9 @@ void HomeContent::resetSoldiers() {
     updatePlayer();
 }
 
+// Until the roster is whole again, no power is shown rather than that of a part of the team.
 void HomeContent::updatePlayer() {
+    if (!rosterKnown()) return layout_->setText("power", kUnknownPower);
     layout_->setNumber("power", Player::getInstance()->getPower());
 }
 

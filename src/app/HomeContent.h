@@ -38,6 +38,8 @@ private:
     void setBackground(Node* background);
     void resetSoldiers();
     void updatePlayer();
+    void reloadStaleRoster();
+    static bool rosterKnown();
 
     // The buttons (home/HomeContentButtons.cpp)
     void bindButtons();

@@ -36,7 +36,8 @@ void EnergyPurchase::buyEnergy() {
 void EnergyPurchase::onBuyEnergy(const Reply& reply) {
     stopReplies(commands::kBuyEnergy, this);
     if (const int code = reply.code(kPurchasesField + 1); code != Reply::kSuccess) {
-        return showRefusal(code, {{results::kNoEnergyPurchasesLeft, "tip_buy_energy_reach_max"}});
+        return showUncertainRefusal(code, {{results::kNoEnergyPurchasesLeft, "tip_buy_energy_reach_max"}},
+                                    Stake::kNothing);
     }
     Player* player = Player::getInstance();
     showNotice("tip_buy_energy_success", player->getFullEnergy());

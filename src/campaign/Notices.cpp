@@ -12,3 +12,10 @@ void showRefusal(int code, std::initializer_list<std::pair<int, const char*>> ke
     }
     if (otherwise) showNotice(otherwise);
 }
+
+void showUncertainRefusal(int code, std::initializer_list<std::pair<int, const char*>> keys, Stake stakes) {
+    for (const auto& [listed, key] : keys) {
+        if (listed == code) return showNotice(key);
+    }
+    outcome::reportUnknown(stakes);
+}

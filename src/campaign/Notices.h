@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/Toast.h"
+#include "model/UnknownOutcome.h"
 
 /// The campaign's toast. All its parts share one, so that a new notice replaces the last.
 template <class... Args>
@@ -16,3 +17,6 @@ void showNotice(std::string_view key, const Args&... args) {
 /// failure has its own message.
 void showRefusal(int code, std::initializer_list<std::pair<int, const char*>> keys,
                  const char* otherwise = "system_error");
+/// The same for a command that changes the account: a code neither listed nor success, a time-out and a cut reply
+/// leave its outcome unknown, which the player is told, and the lists at stake are loaded again.
+void showUncertainRefusal(int code, std::initializer_list<std::pair<int, const char*>> keys, Stake stakes);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/NetManager.h"
 #include "engine/values/Array.h"
@@ -12,6 +13,15 @@ inline bool acceptReply(const Reply& reply, int fieldCount) {
     const int code = reply.code(fieldCount);
     if (code == Reply::kNetworkFailure) NetManager::handleErrorMessage(code);
     return code == Reply::kSuccess;
+}
+
+/// True when every record that the count in `countField` announces came, the last one with at least `recordFields`
+/// fields: a reply cut short loses its end. A list cut inside its records is no list, rather than the whole of a
+/// smaller one.
+inline bool holdsWholeRecords(const Reply& reply, int countField, int recordFields) {
+    if (!reply.holdsWholeList(countField)) return false;
+    const std::vector<std::string> records = reply.list(countField);
+    return records.empty() || Record(records.back()).size() >= recordFields;
 }
 
 /// An object for each record that follows the count in `countField`. A record of fewer than `recordFields` fields was

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "model/UnknownOutcome.h"
 #include "model/units/UnitModel.h"
 
 using Units = std::vector<RefPtr<UnitModel>>;
@@ -29,6 +30,8 @@ public:
     /// After a command on the roster that was refused or whose answer could not be read: the server may have carried
     /// it out all the same, so the roster is loaded again before it is shown.
     void reloadLater() const;
+    /// The roster, as what a command may have changed.
+    constexpr Stake stake() const { return isHero_ ? Stake::kHeroes : Stake::kSoldiers; }
     /// The roster lacks units or may hold some that are gone.
     bool isStale() const;
     int capacity() const;

@@ -1,8 +1,9 @@
 -- A server that cuts, stalls or garbles its answers leaves nothing untrue on screen: a roster that came cut is loaded
--- again, a mailbox that got no answer says so, an unknown mail title is shown as it came, and a name longer than the
+-- again by the home page and the team editor, a mailbox that got no answer says so, an unknown mail title is shown as it came, and a name longer than the
 -- game lets one type keeps out of the counters.
 
--- The account load, cut inside the hero list: the page keeps a background, and the team editor asks for the roster.
+-- The account load, cut inside the hero list: the page keeps a background, shows no power and asks for the roster, and
+-- so does the team editor.
 start{account = "veteran"}
 local whole = last_reply("loadall")
 local heroes = whole:find("loadhero;", 1, true)
@@ -11,11 +12,14 @@ relaunch{account = "veteran"}
 wait_until(function() return sent_count("login") > 0 end, 10, "the sign-in")
 settle()
 reply("loadall", whole:sub(1, heroes + 60))
+-- The home page asks for the heroes again at once; this first answer is lost, so the cut team stays meanwhile.
+reply("loadhero", nil)
 tap("startButton")
 wait_for("MainScene")
-settle()
+wait_until(function() return sent_count("loadhero") > 0 end, 5, "the home page asks for the heroes again")
 wait(3)
 assert(sees("ui_general_full_screen_bg-h.jpg"), "the page has a background without its hero")
+assert_equal(text_of("power"), "--", "no power of part of the team")
 shot("cut-roster")
 local loads = sent_count("loadhero")
 tap("deployBtn")

@@ -100,8 +100,9 @@ wait(1.5)
 tap("Enhance")
 wait(1.5)
 shot("enhance")
--- A refusal keeps the star and the materials, and the button waits for the page to be built again.
-reply("heroenhance", "heroenhance;9")
+-- A refusal for want of gold keeps the star and the materials, and the button waits for the page to be built again.
+-- (A code that the page does not know leaves the outcome unknown, and says so.)
+reply("heroenhance", "heroenhance;32")
 tap("enhanceButton")
 wait_for("The enhancement failed.")
 assert_equal(hero(leon.id).star, 3)

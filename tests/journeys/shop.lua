@@ -128,27 +128,54 @@ assert(sees("280", {exact = true}) and not sees("Free", {exact = true}), "the di
 tap("close")
 wait_gone("diamondOnce")
 
--- A refused summon and one that is never answered say so and leave the layer; neither pays.
+-- A refused summon says so and leaves the layer; one that is answered with a code that the game does not know, or
+-- never answered, claims nothing. None pays here.
 local gold = server_account().gold
-reply("summon", "summon;102")
-tap("sparkSummon")
-wait_for("sparkOnce")
-wait(0.5)
-tap("sparkOnce")
+local function summon_once(currency)
+    tap(currency .. "Summon")
+    wait_for(currency .. "Once")
+    wait(0.5)
+    tap(currency .. "Once")
+end
+reply("summon", "summon;32")
+summon_once("spark")
 wait_for("The summon failed. Nothing was paid.")
 wait_for("summonTab")
 assert(not sees("summonCards"), "no cards after a refusal")
+reply("summon", "summon;102")
+summon_once("spark")
+wait_for("The server's answer was lost. Your account has been reloaded.")
+wait_for("summonTab")
+assert(not sees("summonCards") and not sees("Nothing was paid"), "no claim on an unknown code")
 reply("summon", nil)
-tap("diamondSummon")
-wait_for("diamondOnce")
-wait(0.5)
-tap("diamondOnce")
+summon_once("diamond")
 wait(5)
 assert(sees_image("anim_summon_door_left.png"), "the door waits for the answer")
-wait_for("Network problem. Please try again.", 25)
+wait_for("The server's answer was lost. Your account has been reloaded.", 25)
 wait_gone("anim_summon_door_left.png")
 shot("summon-timeout")
 assert_equal(server_account().gold, gold, "nothing paid")
+
+-- A ten summon whose answer is cut inside its fourth draw, after the server has drawn all ten: no card, no picture of
+-- a draw that did not come, and the roster is loaded again before the home page shows it.
+local heroes_before = #server_account().heroes
+lose_reply("summon", "summon;0;1;2;10;0,9,1,2;1,1,1,3;2,5,1,0;0,1")
+tap("sparkSummon")
+wait_for("sparkTen")
+wait(0.5)
+tap("sparkTen")
+wait_for("The server's answer was lost. Your account has been reloaded.")
+wait_for("summonTab")
+shot("summon-cut")
+assert(not sees("summonCards"), "no cards from a cut answer")
+for _, text in ipairs(texts()) do assert(not text:find(".png", 1, true), "a file name on screen: " .. text) end
+assert(#server_account().heroes >= heroes_before, "the server summoned")
+local hero_loads, soldier_loads = sent_count("loadhero"), sent_count("loadsoldier")
+tap("back")
+wait_for("campaignBtn")
+wait_until(function() return sent_count("loadhero") > hero_loads and sent_count("loadsoldier") > soldier_loads end, 5,
+           "the home page loads the roster again")
+open_shop()
 
 -- Goods with a daily limit.
 tap("goodsTab")
@@ -156,6 +183,15 @@ wait_for("goodsList")
 wait(1.5)
 shot("goods")
 wait_for("2 left today")
+-- A purchase answered with a code that the game does not know may have been paid: it says so, and no invitation
+-- to try again.
+reply("buyitem", "buyitem;102")
+tap("boughtBtn", {near = "Skill Scroll"})
+wait_for("The server's answer was lost. Your account has been reloaded.")
+assert(not sees("Please try again") and sees("2 left today"))
+wait(0.5)
+shot("goods-unknown")
+wait_gone("The server's answer was lost.")
 local diamonds = server_account().diamonds
 tap("boughtBtn", {near = "Skill Scroll"})
 toast("You bought Skill Scroll!")

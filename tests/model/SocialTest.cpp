@@ -35,15 +35,24 @@ TEST_F(SocialTest, FriendsAreLoadedOnceAndKeptThroughRepliesWithoutAList) {
     EXPECT_TRUE(sentNothing());
 }
 
-TEST_F(SocialTest, RequestsHaveAShorterRecordAndShareTheDirtyFlag) {
+TEST_F(SocialTest, RequestsHaveAShorterRecordAndAFlagOfTheirOwn) {
     FriendManager* cache = FriendManager::getInstance();
+    cache->getFriends();
+    EXPECT_EQ(answer("loadfriend;0;1;21,Ada,9,2,700,1400,2,10,20,1,8,2"), "loadfriend");
     cache->getFriendRequests();
     EXPECT_EQ(answer("loadfriendreq;0;1;31,Bo,9,2,700,1400,2,8,4"), "loadfriendreq");
     EXPECT_THAT(each<Friend>(cache->getFriendRequests(), &Friend::getHeroStar), ElementsAre(4));
 
-    cache->dirty = true;
+    // After an accepted request both lists are stale; loading the requests at once leaves the friends to load later.
+    cache->friendsDirty = true;
+    cache->requestsDirty = true;
     EXPECT_EQ(cache->getFriendRequests(), nullptr);
-    EXPECT_FALSE(cache->dirty);
+    EXPECT_EQ(answer("loadfriendreq;0;0"), "loadfriendreq");
+    EXPECT_EQ(cache->getFriends(), nullptr);
+    EXPECT_EQ(answer("loadfriend;0;2;21,Ada,9,2,700,1400,2,10,20,1,8,2;31,Bo,9,2,700,1400,2,10,20,1,8,4"),
+              "loadfriend");
+    EXPECT_THAT(each<Friend>(cache->getFriends(), &Friend::getNickname), ElementsAre("Ada", "Bo"));
+    EXPECT_TRUE(sentNothing());
 }
 
 TEST_F(SocialTest, AMailboxIsHandedOutOnce) {
@@ -63,6 +72,22 @@ TEST_F(SocialTest, AMailboxIsHandedOutOnce) {
 
     EXPECT_EQ(cache->getMails(), nullptr);
     EXPECT_EQ(answer("loadmail;0;0"), "loadmail");
+}
+
+TEST_F(SocialTest, AMailboxCutInsideItsMailsIsNoMailbox) {
+    MailManager* cache = MailManager::getInstance();
+    listenTo({events::kLoadMails});
+    for (const char* cut : {"loadmail;0;4;12,0,hello,0,5000,1;3,1002,Pi", "loadmail;0;2;12,0,hello,0,5000,1;3,1002,Pi",
+                            "loadmail;0;1;12,0,hel"}) {
+        EXPECT_EQ(cache->getMails(), nullptr);
+        EXPECT_EQ(answer(cut), "loadmail") << cut;
+        EXPECT_THAT(takeEvents(), ElementsAre("event_load_mails=-1")) << cut;
+        EXPECT_EQ(takeToast(), "No network") << cut;
+    }
+    // The next opening asks again, and a whole list is taken.
+    EXPECT_EQ(cache->getMails(), nullptr);
+    EXPECT_EQ(answer("loadmail;0;1;12,0,hello,0,5000,1"), "loadmail");
+    EXPECT_EQ(cache->getMails()->count(), 1);
 }
 
 TEST_F(SocialTest, ReceivedNamesAreUnescapedAsTheListsAreRead) {

@@ -30,8 +30,10 @@ void EliteReset::refreshStageTimesDialog(StageId id) {
 
 void EliteReset::onRefreshStageTimes(const Reply& reply) {
     if (const int code = reply.code(kFieldCount); code != Reply::kSuccess) {
-        return showRefusal(code, {{results::kAttemptsRemain, "ui_has_remaining_times"},
-                                  {results::kVipTooLow, "ui_insufficient_vip_level"}});
+        return showUncertainRefusal(
+            code,
+            {{results::kAttemptsRemain, "ui_has_remaining_times"}, {results::kVipTooLow, "ui_insufficient_vip_level"}},
+            Stake::kNothing);
     }
     StageRecordManager::getInstance()->resetStage(kDungeonElite, reply.integer(kChapter), reply.integer(kStage),
                                                   reply.integer(kResets));

@@ -60,8 +60,10 @@ void StageSweep::sendSweepCmd(int count) {
 
 void StageSweep::onSweep(const Reply& reply) {
     if (const int code = reply.code(kGainCountField + 1); code != Reply::kSuccess) {
-        return showRefusal(
-            code, {{results::kNotSweepable, "ui_stage_locked"}, {results::kVipTooLow, "ui_insufficient_vip_level"}});
+        // A sweep brings what the stage drops and spends sweep cards.
+        return showUncertainRefusal(
+            code, {{results::kNotSweepable, "ui_stage_locked"}, {results::kVipTooLow, "ui_insufficient_vip_level"}},
+            Stake::kRoster | Stake::kGear | Stake::kBag);
     }
     AudioUtils::stopBG(false);
     AudioUtils::playEffect("battle_win.mp3");

@@ -4,6 +4,7 @@
 #include "campaign/Notices.h"
 #include "campaign/StageRules.h"
 #include "core/ResultCodes.h"
+#include "engine/base/Clock.h"
 #include "model/ListReplies.h"
 #include "model/bag/Reward.h"
 #include "tutorial/Guide.h"
@@ -14,6 +15,12 @@ namespace {
 constexpr float kChestScale = 0.7f;
 constexpr int kFirstButtonTag = 241;
 constexpr int kShineTag = 171;
+constexpr int kClaimedMarkTag = 43981;
+/// What a chest may hold.
+constexpr Stake kRewardStakes = Stake::kRoster | Stake::kGear | Stake::kBag;
+constexpr Point kClaimedMarkPosition{15, 15};
+/// A silent command's lost answer reaches no handler: after this long the network has given it up.
+constexpr int64_t kStatusPatience = 21;
 
 constexpr int kClaimedMaskField = 1;
 constexpr int kChestField = 1;
@@ -65,13 +72,15 @@ bool StarChests::init() {
 void StarChests::buildChest(int number, Menu* menu) {
     const int x = 65 + 50 * number;
     const char* picture = "ua_gear_placeholder_5.png";
-    MenuItem* button = ui::menuItem(picture, picture,
-                                    [this, number] { sendCommand(commands::kGetStarReward, type_, chapter_, number); });
+    MenuItem* button = ui::menuItem(picture, picture, [this, number] {
+        claimAsked_ = Shown{type_, chapter_};
+        sendCommand(commands::kGetStarReward, type_, chapter_, number);
+    });
 
     Chest& built = *chest(number);
     built.button = ui::add(menu, ui::scaled(button, kChestScale), {x, 30}, 0, kFirstButtonTag + number - 1);
-    built.cards = ui::add(this, ui::scaled(ui::group(), kChestScale), {x, 32});
-    built.claimedMark = ui::add(this, ui::scaled(ui::sprite("ui_dungeon_bonus_done.png"), kChestScale), {x + 10, 42});
+    built.cards =
+        ui::add(this, ui::named(ui::scaled(ui::group(), kChestScale), formatText("chestCards%d", number)), {x, 32});
     built.thresholdLabel = ui::add(this, ui::label("00", 12), {x + 8, 0});
     ui::add(built.thresholdLabel, ui::scaled(ui::sprite("ui_detail_informaion_star.png"), 0.5f), {-9, 7});
 }
@@ -88,7 +97,7 @@ void StarChests::setTotal(int stars) {
 void StarChests::showChapter(int type, int chapter) {
     type_ = type;
     chapter_ = chapter;
-    sendSilently(commands::kLoadStarRewardStatus, type, chapter);
+    askStatus();
     setTotal(stages::chapterStars(type, chapter));
     for (Chest& old : chests_) {
         old.threshold.reset();
@@ -111,16 +120,36 @@ void StarChests::showChapter(int type, int chapter) {
     }
 }
 
+// Several rewards give several cards on the same spot: the first of them, under the others, is the chest's card,
+// which takes the mark and the grey.
 void StarChests::setState(Chest& chest, State state) {
-    const bool claimed = state == State::kClaimed;
     chest.button->setEnabled(state == State::kAvailable);
     chest.button->removeChildByTag(kShineTag);
     if (state == State::kAvailable) addShine(chest.button);
-    chest.claimedMark->setVisible(claimed);
-    claimed ? TextureUtils::enableGrayscale(chest.cards) : TextureUtils::disableGrayscale(chest.cards);
+    if (chest.cards->getChildren().empty()) return;
+    Node* card = chest.cards->getChildren().front();
+    card->removeChildByTag(kClaimedMarkTag);
+    if (state != State::kClaimed) return TextureUtils::disableGrayscale(card);
+    TextureUtils::enableGrayscale(card);
+    // After the grey, so that the mark keeps its colour.
+    ui::add(card, ui::sprite("ui_dungeon_bonus_done.png"), kClaimedMarkPosition, 0, kClaimedMarkTag);
+}
+
+void StarChests::askStatus() {
+    if (statusAsked_ && Clock::now() - statusAsked_->sentAt <= kStatusPatience) {
+        askAgain_ = true;
+        return;
+    }
+    askAgain_ = false;
+    statusAsked_ = StatusAsked{{type_, chapter_}, Clock::now()};
+    sendSilently(commands::kLoadStarRewardStatus, type_, chapter_);
 }
 
 void StarChests::onLoadRewardStatus(const Reply& reply) {
+    const std::optional<StatusAsked> asked = std::exchange(statusAsked_, std::nullopt);
+    const bool current = asked && !askAgain_ && asked->chapter == Shown{type_, chapter_};
+    if (askAgain_) askStatus();
+    if (!current) return;
     if (!acceptReply(reply, kClaimedMaskField + 1)) return;
     const int starRewardMask = reply.integer(kClaimedMaskField);
     for (int number = 1; number <= kChestCount; ++number) {
@@ -134,9 +163,13 @@ void StarChests::onLoadRewardStatus(const Reply& reply) {
 void StarChests::onGetReward(const Reply& reply) {
     if (guide::inPhase(guide::Phase::kStarChest)) guide::playStep(guide::starChest::kChestOpened);
     if (const int code = reply.code(kRewardCountField + 1); code != Reply::kSuccess) {
-        return showRefusal(code, {{results::kNotEnough, "ui_no_enough_score"}}, "ui_fail_to_gain");
+        if (code != results::kNotEnough) askStatus();  // Whether the chest opened is unknown.
+        return showUncertainRefusal(code, {{results::kNotEnough, "ui_no_enough_score"}}, kRewardStakes);
     }
-    if (Chest* opened = chest(reply.integer(kChestField))) setState(*opened, State::kClaimed);
+    // A status asked for before this claim no longer tells how the chests stand.
+    if (statusAsked_) askAgain_ = true;
+    const bool stillShown = std::exchange(claimAsked_, std::nullopt) == Shown{type_, chapter_};
+    if (Chest* opened = chest(reply.integer(kChestField)); opened && stillShown) setState(*opened, State::kClaimed);
     for (const std::string& reward : reply.list(kRewardCountField)) Reward::parse(reward).grant();
     showNotice("ui_gain_succ");
 }

@@ -170,8 +170,10 @@ void TrialStep::resetTrialPopup() {
 
 void TrialStep::onInstantTrial(const Reply& reply) {
     if (!reply.succeeded(kInstantFieldCount)) {
-        return showRefusal(reply.code(kInstantFieldCount), {{results::kInstantTrialRunning, "tip_trial_instanting"},
-                                                            {results::kNothingToSkip, "tip_trial_instant_noneed"}});
+        return showUncertainRefusal(reply.code(kInstantFieldCount),
+                                    {{results::kInstantTrialRunning, "tip_trial_instanting"},
+                                     {results::kNothingToSkip, "tip_trial_instant_noneed"}},
+                                    Stake::kNothing);
     }
     HomeScene::get()->startWaitingTrialReward(reply.integer(kInstantSeconds));
     followWait();
@@ -179,9 +181,11 @@ void TrialStep::onInstantTrial(const Reply& reply) {
 
 void TrialStep::onResetTrial(const Reply& reply) {
     if (!reply.succeeded(kResetFieldCount)) {
-        return showRefusal(reply.code(kResetFieldCount), {{results::kNoResetsLeft, "tip_trial_lack_resettime"},
-                                                          {results::kNothingToReset, "tip_trial_reset_noneed"},
-                                                          {results::kInstantTrialRunning, "tip_trial_instanting"}});
+        return showUncertainRefusal(reply.code(kResetFieldCount),
+                                    {{results::kNoResetsLeft, "tip_trial_lack_resettime"},
+                                     {results::kNothingToReset, "tip_trial_reset_noneed"},
+                                     {results::kInstantTrialRunning, "tip_trial_instanting"}},
+                                    Stake::kNothing);
     }
     Player* player = Player::getInstance();
     player->setTrialCurrentStage(reply.integer(kResetFloor));

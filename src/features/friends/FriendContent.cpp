@@ -114,7 +114,7 @@ void FriendContent::enter(Node* container) {
     // The ticker would run across the tabs; the home page shows it again.
     HomeScene::get()->hideNewsBar();
     selectTab(kFriendsTab);
-    FriendManager::getInstance()->dirty = true;
+    FriendManager::getInstance()->requestsDirty = true;
     updateBadge();
     if (guide::inFeatureGuide(guide::FeatureGuide::kFriends)) {
         guide::playFeatureStep(guide::friendsGuide::kFriendsEntered);
@@ -130,7 +130,8 @@ void FriendContent::backBtnHandler() {
 void FriendContent::tabChangeHandler(Node* tab) {
     if (!tab) return;
     const int chosen = tab->getTag();
-    if (chosen == kFriendsTab || chosen == kRequestsTab) FriendManager::getInstance()->dirty = true;
+    if (chosen == kFriendsTab) FriendManager::getInstance()->friendsDirty = true;
+    if (chosen == kRequestsTab) FriendManager::getInstance()->requestsDirty = true;
     selectTab(chosen);
 }
 
@@ -330,8 +331,9 @@ void FriendContent::onAcceptFriendRequest(const Reply& reply) {
     if (!reply.succeeded()) return showTip("tip_accept_request_fail");
     showTip("tip_accept_request_success");
     takeAnsweredRequest();
-    // The friend list is stale too; the request list reloads at once and the badge follows it.
-    FriendManager::getInstance()->dirty = true;
+    // The friend list is stale too, until it is next shown; the request list reloads at once and the badge follows it.
+    FriendManager::getInstance()->friendsDirty = true;
+    FriendManager::getInstance()->requestsDirty = true;
     updateBadge();
 }
 

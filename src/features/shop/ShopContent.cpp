@@ -10,6 +10,7 @@
 #include "features/shop/SummonRules.h"
 #include "features/shop/VipInfoPopup.h"
 #include "model/Player.h"
+#include "model/UnknownOutcome.h"
 #include "roster/altar/CampExpansion.h"
 #include "tutorial/Guide.h"
 #include "ui/Ui.h"
@@ -58,16 +59,15 @@ struct PurchaseRules {
     const char* places;
     // Text keys.
     const char* atLimit;
-    const char* refused;
     const char* done;
     int limitCode;
 };
 
 constexpr std::array kPurchases{
     PurchaseRules{commands::kBuyEnergy, nullptr, "buy_energy_daily_limit", nullptr, "tip_buy_energy_reach_max",
-                  "tip_buy_energy_fail", "tip_buy_energy_success", results::kNoEnergyPurchasesLeft},
+                  "tip_buy_energy_success", results::kNoEnergyPurchasesLeft},
     PurchaseRules{commands::kExpandFriend, "cost_per_expand_friend", "expand_friend_limit", "place_per_expand_friend",
-                  "tip_exp_friend_reach_max", "tip_exp_friend_fail", "tip_exp_friend_success", results::kLimitReached},
+                  "tip_exp_friend_reach_max", "tip_exp_friend_success", results::kLimitReached},
 };
 
 const PurchaseRules& rulesOf(ShopContent::Purchase purchase) {
@@ -449,13 +449,10 @@ void ShopContent::onPurchaseReply(Purchase purchase, const Reply& reply) {
     stopReplies(rules.command, this);
     const int code = reply.code(purchase == kBuyEnergy ? 2 : 1);
     if (code == Reply::kSuccess) return completePurchase(purchase, reply);
-    if (code == Reply::kNetworkFailure) {
-        NetManager::handleErrorMessage(code);
-    } else if (purchase == kBuyEnergy && code == results::kEnergyFull) {
-        showTip("tip_buy_energy_full");
-    } else {
-        showTip(code == rules.limitCode ? rules.atLimit : rules.refused);
-    }
+    if (purchase == kBuyEnergy && code == results::kEnergyFull) return showTip("tip_buy_energy_full");
+    if (code == rules.limitCode) return showTip(rules.atLimit);
+    // Energy and room are totals of the account, which no list carries.
+    outcome::reportUnknown(Stake::kNothing);
 }
 
 void ShopContent::completePurchase(Purchase purchase, const Reply& reply) {

@@ -4,6 +4,7 @@
 #include "core/ResultCodes.h"
 #include "core/TextConfigs.h"
 #include "model/Player.h"
+#include "model/UnknownOutcome.h"
 #include "model/bag/Consumable.h"
 #include "model/bag/Gear.h"
 #include "model/bag/GearFragment.h"
@@ -171,11 +172,11 @@ void ShopItem::updateBuyItem(const Reply& reply) {
     stopReplies(commands::kBuyItem, this);
     switch (const int code = reply.code(kAmountField + 1); code) {
         case Reply::kSuccess: break;
-        case Reply::kNetworkFailure: NetManager::handleErrorMessage(code); return;
         case results::kGoldShort: showTip("tip_gold_insufficient"); return;
         case results::kDiamondsShort: showTip("text_nomore_diamond"); return;
         case results::kNotEnough: showTip("ui_insufficient_bought_times"); return;
-        default: showTip("ui_fail_to_buy"); return;
+        // Goods may be anything a reward is: units, gear or what goes in the bag.
+        default: outcome::reportUnknown(Stake::kRoster | Stake::kGear | Stake::kBag); return;
     }
     Player* player = Player::getInstance();
     player->setGold(reply.integer(kGoldField));

@@ -4,10 +4,13 @@
 
 #include "core/AudioUtils.h"
 #include "core/NetManager.h"
+#include "core/ResultCodes.h"
 #include "core/Utils.h"
 #include "engine/render/Animation.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "model/ListReplies.h"
 #include "model/Player.h"
+#include "model/UnknownOutcome.h"
 #include "model/bag/Item.h"
 #include "model/bag/Reward.h"
 #include "model/bag/Soul.h"
@@ -37,6 +40,8 @@ constexpr int kWaitingStep = 5;
 constexpr float kRetrySeconds = 0.5f;
 /// The command is silent, so its time-out reaches nobody: the layer stops waiting a little after the network would.
 constexpr float kReplyPatience = 20;
+/// What a summon gives: heroes, soldiers, items and souls.
+constexpr Stake kSummonStakes = Stake::kRoster | Stake::kBag;
 constexpr std::array kStepSeconds{0.2f, 0.4f, 0.2f, 0.2f, 1.0f, 0.7f, 0.0f};
 constexpr Point kMiddle{160, 240};
 constexpr Point kLockPoint{160, 253};
@@ -51,6 +56,8 @@ constexpr float kLightRoundSeconds = 4.0f;
 
 // The "summon" reply.
 enum SummonField { kCode, kGoldField, kDiamondField, kCountField };
+/// Kind, id, level and star.
+constexpr int kDrawFields = 4;
 
 Sprite* piece(const char* name, Point anchor = anchor::kCenter) {
     return ui::at(TextureUtils::getSprite(name), {}, anchor);
@@ -198,12 +205,14 @@ void SummonContent::summon() {
 void SummonContent::onSummon(const Reply& reply) {
     stopReplies(commands::kSummon, this);
     if (!summoning_) return;
-    if (!reply.succeeded(kCountField + 1)) {
-        if (reply.timedOut()) {
-            NetManager::handleErrorMessage(Reply::kNetworkFailure);
-        } else {
-            showTip("ui_summon_failed");
-        }
+    const int code = reply.code(kCountField + 1);
+    if (!outcome::isUnknown(code, {results::kGoldShort, results::kDiamondsShort}) && code != Reply::kSuccess) {
+        showTip("ui_summon_failed");
+        return fail();
+    }
+    // Whatever came of a reply that is not whole, the server may have paid and drawn all the same.
+    if (code != Reply::kSuccess || !holdsWholeRecords(reply, kCountField, kDrawFields)) {
+        outcome::reportUnknown(kSummonStakes);
         return fail();
     }
     Player* player = Player::getInstance();
@@ -275,7 +284,8 @@ void SummonContent::playSummonAnimation() {
     if (!performStep(step)) {
         waited_ += kRetrySeconds;
         if (waited_ > kReplyPatience) {
-            NetManager::handleErrorMessage(Reply::kNetworkFailure);
+            // The summon is silent, so a lost answer reaches no handler: this is the only word of it.
+            outcome::reportUnknown(kSummonStakes);
             return fail();
         }
         runAction(act::sequence(act::delay(kRetrySeconds), act::call(this, &SummonContent::playSummonAnimation)));

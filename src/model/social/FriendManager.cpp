@@ -34,14 +34,14 @@ bool FriendManager::init() {
 }
 
 Array* FriendManager::getFriends() {
-    return cachedOrLoad(friends_, commands::kLoadFriend);
+    return cachedOrLoad(friends_, friendsDirty, commands::kLoadFriend);
 }
 
 Array* FriendManager::getFriendRequests() {
-    return cachedOrLoad(requests_, commands::kLoadFriendReq);
+    return cachedOrLoad(requests_, requestsDirty, commands::kLoadFriendReq);
 }
 
-Array* FriendManager::cachedOrLoad(Array* list, std::string_view command) {
+Array* FriendManager::cachedOrLoad(Array* list, bool& dirty, std::string_view command) {
     if (list && !dirty) return list;
     dirty = false;
     sendCommand(command);
@@ -67,7 +67,8 @@ void FriendManager::removeFriendRequest(Friend* entry) {
 void FriendManager::clear() {
     friends_.reset();
     requests_.reset();
-    dirty = true;
+    friendsDirty = true;
+    requestsDirty = true;
 }
 
 void FriendManager::onLoadFriend(const Reply& reply) {

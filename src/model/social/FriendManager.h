@@ -14,7 +14,7 @@ public:
     static FriendManager* getInstance();
     bool init();
 
-    /// Null, after asking the server, when the list is missing or `dirty` is set. An event then carries the new list.
+    /// Null, after asking the server, when the list is missing or its flag is set. An event then carries the new list.
     Array* getFriends();
     Array* getFriendRequests();
 
@@ -24,11 +24,12 @@ public:
     void removeFriendRequest(Friend* entry);
     void clear();
 
-    /// Makes whichever list is asked for next load again.
-    bool dirty = false;
+    /// Each list has its flag, so that loading one leaves the other to load when it is next asked for.
+    bool friendsDirty = false;
+    bool requestsDirty = false;
 
 private:
-    Array* cachedOrLoad(Array* list, std::string_view command);
+    Array* cachedOrLoad(Array* list, bool& dirty, std::string_view command);
     void onLoadFriend(const Reply& reply);
     void onLoadFriendReq(const Reply& reply);
 

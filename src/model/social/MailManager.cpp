@@ -35,10 +35,13 @@ void MailManager::clear() {
 void MailManager::onLoadMails(const Reply& reply) {
     constexpr int kCountField = 1;
     constexpr int kMailFields = 6;
-    if (!acceptReply(reply, kCountField + 1)) {
-        // The inbox that waits for the list is told, and the next call asks again.
+    const bool accepted = acceptReply(reply, kCountField + 1);
+    if (!accepted || !holdsWholeRecords(reply, kCountField, kMailFields)) {
+        // The inbox that waits for the list is told, and the next call asks again. A list cut inside its records fails
+        // as a lost answer does, whose toast it gets too.
+        if (accepted) NetManager::handleErrorMessage(Reply::kNetworkFailure);
         mustReload_ = true;
-        dispatch(events::kLoadMails, reply.code(kCountField + 1));
+        dispatch(events::kLoadMails, accepted ? Reply::kNetworkFailure : reply.code(kCountField + 1));
         return;
     }
     mails_ = readRecords(reply, kCountField, kMailFields, Mail::create);

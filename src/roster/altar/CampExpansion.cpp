@@ -3,6 +3,7 @@
 #include "core/NetManager.h"
 #include "core/ResultCodes.h"
 #include "model/Player.h"
+#include "model/UnknownOutcome.h"
 #include "ui/Ui.h"
 
 namespace {
@@ -15,16 +16,13 @@ struct Camp {
     const char* places;
     // Text keys.
     const char* atLimit;
-    const char* refused;
     const char* expanded;
 };
 
 constexpr Camp kHeroCamp{commands::kExpandHero,   "cost_per_expand_hero",   "expand_hero_limit",
-                         "place_per_expand_hero", "tip_exp_hero_reach_max", "tip_exp_hero_fail",
-                         "tip_exp_hero_success"};
+                         "place_per_expand_hero", "tip_exp_hero_reach_max", "tip_exp_hero_success"};
 constexpr Camp kSoldierCamp{commands::kExpandSoldier,   "cost_per_expand_soldier",   "expand_soldier_limit",
-                            "place_per_expand_soldier", "tip_exp_soldier_reach_max", "tip_exp_soldier_fail",
-                            "tip_exp_soldier_success"};
+                            "place_per_expand_soldier", "tip_exp_soldier_reach_max", "tip_exp_soldier_success"};
 
 const Camp& campOf(UnitKind kind) {
     return kind.pick(kHeroCamp, kSoldierCamp);
@@ -60,9 +58,8 @@ void CampExpansion::onExpandReply(const Reply& reply) {
     stopReplies(camp.command, this);
     switch (reply.code()) {
         case Reply::kSuccess: expand(); break;
-        case Reply::kNetworkFailure: NetManager::handleErrorMessage(Reply::kNetworkFailure); break;
         case results::kLimitReached: showTip(camp.atLimit); break;
-        default: showTip(camp.refused);
+        default: outcome::reportUnknown(Stake::kNothing);
     }
 }
 

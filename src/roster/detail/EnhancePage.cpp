@@ -2,11 +2,13 @@
 
 #include "core/AudioUtils.h"
 #include "core/NetManager.h"
+#include "core/ResultCodes.h"
 #include "core/TextConfigs.h"
 #include "core/Utils.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/services/Analytics.h"
 #include "model/Looks.h"
+#include "model/UnknownOutcome.h"
 #include "model/bag/Item.h"
 #include "model/units/Hero.h"
 #include "roster/PowerPreview.h"
@@ -213,12 +215,12 @@ void EnhancePage::onEnhance(const Reply& reply) {
     stopReplies(variantOf(kind()).command, this);
     const int code = reply.code(kFieldCount);
     const std::optional<Sent> sent = std::exchange(sent_, std::nullopt);
-    if (code != Reply::kSuccess) kind().reloadLater();
-    if (code == Reply::kNetworkFailure) {
-        NetManager::handleErrorMessage(code);
-        return;
+    // The materials spent are units of the same kind and items of the bag.
+    if (outcome::settleUnknown(code, {results::kGoldShort}, kind().stake() | Stake::kBag)) return;
+    if (code != Reply::kSuccess || !sent) {
+        kind().reloadLater();
+        return showTip("tip_enhance_fail");
     }
-    if (code != Reply::kSuccess || !sent) return showTip("tip_enhance_fail");
 
     UnitModel* enhanced = sent->unit;
     recordAnalytics(enhanced);

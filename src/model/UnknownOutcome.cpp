@@ -1,0 +1,33 @@
+#include "model/UnknownOutcome.h"
+
+#include <algorithm>
+
+#include "core/Reply.h"
+#include "core/Toast.h"
+#include "model/Player.h"
+#include "model/bag/GearManager.h"
+#include "model/bag/ItemManager.h"
+
+namespace outcome {
+
+bool isUnknown(int code, std::initializer_list<int> refusals) {
+    return code != Reply::kSuccess && std::ranges::find(refusals, code) == refusals.end();
+}
+
+void reportUnknown(Stake stakes) {
+    Player* player = Player::getInstance();
+    if (holds(stakes, Stake::kHeroes)) player->setHeroDirty(true);
+    if (holds(stakes, Stake::kSoldiers)) player->setSoldierDirty(true);
+    if (holds(stakes, Stake::kGear)) GearManager::getInstance()->setDirty(true);
+    if (holds(stakes, Stake::kBag)) ItemManager::getInstance()->setDirty();
+    // One slot for every screen, like the network's own toasts, so that two such answers show one text.
+    showMessage(Configs::getText("ui_answer_lost"), "network");
+}
+
+bool settleUnknown(int code, std::initializer_list<int> refusals, Stake stakes) {
+    if (!isUnknown(code, refusals)) return false;
+    reportUnknown(stakes);
+    return true;
+}
+
+}  // namespace outcome
