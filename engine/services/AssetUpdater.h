@@ -16,7 +16,8 @@ public:
     /// The setting that holds the installed version, as decimal text. A successful update stores the new one.
     static constexpr const char* kVersionKey = "current-version-code";
 
-    /// The version address answers with a decimal number; one above the stored version means an update.
+    /// The version address answers with a decimal number; one above the stored version means an update, and one below
+    /// it becomes the stored version, so that no page can hold back the later ones.
     AssetUpdater(std::string packageUrl, std::string versionUrl, std::string folder);
     ~AssetUpdater();
     AssetUpdater(const AssetUpdater&) = delete;
