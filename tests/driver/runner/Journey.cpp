@@ -91,8 +91,10 @@ void Journey::offerServerCalls() {
         return Json();
     };
     natives_["override"] = [this](const Json& arguments) {
-        WatchedServer::Override override{.carriedOut = arguments.value("carried_out", false)};
+        WatchedServer::Override override{.carriedOut = arguments.value("carried_out", false),
+                                         .ended = !arguments.value("cut", false)};
         if (arguments.contains("reply")) override.reply = arguments["reply"];
+        if (arguments.contains("cut_by")) override.cutBy = arguments["cut_by"].get<size_t>();
         server().overrideNext(arguments.at("command"), override);
         return Json();
     };

@@ -99,24 +99,30 @@ void WatchedServer::overrideNext(const std::string& command, Override override) 
     overrides_[command].push_back(std::move(override));
 }
 
-std::optional<std::string> WatchedServer::intercept(const std::string& request,
-                                                    const std::function<std::string()>& answer) {
+std::optional<devserver::Answer> WatchedServer::intercept(const std::string& request,
+                                                          const std::function<std::string()>& answer) {
     const std::scoped_lock lock(mutex_);
     std::deque<Override>& overrides = overrides_[commandOf(request)];
-    std::optional<std::string> reply;
+    std::optional<devserver::Answer> reply;
     if (overrides.empty()) {
-        reply = damageRate_ > 0 ? answerDamaged(request, answer) : answer();
+        reply = damageRate_ > 0 ? answerDamaged(request, answer) : devserver::Answer{answer()};
     } else {
-        if (overrides.front().carriedOut) answer();
-        reply = overrides.front().reply;
+        const Override& override = overrides.front();
+        if (override.cutBy) {
+            const std::string whole = answer();
+            reply = devserver::Answer{whole.substr(0, whole.size() - std::min(*override.cutBy, whole.size())), false};
+        } else {
+            if (override.carriedOut) answer();
+            if (override.reply) reply = devserver::Answer{*override.reply, override.ended};
+        }
         overrides.pop_front();
     }
-    traffic_.push_back({request, reply});
+    traffic_.push_back({request, reply ? std::optional(reply->text) : std::nullopt});
     return reply;
 }
 
-std::optional<std::string> WatchedServer::answerDamaged(const std::string& request,
-                                                        const std::function<std::string()>& answer) {
+std::optional<devserver::Answer> WatchedServer::answerDamaged(const std::string& request,
+                                                              const std::function<std::string()>& answer) {
     const nlohmann::json before = watchedAccounts();
     const std::string reply = answer();
     if (isRefusal(reply) && watchedAccounts() != before) {
@@ -124,9 +130,9 @@ std::optional<std::string> WatchedServer::answerDamaged(const std::string& reque
     }
     if (spared_ > 0) {
         --spared_;
-        return reply;
+        return devserver::Answer{reply};
     }
-    if (std::uniform_real_distribution<>()(damageDice_) >= damageRate_) return reply;
+    if (std::uniform_real_distribution<>()(damageDice_) >= damageRate_) return devserver::Answer{reply};
     // Each command takes the kinds in turn, from a place that differs with the command and the seed, so that a few
     // seeds give every command each kind.
     const std::string command = commandOf(request);
@@ -134,7 +140,8 @@ std::optional<std::string> WatchedServer::answerDamaged(const std::string& reque
     Damage damage = spoil(reply, static_cast<int>(turn % kDamageKinds), damageDice_);
     damage.command = command;
     damaged_.push_back(damage);
-    return damage.reply;
+    if (!damage.reply) return std::nullopt;
+    return devserver::Answer{*damage.reply, damage.ended};
 }
 
 nlohmann::json WatchedServer::watchedAccounts() {

@@ -23,6 +23,8 @@ public:
         /// None when it never arrives.
         std::optional<std::string> reply;
         bool cutShort = false;
+        /// Whether the reply has its NUL; a cut one without it is what a connection that breaks leaves.
+        bool ended = true;
     };
 
     /// What to do about one request in place of the usual.
@@ -31,6 +33,10 @@ public:
         std::optional<std::string> reply;
         /// Whether the server carries out the command all the same.
         bool carriedOut = false;
+        /// False when the connection breaks before the reply's NUL.
+        bool ended = true;
+        /// When set, the command is carried out and its reply sent short of this many bytes, without the NUL.
+        std::optional<size_t> cutBy;
     };
 
     /// Starts at once.
@@ -63,8 +69,9 @@ public:
     nlohmann::json watchedAccounts();
 
 private:
-    std::optional<std::string> intercept(const std::string& request, const std::function<std::string()>& answer);
-    std::optional<std::string> answerDamaged(const std::string& request, const std::function<std::string()>& answer);
+    std::optional<devserver::Answer> intercept(const std::string& request, const std::function<std::string()>& answer);
+    std::optional<devserver::Answer> answerDamaged(const std::string& request,
+                                                   const std::function<std::string()>& answer);
 
     devserver::Options options_;
     std::recursive_mutex mutex_;
