@@ -109,7 +109,7 @@ void Journey::offerServerCalls() {
         damage_ = arguments;
         if (server_) {
             server_->damage(arguments.at("rate"), arguments.at("seed"), arguments.at("accounts"),
-                            arguments.value("spared", 0));
+                            arguments.value("spared", 0), arguments.value("kinds", std::vector<std::string>()));
         }
         return Json();
     };
@@ -144,7 +144,8 @@ void Journey::startWorld(const Json& options) {
                                        .seed = options.at("seed").get<uint32_t>()});
     data_ = {server().get().overlayFolder(), home_.path() / kOwnFilesFolder, test::dataDir()};
     if (damage_) {
-        server_->damage(damage_->at("rate"), damage_->at("seed"), damage_->at("accounts"), damage_->value("spared", 0));
+        server_->damage(damage_->at("rate"), damage_->at("seed"), damage_->at("accounts"), damage_->value("spared", 0),
+                        damage_->value("kinds", std::vector<std::string>()));
     }
 }
 
