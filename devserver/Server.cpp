@@ -88,7 +88,9 @@ private:
     std::optional<std::string> serve(const std::string& line, int serverId) {
         const std::scoped_lock lock(mutex_);
         const auto run = [&] { return answer(line, serverId); };
-        return options_.intercept ? options_.intercept(line, run) : run();
+        const std::optional<Answer> reply = options_.intercept ? options_.intercept(line, run) : Answer{run()};
+        if (!reply) return std::nullopt;
+        return reply->ended ? reply->text + '\0' : reply->text;
     }
 
     std::string answer(const std::string& line, int serverId) {
