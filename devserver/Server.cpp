@@ -69,6 +69,7 @@ public:
 
     const fs::path& home() const { return options_.home; }
     const Ports& ports() const { return ports_; }
+    void complain(const std::string& problem) const { options_.complain(problem); }
 
 private:
     void listen(Ports& ports) {
@@ -197,6 +198,9 @@ bool Server::editAccount(const std::string& name, const nlohmann::json& patch) {
         if (!found) return;
         nlohmann::json document = *found;
         document.merge_patch(patch);
+        for (const std::string& member : unknownMembers(document)) {
+            impl_->complain(fmt::format("the account \"{}\" has no member \"{}\"", name, member));
+        }
         *found = document.get<Account>();
         edited = true;
     });

@@ -16,8 +16,9 @@ constexpr int kBreakableBoss = 3;
 constexpr int kShieldedBoss = 4;
 constexpr float kLanding = 0.6f;
 
+// The columns past "castCD" are read and left empty.
 constexpr char kMonsters[] =
-    "uid;mid;star;isboss;hp;damage;attackType;castCD\n"
+    "uid;mid;star;isboss;hp;damage;attackType;castCD;range;defence;magic_defence;combo;crit;hit;dodge;antiCrit\n"
     "1;8;1;1;100;20;1;{1,1}\n"
     "2;901;4;0;1000;50;1;{100,100}\n"
     "3;901;1;0;1000;50;1;{100,100}\n"
@@ -25,7 +26,7 @@ constexpr char kMonsters[] =
     "5;777;1;1;100;20;1;{1,1}\n";
 
 constexpr char kSkills[] =
-    "uid;skilltype;skillCD;casttime;interruptable;delayable\n"
+    "uid;skilltype;skillCD;casttime;interruptable;delayable;value\n"
     "2;1;1;3;0;1\n"
     "3;1;1;3;1;0\n"
     "4;15;1;3;0;0\n";

@@ -121,6 +121,8 @@ protected:
     void becomePlaceholder(bool underBoss);
     /// Reads the combat values of a table row, fills the hit points and rolls the pause between attacks.
     void readCombatValues(const Dictionary& row);
+    /// "hit", "dodge" and "antiCrit", which only monsters have.
+    void readEvasionValues(const Dictionary& row);
     /// Reads the skill's timing; a null row leaves it at 0.
     void readSkillValues(const Dictionary* row);
     /// Notes the place and colour to which the sprite returns after a hit or a status.

@@ -72,7 +72,7 @@ void PvPBattleEndPopup::buildWin(const Dictionary& result) {
             layout_->setNumber(formatText("%sNum", key), result.integer(key));
     }
     for (const char* key : {"gold", "wood", "stone"}) {
-        if (layout_->getNode(formatText("%sNum1", key))) {
+        if (layout_->find<Node>(formatText("%sNum1", key))) {
             layout_->setNumber(formatText("%sNum1", key), result.integer(formatText("sys%s", key)));
         }
     }

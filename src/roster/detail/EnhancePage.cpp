@@ -129,9 +129,12 @@ void EnhancePage::showComparison() {
         isAtCap(unit()) ? nullptr : kind().create(unit()->getMid(), unit()->getStar() + 1, unit()->getLevel());
     // The same unit a star higher: what it wears counts on both sides of the comparison.
     if (next) next->setId(unit()->getId());
-    unit_facts::showStats(view_, unit(), "1");
+    using namespace unit_facts;
+    const unsigned shown =
+        kind().pick(kHp | kAttack | kDefence | kMagicDefence | kLeadership, kAttack | kCombo | kLeadership);
+    unit_facts::showStats(view_, unit(), shown, "1");
     unit_facts::showLevel(view_, unit(), "1");
-    unit_facts::showStats(view_, next, "2");
+    unit_facts::showStats(view_, next, shown, "2");
     unit_facts::showLevel(view_, next, "2");
     for (const char* part : kNextStarParts) {
         view_->setPartVisible(part, next != nullptr);

@@ -14,7 +14,8 @@ bool ContentView::init(const std::string& name) {
     viewName_ = name;
     layout_ = name.empty() ? make<VLUIView>() : VLUIView::load("template_cview_" + name + ".plist");
     addChild(layout_);
-    layout_->addMenuHandler("backMenu", 0, {this, &ContentView::backHome});
+    // Only some screens have a back menu of their own.
+    if (layout_->find<Menu>("backMenu")) layout_->addMenuHandler("backMenu", 0, {this, &ContentView::backHome});
 
     MenuItem* home = ui::imageItem("ui_circle_button_backhome", {this, &ContentView::backHome});
     home->setAnchorPoint(anchor::kBottomLeft);

@@ -40,8 +40,14 @@ function last_arguments(command)
     return request and (request:match("^[^;]*;[^;]*;dev;?(.*)") or request:match("^[^;]*;?(.*)"))
 end
 
+-- Every member of an account is always there, so reading one that is not is a misspelling.
 function server_account(name)
-    return call("account", {name = name or account_name()})
+    name = name or account_name()
+    local account = call("account", {name = name})
+    if type(account) ~= "table" then return account end
+    return setmetatable(account, {__index = function(_, member)
+        error(("the account \"%s\" has no member \"%s\""):format(name, tostring(member)), 2)
+    end})
 end
 
 function edit_account(patch, name)

@@ -11,8 +11,10 @@
 
 namespace {
 
+// The columns past "castCD" are read and left empty.
 constexpr char kBuildings[] =
-    "mid;level;star;iscastle;hp;attackType;damage;defence;magic_defence;crit;castCD\n"
+    "mid;level;star;iscastle;hp;attackType;damage;defence;magic_defence;crit;castCD;range;combo;requestuserlevel;"
+    "requestcastlelevel;upgraderes;recycleres;buildplaces\n"
     "1;1;1;0;1000;1;40;5;5;0;{100,100}\n"
     "2;1;1;1;300;1;20;10;0;0;{100,100}\n"
     "6;1;1;1;300;2;20;0;10;0;{100,100}\n";
