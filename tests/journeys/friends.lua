@@ -1,11 +1,14 @@
---Friends between two real accounts : a search and a request, its acceptance, a profile, energy both ways,
-    a message-- that keeps its punctuation and CJK, a forbidden phrase,
-    and parting.
+-- Friends between two real accounts: a search and a request, its acceptance, a profile, energy both ways, a message
+-- that keeps its punctuation and CJK, a forbidden phrase, and parting.
 
-        local function
-        open_friends() tap("optionsShowBtn") tap("ui_circle_button_friend") wait_for("FriendContent") wait(1) end
+local function open_friends()
+    tap("optionsShowBtn")
+    tap("ui_circle_button_friend")
+    wait_for("FriendContent")
+    wait(1)
+end
 
-        local function friend_uids(name)
+local function friend_uids(name)
     local uids = {}
     for _, bond in ipairs(server_account(name).states.friends.friends) do uids[#uids + 1] = bond.uid end
     return uids
@@ -22,42 +25,63 @@ local function assert_all_drawn()
     local undrawn = probe.undrawn()
     assert(#undrawn == 0, "drawn as boxes: " .. dump(undrawn))
 end
-start{
-        account = "veteran", edit = { nickname = NAME }
-    }
-    wait_for(NAME) assert_all_drawn() shot("emoji-name") local
-        flint = server_account("Flint")-- Nicknames are kept as they travel,
-        with their separators escaped.edit_account({nickname = "Flintx44 the Bold"}, "Flint") open_friends()
-            wait_for("Pip") assert(sees("Bramble") and sees("Tansy")) shot("list")
+start{account = "veteran", edit = {nickname = NAME}}
+wait_for(NAME)
+assert_all_drawn()
+shot("emoji-name")
+local flint = server_account("Flint")
+-- Nicknames are kept as they travel, with their separators escaped.
+edit_account({nickname = "Flintx44 the Bold"}, "Flint")
+open_friends()
+wait_for("Pip")
+assert(sees("Bramble") and sees("Tansy"))
+shot("list")
 
-                -- Pip's gift is taken; the counter and the server agree. local energy =
-            server_account()
-                .energy tap("acceptBtn", {near = "Pip"}) wait_for("Energy taken!")
-                    assert_equal(server_account().energy, energy + 2, "energy after a gift") assert(sees("Taken"))
-                        assert_equal(text_of("acceptsLeft"), "9")
+-- Pip's gift is taken; the counter and the server agree.
+local energy = server_account().energy
+tap("acceptBtn", {near = "Pip"})
+wait_for("Energy taken!")
+assert_equal(server_account().energy, energy + 2, "energy after a gift")
+assert(sees("Taken"))
+assert_equal(text_of("acceptsLeft"), "9")
 
-                            -- Only a success is a gift : an answer that the cell does
-                                                          not know changes nothing.local sent =
-                server_account().deedsToday.sendEnergy
-                or 0 reply("sendenergy", "sendenergy;40") tap("sendBtn", {near = "Bramble"})
-                       wait_for("That did not work.")
-                           assert(not sees("Energy sent!") and find("sendBtn", {near = "Bramble"}).enabled)
-                               assert_equal(server_account().deedsToday.sendEnergy or 0, sent)
+-- Only a success is a gift: an answer that the cell does not know changes nothing.
+local sent = server_account().deedsToday.sendEnergy or 0
+reply("sendenergy", "sendenergy;40")
+tap("sendBtn", {near = "Bramble"})
+wait_for("That did not work.")
+assert(not sees("Energy sent!") and find("sendBtn", {near = "Bramble"}).enabled)
+assert_equal(server_account().deedsToday.sendEnergy or 0, sent)
 
-                                   -- The search finds Flint,
-        who is asked.--The guide shows only
-        while nobody is listed.reply("loadrecommendfriend", "loadrecommendfriend;0;0") tap("tab2")
-            wait_for("You might like") wait(1) assert(sees("ui_tips_npc2.png")) tap("refreshButton")
-                wait_for("Magnus") wait(1) assert(not sees("ui_tips_npc2.png")) shot("find")-- An id beyond
-        32 bits would wrap into Flint's; nobody has it, and it is not asked for. tap("userIdBox")
-            enter(tostring(flint.uid + 4294967296)) tap("searchButton") wait_for("There is no player with that ID.")
-                assert(last_sent("loaduserbyid") == nil and not sees("Flint, the Bold")) tap("userIdBox")
-                    enter(tostring(flint.uid)) tap("searchButton") wait_for("Flint, the Bold") wait(1) shot("search")
-                        tap("addFriendBtn", {near = "Flint"}) wait_for("Friend request sent!")
-                            assert(has(server_account("Flint").states.friends.requests, server_account().uid))
+-- The search finds Flint, who is asked.
+-- The guide shows only while nobody is listed.
+reply("loadrecommendfriend", "loadrecommendfriend;0;0")
+tap("tab2")
+wait_for("You might like")
+wait(1)
+assert(sees("ui_tips_npc2.png"))
+tap("refreshButton")
+wait_for("Magnus")
+wait(1)
+assert(not sees("ui_tips_npc2.png"))
+shot("find")
+-- An id beyond 32 bits would wrap into Flint's; nobody has it, and it is not asked for.
+tap("userIdBox")
+enter(tostring(flint.uid + 4294967296))
+tap("searchButton")
+wait_for("There is no player with that ID.")
+assert(last_sent("loaduserbyid") == nil and not sees("Flint, the Bold"))
+tap("userIdBox")
+enter(tostring(flint.uid))
+tap("searchButton")
+wait_for("Flint, the Bold")
+wait(1)
+shot("search")
+tap("addFriendBtn", {near = "Flint"})
+wait_for("Friend request sent!")
+assert(has(server_account("Flint").states.friends.requests, server_account().uid))
 
-                                -- Of the two who asked,
-        one is accepted and one refused; each shows when it was last about.
+-- Of the two who asked, one is accepted and one refused; each shows when it was last about.
 tap("tab1")
 wait_for("Rook")
 wait(1)
@@ -173,15 +197,30 @@ local accepts = sent_count("acceptenergy")
 tap("acceptBtn", {near = "Aldric"})
 wait_for("already full")
 assert_equal(sent_count("acceptenergy"), accepts, "nothing is asked at full energy")
-restart{
-        edit = { energy = 30 }
-    }
-    energy = server_account().energy open_friends() wait_for("Aldric") tap("acceptBtn", {near = "Aldric"})
-                 wait_for("Energy taken!") assert_equal(server_account().energy, energy + 2) tap("Aldric")
-                     wait_for("unfriendButton") wait(1)-- A parting that gets no answer can be asked again,
-    and is answered.reply("deletefriend", nil) tap("unfriendButton") wait_for("Network problem", 30)
-            assert(sees("FriendDetailInfo")) wait(1) tap("unfriendButton") wait_for("You are no longer friends.")
-                wait_gone("FriendDetailInfo") assert(not sees("Aldric"))
-                    assert(not has(friend_uids(), server_account("veteran").uid))
-                        assert(not has(friend_uids("veteran"), server_account().uid)) restart() open_friends() wait(1)
-                            assert(not sees("Aldric")) shot("parted")
+restart{edit = {energy = 30}}
+energy = server_account().energy
+open_friends()
+wait_for("Aldric")
+tap("acceptBtn", {near = "Aldric"})
+wait_for("Energy taken!")
+assert_equal(server_account().energy, energy + 2)
+tap("Aldric")
+wait_for("unfriendButton")
+wait(1)
+-- A parting that gets no answer can be asked again, and is answered.
+reply("deletefriend", nil)
+tap("unfriendButton")
+wait_for("Network problem", 30)
+assert(sees("FriendDetailInfo"))
+wait(1)
+tap("unfriendButton")
+wait_for("You are no longer friends.")
+wait_gone("FriendDetailInfo")
+assert(not sees("Aldric"))
+assert(not has(friend_uids(), server_account("veteran").uid))
+assert(not has(friend_uids("veteran"), server_account().uid))
+restart()
+open_friends()
+wait(1)
+assert(not sees("Aldric"))
+shot("parted")
