@@ -183,7 +183,7 @@ void Foe::beginDeath() {
     skillBar_.hide();
     removeFlash();
     sprite_->stopAllActions();
-    sprite_->setColor(baseColour_);
+    if (recoloursAtDeath()) sprite_->setColor(baseColour_);
     // A boss takes no status, so nothing puts it back first: it dies from wherever its flinch has shaken it.
     if (!boss_) sprite_->setPosition(homePosition_);
     playDeath();

@@ -448,6 +448,8 @@ void FriendContent::onLoadRecommendFriend(const Reply& reply) {
 
 void FriendContent::searchByUId() {
     const std::string typed = userIdBox_ ? userIdBox_->getText() : "";
+    // An id travels as a 32-bit number: a longer one would wrap into another player's, so no such player exists.
+    if (!Utils::isIntInRange(typed)) return showTip("tip_user_not_exist");
     actedUid_ = Utils::StrToInt(typed);
     if (actedUid_ == 0) return showTip("tip_input_right_id");
     if (typed == Player::getInstance()->getUid()) return showTip("tip_searching_self");

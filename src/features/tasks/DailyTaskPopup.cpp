@@ -144,6 +144,9 @@ void DailyTaskPopup::updateItems(const Reply& reply) {
         if (claimedMask & (1 << chest)) {
             item->setEnabled(false);
             item->setNormalImage(TextureUtils::getSprite(chestImage(chest, 0)));
+            // A disabled item shows its disabled image, or else its normal one, never its selected one: a claimed
+            // chest would look like one never reached.
+            item->setDisabledImage(TextureUtils::getSprite(chestImage(chest, 1)));
         } else {
             addShine(item);
             claimable_[static_cast<size_t>(chest)] = true;

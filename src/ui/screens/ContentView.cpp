@@ -1,8 +1,11 @@
 #include "ui/screens/ContentView.h"
 
+#include <utility>
+
 #include "core/Events.h"
 #include "engine/actions/Actions.h"
 #include "ui/Build.h"
+#include "ui/popup/Popup.h"
 
 namespace {
 constexpr Point kBackHomePosition{-15, -24};
@@ -50,4 +53,18 @@ void ContentView::backHome() {
 
 void ContentView::removeBackHomeMenu() {
     removeChild(backHomeMenu_);
+}
+
+void ContentView::ask(Popup* question) {
+    if (!question) return;
+    std::erase_if(questions_, [](const WeakPtr<Popup>& asked) { return !asked || asked->isClosed(); });
+    questions_.emplace_back(question);
+    question->present();
+}
+
+void ContentView::onExit() {
+    Layer::onExit();
+    for (const WeakPtr<Popup>& asked : std::exchange(questions_, {})) {
+        if (const RefPtr<Popup> question = asked.lock(); question && !question->isClosed()) question->withdraw();
+    }
 }
