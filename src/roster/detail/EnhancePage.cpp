@@ -131,10 +131,7 @@ void EnhancePage::showComparison() {
     unit_facts::showLevel(view_, unit(), "1");
     unit_facts::showStats(view_, next, "2");
     unit_facts::showLevel(view_, next, "2");
-    for (const char* part : kNextStarParts) {
-        view_->setPartVisible(part, next != nullptr);
-        restoreOpacity(view_->getNode(part));
-    }
+    for (const char* part : kNextStarParts) restoreOpacity(view_->getNode(part));
 
     view_->removeChild(currentAvatar_);
     view_->removeChild(nextAvatar_);
