@@ -43,8 +43,7 @@ const char* titleKey(Role role, bool forHeroes) {
 }
 
 bool isRosterStale(ALTAR_STATE state) {
-    const UnitKind kind = kindOf(state);
-    return roleOf(state) != Role::kSimpleDetail && kind.isStale();
+    return state < kAltarClosed && kindOf(state).isStale();
 }
 
 }  // namespace
