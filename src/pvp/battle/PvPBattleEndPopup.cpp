@@ -179,8 +179,7 @@ void PvPBattleEndPopup::turnCards(int drawn, const Reply& reply) {
                     face, SpriteWithTip::createWithTitle(icon, reward.nameLabel(12), reward.description(), {160, 36}));
             }
             if (Label* name = reward.nameLabel(10)) {
-                // Light names need an edge to read on the parchment.
-                ui::add(layout_.get(), ui::named(ui::outlined(name), formatText("lotteryName%d", k)),
+                ui::add(layout_.get(), ui::named(name, formatText("lotteryName%d", k)),
                         place->getPosition() + Point{0, -52});
             }
             if (k == drawn) reward.grant();
