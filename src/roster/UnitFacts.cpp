@@ -13,11 +13,11 @@ namespace unit_facts {
 namespace {
 
 constexpr std::array<Color, 5> kRaceColors{{{0, 0, 0}, {255, 210, 55}, {25, 255, 193}, {26, 255, 48}, {255, 49, 49}}};
-// These colours are too light for parchment without an outline.
-void showColored(VLUIView* view, const std::string& part, const std::string& text, Color color) {
+void showColored(VLUIView* view, const std::string& part, const std::string& text, Color color, Edge edge) {
     Label* label = view->label(part);
     label->setString(text);
-    ui::outlined(label)->setColor(color);
+    label->setColor(color);
+    if (edge == Edge::kOutlined) ui::outlined(label);
 }
 
 }  // namespace
@@ -47,14 +47,14 @@ void showLevel(VLUIView* view, const UnitModel* unit, const std::string& suffix)
     view->setText("maxLevelText" + suffix, unit ? formatText("/%d", unit->getMaxLevel()) : "");
 }
 
-void showName(VLUIView* view, const std::string& part, const std::string& text, const UnitModel* unit) {
-    showColored(view, part, text, looks::unitColor(unit->getStar()));
+void showName(VLUIView* view, const std::string& part, const std::string& text, const UnitModel* unit, Edge edge) {
+    showColored(view, part, text, looks::unitColor(unit->getStar()), edge);
 }
 
-void showOrigin(VLUIView* view, const UnitModel* unit) {
+void showOrigin(VLUIView* view, const UnitModel* unit, Edge edge) {
     const auto race = static_cast<size_t>(unit->getRace());
     showColored(view, "raceText", TextConfigs::getRaceName(unit->getRace()),
-                kRaceColors[race < kRaceColors.size() ? race : 0]);
+                kRaceColors[race < kRaceColors.size() ? race : 0], edge);
     view->setNode("atktypeIcon", TextureUtils::getSprite("ua_icon_atktype_%d.png", unit->getAttackType()));
 }
 

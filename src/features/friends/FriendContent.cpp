@@ -279,7 +279,7 @@ void FriendContent::showFriendRequests() {
                 Configs::getText("ui_last_login_time", Utils::roughHourStr(request->getActiveTime()));
             // Under the name, beside the online mark; the answers fill the right end. Above the view, which the
             // cell builds when it is shown.
-            ui::add(cell, ui::outlined(ui::label(seen, 12, kLastLoginColor)), {130, 16}, anchor::kLeft, kLastLoginZ);
+            ui::add(cell, ui::label(seen, 12, kLastLoginColor), {130, 16}, anchor::kLeft, kLastLoginZ);
         }
         cell->addAcceptMenu({this, &FriendContent::acceptFriendRequest});
         cell->addRefuseMenu({this, &FriendContent::refuseFriendRequest});
