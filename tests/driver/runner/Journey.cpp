@@ -189,15 +189,17 @@ Json Journey::ask(const std::string& probe, const Json& arguments) {
 }
 
 void Journey::raise(const std::vector<std::string>& problems) {
-    if (damage_) {
-        problems_.insert(problems_.end(), problems.begin(), problems.end());
-        return;
-    }
-    std::set<std::string> fatal;
+    // What the journey itself brings about and allows is no fault, with damaged replies or without.
+    std::vector<std::string> unexpected;
     for (const std::string& problem : problems) {
         const auto covers = [&problem](const std::string& text) { return problem.find(text) != std::string::npos; };
-        if (std::none_of(allowed_.begin(), allowed_.end(), covers)) fatal.insert(problem);
+        if (std::none_of(allowed_.begin(), allowed_.end(), covers)) unexpected.push_back(problem);
     }
+    if (damage_) {
+        problems_.insert(problems_.end(), unexpected.begin(), unexpected.end());
+        return;
+    }
+    const std::set<std::string> fatal(unexpected.begin(), unexpected.end());
     if (!fatal.empty()) throw std::runtime_error(fmt::format("{}", fmt::join(fatal, "\n")));
 }
 
