@@ -64,6 +64,10 @@ public:
 
     void takeDecoded(Image pixels) override { decoded_ = std::move(pixels); }
 
+    void dropDecoded() override {
+        if (rowsHanded_ == 0) decoded_.reset();
+    }
+
     bool holdFile() override {
         const std::scoped_lock lock(bytesMutex_);
         if (!heldBytes_) {

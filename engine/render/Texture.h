@@ -80,6 +80,8 @@ public:
     virtual std::optional<Image> decodeAhead() const { return std::nullopt; }
     /// Pixels from `decodeAhead`, which the next upload takes in place of reading the file.
     virtual void takeDecoded(Image /*pixels*/) {}
+    /// Lets go of pixels decoded ahead that no upload has begun to take: the next upload reads the file instead.
+    virtual void dropDecoded() {}
     /// Reads the picture's file into memory, unless it is there already, and decodes from those bytes until as many
     /// `releaseFile`: the compressed picture waits in memory, and showing it reads nothing from disk. False when it
     /// came from no file or the file cannot be read.
