@@ -18,6 +18,7 @@ class Gpu;
 enum class PixelFormat {
     kAutomatic,  ///< Eight bits a channel.
     kRgba4444,   ///< Four bits a channel, in half the memory, for pictures that show no fine gradients.
+    kRgb5A1,     ///< Five bits a colour and one of alpha, in half the memory, for pictures with hard edges.
 };
 
 /// A picture that quads can show. Its size is known at once, but it is decoded and handed to the graphics driver only

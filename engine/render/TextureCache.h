@@ -45,7 +45,7 @@ private:
     std::unordered_map<std::string, RefPtr<Texture>> textures_;  // By full path.
     std::unordered_map<std::string, WeakPtr<Texture>> alive_;    // Every texture made from a file, by full path.
     std::unordered_map<std::string, std::future<Texture::File>> preloads_;  // By full path.
-    std::vector<std::pair<WeakPtr<Texture>, double>> decodedAhead_;  // With when they were made.
+    std::vector<std::pair<WeakPtr<Texture>, double>> decodedAhead_;         // With when they were made.
     unsigned lookupsVersion_ = 0;  // Of the search paths that found the preloads and the live textures.
 };
 
