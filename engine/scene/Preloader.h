@@ -14,10 +14,11 @@
 namespace engine {
 
 /// What a screen can draw and play, read while the transition into it runs and kept while the preloader holds it:
-/// sheets' property lists and images, pictures, skeletons' files, sound effects, music and the layouts it builds. Images are read on worker
-/// threads, and decoded there too unless they are large, and handed to the graphics driver between frames, a little
-/// each frame; whatever is left when the transition ends is done in its last frame, so that the screen itself never
-/// waits for a file. Holding changes nothing of what is shown: no sheet is added, no sprite made and nothing played.
+/// sheets' property lists and images, pictures, skeletons' files, sound effects, music and the layouts it builds.
+/// Images are read on worker threads, and decoded there too unless they are large, and handed to the graphics driver
+/// between frames, a little each frame; whatever is left when the transition ends is done in its last frame, so that
+/// the screen itself never waits for a file. Holding changes nothing of what is shown: no sheet is added, no sprite
+/// made and nothing played.
 ///
 /// Pictures that a screen shows only once something has happened, such as the outcome of a player's first move, can
 /// wait out of the driver: a preloader made `kWhenAsked` reads their files into memory during the transition, still
