@@ -1,8 +1,8 @@
--- What a boss battle waits for once it has slid in: the pictures, sheets, skeletons and sounds that it reads from disk
--- after the slide-in, and the main thread's time in its longest frame. The battle comes after a tour of other screens,
--- which leave their own pictures with the graphics driver, and every frame of it is drawn, as in a window. A castle
--- battle and a second boss battle after more screens are read the same way, to the log. Run by `./check bench` from
--- the project's root.
+-- What a boss battle waits for once it has slid in: the pictures, sheets, skeletons, sounds and layouts that it reads
+-- from disk after the slide-in, up to its result and the level-up that the victory brings, and the main thread's time
+-- in its longest frame. The battle comes after a tour of other screens, which leave their own pictures with the
+-- graphics driver, and every frame of it is drawn, as in a window. A castle battle and a second boss battle after
+-- more screens are read the same way, to the log. Run by `./check bench` from the project's root.
 
 local board = require("board")
 local campaign = require("campaign")
@@ -42,12 +42,29 @@ local function after_the_slide_in(what)
     forget()
 end
 
+-- The veteran's level and experience, one victory short of the next level: each boss battle ends in a level-up.
+local LEVEL = 30
+local function full_exp(level) return 40 + 20 * level + 2 * level * level end
+local function one_victory_short(level)
+    edit_account({level = level, exp = full_exp(level) - 1}, "veteran")
+end
+
 -- Every ultimate that the board offers comes first, every skill is used once it is lit, and the balls are tapped. The
--- result popup counts up its totals and plays its sounds.
+-- result popup counts up its totals and plays its sounds, and a tap on it shows the level-up.
 local function play_to_the_end()
     board.play{skills = true}
     wait_for("confirmMenu", 30)
     wait(3)
+    tap("confirmMenu")
+    wait_for("Level Up!")
+    wait(2)
+end
+
+-- The level-up goes, and then the result, with the question of a friend request.
+local function close_the_level_up()
+    tap(160, 240)
+    wait_gone("Level Up!")
+    if poll(function() return sees("Send a friend request?") end, 2) then tap("Cancel") end
 end
 
 -- A castle battle's victory waits for a tap, and its popup for a card.
@@ -80,6 +97,8 @@ local function boss_battle()
     play_to_the_end()
 end
 
+prepare{account = "veteran"}
+one_victory_short(LEVEL)
 start{account = "veteran"}
 wait(2)
 probe.draw_every_frame{on = true}
@@ -87,7 +106,7 @@ tour()
 
 boss_battle()
 local reads, worst = report("the boss battle")
-campaign.close_result()
+close_the_level_up()
 go_home()
 
 -- The castle battle, and the boss battle again, each after other screens.
@@ -102,8 +121,10 @@ report("the castle battle")
 go_home()
 
 tour()
+one_victory_short(LEVEL + 1)
 boss_battle()
 report("the second boss battle")
+close_the_level_up()
 probe.draw_every_frame{on = false}
 
 -- A benchmark reports; it does not judge. The aims are 0 and at most 16.

@@ -99,6 +99,10 @@ GLenum toGl(BlendFactor factor) {
     return GL_ONE;
 }
 
+GLenum toGl(Gpu::Packing packing) {
+    return packing == Gpu::Packing::kRgb5A1 ? GL_UNSIGNED_SHORT_5_5_5_1 : GL_UNSIGNED_SHORT_4_4_4_4;
+}
+
 void setFilter(GLint filter) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
@@ -201,10 +205,10 @@ void Gpu::setPixels(unsigned texture, PixelSize size, const Color* pixels) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
-void Gpu::setPixels4444(unsigned texture, PixelSize size, const uint16_t* pixels) {
+void Gpu::setPixels16(unsigned texture, PixelSize size, const uint16_t* pixels, Packing packing) {
     glBindTexture(GL_TEXTURE_2D, texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 2);  // Rows of an odd width end between words.
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_SHORT_4_4_4_4, pixels);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width, size.height, 0, GL_RGBA, toGl(packing), pixels);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 
@@ -217,10 +221,10 @@ void Gpu::setRows(unsigned texture, int firstRow, PixelSize band, const Color* p
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, band.width, band.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
-void Gpu::setRows4444(unsigned texture, int firstRow, PixelSize band, const uint16_t* pixels) {
+void Gpu::setRows16(unsigned texture, int firstRow, PixelSize band, const uint16_t* pixels, Packing packing) {
     glBindTexture(GL_TEXTURE_2D, texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, band.width, band.height, GL_RGBA, GL_UNSIGNED_SHORT_4_4_4_4, pixels);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, band.width, band.height, GL_RGBA, toGl(packing), pixels);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 

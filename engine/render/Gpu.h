@@ -59,8 +59,10 @@ public:
     void deleteTexture(unsigned texture, Texture* owner);
     /// Gives a texture storage, and premultiplied pixels unless they are null.
     void setPixels(unsigned texture, PixelSize size, const Color* pixels);
-    /// Half the memory: four bits a channel, red in the top ones.
-    void setPixels4444(unsigned texture, PixelSize size, const uint16_t* pixels);
+    /// How pixels in half the memory are packed, red in the top bits: four bits a channel, or five a colour and one of
+    /// alpha.
+    enum class Packing { kRgba4444, kRgb5A1 };
+    void setPixels16(unsigned texture, PixelSize size, const uint16_t* pixels, Packing packing);
     /// White at the given coverage, premultiplied, in a quarter of the memory of RGBA pixels. Without coverage, the
     /// storage only, for `setCoverageRows` to fill.
     void setCoverage(unsigned texture, PixelSize size, const uint8_t* coverage);
@@ -69,7 +71,7 @@ public:
     /// Premultiplied pixels for the rows of a texture with storage that begin at `firstRow`, as many as the band has.
     void setRows(unsigned texture, int firstRow, const Image& band);
     void setRows(unsigned texture, int firstRow, PixelSize band, const Color* pixels);
-    void setRows4444(unsigned texture, int firstRow, PixelSize band, const uint16_t* pixels);
+    void setRows16(unsigned texture, int firstRow, PixelSize band, const uint16_t* pixels, Packing packing);
     void clearTexture(unsigned texture, Color premultiplied);
     void drawIntoTexture(unsigned texture, PixelSize size, const Renderer& frame);
 

@@ -115,7 +115,9 @@ bool SpriteFrameCache::add(std::string_view file, PixelFormat format, Prepared p
 Ref* SpriteFrameCache::readDocument(const std::string& path) const {
     if (const auto held = held_.find(path); held != held_.end()) return held->second.document;
     files::noteAssetRead(files::AssetKind::kSheet, path);
-    return plist::read(path);
+    const std::optional<std::string> xml = files::read(path);
+    if (!xml) log::error(kLogTag, "cannot read {}", path);
+    return xml ? plist::parse(*xml, path) : nullptr;
 }
 
 std::string SpriteFrameCache::holdSheet(std::string_view file) {

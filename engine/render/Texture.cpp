@@ -23,13 +23,35 @@ float contentScale() {
     return Director::getInstance()->getContentScaleFactor();
 }
 
-std::vector<uint16_t> toRgba4444(std::span<const Color> pixels) {
-    const auto four = [](uint8_t channel) { return static_cast<uint16_t>((channel * 15 + 127) / 255); };
+/// Premultiplied pixels in 16 bits. With one bit of alpha a pixel is either its own colour or nothing.
+std::vector<uint16_t> toSixteenBits(std::span<const Color> pixels, Gpu::Packing packing) {
+    const auto bits = [](int channel, int count) {
+        const int most = (1 << count) - 1;
+        return static_cast<uint16_t>((channel * most + 127) / 255);
+    };
     std::vector<uint16_t> packed(pixels.size());
+    if (packing == Gpu::Packing::kRgba4444) {
+        std::ranges::transform(pixels, packed.begin(), [&](Color c) {
+            return static_cast<uint16_t>(bits(c.r, 4) << 12 | bits(c.g, 4) << 8 | bits(c.b, 4) << 4 | bits(c.a, 4));
+        });
+        return packed;
+    }
     std::ranges::transform(pixels, packed.begin(), [&](Color c) {
-        return static_cast<uint16_t>(four(c.r) << 12 | four(c.g) << 8 | four(c.b) << 4 | four(c.a));
+        if (c.a < 128) return uint16_t{0};
+        const auto straight = [&c](uint8_t channel) { return std::min(255, channel * 255 / c.a); };
+        return static_cast<uint16_t>(bits(straight(c.r), 5) << 11 | bits(straight(c.g), 5) << 6 |
+                                     bits(straight(c.b), 5) << 1 | 1);
     });
     return packed;
+}
+
+std::optional<Gpu::Packing> packingOf(PixelFormat format) {
+    switch (format) {
+        case PixelFormat::kRgba4444: return Gpu::Packing::kRgba4444;
+        case PixelFormat::kRgb5A1: return Gpu::Packing::kRgb5A1;
+        case PixelFormat::kAutomatic: break;
+    }
+    return std::nullopt;
 }
 
 /// Holds neither the file's bytes nor its pixels: they are read from the file whenever the driver needs them, when the
@@ -50,7 +72,7 @@ public:
     size_t getReloadableBytes() const override {
         if (files::searchVersion() != searchVersion_) return 0;
         const PixelSize size = getPixelSize();
-        const size_t bytesPerPixel = format_ == PixelFormat::kRgba4444 ? sizeof(uint16_t) : sizeof(Color);
+        const size_t bytesPerPixel = packingOf(format_) ? sizeof(uint16_t) : sizeof(Color);
         return static_cast<size_t>(size.width) * size.height * bytesPerPixel;
     }
 
@@ -63,6 +85,10 @@ public:
     }
 
     void takeDecoded(Image pixels) override { decoded_ = std::move(pixels); }
+
+    void dropDecoded() override {
+        if (rowsHanded_ == 0) decoded_.reset();
+    }
 
     bool holdFile() override {
         const std::scoped_lock lock(bytesMutex_);
@@ -88,15 +114,15 @@ private:
     // Band by band, so that a large sheet is never held whole beside the driver's copy.
     void upload(Gpu& gpu, unsigned handle, bool /*isNew*/) override {
         const PixelSize size = getPixelSize();
-        const bool halfDepth = format_ == PixelFormat::kRgba4444;
+        const std::optional<Gpu::Packing> packing = packingOf(format_);
         rowsHanded_ = 0;
         {
             const std::scoped_lock lock(bytesMutex_);
             spareBytes_.reset();
         }
         if (std::optional<Image> decoded = std::exchange(decoded_, std::nullopt)) {
-            if (halfDepth) {
-                gpu.setPixels4444(handle, size, toRgba4444(decoded->pixels()).data());
+            if (packing) {
+                gpu.setPixels16(handle, size, toSixteenBits(decoded->pixels(), *packing).data(), *packing);
             } else {
                 gpu.setPixels(handle, size, decoded->pixels().data());
             }
@@ -104,11 +130,11 @@ private:
         }
 
         const std::shared_ptr<const std::string> bytes = fileBytes();
-        halfDepth ? gpu.setPixels4444(handle, size, nullptr) : gpu.setPixels(handle, size, nullptr);
+        packing ? gpu.setPixels16(handle, size, nullptr, *packing) : gpu.setPixels(handle, size, nullptr);
         const auto take = [&](int row, Image& band) {
             band.premultiplyAlpha();
-            if (halfDepth) {
-                gpu.setRows4444(handle, row, band.getSize(), toRgba4444(band.pixels()).data());
+            if (packing) {
+                gpu.setRows16(handle, row, band.getSize(), toSixteenBits(band.pixels(), *packing).data(), *packing);
             } else {
                 gpu.setRows(handle, row, band);
             }
@@ -126,14 +152,14 @@ private:
             return true;
         }
         const PixelSize size = getPixelSize();
-        const bool halfDepth = format_ == PixelFormat::kRgba4444;
+        const std::optional<Gpu::Packing> packing = packingOf(format_);
         if (rowsHanded_ == 0)
-            halfDepth ? gpu.setPixels4444(handle, size, nullptr) : gpu.setPixels(handle, size, nullptr);
+            packing ? gpu.setPixels16(handle, size, nullptr, *packing) : gpu.setPixels(handle, size, nullptr);
         const int count = std::clamp(rows, 1, size.height - rowsHanded_);
         const std::span<const Color> band = decoded_->pixels().subspan(static_cast<size_t>(rowsHanded_) * size.width,
                                                                        static_cast<size_t>(count) * size.width);
-        if (halfDepth) {
-            gpu.setRows4444(handle, rowsHanded_, {size.width, count}, toRgba4444(band).data());
+        if (packing) {
+            gpu.setRows16(handle, rowsHanded_, {size.width, count}, toSixteenBits(band, *packing).data(), *packing);
         } else {
             gpu.setRows(handle, rowsHanded_, {size.width, count}, band.data());
         }

@@ -18,6 +18,7 @@ class Gpu;
 enum class PixelFormat {
     kAutomatic,  ///< Eight bits a channel.
     kRgba4444,   ///< Four bits a channel, in half the memory, for pictures that show no fine gradients.
+    kRgb5A1,     ///< Five bits a colour and one of alpha, in half the memory, for pictures with hard edges.
 };
 
 /// A picture that quads can show. Its size is known at once, but it is decoded and handed to the graphics driver only
@@ -80,6 +81,8 @@ public:
     virtual std::optional<Image> decodeAhead() const { return std::nullopt; }
     /// Pixels from `decodeAhead`, which the next upload takes in place of reading the file.
     virtual void takeDecoded(Image /*pixels*/) {}
+    /// Lets go of pixels decoded ahead that no upload has begun to take: the next upload reads the file instead.
+    virtual void dropDecoded() {}
     /// Reads the picture's file into memory, unless it is there already, and decodes from those bytes until as many
     /// `releaseFile`: the compressed picture waits in memory, and showing it reads nothing from disk. False when it
     /// came from no file or the file cannot be read.

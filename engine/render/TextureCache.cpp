@@ -1,5 +1,6 @@
 #include "engine/render/TextureCache.h"
 
+#include "engine/base/Clock.h"
 #include "engine/services/Files.h"
 
 namespace engine {
@@ -23,8 +24,10 @@ Texture* TextureCache::addImage(std::string_view file, PixelFormat format, Textu
     WeakPtr<Texture>& alive = alive_[path];
     Texture* texture = alive.get();
     if (!texture) {
+        const bool decoded = read.path == path && read.pixels.has_value();
         texture = read.path == path && !path.empty() ? Texture::createFromFile(file, std::move(read), format)
                                                      : Texture::createFromFile(file, format);
+        if (texture && decoded) decodedAhead_.emplace_back(texture, Clock::monotonic());
     }
     if (!texture) {
         alive_.erase(path);
@@ -47,6 +50,14 @@ void TextureCache::preload(std::string_view file) {
 Texture* TextureCache::getTexture(std::string_view file) const {
     const auto found = textures_.find(files::find(file));
     return found == textures_.end() ? nullptr : found->second.get();
+}
+
+void TextureCache::dropPixelsDecodedBefore(double moment) {
+    std::erase_if(decodedAhead_, [moment](const std::pair<WeakPtr<Texture>, double>& entry) {
+        if (entry.second >= moment) return false;
+        if (Texture* texture = entry.first.get()) texture->dropDecoded();
+        return true;
+    });
 }
 
 void TextureCache::removeTexture(std::string_view file) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/render/Texture.h"
 
@@ -26,6 +28,11 @@ public:
     /// Null unless the file's texture is in the cache.
     Texture* getTexture(std::string_view file) const;
 
+    /// Pixels that were decoded with a file's read wait for the first frame that shows them. Those of textures made
+    /// before that moment are let go: a new screen has begun since the one that they were read for, and a picture
+    /// that it has not shown by then may never be shown.
+    void dropPixelsDecodedBefore(double moment);
+
     void removeTexture(std::string_view file);
     /// Drops the textures that nothing else holds.
     void removeUnusedTextures();
@@ -38,6 +45,7 @@ private:
     std::unordered_map<std::string, RefPtr<Texture>> textures_;  // By full path.
     std::unordered_map<std::string, WeakPtr<Texture>> alive_;    // Every texture made from a file, by full path.
     std::unordered_map<std::string, std::future<Texture::File>> preloads_;  // By full path.
+    std::vector<std::pair<WeakPtr<Texture>, double>> decodedAhead_;         // With when they were made.
     unsigned lookupsVersion_ = 0;  // Of the search paths that found the preloads and the live textures.
 };
 

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "engine/actions/Motion.h"
 #include "engine/base/Clock.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/MainThread.h"
 
@@ -127,7 +129,8 @@ void Director::dismiss(Scene* scene) {
 }
 
 void Director::markNewScreen() {
-    screenStart_ = Clock::monotonic();
+    const double previous = std::exchange(screenStart_, Clock::monotonic());
+    TextureCache::getInstance()->dropPixelsDecodedBefore(previous);
 }
 
 void Director::stopAnimation() {

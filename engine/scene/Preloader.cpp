@@ -11,6 +11,7 @@
 #include "engine/services/Audio.h"
 #include "engine/services/Files.h"
 #include "engine/skeleton/Skeleton.h"
+#include "engine/values/PropertyList.h"
 
 namespace engine {
 namespace {
@@ -110,6 +111,10 @@ void Preloader::addSound(std::string_view file) {
     });
 }
 
+void Preloader::addPropertyList(std::string_view file) {
+    if (plist::hold(file)) propertyLists_.emplace_back(file);
+}
+
 void Preloader::addMusic(std::string_view file) {
     steps_.emplace_back([file = std::string(file)] { audio::preloadMusic(file); });
 }
@@ -200,6 +205,8 @@ void Preloader::clear() {
     skeletons_.clear();
     for (const std::string& sound : sounds_) audio::releaseEffect(sound);
     sounds_.clear();
+    for (const std::string& file : propertyLists_) plist::release(file);
+    propertyLists_.clear();
 }
 
 // Pictures that are not made yet are read on workers, and decoded there unless they are large or wait to be asked for.

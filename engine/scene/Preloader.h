@@ -14,10 +14,11 @@
 namespace engine {
 
 /// What a screen can draw and play, read while the transition into it runs and kept while the preloader holds it:
-/// sheets' property lists and images, pictures, skeletons' files, sound effects and music. Images are read on worker
-/// threads, and decoded there too unless they are large, and handed to the graphics driver between frames, a little
-/// each frame; whatever is left when the transition ends is done in its last frame, so that the screen itself never
-/// waits for a file. Holding changes nothing of what is shown: no sheet is added, no sprite made and nothing played.
+/// sheets' property lists and images, pictures, skeletons' files, sound effects, music and the layouts it builds.
+/// Images are read on worker threads, and decoded there too unless they are large, and handed to the graphics driver
+/// between frames, a little each frame; whatever is left when the transition ends is done in its last frame, so that
+/// the screen itself never waits for a file. Holding changes nothing of what is shown: no sheet is added, no sprite
+/// made and nothing played.
 ///
 /// Pictures that a screen shows only once something has happened, such as the outcome of a player's first move, can
 /// wait out of the driver: a preloader made `kWhenAsked` reads their files into memory during the transition, still
@@ -42,6 +43,8 @@ public:
     void addTexture(Texture* texture);
     void addSkeleton(std::string_view jsonFile, std::string_view atlasFile, float scale);
     void addSound(std::string_view file);
+    /// A property list, such as a layout that the screen builds later, is small: it is read and held at once.
+    void addPropertyList(std::string_view file);
     void addMusic(std::string_view file);
 
     /// Reads ahead from the next frame on, until the running transition ends, and at once without one.
@@ -74,6 +77,7 @@ private:
     std::vector<std::string> sheets_;
     std::vector<std::shared_ptr<const void>> skeletons_;
     std::vector<std::string> sounds_;
+    std::vector<std::string> propertyLists_;
     Handing handing_;
     bool delivered_ = false;
     bool ticking_ = false;

@@ -32,10 +32,10 @@ bool exists(std::string_view name);
 std::optional<std::string> read(std::string_view name);
 
 /// What the engine reads to draw or play: a frame of a wait for the disk, when it happens while a screen is shown.
-enum class AssetKind { kPicture, kSheet, kSkeleton, kSound };
+enum class AssetKind { kPicture, kSheet, kSkeleton, kSound, kPropertyList };
 /// Told of each such read, with the file's full path, on the thread that reads. Set it before any read can happen.
 void setAssetReadObserver(std::function<void(AssetKind kind, std::string_view path)> observer);
-/// For the engine's readers of pictures, sheets, skeletons and sounds.
+/// For the engine's readers of pictures, sheets, skeletons, sounds and property lists.
 void noteAssetRead(AssetKind kind, std::string_view path);
 
 enum class Access { kEveryone, kOwnerOnly };

@@ -2,6 +2,10 @@
 
 #include <pugixml.hpp>
 
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <sstream>
 
 #include "engine/base/Log.h"
@@ -18,6 +22,34 @@ constexpr std::string_view kLogTag = "plist";
 constexpr int kMaxDepth = 64;
 
 Ref* readElement(pugi::xml_node element, int depth);
+
+struct Held {
+    std::shared_ptr<const std::string> bytes;
+    int holds = 0;
+};
+
+/// The held files by full path; screens on any thread may read.
+struct Holds {
+    std::mutex mutex;
+    std::map<std::string, Held, std::less<>> files;
+};
+
+Holds& holds() {
+    static Holds instance;
+    return instance;
+}
+
+std::shared_ptr<const std::string> heldBytes(std::string_view path) {
+    Holds& held = holds();
+    const std::scoped_lock lock(held.mutex);
+    const auto found = held.files.find(path);
+    return found == held.files.end() ? nullptr : found->second.bytes;
+}
+
+std::optional<std::string> readFile(const std::string& path) {
+    files::noteAssetRead(files::AssetKind::kPropertyList, path);
+    return files::read(path);
+}
 
 // Blanks are kept for the sake of <string> </string>, so an empty container may hold some too.
 pugi::xml_node firstElement(pugi::xml_node container) {
@@ -94,12 +126,41 @@ Ref* parse(std::string_view xml, std::string_view origin) {
 }
 
 Ref* read(std::string_view file) {
-    const auto xml = files::read(file);
+    const std::string path = files::find(file);
+    if (const std::shared_ptr<const std::string> held = heldBytes(path)) return parse(*held, file);
+    const auto xml = path.empty() ? std::nullopt : readFile(path);
     if (!xml) {
         log::error(kLogTag, "cannot read {}", file);
         return nullptr;
     }
     return parse(*xml, file);
+}
+
+bool hold(std::string_view file) {
+    const std::string path = files::find(file);
+    if (path.empty()) return false;
+    Holds& held = holds();
+    {
+        const std::scoped_lock lock(held.mutex);
+        if (const auto found = held.files.find(path); found != held.files.end()) {
+            ++found->second.holds;
+            return true;
+        }
+    }
+    std::optional<std::string> bytes = readFile(path);
+    if (!bytes) return false;
+    const std::scoped_lock lock(held.mutex);
+    Held& entry = held.files[path];
+    if (!entry.bytes) entry.bytes = std::make_shared<const std::string>(std::move(*bytes));
+    ++entry.holds;
+    return true;
+}
+
+void release(std::string_view file) {
+    Holds& held = holds();
+    const std::scoped_lock lock(held.mutex);
+    const auto found = held.files.find(files::find(file));
+    if (found != held.files.end() && --found->second.holds <= 0) held.files.erase(found);
 }
 
 std::string serialize(const Ref* root) {

@@ -9,6 +9,7 @@
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextureCache.h"
 #include "engine/text/AtlasLabel.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/MenuItem.h"
@@ -72,8 +73,11 @@ std::string digitsOf(int number) {
     return std::to_string(std::max(number, 0));
 }
 
+/// A border is opaque or clear, so it is kept with one bit of alpha, in half the memory.
 Sprite* borderSprite(const char* pattern) {
-    return TextureUtils::getSprite(pattern, winSize().width == kPhoneWidth ? "iphone" : "ipad");
+    const std::string file = formatText(pattern, winSize().width == kPhoneWidth ? "iphone" : "ipad");
+    Texture* texture = engine::TextureCache::getInstance()->addImage(file, engine::PixelFormat::kRgb5A1);
+    return texture ? Sprite::createWithTexture(texture) : TextureUtils::getSprite(file);
 }
 
 void shadeWithSprites(Node* node, Shader* shader) {

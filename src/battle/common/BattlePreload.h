@@ -11,7 +11,7 @@ namespace battle_preload {
 void picture(Preloader& preloader, const std::string& name);
 /// The pictures that a node and its children show, and the sheets and sounds of the hero's skills among them.
 void shown(Preloader& preloader, Node* node);
-/// The pictures of a layout that a popup of the battle builds.
+/// A layout that a popup of the battle builds, and its pictures.
 void layout(Preloader& preloader, const std::string& file);
 
 }  // namespace battle_preload

@@ -49,6 +49,7 @@ void shown(Preloader& preloader, Node* node) {
 }
 
 void layout(Preloader& preloader, const std::string& file) {
+    preloader.addPropertyList(file);
     if (VLUIView* view = VLUIView::createWithFile(file)) shown(preloader, view);
 }
 

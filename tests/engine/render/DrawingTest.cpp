@@ -5,6 +5,7 @@
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/PixelTest.h"
@@ -63,6 +64,21 @@ TEST_F(DrawingTest, BlendsAlphaOpacityAndTint) {
     EXPECT_TRUE(shows({60, 10}, {0, 64, 150}));
     EXPECT_TRUE(shows({55, 35}, kRed)) << "opacity and tint must not reach children";
     EXPECT_TRUE(shows({110, 10}, {128, 0, 250}));
+}
+
+// With one bit of alpha, a pixel at least half opaque shows its own colour whole, and a fainter one nothing.
+TEST_F(DrawingTest, OneBitOfAlphaShowsAColourWholeOrNothing) {
+    Image image(40, 20, {255, 0, 0, 160});
+    for (int y = 0; y < 20; ++y) {
+        for (int x = 20; x < 40; ++x) image.at(x, y) = {0, 255, 0, 100};
+    }
+    stage(box({0, 0, 200}, {0, 0, 320, 100}));
+    Sprite* sprite = stage(Sprite::createWithTexture(
+        TextureCache::getInstance()->addImage(saveImage("hard.png", image), PixelFormat::kRgb5A1)));
+    sprite->setAnchorPoint(anchor::kBottomLeft);
+    render();
+    EXPECT_TRUE(shows({5, 5}, kRed));
+    EXPECT_TRUE(shows({15, 5}, {0, 0, 200}));
 }
 
 TEST_F(DrawingTest, NearestSamplingAffectsOnlyTheSpriteThatAsks) {

@@ -9,6 +9,8 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Preloader.h"
 #include "engine/services/Files.h"
+#include "engine/values/Dictionary.h"
+#include "engine/values/PropertyList.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/PixelTest.h"
 
@@ -217,6 +219,69 @@ TEST_F(PreloaderTest, WithoutATransitionEverythingIsReadAtOnceAndMissingFilesAre
     EXPECT_TRUE(preloader.isDone());
     EXPECT_EQ(takeReads().size(), 2U);  // The sheet and its image.
     EXPECT_EQ(log.count(), 0);
+}
+
+// A layout that a screen builds later, such as a battle's result, is read once while the screen comes; building it
+// then parses the bytes held, whatever the file holds by then, until the preloader lets go.
+TEST_F(PreloaderTest, ALayoutIsReadOnceAndBuiltFromMemoryWhileHeld) {
+    const auto layout = [](const char* title) {
+        return fmt::format("<plist><dict><key>title</key><string>{}</string></dict></plist>", title);
+    };
+    const auto title = [] {
+        const auto* root = dynamic_cast<Dictionary*>(plist::read("layout.plist"));
+        return root ? root->text("title") : std::string("none");
+    };
+    folder().write("layout.plist", layout("held"));
+    Preloader preloader;
+    Preloader second;
+    preloader.addPropertyList("layout.plist");
+    second.addPropertyList("layout.plist");
+    preloader.addPropertyList("none.plist");
+    EXPECT_EQ(takeReads(), (std::vector<std::string>{"layout.plist"}));
+
+    folder().write("layout.plist", layout("changed"));
+    EXPECT_EQ(title(), "held");
+    EXPECT_EQ(title(), "held");
+    preloader.clear();
+    EXPECT_EQ(title(), "held");  // The second still holds it.
+    EXPECT_TRUE(takeReads().empty());
+
+    second.clear();
+    EXPECT_EQ(title(), "changed");
+    EXPECT_EQ(takeReads(), (std::vector<std::string>{"layout.plist"}));
+}
+
+// Pixels decoded ahead wait for the frame that shows them while their screen lasts; once a screen has passed without
+// showing them, they go, and the picture is read again if it is ever drawn.
+TEST_F(PreloaderTest, PixelsDecodedAheadGoOnceAScreenHasPassedWithoutShowingThem) {
+    saveImage("soon.png", Image(20, 20, kBlue));
+    saveImage("never.png", Image(20, 20, kYellow));
+    Scene* here = slideIn();
+    step(1.5);
+    const auto decodedAhead = [](const char* file) {
+        TextureCache::getInstance()->preload(file);
+        return RefPtr<Sprite>(Sprite::create(file));
+    };
+    const RefPtr<Sprite> soon = decodedAhead("soon.png");
+    const RefPtr<Sprite> never = decodedAhead("never.png");
+    ASSERT_TRUE(soon && never);
+    takeReads();
+
+    step(0.1);
+    Director::getInstance()->markNewScreen();
+    soon->setPosition(10, 10);
+    here->addChild(soon);
+    render();
+    EXPECT_TRUE(shows({10, 10}, kBlue));
+    EXPECT_TRUE(takeReads().empty());
+
+    step(0.1);
+    Director::getInstance()->markNewScreen();
+    never->setPosition(40, 10);
+    here->addChild(never);
+    render();
+    EXPECT_TRUE(shows({40, 10}, kYellow));
+    EXPECT_EQ(takeReads(), (std::vector<std::string>{"never.png"}));
 }
 
 }  // namespace
