@@ -2,6 +2,8 @@
 
 #include "battle/BattleScene.h"
 #include "battle/common/Feedback.h"
+#include "battle/enemy/Enemy.h"
+#include "battle/enemy/Foe.h"
 #include "core/Utils.h"
 #include "engine/actions/Actions.h"
 #include "ui/Build.h"
@@ -26,6 +28,10 @@ bool ClickBall::init(Sprite* image, int damage, int damageType, float timeLimit,
     damageType_ = damageType;
     timeLimit_ = timeLimit;
     target_ = target;
+    if (BattleScene* battle = BattleScene::getInstance(); battle && battle->getEnemy()) {
+        thrower_ = battle->getEnemy()->getBoss();
+        thrown_ = thrower_ != nullptr;
+    }
     prepare();
     return true;
 }
@@ -56,13 +62,30 @@ bool ClickBall::onTouchBegan(Touch* touch) {
 }
 
 void ClickBall::destroy() {
-    if (end(kPop)) runAction(act::sequence(act::scaleTo(0.2f, 0.1f), act::fadeOut(0.1f), act::removeSelf()));
+    if (end(kPop)) vanish();
 }
 
 void ClickBall::attack() {
+    // The ball falls with the boss that threw it: it would strike the hero of a battle already won, or, during the
+    // boss's death, bring the hero down in it.
+    if (!throwerStands()) {
+        stopHumming();
+        removeAllListeners();
+        if (!std::exchange(ended_, true)) vanish();
+        return;
+    }
     if (!end(kStrike)) return;
     removeChildByTag(kCrosshairTag);
     BattleScene::getInstance()->SpecialDamage(damage_, damageType_, this);
+}
+
+bool ClickBall::throwerStands() const {
+    const RefPtr<Foe> thrower = thrower_.lock();
+    return !thrown_ || (thrower && thrower->isAlive());
+}
+
+void ClickBall::vanish() {
+    runAction(act::sequence(act::scaleTo(0.2f, 0.1f), act::fadeOut(0.1f), act::removeSelf()));
 }
 
 // Returns whether this is what ends the ball.

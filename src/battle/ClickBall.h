@@ -4,6 +4,8 @@
 #include "core/EngineTypes.h"
 #include "engine/render/Sprite.h"
 
+class Foe;
+
 /// A ball that a boss throws. It flies to a point and hangs there for a while; unless it is tapped, it then strikes
 /// the hero. Scripts create it and add it to the battle's effect layer.
 class ClickBall : public Sprite {
@@ -33,6 +35,14 @@ public:
 private:
     bool end(int sound);
     void stopHumming();
+    void vanish();
+
+    /// Whether the ball strikes now: not once the boss that threw it has fallen.
+    bool throwerStands() const;
+
+    /// The boss that was on the field when the ball was made, which is the one that threw it.
+    WeakPtr<Foe> thrower_;
+    bool thrown_ = false;
 
     RefPtr<Sprite> image_;
     Point target_;

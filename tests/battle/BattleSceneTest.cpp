@@ -5,6 +5,7 @@
 #include "battle/ClickBall.h"
 #include "battle/common/StrikeRules.h"
 #include "battle/skills/HeroSkill.h"
+#include "core/Configs.h"
 #include "tests/battle/BattleFixture.h"
 
 namespace {
@@ -115,6 +116,53 @@ TEST_F(BattleSceneTest, SkillCooldownsWaitForAPausedBattle) {
     battle_->pause(false);
     step(skill->getCoolDown() + 0.5);
     EXPECT_FALSE(skill->isCooling());
+}
+
+}  // namespace
+
+namespace {
+
+class BossBallTest : public BattleFixture {
+protected:
+    BossBallTest() : BattleFixture("Wave 1\n0;0;-1;-1;-1;0;0\n0;0;-1;2;-1;0;0\n0;0;0;0;0;0;0\n901\n") {
+        // The stage's waves would otherwise be those that an earlier test read.
+        configs()->clearCaches();
+        begin(1);
+    }
+    ~BossBallTest() override { configs()->clearCaches(); }
+};
+
+// A ball outlives the boss that threw it only to fade: it strikes neither during the boss's death nor after the
+// battle is won. While the boss stands it strikes as ever.
+TEST_F(BossBallTest, ABallOfAFallenBossStrikesNothing) {
+    step(3);
+    Foe* boss = battle_->getEnemy()->getBoss();
+    ASSERT_TRUE(boss && boss->isAlive());
+    for (Foe* unit : battle_->getEnemy()->getDemonGrid()->items<Foe>()) unit->pause();
+    const int hp = hero_->getCurHp();
+
+    const auto throwBall = [this] {
+        Sprite* image = Sprite::create();
+        image->setContentSize({20, 20});
+        ClickBall* ball = ClickBall::create(image, 20, kDamageShareOfCurrent, 1, {160, 400});
+        battle_->addEffectNode(ball);
+        ball->setPosition({160, 400});
+        ball->Clickable();
+        return RefPtr<ClickBall>(ball);
+    };
+    const RefPtr<ClickBall> standing = throwBall();
+    step(2);
+    EXPECT_EQ(hero_->getCurHp(), hp - hp * 20 / 100) << "the ball of a boss that stands strikes";
+
+    const int struck = hero_->getCurHp();
+    const RefPtr<ClickBall> orphan = throwBall();
+    boss->hit(1000000, 1, 100, 0);
+    ASSERT_FALSE(boss->isAlive());
+    step(1.1);
+    EXPECT_TRUE(orphan->getParent()) << "it fades first";
+    step(0.5);
+    EXPECT_FALSE(orphan->getParent());
+    EXPECT_EQ(hero_->getCurHp(), struck);
 }
 
 }  // namespace

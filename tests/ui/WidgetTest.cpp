@@ -1,6 +1,8 @@
 #include "engine/values/Array.h"
 #include "engine/widgets/TextField.h"
 #include "tests/ui/UiTest.h"
+#include "ui/popup/Popup.h"
+#include "ui/popup/PopupManager.h"
 #include "ui/screens/ContentView.h"
 #include "ui/screens/InfoContainer.h"
 #include "ui/scroll/VLScrollInfoView.h"
@@ -125,6 +127,25 @@ TEST_F(WidgetTest, AScreenSlidesInAndItsButtonGoesHome) {
     EXPECT_EQ(requests, 1);
     screen->exit(nullptr);
     EXPECT_EQ(scene()->getChildrenCount(), 0);
+}
+
+// A question that a part of a screen asks goes down, unanswered, as the screen leaves; one asked outside every screen
+// stays.
+TEST_F(WidgetTest, AQuestionOfAPartOfAScreenLeavesWithTheScreen) {
+    auto* screen = make<ContentView>("");
+    screen->enter(scene());
+    Node* part = ui::add(screen, Node::create());
+    int answers = 0;
+    ContentView::askFrom(part, "tip_buy", [&] { ++answers; });
+    const RefPtr<Popup> asked = PopupManager::getInstance()->getCurPop();
+    ASSERT_TRUE(asked);
+    ContentView::askFrom(scene(), "tip_buy", [&] { ++answers; });
+    screen->exit(nullptr);
+    EXPECT_FALSE(asked->getParent());
+    const RefPtr<Popup> left = PopupManager::getInstance()->getCurPop();
+    EXPECT_TRUE(left && left != asked) << "the question asked outside the screen comes next";
+    EXPECT_EQ(answers, 0);
+    PopupManager::getInstance()->clear();
 }
 
 TEST_F(WidgetTest, APanelScrollsBlocksTheScreenAndClosesOnce) {

@@ -22,6 +22,8 @@ public:
 
     bool bossExists() const { return bossIndex_ != kNoCell; }
     int getBossIndex() const { return bossIndex_; }
+    /// The boss on the field, or null.
+    Foe* getBoss() const { return bossExists() ? unitAt(bossIndex_) : nullptr; }
     /// The origin when there is no boss.
     Point getBossPos() const;
 

@@ -12,6 +12,7 @@
 #include "model/Looks.h"
 #include "model/Player.h"
 #include "ui/Ui.h"
+#include "ui/screens/ContentView.h"
 #include "ui/screens/HomeScene.h"
 
 namespace {
@@ -158,14 +159,14 @@ void TrialStep::fightTrial() {
 
 void TrialStep::instantTrialPopup() {
     if (isWaiting()) return showNotice("tip_trial_instanting");
-    NormalPopup::ask(Configs::getText("ui_trial_willu_instant", Player::getInstance()->getTrialRecord()),
-                     [] { sendCommand(commands::kInstantTrial, Player::getInstance()->getTrialCurrentStage()); });
+    ContentView::askFrom(this, Configs::getText("ui_trial_willu_instant", Player::getInstance()->getTrialRecord()),
+                         [] { sendCommand(commands::kInstantTrial, Player::getInstance()->getTrialCurrentStage()); });
 }
 
 void TrialStep::resetTrialPopup() {
     if (isWaiting()) return showNotice("tip_trial_instanting");
     if (Player::getInstance()->getTrialResetTimes() < 1) return showNotice("tip_trial_lack_resettime");
-    NormalPopup::ask(Configs::getText("ui_trial_willu_reset"), [] { sendCommand(commands::kResetTrial, 1); });
+    ContentView::askFrom(this, Configs::getText("ui_trial_willu_reset"), [] { sendCommand(commands::kResetTrial, 1); });
 }
 
 void TrialStep::onInstantTrial(const Reply& reply) {

@@ -428,7 +428,7 @@ void ShopContent::offer(Purchase purchase) {
     pending_ = purchase;
     NormalPopup* popup = NormalPopup::create(Configs::getText("tip_buy", price), true, true);
     popup->addConfirmHandler({this, &ShopContent::sendComand});
-    PopupManager::getInstance()->push(popup);
+    ask(popup);
 }
 
 void ShopContent::handleLackDiamond(int missing) {

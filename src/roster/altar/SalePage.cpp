@@ -11,6 +11,7 @@
 #include "roster/cells/UnitSelection.h"
 #include "ui/Ui.h"
 #include "ui/list/PageView.h"
+#include "ui/screens/ContentView.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ void SalePage::sell() {
     const Units& units = selection_->getUnits();
     if (units.empty()) return showTip(termsOf(kind_).nothingTicked);
     if (std::ranges::any_of(units, [](const UnitModel* unit) { return unit->getStar() >= kRareStar; })) {
-        NormalPopup::ask(Configs::getText(termsOf(kind_).confirmRare), {this, &SalePage::send});
+        ContentView::askFrom(this, Configs::getText(termsOf(kind_).confirmRare), {this, &SalePage::send});
     } else {
         send();
     }

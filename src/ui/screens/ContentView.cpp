@@ -5,7 +5,7 @@
 #include "core/Events.h"
 #include "engine/actions/Actions.h"
 #include "ui/Build.h"
-#include "ui/popup/Popup.h"
+#include "ui/popup/NormalPopup.h"
 
 namespace {
 constexpr Point kBackHomePosition{-15, -24};
@@ -60,6 +60,19 @@ void ContentView::ask(Popup* question) {
     std::erase_if(questions_, [](const WeakPtr<Popup>& asked) { return !asked || asked->isClosed(); });
     questions_.emplace_back(question);
     question->present();
+}
+
+void ContentView::askFrom(Node* asker, Popup* question) {
+    for (Node* node = asker; node; node = node->getParent()) {
+        if (auto* screen = dynamic_cast<ContentView*>(node)) return screen->ask(question);
+    }
+    if (question) question->present();
+}
+
+void ContentView::askFrom(Node* asker, const std::string& text, Handler onConfirmed) {
+    NormalPopup* question = NormalPopup::create(text, true, true);
+    question->addConfirmHandler(std::move(onConfirmed));
+    askFrom(asker, question);
 }
 
 void ContentView::onExit() {

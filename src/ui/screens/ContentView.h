@@ -5,6 +5,7 @@
 
 #include "core/GameTypes.h"
 #include "engine/scene/Layer.h"
+#include "ui/Handler.h"
 #include "ui/layout/VLUIView.h"
 
 class Popup;
@@ -25,6 +26,10 @@ public:
     void remove() { removeFromParent(); }
     /// Takes down, unanswered, the questions that the screen still has open.
     void onExit() override;
+    /// Shows a question that a part of a screen asks, as that screen's own; outside any screen, simply shows it.
+    static void askFrom(Node* asker, Popup* question);
+    /// The same for the common yes-or-no question.
+    static void askFrom(Node* asker, const std::string& text, Handler onConfirmed);
 
     void setEnterAction(Action* action);
     const std::string& getContentViewName() const { return viewName_; }
