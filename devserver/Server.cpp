@@ -46,7 +46,7 @@ class Server::Impl {
 public:
     explicit Impl(Options options)
         : options_(withDefaults(std::move(options))),
-          tables_(options_.data),
+          tables_(options_.data, options_.complain),
           store_(options_.home / "world.sqlite"),
           dice_(options_.seed.value_or(std::random_device{}())) {
         if (tables_["system"].empty()) {

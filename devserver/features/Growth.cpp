@@ -77,8 +77,11 @@ Response enhance(Request& request) {
 
     const bool physical = rowOf(request.world, roster, before).integer("atype") == 1;
     const Row& costs = request.world.tables["enhance_" + roster.noun()].get({{"star", before.star}});
+    // The costs stand in the columns "physical1", "physical2" ... (or "magic"), as many as the table has.
     for (int place = 1;; ++place) {
-        const std::string& entry = costs.text(fmt::format("{}{}", physical ? "physical" : "magic", place));
+        const std::string column = fmt::format("{}{}", physical ? "physical" : "magic", place);
+        if (!costs.has(column)) break;
+        const std::string& entry = costs.text(column);
         if (entry.empty()) break;
         const Reward cost = Reward::parse(entry);
         if (cost.kind == kKind) {

@@ -27,13 +27,22 @@ std::string unscramble(std::string bytes) {
 
 }  // namespace
 
-Row::Row(const std::vector<std::string>& columns, std::vector<std::string> fields) : fields_(std::move(fields)) {
-    for (size_t i = 0; i < std::min(columns.size(), fields_.size()); ++i) named_[columns[i]] = fields_[i];
+Row::Row() : header_(std::make_shared<const Header>()) {}
+
+// A later field under a repeated name replaces the earlier one; fields beyond the last name are dropped.
+Row::Row(std::shared_ptr<const Header> header, std::vector<std::string> fields)
+    : header_(std::move(header)), fields_(std::move(fields)) {
+    const std::vector<std::string>& names = header_->names;
+    for (size_t i = 0; i < std::min(names.size(), fields_.size()); ++i) named_[names[i]] = fields_[i];
 }
 
 const std::string& Row::text(const std::string& column) const {
     const auto found = named_.find(column);
-    return found == named_.end() ? kNothing : found->second;
+    if (found != named_.end()) return found->second;
+    if (header_->complain && !header_->columns.contains(column)) {
+        (*header_->complain)(fmt::format("table \"{}\" has no column \"{}\"", header_->table, column));
+    }
+    return kNothing;
 }
 
 int Row::integer(const std::string& column) const {
@@ -67,7 +76,10 @@ const Table& Tables::operator[](const std::string& name) {
     const auto [entry, isNew] = tables_.try_emplace(name);
     if (!isNew) return entry->second;
     const std::vector<std::string> text = lines(name);
-    for (size_t i = 1; i < text.size(); ++i) entry->second.emplace_back(split(text[0], ';'), split(text[i], ';'));
+    if (text.empty()) return entry->second;
+    auto header = std::make_shared<Header>(Header{.table = name, .names = split(text[0], ';'), .complain = &complain_});
+    header->columns.insert(header->names.begin(), header->names.end());
+    for (size_t i = 1; i < text.size(); ++i) entry->second.emplace_back(header, split(text[i], ';'));
     return entry->second;
 }
 
@@ -85,7 +97,9 @@ const std::string& Tables::settingText(const std::string& key) {
     const Table& system = (*this)["system"];
     const auto last =
         std::find_if(system.rbegin(), system.rend(), [&](const Row& row) { return row.text("key") == key; });
-    return last == system.rend() ? kNothing : last->text("value");
+    if (last != system.rend()) return last->text("value");
+    complain_(fmt::format("table \"system\" has no key \"{}\"", key));
+    return kNothing;
 }
 
 int Tables::price(const std::string& key, int timesPaid) {

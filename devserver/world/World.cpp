@@ -111,7 +111,7 @@ void World::payEnergy(Account& account, int amount, int failureCode) {
 }
 
 const Row& World::levelRow(const Account& account) {
-    static const Row kNoLevel({}, {});
+    static const Row kNoLevel;
     const Table& levels = tables["user"];
     return account.level >= 1 && account.level <= std::ssize(levels) ? levels[account.level - 1] : kNoLevel;
 }

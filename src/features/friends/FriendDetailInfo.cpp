@@ -81,7 +81,7 @@ void FriendDetailInfo::onBottomMenuClicked(MenuItem* item) {
     SendMessagePopup* composer = SendMessagePopup::create();
     composer->setToUID(uid_);
     PopupManager::getInstance()->push(composer);
-    if (Menu* menu = view_->find<Menu>("bottomMenu")) menu->setEnabled(false);
+    view_->menu("bottomMenu")->setEnabled(false);
 }
 
 // Registered again with every delete, so that each one is answered.

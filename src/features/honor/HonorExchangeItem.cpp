@@ -117,7 +117,7 @@ void HonorExchangeItem::showReward(Node* avatar, const std::string& name, Color 
     view_->setNode("avatar", avatar);
     rewardName_ = name;
     view_->setText("nameText", name);
-    if (Label* label = view_->find<Label>("nameText")) label->setColor(color);
+    view_->label("nameText")->setColor(color);
     view_->setText("descText", description);
 }
 

@@ -74,11 +74,8 @@ void PvPBattleEndPopup::buildWin(const Dictionary& result) {
         if (origin == 0 || rank < origin)
             layout_->setText("rankchangeText", Configs::getText("ui_rank_change_to", rank));
     } else {
-        for (const char* key : {"gold", "wood", "stone"})
+        for (const char* key : {"gold", "wood", "stone"}) {
             layout_->setNumber(formatText("%sNum", key), result.integer(key));
-    }
-    for (const char* key : {"gold", "wood", "stone"}) {
-        if (layout_->find<Node>(formatText("%sNum1", key))) {
             layout_->setNumber(formatText("%sNum1", key), result.integer(formatText("sys%s", key)));
         }
     }

@@ -17,7 +17,7 @@ bool QuickSelectUnitPopup::init(int chosenMask, int availableMask) {
     layout_->addMenuHandlers("selectBtn", {this, &QuickSelectUnitPopup::onSelectStar});
 
     for (int star = 1; star <= kHighestStar; ++star) {
-        auto* button = layout_->find<MenuItem>(formatText("selectStar%d", star));
+        auto* button = dynamic_cast<MenuItem*>(layout_->getNode(formatText("selectStar%d", star)));
         if (!button || (available_ & 1 << star)) continue;
         TextureUtils::enableGrayscale(button);
         button->setEnabled(false);
