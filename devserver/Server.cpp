@@ -86,12 +86,12 @@ private:
         ports_ = ports;
     }
 
-    std::optional<std::string> serve(const std::string& line, int serverId) {
+    std::optional<CommandListener::Reply> serve(const std::string& line, int serverId) {
         const std::scoped_lock lock(mutex_);
         const auto run = [&] { return answer(line, serverId); };
         const std::optional<Answer> reply = options_.intercept ? options_.intercept(line, run) : Answer{run()};
         if (!reply) return std::nullopt;
-        return reply->ended ? reply->text + '\0' : reply->text;
+        return CommandListener::Reply{reply->ended ? reply->text + '\0' : reply->text, reply->held, reply->afterNext};
     }
 
     std::string answer(const std::string& line, int serverId) {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -16,6 +17,10 @@ namespace devserver {
 struct Answer {
     std::string text;
     bool ended = true;
+    /// How long the reply is held back while other connections are served.
+    std::chrono::milliseconds held{0};
+    /// Held until the next connection has had its reply, or `held` has passed.
+    bool afterNext = false;
 };
 
 struct Options {

@@ -1,9 +1,11 @@
 #include "devserver/net/CommandListener.h"
 
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <system_error>
 
@@ -60,12 +62,19 @@ CommandListener::CommandListener(int preferredPort, Handler handler)
     }
     thread_ = std::thread([this] {
         while (true) {
+            pollfd listening{socket_, POLLIN, 0};
+            if (poll(&listening, 1, untilDue()) == 0) {
+                release(0);
+                continue;
+            }
             const int connection = accept4(socket_, nullptr, nullptr, SOCK_CLOEXEC);
-            if (connection < 0 && errno == EINVAL) return;  // Shut down by the destructor.
+            if (connection < 0 && errno == EINVAL) break;  // Shut down by the destructor.
             if (connection < 0) continue;
+            const size_t waiting = held_.size();  // The held replies that this connection's is to overtake.
             serve(connection);
-            close(connection);
+            release(waiting);
         }
+        for (const Held& held : held_) close(held.connection);
     });
 }
 
@@ -75,13 +84,42 @@ CommandListener::~CommandListener() {
     close(socket_);
 }
 
-void CommandListener::serve(int connection) const {
+void CommandListener::serve(int connection) {
     for (const int option : {SO_RCVTIMEO, SO_SNDTIMEO}) {
         setsockopt(connection, SOL_SOCKET, option, &kPatience, sizeof kPatience);
     }
     const std::optional<std::string> request = readRequest(connection);
-    if (!request) return;
-    if (const std::optional<std::string> reply = handler_(*request)) sendAll(connection, *reply);
+    std::optional<Reply> reply = request ? handler_(*request) : std::nullopt;
+    if (reply && reply->held.count() > 0) {
+        held_.push_back(
+            {connection, std::move(reply->bytes), std::chrono::steady_clock::now() + reply->held, reply->afterNext});
+        return;
+    }
+    if (reply) sendAll(connection, reply->bytes);
+    close(connection);
+}
+
+void CommandListener::release(size_t overtaken) {
+    const auto now = std::chrono::steady_clock::now();
+    for (size_t index = 0; index < held_.size();) {
+        const Held& held = held_[index];
+        if (held.due <= now || (index < overtaken && held.afterNext)) {
+            sendAll(held.connection, held.bytes);
+            close(held.connection);
+            held_.erase(held_.begin() + static_cast<std::ptrdiff_t>(index));
+            overtaken -= index < overtaken ? 1 : 0;
+        } else {
+            ++index;
+        }
+    }
+}
+
+int CommandListener::untilDue() const {
+    if (held_.empty()) return -1;
+    auto due = held_.front().due;
+    for (const Held& held : held_) due = std::min(due, held.due);
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(due - std::chrono::steady_clock::now());
+    return static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
 }
 
 }  // namespace devserver

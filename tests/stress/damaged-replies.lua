@@ -7,7 +7,8 @@
 -- HERO_DAMAGE_SEED and HERO_DAMAGE_RATE (the share of answers) set the damage. A damaged answer often ends the journey,
 -- so each seed leaves a longer start of it whole, for the damage to reach the later commands too.
 -- HERO_DAMAGE_KINDS (comma-separated, such as "broken,riding,twice") takes only those kinds. With HERO_DAMAGE_STRICT
--- set, the figures that the home page shows once the way home is found must be the server's, with no other sign-in.
+-- set, the figures that the home page shows once the way home is found must be the server's, with no other sign-in,
+-- and so must the heroes, soldiers and gear that the game holds as loaded.
 
 local call = require("driver.lua.call")
 local guide = require("guide")
@@ -60,6 +61,35 @@ local function differences()
         local name, held = figure[1], figure[2]
         local shown = tonumber((text_of(name) or ""):match("%d+"))
         if shown ~= held then text = text .. (" %s %s shown, %d held"):format(name, tostring(shown), held) end
+    end
+    -- The lists that the game holds as loaded; one that it knows to be stale loads again before it is shown.
+    local holdings = call("probe", {name = "holdings", arguments = {}})
+    local function described(records, fields)
+        local pieces = {}
+        for _, record in ipairs(records) do
+            local values = {}
+            for index, field in ipairs(fields) do
+                values[index] = ("%d"):format(record[field] or 0)
+            end
+            pieces[#pieces + 1] = table.concat(values, ",")
+        end
+        table.sort(pieces)
+        return table.concat(pieces, " ")
+    end
+    local lists = {
+        {"heroes", stored.heroes, {"id", "mid", "level"}},
+        {"soldiers", stored.soldiers, {"id", "mid", "level"}},
+        {"gears", stored.gears, {"id", "mid", "level", "heroId"}},
+    }
+    for _, list in ipairs(lists) do
+        local name, held, fields = list[1], list[2], list[3]
+        local shown = holdings[name]
+        if type(shown) == "table" then
+            local positional = {}
+            for index = 1, #fields do positional[index] = index end
+            local game, server = described(shown, positional), described(held, fields)
+            if game ~= server then text = text .. (" %s [%s] held by the game, [%s] by the server"):format(name, game, server) end
+        end
     end
     return text
 end

@@ -38,7 +38,7 @@ void GearManager::loadGears() {
 
 Array* GearManager::getGears() {
     loadGears();
-    return dirty_ ? nullptr : gears_.get();
+    return cachedGears();
 }
 
 Dictionary* GearManager::getGearsByHeroId(int64_t heroId) const {

@@ -25,6 +25,8 @@ public:
     void loadGears();
     /// Every piece; null, after asking the server, while the list is missing or dirty.
     Array* getGears();
+    /// The same without asking.
+    Array* cachedGears() const { return dirty_ ? nullptr : gears_.get(); }
     /// Always null: fragments are kept by the ItemManager.
     Array* getGearFragments() const { return nullptr; }
     /// From position to the Gear worn there; never null.

@@ -12,7 +12,11 @@
 #include "engine/services/Audio.h"
 #include "engine/services/Files.h"
 #include "engine/services/Settings.h"
+#include "engine/values/Array.h"
 #include "model/Player.h"
+#include "model/bag/Gear.h"
+#include "model/bag/GearManager.h"
+#include "model/units/UnitModel.h"
 #include "tests/driver/Probe.h"
 
 namespace driver {
@@ -40,6 +44,32 @@ const Probe kPlayer("player", [](const Json&) -> Json {
     const Player* player = Player::getInstance();
     return {{"uid", player->getUid()},     {"gold", player->getGold()}, {"diamonds", player->getCrystal()},
             {"honor", player->getHonor()}, {"wood", player->getWood()}, {"stone", player->getStone()}};
+});
+
+// The units and the gear that the game holds, as [id, mid, level] and for gear the wearer too; null for a list that is
+// not loaded or is marked to be loaded again before it is shown.
+const Probe kHoldings("holdings", [](const Json&) -> Json {
+    const Player* player = Player::getInstance();
+    const auto units = [](Array* list, bool dirty) -> Json {
+        if (!list || dirty) return nullptr;
+        Json held = Json::array();
+        for (Ref* each : *list) {
+            const auto* unit = static_cast<const UnitModel*>(each);
+            held.push_back({unit->getId(), unit->getMid(), unit->getLevel()});
+        }
+        return held;
+    };
+    Json gear = nullptr;
+    if (Array* pieces = GearManager::getInstance()->cachedGears()) {
+        gear = Json::array();
+        for (Ref* each : *pieces) {
+            const auto* piece = static_cast<const Gear*>(each);
+            gear.push_back({piece->getId(), piece->getMid(), piece->getLevel(), piece->getHeroId()});
+        }
+    }
+    return {{"heroes", units(player->getHeros(), player->getHeroDirty())},
+            {"soldiers", units(player->getSoldiers(), player->getSoldierDirty())},
+            {"gears", gear}};
 });
 
 // The memory that the process holds now and has held at most, in megabytes.

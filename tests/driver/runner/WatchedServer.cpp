@@ -59,10 +59,16 @@ enum DamageKind {
     kDamageKinds,
     kBroken = kDamageKinds,
     kRiding,
+    kLate,
+    kReorder,
     kAllKinds
 };
-constexpr const char* kKindNames[] = {"huge",  "negative", "no number", "unknown code", "twice",
-                                      "never", "cut",      "broken",    "riding"};
+constexpr const char* kKindNames[] = {"huge", "negative", "no number", "unknown code", "twice",  "never",
+                                      "cut",  "broken",   "riding",    "late",         "reorder"};
+
+// Real time: the game's frames wait for every open connection, so a held answer lets the others overtake it within
+// the frame, and one held for the next connection waits no longer than this when none comes.
+constexpr int kLongestHoldMilliseconds = 400;
 static_assert(std::size(kKindNames) == kAllKinds);
 
 /// One damage, described, and the answer that is sent in its place; none when it never arrives.
@@ -73,6 +79,17 @@ WatchedServer::Damage spoil(const std::string& reply, int kind, std::mt19937& di
                 .reply = reply.substr(0, end),
                 .cutShort = true,
                 .ended = false};
+    }
+    if (kind == kLate) {
+        const int held = std::uniform_int_distribution<int>(20, kLongestHoldMilliseconds)(dice);
+        return {
+            .description = fmt::format("late by {} ms", held), .reply = reply, .held = std::chrono::milliseconds(held)};
+    }
+    if (kind == kReorder) {
+        return {.description = "after the next",
+                .reply = reply,
+                .held = std::chrono::milliseconds(kLongestHoldMilliseconds),
+                .afterNext = true};
     }
     if (kind == kRiding) {
         if (rider.empty()) return {.description = "riding, with nothing to carry", .reply = reply};
@@ -154,14 +171,16 @@ std::optional<devserver::Answer> WatchedServer::answerDamaged(const std::string&
     if (isRefusal(reply) && watchedAccounts() != before) {
         complaints_.push_back("the server complains: the refused \"" + request + "\" changed the account");
     }
-    if (spared_ > 0 || std::uniform_real_distribution<>()(damageDice_) >= damageRate_) {
+    const std::string command = commandOf(request);
+    std::seed_seq sequence{damageSeed_, static_cast<uint32_t>(std::hash<std::string>()(command)), askedOf_[command]++};
+    std::mt19937 dice(sequence);
+    if (spared_ > 0 || std::uniform_real_distribution<>()(dice) >= damageRate_) {
         if (spared_ > 0) --spared_;
-        latest_[commandOf(request)] = reply;
+        latest_[command] = reply;
         return devserver::Answer{reply};
     }
     // Each command takes the kinds in turn, from a place that differs with the command and the seed, so that a few
     // seeds give every command each kind.
-    const std::string command = commandOf(request);
     const size_t turn = std::hash<std::string>()(command) + damageSeed_ + damagesOf_[command]++;
     std::string rider;
     for (const auto& [other, answer] : latest_) {
@@ -169,11 +188,11 @@ std::optional<devserver::Answer> WatchedServer::answerDamaged(const std::string&
     }
     latest_[command] = reply;
     const int kind = kinds_.empty() ? static_cast<int>(turn % kDamageKinds) : kinds_[turn % kinds_.size()];
-    Damage damage = spoil(reply, kind, damageDice_, rider);
+    Damage damage = spoil(reply, kind, dice, rider);
     damage.command = command;
     damaged_.push_back(damage);
     if (!damage.reply) return std::nullopt;
-    return devserver::Answer{*damage.reply, damage.ended};
+    return devserver::Answer{*damage.reply, damage.ended, damage.held, damage.afterNext};
 }
 
 nlohmann::json WatchedServer::watchedAccounts() {
@@ -194,8 +213,8 @@ void WatchedServer::damage(double rate, uint32_t seed, std::vector<std::string> 
     }
     damageRate_ = rate;
     spared_ = spared;
-    damageDice_.seed(seed);
     damageSeed_ = seed;
+    askedOf_.clear();
     damagesOf_.clear();
     damagedAccounts_ = std::move(accounts);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -25,6 +26,10 @@ public:
         bool cutShort = false;
         /// Whether the reply has its NUL; a cut one without it is what a connection that breaks leaves.
         bool ended = true;
+        /// How long it is held back while other connections are answered.
+        std::chrono::milliseconds held{0};
+        /// Held until the next connection has had its answer.
+        bool afterNext = false;
     };
 
     /// What to do about one request in place of the usual.
@@ -60,8 +65,10 @@ public:
     /// command is carried out all the same. While it lasts, a refused command that changes one of `accounts` is a
     /// complaint. The first `spared` answers from now on are left whole, and a rate of 0 ends it.
     /// `kinds` names the kinds of damage to take, by the start of their description; all when it is empty. Beyond the
-    /// usual, "broken" breaks the connection at any byte before the NUL, and "riding" carries another command's
-    /// latest answer on this one.
+    /// usual, "broken" breaks the connection at any byte before the NUL, "riding" carries another command's latest
+    /// answer on this one, "late" holds the answer back while others go, and "reorder" holds it until the next
+    /// connection has had its answer. The dice of an answer depend on the seed, its command and how many of that
+    /// command came before, so a seed damages the same answers whatever the order of the connections.
     void damage(double rate, uint32_t seed, std::vector<std::string> accounts, int spared = 0,
                 std::vector<std::string> kinds = {});
     /// What was damaged so far, oldest first: the command, the damage and the answer as sent.
@@ -84,8 +91,8 @@ private:
     std::vector<std::string> complaints_;
     double damageRate_ = 0;
     int spared_ = 0;
-    std::mt19937 damageDice_;
     uint32_t damageSeed_ = 0;
+    std::map<std::string, uint32_t> askedOf_;
     std::map<std::string, int> damagesOf_;
     std::vector<int> kinds_;
     /// The latest whole answer of each command, to ride on others.
