@@ -87,7 +87,8 @@ int collect(lua_State* L) {
     return 0;
 }
 
-/// Replaces the collector of tolua++, which scripts could call with anything.
+/// Replaces the collector of tolua++, which scripts could call with anything. A class table needs none: it is no
+/// value's metatable.
 void setCollector(lua_State* L, const char* type, lua_CFunction collector) {
     luaL_getmetatable(L, type);
     lua_pushliteral(L, "__gc");
