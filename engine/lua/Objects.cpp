@@ -30,6 +30,8 @@ struct Seen {
 
 struct Registry {
     std::deque<ScriptType> types;
+    /// The metatable of each class's values, in the Lua registry.
+    std::unordered_map<const ScriptType*, int> valueMetatables;
     std::unordered_map<std::type_index, const ScriptType*> typeOfClass;
     std::unordered_map<const Ref*, Seen> seen;
 };
@@ -60,7 +62,7 @@ const ScriptType* typeOf(const Ref* object) {
 
 Handle* pushHandle(lua_State* L, const Handle& content) {
     auto* handle = new (lua_newuserdata(L, sizeof(Handle))) Handle(content);
-    luaL_getmetatable(L, content.type->name.c_str());
+    lua_rawgeti(L, LUA_REGISTRYINDEX, registry().valueMetatables.at(content.type));
     lua_setmetatable(L, -2);
     lua_pushvalue(L, TOLUA_NOPEER);
     lua_setfenv(L, -2);
@@ -85,12 +87,49 @@ int collect(lua_State* L) {
     return 0;
 }
 
-/// Replaces the collector of tolua++, which scripts could call with anything.
+/// Replaces the collector of tolua++, which scripts could call with anything. A class table needs none: it is no
+/// value's metatable.
 void setCollector(lua_State* L, const char* type, lua_CFunction collector) {
     luaL_getmetatable(L, type);
     lua_pushliteral(L, "__gc");
     collector ? lua_pushcfunction(L, collector) : lua_pushnil(L);
     lua_rawset(L, -3);
+    lua_pop(L, 1);
+}
+
+bool isEvent(lua_State* L, int index) {
+    size_t length = 0;
+    const char* key = lua_type(L, index) == LUA_TSTRING ? lua_tolstring(L, index, &length) : nullptr;
+    return key && std::string_view(key, length).starts_with("__");
+}
+
+/// The garbage collector runs a value's finalizer with the instruction hook off, so no script may give a value one.
+/// The class table that tolua++ builds, which scripts reach as a global and change as they like, is therefore not
+/// the values' metatable but its own metatable, where tolua++'s events find the methods and fields. The values'
+/// metatable has copies of the class's events, the collector of the plain values that may own their object, and gives
+/// the class table to `getmetatable`: scripts never reach it.
+void declareValueMetatable(lua_State* L, const ScriptType& type, lua_CFunction collector) {
+    luaL_getmetatable(L, type.name.c_str());
+    lua_newtable(L);
+    lua_pushnil(L);
+    while (lua_next(L, -3) != 0) {
+        if (isEvent(L, -2)) {
+            lua_pushvalue(L, -2);
+            lua_insert(L, -2);
+            lua_rawset(L, -4);
+        } else {
+            lua_pop(L, 1);
+        }
+    }
+    lua_pushliteral(L, "__gc");
+    collector ? lua_pushcfunction(L, collector) : lua_pushnil(L);
+    lua_rawset(L, -3);
+    lua_pushliteral(L, "__metatable");
+    lua_pushvalue(L, -3);
+    lua_rawset(L, -3);
+    lua_pushvalue(L, -2);
+    lua_setmetatable(L, -2);
+    registry().valueMetatables[&type] = luaL_ref(L, LUA_REGISTRYINDEX);
     lua_pop(L, 1);
 }
 
@@ -141,7 +180,8 @@ void openObjects(lua_State* L) {
 void declareType(lua_State* L, const char* module, const ScriptType& type, const std::type_info* base) {
     const ScriptType* baseType = base ? exactType(*base) : nullptr;
     if (base && !baseType) log::error(kLogTag, "{} is declared before its base", type.name);
-    const char* name = registry().types.emplace_back(type).name.c_str();
+    const ScriptType& declared = registry().types.emplace_back(type);
+    const char* name = declared.name.c_str();
     registry().typeOfClass.clear();
 
     const int top = lua_gettop(L);
@@ -151,7 +191,8 @@ void declareType(lua_State* L, const char* module, const ScriptType& type, const
     tolua_beginmodule(L, module);
     tolua_cclass(L, name, name, baseType ? baseType->name.c_str() : "", collect);
     lua_settop(L, top);
-    setCollector(L, name, type.includes ? nullptr : collect);
+    setCollector(L, name, nullptr);
+    declareValueMetatable(L, declared, type.includes ? nullptr : collect);
 }
 
 const ScriptType* findType(std::string_view name) {

@@ -101,7 +101,7 @@ bool SpriteFrameCache::add(std::string_view file, PixelFormat format, Prepared p
     Texture* texture = TextureCache::getInstance()->addImage(imageOf(file, *root), format, std::move(image));
     if (!texture) return false;
 
-    Sheet sheet{std::string(file), path};
+    Sheet sheet{std::string(file), path, format, {}};
     for (const auto& [name, object] : *entries) {
         if (const auto* entry = dynamic_cast<const Dictionary*>(object.get())) {
             sheet.frames.emplace_back(construct<SpriteFrame>(name.text(), texture, placementOf(*entry)));
@@ -150,6 +150,16 @@ void SpriteFrameCache::removeSheet(std::string_view file) {
 void SpriteFrameCache::removeAllSheets() {
     frames_.clear();
     sheets_.clear();
+}
+
+void SpriteFrameCache::reloadSheets() {
+    const std::vector<Sheet> loaded = std::move(sheets_);
+    removeAllSheets();
+    held_.clear();
+    std::vector<SheetFile> files;
+    files.reserve(loaded.size());
+    for (const Sheet& sheet : loaded) files.push_back({sheet.file, sheet.format});
+    addSheets(files);
 }
 
 SpriteFrame* SpriteFrameCache::getFrame(std::string_view name) const {

@@ -34,6 +34,10 @@ public:
     /// Sprites keep the frames that they show. The sheet's image stays in the TextureCache.
     void removeSheet(std::string_view file);
     void removeAllSheets();
+    /// Reads every loaded sheet again, in the order that they were loaded and with their formats, from the files that
+    /// the search paths find now: for when the files under a name have changed. Their images are read again when they
+    /// are not in the TextureCache. A sheet that cannot be read any more is dropped, with its log line.
+    void reloadSheets();
 
     /// Reads a sheet's property list now and holds it, so that adding the sheet while it is held reads no file for it.
     /// Gives the name of the sheet's image; empty, without a log line, when the sheet is missing or has no
@@ -48,6 +52,7 @@ private:
     struct Sheet {
         std::string file;
         std::string path;
+        PixelFormat format;
         std::vector<RefPtr<SpriteFrame>> frames;
 
         bool isCalled(std::string_view name) const { return name == file || name == path; }

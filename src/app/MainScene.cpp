@@ -63,6 +63,10 @@ MainScene* MainScene::getInstance() {
     return instance;
 }
 
+MainScene* MainScene::findInstance() {
+    return instance;
+}
+
 MainScene* MainScene::reCreate() {
     destroy();
     return getInstance();

@@ -18,7 +18,10 @@ class TrialWait;
 /// as the `HomeScene`.
 class MainScene : public HomeScene {
 public:
+    /// Builds the scene when there is none.
     static MainScene* getInstance();
+    /// Null while there is no scene, also while the last one is being destroyed: for what must not build one.
+    static MainScene* findInstance();
     static MainScene* reCreate();
     /// Lets go of the scene and of the cached lists that its screens point into.
     static void destroy();

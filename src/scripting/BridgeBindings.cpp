@@ -10,14 +10,19 @@
 namespace {
 
 // The services for scripts that reach into the home page and the popups. The first two do nothing while the home
-// page is not built.
+// page is not built, and build nothing: a script may call them while the home scene is being destroyed.
+
+HomeContent* builtHomeContent() {
+    MainScene* scene = MainScene::findInstance();
+    return scene ? scene->getHomeContent() : nullptr;
+}
 
 void pushIcon(const std::string& file, const std::string& function, const std::string& key) {
-    if (HomeContent* home = MainScene::getInstance()->getHomeContent()) home->pushIcon(file, function, key);
+    if (HomeContent* home = builtHomeContent()) home->pushIcon(file, function, key);
 }
 
 void leadtoAct(int activityIndex) {
-    if (HomeContent* home = MainScene::getInstance()->getHomeContent()) home->showActivities(activityIndex);
+    if (HomeContent* home = builtHomeContent()) home->showActivities(activityIndex);
 }
 
 void showMessagePopup(ContentNode* content, const std::string& title) {

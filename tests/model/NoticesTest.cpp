@@ -1,14 +1,21 @@
+#include "core/Configs.h"
 #include "core/Events.h"
+#include "core/GameTypes.h"
 #include "core/LuaDelegate.h"
 #include "core/Reply.h"
 #include "engine/scene/Node.h"
+#include "engine/services/AssetUpdater.h"
+#include "engine/services/Files.h"
 #include "engine/services/Http.h"
+#include "engine/services/Package.h"
+#include "engine/services/Settings.h"
 #include "model/notices/ActReward.h"
 #include "model/notices/ActivitiesManager.h"
 #include "model/notices/NewSignManager.h"
 #include "model/notices/NewsManager.h"
 #include "tests/model/ModelTest.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/Zip.h"
 
 namespace {
 
@@ -120,6 +127,34 @@ TEST_F(NoticesTest, EachActivitysScriptDecidesWhetherItIsOnAndGetsItsReplies) {
     receive("loadact;0;0;10");
     EXPECT_EQ(run("return heard"), "off 2");
     EXPECT_EQ(log.count(), 0);
+}
+
+// What was read from a package whose scripts fail is read again from the one before it.
+TEST_F(NoticesTest, APackageWhoseScriptsFailIsTakenBackWithItsTexts) {
+    using engine::AssetUpdater;
+    namespace settings = engine::settings;
+    LuaDelegate::register_lua_engine();
+    const std::string assets = engine::files::writablePath() + kAssetsFolder;
+    const auto install = [&](int version, const std::string& text, const std::string& isValid) {
+        const auto zip = folder().path() / "package.zip";
+        test::writeZip(zip, {{"texts.debug", "key;text\nact_probe;" + text + "\n"},
+                             {"activities1.lua", "function act1_isValid() " + isValid + " end"}});
+        ASSERT_TRUE(engine::installPackage(engine::files::read(zip.string()).value(), assets));
+        settings::setInteger(AssetUpdater::kPreviousVersionKey, settings::getInteger(AssetUpdater::kVersionKey));
+        settings::setInteger(AssetUpdater::kVersionKey, version);
+    };
+    engine::files::prependSearchPath(assets);
+    install(2, "Working", "return 1");
+    install(3, "Broken", "error('broken')");
+    const RefPtr<ActivitiesManager> acts = construct<ActivitiesManager>();
+    acts->prepareActs(Reply::parse("0;1;1,1000").fields(), 1);
+    EXPECT_EQ(Configs::getText("act_probe"), "Broken");
+
+    acts->loadAllAct();
+    EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr("broken")));
+    EXPECT_EQ(settings::getInteger(AssetUpdater::kVersionKey), 2);
+    EXPECT_EQ(acts->getAllAct()->count(), 1);
+    EXPECT_EQ(Configs::getText("act_probe"), "Working");
 }
 
 TEST_F(NoticesTest, ReadyRewardsAreAnnouncedSinglyAndInTotal) {

@@ -3,6 +3,7 @@
 #include <map>
 #include <utility>
 
+#include "app/MainScene.h"
 #include "core/AudioUtils.h"
 #include "core/Events.h"
 #include "core/LuaDelegate.h"
@@ -422,6 +423,13 @@ TEST_F(GameBindingsTest, LightCopyNodeNeitherFreesNorKeepsANode) {
     run("other = engine.Node:create() vl.Utils:lightCopyNode(held, other)");
     stepFrames();
     EXPECT_EQ(run("return tolua.isnull(held), tolua.isnull(other)"), "false, true");
+}
+
+// They may be called while the home scene is being destroyed, when building another would outlive the game's end.
+TEST_F(GameBindingsTest, TheHomePagesServicesBuildNoHomeScene) {
+    MainScene::destroy();
+    run("vl.LuaDelegate:pushIcon('activities1.lua', 'act1_showIcon', 'act1_icon') vl.LuaDelegate:leadtoAct(1)");
+    EXPECT_EQ(MainScene::findInstance(), nullptr);
 }
 
 TEST_F(GameBindingsTest, TheHandlersOfAScriptsItemManagerEndWithIt) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Configs.h"
 #include "core/Events.h"
 #include "core/GameTypes.h"
 #include "core/LuaDelegate.h"
@@ -11,6 +12,8 @@
 #include "engine/base/Log.h"
 #include "engine/base/Quit.h"
 #include "engine/lua/State.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/services/AssetUpdater.h"
 #include "engine/services/Files.h"
 #include "engine/values/Values.h"
@@ -30,6 +33,14 @@ std::string beginKey(int id) {
 
 std::string endKey(int id) {
     return formatText("endtime%d", id);
+}
+
+/// Lets go of what was read from a package that has just been taken back: the texts and the sprite sheets with their
+/// pictures are read again from what is installed now.
+void forgetFallenBackPackage() {
+    configs()->reloadTexts();
+    engine::TextureCache::getInstance()->removeAllTextures();
+    engine::SpriteFrameCache::getInstance()->reloadSheets();
 }
 
 std::string scriptFile(int id) {
@@ -79,6 +90,7 @@ void ActivitiesManager::loadAllAct() {
     // was stopped because the game is ending says nothing about its package.
     if (!askScripts() && !engine::quitRequested() &&
         engine::AssetUpdater::fallBack(engine::files::writablePath() + kAssetsFolder)) {
+        forgetFallenBackPackage();
         askScripts();
     }
     for (const Integer* id : valid_->items<Integer>()) loadAct(id->getValue());

@@ -88,4 +88,30 @@ TEST_F(LuaLimitsTest, CallsFromInsideACallShareItsBudget) {
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("ran past its limit")));
 }
 
+// The collector runs finalizers with the count switched off: a script that could give a value one would run past every
+// limit in it.
+TEST_F(LuaLimitsTest, NoScriptCanGiveAValueAFinalizer) {
+    run(R"lua(
+        finalized = 0
+        local function finalize() finalized = finalized + 1 end
+        local node = engine.Node:create()
+        rawset(getmetatable(node), "__gc", finalize)
+        getmetatable(node).__gc = finalize
+        rawset(engine.Node, "__gc", finalize)
+        rawset(engine.Ref, "__gc", finalize)
+        setmetatable({}, {__gc = finalize})
+        escapes = {pcall(setmetatable, node, {__gc = finalize})}
+        assert(getmetatable(node) == engine.Node, "a value's metatable shows as its class")
+    )lua");
+    stepFrames(2);
+    run("collectgarbage() collectgarbage()");
+    EXPECT_EQ(run("return finalized, escapes[1], newproxy"), "0, false, nil");
+    // What scripts put on a class still reaches its values, and the next tests have the classes as they were.
+    EXPECT_EQ(run("rawset(engine.Node, 'twice', function(_, n) return 2 * n end) "
+                  "return engine.Sprite:create():twice(21)"),
+              "42");
+    run("for _, class in ipairs{engine.Node, engine.Ref} do rawset(class, '__gc', nil) end rawset(engine.Node, "
+        "'twice', nil)");
+}
+
 }  // namespace

@@ -218,7 +218,7 @@ TEST_F(ProtocolTest, APlainObjectDiesWithItsValueOnlyIfAScriptMadeIt) {
     expect({
         {"return own:getTotal(), props.Ledger:getInstance():getTotal()", "1, 7"},
         {"return rawequal(props.Ledger:getInstance(), props.Ledger:getInstance())", "true"},
-        {"return (echo.ref(own)), (props.Ledger.getTotal(crate)), props.Ledger.__gc(5)", "nil, nil"},
+        {"return (echo.ref(own)), (props.Ledger.getTotal(crate)), own.__gc(5)", "nil, nil"},
         {"own = nil collectgarbage() collectgarbage()", ""},
     });
     EXPECT_EQ(Ledger::alive, 1);

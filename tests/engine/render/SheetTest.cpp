@@ -239,6 +239,26 @@ TEST_F(SheetTest, AnAssetUpdateReplacesCachedFiles) {
     EXPECT_EQ(Sprite::create("art.png")->getContentSize(), Size(4, 4));
 }
 
+// As after falling back from a broken asset package: the same names, other files.
+TEST_F(SheetTest, ReloadedSheetsShowWhatTheirFilesHoldNowInTheirOrder) {
+    frames_.addSheet(writeSheet("a.plist", frame("icon", "{{0,0},{2,2}}")));
+    frames_.addSheet(writeSheet("b.plist", frame("icon", "{{0,0},{4,4}}") + frame("other", "{{0,0},{4,4}}")));
+    writeSheet("a.plist", frame("icon", "{{0,0},{8,8}}"));
+    saveImage("art.png", Image(80, 80, kBlue));
+    std::filesystem::remove(folder().path() / "b.plist");
+    files::purge();
+
+    textures_.removeAllTextures();
+    const LogCapture log;
+    frames_.reloadSheets();
+    EXPECT_EQ(frames_.getFrame("icon")->getSize(), Size(4, 4));
+    EXPECT_EQ(frames_.getFrame("other"), nullptr);
+    EXPECT_EQ(log.count(), 1) << "the sheet that is gone";
+    stage(Sprite::createWithFrameName("icon"))->setPosition(10, 10);
+    render();
+    EXPECT_TRUE(shows({10, 10}, kBlue));
+}
+
 TEST_F(SheetTest, APreloadedPictureIsDroppedOnceTheSearchPathsChange) {
     textures_.preload("art.png");
     stage(Sprite::create("art.png"))->setAnchorPoint(anchor::kBottomLeft);
