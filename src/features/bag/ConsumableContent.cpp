@@ -153,7 +153,7 @@ void ConsumableContent::showSaleTotals() {
 
 void ConsumableContent::onSellConsumables(const Reply& reply) {
     stopReplies(commands::kSellConsumable, this);
-    const std::optional<int> earned = takeSaleGold(reply, kGoldField);
+    const std::optional<int> earned = takeSaleGold(reply, kGoldField, Stake::kBag);
     if (!earned) return;
     showTip("ui_sold_pile", sale_.piles(), *earned);
     sale_.applyTo(consumables_);

@@ -6,6 +6,7 @@
 #include "model/ListReplies.h"
 #include "model/Player.h"
 #include "model/bag/Gear.h"
+#include "model/UnknownOutcome.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ void GearManager::onGearsLoaded(const Reply& reply) {
 
 void GearManager::onPutOnGear(const Reply& reply) {
     enum { kMovedId = 1, kWearerId, kTakenOffId, kFields };
-    if (!acceptReply(reply, kFields)) return setDirty(true);
+    if (outcome::settleUnknown(reply.code(kFields), {}, Stake::kGear)) return;
     if (Gear* takenOff = findGear(reply.longInteger(kTakenOffId))) moveGear(takenOff, 0);
     Gear* moved = findGear(reply.longInteger(kMovedId));
     if (moved) moveGear(moved, reply.longInteger(kWearerId));

@@ -12,6 +12,7 @@
 #include "roster/detail/UnitDetail.h"
 #include "ui/Ui.h"
 #include "ui/list/PageView.h"
+#include "model/UnknownOutcome.h"
 
 namespace {
 
@@ -180,9 +181,11 @@ void SacrificePage::awaitReply() {
     sacrificeButton_->disable();
 }
 
+// The units offered are of the receiver's kind.
 bool SacrificePage::accept(const Reply& reply, int fieldCount) {
-    if (reply.code() == results::kGoldShort) showTip("tip_gold_insufficient");
-    if (acceptReply(reply, fieldCount)) return true;
+    const int code = reply.code(fieldCount);
+    if (code == Reply::kSuccess) return true;
+    if (!outcome::settleUnknown(code, {results::kGoldShort}, kind().stake())) showTip("tip_gold_insufficient");
     sent_.reset();
     return false;
 }

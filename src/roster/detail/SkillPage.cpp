@@ -12,6 +12,7 @@
 #include "tutorial/Guide.h"
 #include "ui/Ui.h"
 #include "ui/sprites/SpriteWithTip.h"
+#include "model/UnknownOutcome.h"
 
 namespace {
 
@@ -132,7 +133,8 @@ void SkillPage::skillUp() {
 void SkillPage::onSkillUp(const Reply& reply) {
     stopReplies(commands::kSkillLevelUp, this);
     const std::optional<Sent> sent = std::exchange(sent_, std::nullopt);
-    if (!acceptReply(reply, kFieldCount) || !sent) return;
+    // The costs are gold and materials of the bag.
+    if (outcome::settleUnknown(reply.code(kFieldCount), {}, Stake::kHeroes | Stake::kBag) || !sent) return;
     for (const Cost& cost : costsOf(sent->skill, sent->level)) {
         if (!cost.isGold) ItemManager::getInstance()->updateItem(kItemMaterial, cost.mid, -cost.amount);
     }

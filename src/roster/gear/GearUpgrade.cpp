@@ -13,6 +13,7 @@
 #include "roster/gear/GearRules.h"
 #include "tutorial/Guide.h"
 #include "ui/Ui.h"
+#include "model/UnknownOutcome.h"
 
 namespace {
 
@@ -88,12 +89,7 @@ void GearUpgrade::upgradeGearMax() {
 
 void GearUpgrade::onUpgradeGear(const Reply& reply) {
     const int code = reply.code(kUpgradeFields);
-    if (code != Reply::kSuccess) GearManager::getInstance()->setDirty(true);
-    if (code == Reply::kNetworkFailure) {
-        NetManager::handleErrorMessage(code);
-        return;
-    }
-    if (code != Reply::kSuccess) return;
+    if (outcome::settleUnknown(code, {}, Stake::kGear)) return;
 
     Player* player = Player::getInstance();
     const int gained = reply.integer(kLevelField) - gear_->getLevel();

@@ -6,6 +6,7 @@
 #include "model/bag/Soul.h"
 #include "roster/souls/MergeContent.h"
 #include "ui/Ui.h"
+#include "model/UnknownOutcome.h"
 
 namespace soul_merge {
 
@@ -40,12 +41,9 @@ void apply(Soul* soul, int gold) {
     }
 }
 
+// No refusal is told apart: the souls are in the bag, and the unit joins the roster.
 void showFailure(int code) {
-    if (code == Reply::kNetworkFailure) {
-        NetManager::handleErrorMessage(code);
-    } else {
-        showTip("tip_merge_fail");
-    }
+    outcome::settleUnknown(code, {}, Stake::kRoster | Stake::kBag);
 }
 
 void present(Node* parent, Soul* soul) {
