@@ -8,6 +8,7 @@
 #include "model/units/Hero.h"
 #include "model/units/SoldierModel.h"
 #include "ui/Ui.h"
+#include "model/UnknownOutcome.h"
 
 namespace {
 
@@ -87,12 +88,8 @@ void FriendDetailInfo::onBottomMenuClicked(MenuItem* item) {
 // Registered again with every delete, so that each one is answered.
 void FriendDetailInfo::onDeleteFriend(const Reply& reply) {
     stopReplies(commands::kDeleteFriend, this);
-    if (reply.timedOut()) {
-        NetManager::handleErrorMessage(Reply::kNetworkFailure);
-        return;
-    }
     const RefPtr<FriendDetailInfo> keepAlive = this;
-    if (reply.succeeded()) {
+    if (!outcome::settleUnknown(reply.code(), {}, Stake::kFriends)) {
         showTip("ui_delete_friend_success");
         dispatch(events::kDeleteFriend, static_cast<int>(uid_));
     }

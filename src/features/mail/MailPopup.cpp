@@ -13,6 +13,7 @@
 #include "ui/Ui.h"
 #include "ui/scroll/VLScrollView.h"
 #include "ui/text/TextArea.h"
+#include "core/ResultCodes.h"
 
 namespace {
 
@@ -129,7 +130,8 @@ void MailPopup::onGetAttachments(const Reply& reply) {
     stopReplies(commands::kAcceptMailItem, this);
     auto* claim = getChildByTag<FixedButton>(kClaimTag);
     if (!reply.succeeded()) {
-        showFailure(reply.code(), "tip_get_mail_attachment_fail");
+        showRefusalOrLoss(reply.code(), {results::kNoSuchMail, results::kNothingToClaim}, "tip_get_mail_attachment_fail",
+                          Stake::kRewards | Stake::kMail);
         if (claim) claim->enable();
         return;
     }
