@@ -32,7 +32,7 @@ tap("Supplies")
 -- A refusal is told and changes nothing.
 reply("useconsumable", "useconsumable;101")
 use("Apple")
-wait_for("use failed")
+wait_for("The server's answer was lost")
 assert(sees("5/99", {near = "Apple"}))
 wait(2)
 use("Apple")

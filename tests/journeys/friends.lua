@@ -49,7 +49,7 @@ assert_equal(text_of("acceptsLeft"), "9")
 local sent = server_account().deedsToday.sendEnergy or 0
 reply("sendenergy", "sendenergy;40")
 tap("sendBtn", {near = "Bramble"})
-wait_for("That did not work.")
+wait_for("The server's answer was lost")
 assert(not sees("Energy sent!") and find("sendBtn", {near = "Bramble"}).enabled)
 assert_equal(server_account().deedsToday.sendEnergy or 0, sent)
 

@@ -52,7 +52,7 @@ reply("soulmerge", "soulmerge;41")
 tap("mergeSoul", {near = "Lion Knight"})
 wait_for("Merging costs 5000 gold")
 tap("confirm")
-wait_for("could not be merged")
+wait_for("The server's answer was lost")
 assert_equal(souls_of(1), 30)
 assert(sees("30/30", {near = "Lion Knight"}))
 
