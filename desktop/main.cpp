@@ -7,11 +7,13 @@
 
 #include "desktop/Arguments.h"
 #include "desktop/Host.h"
+#include "engine/base/Quit.h"
 #include "engine/platform/Window.h"
 
 namespace {
 
 void play(desktop::Host::Options options, engine::Size frameSize, bool fitDesktop) {
+    engine::handleQuitSignals();
     // Declared first, so that the game lets go of its pictures while there still is a window.
     std::unique_ptr<engine::Window> window;
     desktop::Host host(std::move(options));

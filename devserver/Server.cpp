@@ -69,6 +69,7 @@ public:
 
     const fs::path& home() const { return options_.home; }
     const Ports& ports() const { return ports_; }
+    void complain(const std::string& problem) const { options_.complain(problem); }
 
 private:
     void listen(Ports& ports) {
@@ -88,7 +89,9 @@ private:
     std::optional<std::string> serve(const std::string& line, int serverId) {
         const std::scoped_lock lock(mutex_);
         const auto run = [&] { return answer(line, serverId); };
-        return options_.intercept ? options_.intercept(line, run) : run();
+        const std::optional<Answer> reply = options_.intercept ? options_.intercept(line, run) : Answer{run()};
+        if (!reply) return std::nullopt;
+        return reply->ended ? reply->text + '\0' : reply->text;
     }
 
     std::string answer(const std::string& line, int serverId) {
@@ -195,6 +198,9 @@ bool Server::editAccount(const std::string& name, const nlohmann::json& patch) {
         if (!found) return;
         nlohmann::json document = *found;
         document.merge_patch(patch);
+        for (const std::string& member : unknownMembers(document)) {
+            impl_->complain(fmt::format("the account \"{}\" has no member \"{}\"", name, member));
+        }
         *found = document.get<Account>();
         edited = true;
     });

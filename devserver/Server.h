@@ -12,6 +12,12 @@
 
 namespace devserver {
 
+/// What goes back on a connection: the reply and, unless the connection is to break just before it, its final NUL.
+struct Answer {
+    std::string text;
+    bool ended = true;
+};
+
 struct Options {
     /// Where the tables are; earlier folders win.
     std::vector<std::filesystem::path> data;
@@ -23,7 +29,7 @@ struct Options {
     std::optional<uint32_t> seed;
     /// Sees each request line and decides what goes back: `answer` runs the command and gives the real reply, and
     /// no text closes the connection in silence. Called on the server's threads, one request at a time.
-    std::function<std::optional<std::string>(const std::string& request, const std::function<std::string()>& answer)>
+    std::function<std::optional<Answer>(const std::string& request, const std::function<std::string()>& answer)>
         intercept;
     /// Told of unknown commands and of faults in handlers; standard error when empty.
     std::function<void(const std::string& problem)> complain;

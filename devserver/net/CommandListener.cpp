@@ -81,7 +81,7 @@ void CommandListener::serve(int connection) const {
     }
     const std::optional<std::string> request = readRequest(connection);
     if (!request) return;
-    if (const std::optional<std::string> reply = handler_(*request)) sendAll(connection, *reply + '\0');
+    if (const std::optional<std::string> reply = handler_(*request)) sendAll(connection, *reply);
 }
 
 }  // namespace devserver

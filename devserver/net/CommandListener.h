@@ -7,10 +7,10 @@
 
 namespace devserver {
 
-/// Serves one loopback port: each connection brings one NUL-ended request and takes one NUL-ended reply.
+/// Serves one loopback port: each connection brings one NUL-ended request and takes one reply.
 class CommandListener {
 public:
-    /// No text closes the connection without a reply.
+    /// The bytes of the reply, its NUL included; none closes the connection without a reply.
     using Handler = std::function<std::optional<std::string>(const std::string& request)>;
 
     /// Takes another free port, out of the way of outgoing connections, when the preferred one is 0 or in use.

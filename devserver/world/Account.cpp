@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <set>
 
 namespace devserver {
 namespace {
@@ -33,6 +34,41 @@ STORED(Progress, chapter, stage)
                         guideRecord, power, energy, energyRecoveredAt, gold, diamonds, honor, wood, stone,            \
                         protectedUntil, heroes, soldiers, gears, lastId, items, souls, fragments, consumables, teams, \
                         teamId, normal, elite, stages, day, deedsToday, deedsEver, states)
+
+namespace {
+
+/// Stands for any member in an aggregate initialisation, to count the members.
+struct AnyMember {
+    template <class T>
+    operator T() const;  // NOLINT(google-explicit-constructor): only ever unevaluated
+};
+
+template <class T, class... Members>
+constexpr size_t memberCount() {
+    if constexpr (requires { T{Members{}..., AnyMember{}}; }) {
+        return memberCount<T, Members..., AnyMember>();
+    } else {
+        return sizeof...(Members);
+    }
+}
+
+#define COUNT(member) +1
+static_assert(memberCount<Account>() == 0 ACCOUNT_MEMBERS(COUNT), "ACCOUNT_MEMBERS must name every member of Account");
+#undef COUNT
+
+}  // namespace
+
+std::vector<std::string> unknownMembers(const nlohmann::json& account) {
+#define NAME(member) #member,
+    static const std::set<std::string, std::less<>> kMembers{ACCOUNT_MEMBERS(NAME)};
+#undef NAME
+    std::vector<std::string> unknown;
+    if (!account.is_object()) return unknown;
+    for (const auto& [member, value] : account.items()) {
+        if (!kMembers.contains(member)) unknown.push_back(member);
+    }
+    return unknown;
+}
 
 void to_json(nlohmann::json& json, const Account& account) {
 #define WRITE(member) json[#member] = account.member;

@@ -169,6 +169,8 @@ struct Account {
 
 void to_json(nlohmann::json& json, const Reward& reward);
 void from_json(const nlohmann::json& json, Reward& reward);
+/// The names of a stored account that are none of its members, which reading it would drop.
+std::vector<std::string> unknownMembers(const nlohmann::json& account);
 void to_json(nlohmann::json& json, const Account& account);
 void from_json(const nlohmann::json& json, Account& account);
 

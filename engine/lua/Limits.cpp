@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "engine/base/Quit.h"
 #include "engine/lua/Api.h"
 
 namespace engine::lua {
@@ -12,7 +13,7 @@ namespace {
 
 constexpr size_t kBytesPerMegabyte = size_t{1} << 20;
 
-enum class Stop { kNone, kInstructions, kSeconds, kMemory };
+enum class Stop { kNone, kInstructions, kSeconds, kMemory, kQuitting };
 
 using Timer = std::chrono::steady_clock;
 
@@ -58,6 +59,8 @@ void count(lua_State* L, lua_Debug*) {
     if (spent.stop == Stop::kNone && Timer::now() - spent.began > std::chrono::duration<double>(spent.limits.seconds)) {
         spent.stop = Stop::kSeconds;
     }
+    // Whatever the call may still spend, the game is ending: a short script finishes before the next step.
+    if (spent.stop == Stop::kNone && quitRequested()) spent.stop = Stop::kQuitting;
     // Raised again at every step once stopped, so that a script that catches the error gains nothing by it.
     if (spent.stop != Stop::kNone) luaL_error(L, "the script was stopped");
 }
@@ -112,6 +115,7 @@ std::string takeStopReason() {
         return fmt::format("ran past its limit of {} instructions", spent.limits.instructions);
     }
     if (spent.stop == Stop::kSeconds) return fmt::format("ran past its limit of {} s", spent.limits.seconds);
+    if (spent.stop == Stop::kQuitting) return "was still running when the game was asked to end";
     return fmt::format("grew past its limit of {} MB", spent.limits.bytes / kBytesPerMegabyte);
 }
 

@@ -8,8 +8,8 @@ struct lua_State;
 
 /// What one call from native code into scripts may spend. A downloaded script is not trusted to end, nor to stay
 /// small, so each call that the game makes runs under a budget of instructions and of memory; a call made from inside
-/// a script's call shares the budget of the outermost one. A script that passes either is stopped by an error that
-/// its own `pcall` cannot keep, and the call fails.
+/// a script's call shares the budget of the outermost one. A script that passes either, or that still runs when the
+/// game is asked to end, is stopped by an error that its own `pcall` cannot keep, and the call fails.
 namespace engine::lua {
 
 struct Limits {

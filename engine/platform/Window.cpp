@@ -9,6 +9,7 @@
 #include <thread>
 #include <utility>
 
+#include "engine/base/Quit.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Gpu.h"
 #include "engine/render/Renderer.h"
@@ -113,8 +114,9 @@ std::unique_ptr<Window> Window::open(const Options& options, std::string& error)
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    // SDL turns an interrupt into a close event, which only `run` would notice.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, options.offscreen ? "1" : "0");
+    // SDL would turn an interrupt into a close event, which a script that never ends would keep from `run`: the host
+    // handles the signals itself (`handleQuitSignals`).
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     chooseVideoDriver(options.offscreen);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("there is no display", SDL_GetError());
 
@@ -162,6 +164,7 @@ void Window::run() {
 
 bool Window::pollEvents() {
     SDL_Event event;
+    if (quitRequested()) return false;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) return false;
         if (event.type == SDL_WINDOWEVENT) {

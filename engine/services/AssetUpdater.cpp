@@ -62,7 +62,15 @@ struct AssetUpdater::Job : std::enable_shared_from_this<Job> {
             return finish(Result::kFailed);
         }
         newestVersion = *version;
-        if (newestVersion <= settings::getInteger(kVersionKey)) return finish(Result::kUpToDate);
+        // The server offers no less than it did before, so a stored version above its page came from a wrong page
+        // (or one the server has taken back). It comes down to the page's, or no later package would ever be taken.
+        const int stored = settings::getInteger(kVersionKey);
+        if (newestVersion < stored) {
+            log::info("assets", "the stored version {} is above the server's {}; it follows the server", stored,
+                      newestVersion);
+            settings::setInteger(kVersionKey, newestVersion);
+        }
+        if (newestVersion <= stored) return finish(Result::kUpToDate);
         http::get(http::Request{.url = packageUrl,
                                 .maxBytes = kMaxPackageBytes,
                                 .trustedOnly = true,

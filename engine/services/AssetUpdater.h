@@ -22,7 +22,8 @@ public:
     /// work; once only. Says so in the log. False when nothing is kept.
     static bool fallBack(const std::string& folder);
 
-    /// The version address answers with a decimal number; one above the stored version means an update.
+    /// The version address answers with a decimal number; one above the stored version means an update, and one below
+    /// it becomes the stored version, so that no page can hold back the later ones.
     AssetUpdater(std::string packageUrl, std::string versionUrl, std::string folder);
     ~AssetUpdater();
     AssetUpdater(const AssetUpdater&) = delete;

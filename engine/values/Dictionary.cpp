@@ -16,6 +16,12 @@ Ref* Dictionary::lookUp(const Key& key) const {
     return found == positions_.end() ? nullptr : entries_[found->second].object.get();
 }
 
+Ref* Dictionary::read(const Key& key) const {
+    Ref* found = lookUp(key);
+    if (!found) missing(key);
+    return found;
+}
+
 Array* Dictionary::array(const Key& key) const {
     return at<Array>(key);
 }

@@ -53,16 +53,16 @@ public:
     /// Null for a missing key or an object of another type.
     template <class T = Ref>
     T* at(const Key& key) const {
-        return dynamic_cast<T*>(lookUp(key));
+        return dynamic_cast<T*>(read(key));
     }
     Dictionary* dictionary(const Key& key) const { return at<Dictionary>(key); }
     Array* array(const Key& key) const;
 
-    const std::string& text(const Key& key) const { return textOf(lookUp(key)); }
-    int integer(const Key& key) const { return integerOf(lookUp(key)); }
-    int64_t longInteger(const Key& key) const { return longIntegerOf(lookUp(key)); }
-    float number(const Key& key) const { return numberOf(lookUp(key)); }
-    bool flag(const Key& key) const { return flagOf(lookUp(key)); }
+    const std::string& text(const Key& key) const { return textOf(read(key)); }
+    int integer(const Key& key) const { return integerOf(read(key)); }
+    int64_t longInteger(const Key& key) const { return longIntegerOf(read(key)); }
+    float number(const Key& key) const { return numberOf(read(key)); }
+    bool flag(const Key& key) const { return flagOf(read(key)); }
     Point point(const Key& key) const { return toPoint(text(key)); }
     Size size(const Key& key) const { return toSize(text(key)); }
     Rect rect(const Key& key) const { return toRect(text(key)); }
@@ -93,8 +93,13 @@ public:
     Dictionary* copy() const;
     Dictionary* clone() const override;
 
+protected:
+    /// Told of every key that is read and not there; `contains` tells nothing.
+    virtual void missing(const Key& /*key*/) const {}
+
 private:
     Ref* lookUp(const Key& key) const;
+    Ref* read(const Key& key) const;
 
     std::vector<Entry> entries_;
     std::unordered_map<std::string, size_t> positions_;

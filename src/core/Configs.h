@@ -27,7 +27,8 @@ struct UltFactor {
 };
 
 /// The game's tables and texts, read on first use and kept. A getter that finds no row gives null, and one that finds
-/// no value gives 0, unless it says otherwise. The code is in core/config, one file to a topic.
+/// no value gives 0, unless it says otherwise. Reading a column that a table does not have, or a key that the "system"
+/// table lacks, is logged as an error; `contains` asks without a word. The code is in core/config, one file to a topic.
 class Configs : public engine::Ref {
 public:
     static Configs* getInstance();

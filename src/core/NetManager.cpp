@@ -11,6 +11,7 @@
 #include "core/net/WaitingOverlay.h"
 #include "core/net/Wire.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/MessageBox.h"
 #include "tutorial/Guide.h"
@@ -22,17 +23,22 @@ NetManager::StandIn standIn = nullptr;
 constexpr float kPassInterval = 0.02f;
 constexpr int kTimeOutSeconds = 20;
 
-/// A response that may answer a command of another name, and so needs a waiting command of its own.
+/// A response that may answer a command of another name, and so needs a waiting command of its own. The parts of a
+/// command come together in one reply or not at all; a companion that is no part answers in the command's stead.
 struct Companion {
     std::string_view command;
     std::string_view response;
     bool silent;
+    bool part;
 };
 
 constexpr Companion kCompanions[] = {
-    {commands::kLoadAll, commands::kLoadUser, false},       {commands::kLoadAll, commands::kLoadHero, false},
-    {commands::kLoadAll, commands::kLoadSoldier, false},    {commands::kLoadAll, commands::kLoadGears, false},
-    {commands::kLoadAll, commands::kLoadConsumables, true}, {commands::kAlterUserName, commands::kRegister, true},
+    {commands::kLoadAll, commands::kLoadUser, false, true},
+    {commands::kLoadAll, commands::kLoadHero, false, true},
+    {commands::kLoadAll, commands::kLoadSoldier, false, true},
+    {commands::kLoadAll, commands::kLoadGears, false, true},
+    {commands::kLoadAll, commands::kLoadConsumables, true, true},
+    {commands::kAlterUserName, commands::kRegister, true, false},
 };
 
 /// The waiting commands that will get no response of their own once this one has come.
@@ -48,6 +54,23 @@ std::vector<std::string_view> settledBy(const NetResponse& response) {
     }
     return companions;
 }
+
+/// Whether the responses hold some of the parts of the command but not all: what a reply that lost its end leaves.
+bool holdsPartsOnly(std::string_view command, const std::vector<NetResponse>& responses) {
+    size_t parts = 0;
+    size_t found = 0;
+    for (const Companion& companion : kCompanions) {
+        if (companion.command != command || !companion.part) continue;
+        ++parts;
+        found += std::ranges::any_of(responses,
+                                     [&](const NetResponse& each) { return each.getCmd() == companion.response; });
+    }
+    return found > 0 && found < parts;
+}
+
+/// The exchanges of replies made here, in the server's stead, counted apart from those of the transport.
+constexpr uint64_t kLocalExchanges = uint64_t{1} << 63;
+constexpr size_t kShownBytes = 120;
 
 }  // namespace
 
@@ -131,8 +154,9 @@ void NetManager::queue(std::string_view name, std::string content, bool silent) 
 }
 
 void NetManager::simulateServerResponse(std::string_view name, const std::string& reply) {
-    addWaitingCmd({std::string(name), NetResponse(reply).getContent(), true, Clock::now()});
-    localReplies_.push_back(reply);
+    const uint64_t exchange = kLocalExchanges + ++lastLocalExchange_;
+    addWaitingCmd({std::string(name), NetResponse(reply).getContent(), true, Clock::now(), exchange});
+    localReplies_.push_back({exchange, reply});
 }
 
 void NetManager::sendSchedule(float) {
@@ -155,41 +179,51 @@ void NetManager::addWaitingCmd(NetCmd command) {
     waiting_.push_back(std::move(command));
 }
 
-void NetManager::removeWaitingCmd(std::string_view name) {
-    if (const auto command = std::ranges::find(waiting_, name, &NetCmd::name); command != waiting_.end()) {
-        waiting_.erase(command);
-    }
+void NetManager::removeWaitingCmd(std::string_view name, uint64_t exchange) {
+    const auto command = std::ranges::find_if(
+        waiting_, [&](const NetCmd& each) { return each.name == name && each.exchange == exchange; });
+    if (command != waiting_.end()) waiting_.erase(command);
 }
 
 void NetManager::receiveSchedule(float) {
-    std::vector<Transport::Arrival> replies;
-    for (std::string& reply : std::exchange(localReplies_, {})) replies.push_back({0, std::move(reply)});
+    std::vector<Transport::Arrival> replies = std::exchange(localReplies_, {});
     std::ranges::move(Transport::shared().takeReplies(), std::back_inserter(replies));
-    for (const auto& [exchange, reply] : replies) {
-        bool answered = false;
-        for (const NetResponse& response : wire::parseReply(reply)) answered |= deliver(response);
-        if (answered) failLeftOutCompanions(exchange);
-    }
+    for (const Transport::Arrival& arrival : replies) take(arrival);
     failOverdueCommands();
     if (std::ranges::all_of(waiting_, &NetCmd::silent)) hideLoading();
 }
 
-// A response answers the oldest waiting command of its name. Without one it is late or unasked for, and is dropped.
-bool NetManager::deliver(const NetResponse& response) {
-    const auto command = std::ranges::find(waiting_, response.getCmd(), &NetCmd::name);
+// A reply answers only what its own connection asked. One that was cut, or that holds some parts of its command but
+// not all, answers nothing: what waits on its connection fails as at a time-out, since nothing else will bring it.
+void NetManager::take(const Transport::Arrival& arrival) {
+    if (arrival.reply.empty()) return;  // Not a byte came: the command times out.
+    const std::vector<NetResponse> responses = wire::parseReply(arrival.reply);
+    const auto asked = std::ranges::find_if(
+        waiting_, [&](const NetCmd& each) { return each.exchange == arrival.exchange && !each.companion; });
+    const bool cut = !arrival.whole || (asked != waiting_.end() && holdsPartsOnly(asked->name, responses));
+    if (cut) {
+        engine::log::info("net", "a reply was cut short: {}", std::string_view(arrival.reply).substr(0, kShownBytes));
+        return failExchange(arrival.exchange);
+    }
+    bool answered = false;
+    for (const NetResponse& response : responses) answered |= deliver(arrival.exchange, response);
+    if (answered) failExchange(arrival.exchange);
+}
+
+// A response answers the waiting command of its name on its connection. Without one it is late, doubled or carried
+// on a reply that did not ask for it, and is dropped.
+bool NetManager::deliver(uint64_t exchange, const NetResponse& response) {
+    const auto command = std::ranges::find_if(
+        waiting_, [&](const NetCmd& each) { return each.name == response.getCmd() && each.exchange == exchange; });
     if (command == waiting_.end()) return false;
     answer(command, response);
     return true;
 }
 
-// A reply carries all that answers its command. The companions that a reply cut short left out will not come later,
-// so they fail now rather than hold the overlay until they time out.
-void NetManager::failLeftOutCompanions(uint64_t exchange) {
-    const auto findLeftOut = [&] {
-        return std::ranges::find_if(waiting_,
-                                    [&](const NetCmd& each) { return each.companion && each.exchange == exchange; });
-    };
-    for (auto command = findLeftOut(); command != waiting_.end(); command = findLeftOut()) {
+// Handlers may change the list, so the search starts afresh after each.
+void NetManager::failExchange(uint64_t exchange) {
+    const auto findLeft = [&] { return std::ranges::find(waiting_, exchange, &NetCmd::exchange); };
+    for (auto command = findLeft(); command != waiting_.end(); command = findLeft()) {
         answer(command, NetResponse(formatText("%s;%d", command->name, Reply::kNetworkFailure)));
     }
 }
@@ -209,9 +243,10 @@ void NetManager::failOverdueCommands() {
 
 void NetManager::answer(std::vector<NetCmd>::iterator command, const NetResponse& response) {
     const bool silent = command->silent;
+    const uint64_t exchange = command->exchange;
     waiting_.erase(command);
     invokeCallbacks(response, silent);
-    for (const std::string_view name : settledBy(response)) removeWaitingCmd(name);
+    for (const std::string_view name : settledBy(response)) removeWaitingCmd(name, exchange);
 }
 
 void NetManager::invokeCallbacks(const NetResponse& response, bool silent) {

@@ -14,6 +14,7 @@
 #include "core/net/NetCmd.h"
 #include "core/net/ReplyHandlers.h"
 #include "core/net/ServerAddress.h"
+#include "core/net/Transport.h"
 #include "engine/base/Ref.h"
 
 class NetResponse;
@@ -92,12 +93,14 @@ private:
     void sendSchedule(float);
     void transmit(NetCmd command);
     void addWaitingCmd(NetCmd command);
-    void removeWaitingCmd(std::string_view name);
+    void removeWaitingCmd(std::string_view name, uint64_t exchange);
 
     void receiveSchedule(float);
-    /// False when no command was waiting for it.
-    bool deliver(const NetResponse& response);
-    void failLeftOutCompanions(uint64_t exchange);
+    void take(const Transport::Arrival& arrival);
+    /// False when no command was waiting for it on that connection.
+    bool deliver(uint64_t exchange, const NetResponse& response);
+    /// Answers what still waits on the connection with -1, as a time-out would.
+    void failExchange(uint64_t exchange);
     void failOverdueCommands();
     void answer(std::vector<NetCmd>::iterator command, const NetResponse& response);
     void invokeCallbacks(const NetResponse& response, bool silent);
@@ -109,7 +112,8 @@ private:
     ReplyHandlers handlers_;
     std::vector<NetCmd> pending_;  // Both oldest first.
     std::vector<NetCmd> waiting_;
-    std::vector<std::string> localReplies_;
+    std::vector<Transport::Arrival> localReplies_;
+    uint64_t lastLocalExchange_ = 0;
     engine::RefPtr<WaitingOverlay> overlay_;
 };
 

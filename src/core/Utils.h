@@ -38,8 +38,10 @@ public:
     static bool splitStrWithForm(std::string_view text, std::vector<std::string>& pieces);
     /// From "{r,g,b}"; black for any other form.
     static Color Color3BFromString(std::string_view text);
-    /// A leading decimal or "0x" number.
+    /// A leading decimal or "0x" number. One beyond the range of an int wraps.
     static int StrToInt(std::string_view text);
+    /// Whether `StrToInt` reads the text's number as it stands, without wrapping.
+    static bool isIntInRange(std::string_view text);
     static bool isEmailValid(const std::string& text);
     static std::string intToString(int value) { return std::to_string(value); }
     static std::string longToString(long value) { return std::to_string(value); }

@@ -88,7 +88,9 @@ void Player::setBuyDiamondTimes(int times) {
 
 int Player::getConsumableBuyLimit(int mid) const {
     const ConfigRow* row = configs()->getVipConfig(vip_);
-    const int limit = row ? row->integer(formatText("consumable%d_buylimit", mid)) : 0;
+    // A level without a limit of its own for the consumable has no column for it.
+    const std::string column = formatText("consumable%d_buylimit", mid);
+    const int limit = row && row->contains(column) ? row->integer(column) : 0;
     return limit >= 1 ? limit : -1;
 }
 

@@ -13,34 +13,33 @@ namespace unit_facts {
 namespace {
 
 constexpr std::array<Color, 5> kRaceColors{{{0, 0, 0}, {255, 210, 55}, {25, 255, 193}, {26, 255, 48}, {255, 49, 49}}};
-constexpr std::array kStatParts{"hpText",    "atkText",   "defenceText",   "magicDefenceText",
-                                "comboText", "powerText", "leadershipText"};
-
-// These colours are too light for parchment without an outline.
-void showColored(VLUIView* view, const std::string& part, const std::string& text, Color color) {
-    if (auto* label = view->find<Label>(part)) {
-        label->setString(text);
-        ui::outlined(label)->setColor(color);
-    }
+void showColored(VLUIView* view, const std::string& part, const std::string& text, Color color, Edge edge) {
+    Label* label = view->label(part);
+    label->setString(text);
+    label->setColor(color);
+    if (edge == Edge::kOutlined) ui::outlined(label);
 }
 
 }  // namespace
 
-void showStats(VLUIView* view, const UnitModel* unit, const std::string& suffix) {
-    if (!unit) {
-        for (const char* part : kStatParts) view->setText(part + suffix, "");
-        return;
-    }
-    view->setNumber("atkText" + suffix, unit->getDamage());
-    view->setNumber("powerText" + suffix, unit->getPower());
-    view->setNumber("leadershipText" + suffix, unit->getLeadership());
-    if (const auto* hero = dynamic_cast<const Hero*>(unit)) {
-        view->setNumber("hpText" + suffix, hero->getHp());
-        view->setNumber("defenceText" + suffix, hero->getDefence());
-        view->setNumber("magicDefenceText" + suffix, hero->getMagicDefence());
-    } else if (const auto* soldier = dynamic_cast<const SoldierModel*>(unit)) {
-        view->setNumber("comboText" + suffix, soldier->getCombo());
-    }
+void showStats(VLUIView* view, const UnitModel* unit, unsigned shown, const std::string& suffix) {
+    const auto* hero = dynamic_cast<const Hero*>(unit);
+    const auto* soldier = dynamic_cast<const SoldierModel*>(unit);
+    const auto show = [&](Stat stat, const char* part, auto value) {
+        if ((shown & stat) == 0) return;
+        view->setText(part + suffix, unit ? std::to_string(value()) : std::string());
+    };
+    show(kAttack, "atkText", [&] { return unit->getDamage(); });
+    show(kPower, "powerText", [&] { return unit->getPower(); });
+    show(kLeadership, "leadershipText", [&] { return unit->getLeadership(); });
+    show(kHp, "hpText", [&] { return hero ? hero->getHp() : 0; });
+    show(kDefence, "defenceText", [&] { return hero ? hero->getDefence() : 0; });
+    show(kMagicDefence, "magicDefenceText", [&] { return hero ? hero->getMagicDefence() : 0; });
+    show(kCombo, "comboText", [&] { return soldier ? soldier->getCombo() : 0; });
+}
+
+void showStats(VLUIView* view, const UnitModel* unit) {
+    showStats(view, unit, dynamic_cast<const Hero*>(unit) ? kHeroStats : kSoldierStats, "");
 }
 
 void showLevel(VLUIView* view, const UnitModel* unit, const std::string& suffix) {
@@ -48,14 +47,14 @@ void showLevel(VLUIView* view, const UnitModel* unit, const std::string& suffix)
     view->setText("maxLevelText" + suffix, unit ? formatText("/%d", unit->getMaxLevel()) : "");
 }
 
-void showName(VLUIView* view, const std::string& part, const std::string& text, const UnitModel* unit) {
-    showColored(view, part, text, looks::unitColor(unit->getStar()));
+void showName(VLUIView* view, const std::string& part, const std::string& text, const UnitModel* unit, Edge edge) {
+    showColored(view, part, text, looks::unitColor(unit->getStar()), edge);
 }
 
-void showOrigin(VLUIView* view, const UnitModel* unit) {
+void showOrigin(VLUIView* view, const UnitModel* unit, Edge edge) {
     const auto race = static_cast<size_t>(unit->getRace());
     showColored(view, "raceText", TextConfigs::getRaceName(unit->getRace()),
-                kRaceColors[race < kRaceColors.size() ? race : 0]);
+                kRaceColors[race < kRaceColors.size() ? race : 0], edge);
     view->setNode("atktypeIcon", TextureUtils::getSprite("ua_icon_atktype_%d.png", unit->getAttackType()));
 }
 

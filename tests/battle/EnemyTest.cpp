@@ -14,21 +14,30 @@ constexpr int kImp = 1;
 constexpr int kBoss = 2;
 constexpr int kBreakableBoss = 3;
 constexpr int kShieldedBoss = 4;
+/// A ball thrower whose attack comes due in the middle of its first skill's cast, after its first ball has flown.
+constexpr int kThrowingBoss = 6;
+/// A boss that rests only half a second between its attacks.
+constexpr int kRestlessBoss = 7;
 constexpr float kLanding = 0.6f;
 
+// The columns past "castCD" are read and left empty.
 constexpr char kMonsters[] =
-    "uid;mid;star;isboss;hp;damage;attackType;castCD\n"
+    "uid;mid;star;isboss;hp;damage;attackType;castCD;range;defence;magic_defence;combo;crit;hit;dodge;antiCrit\n"
     "1;8;1;1;100;20;1;{1,1}\n"
     "2;901;4;0;1000;50;1;{100,100}\n"
     "3;901;1;0;1000;50;1;{100,100}\n"
     "4;903;1;0;1000;50;1;{100,100}\n"
-    "5;777;1;1;100;20;1;{1,1}\n";
+    "5;777;1;1;100;20;1;{1,1}\n"
+    "6;903;1;0;1000;50;1;{3.5,3.5}\n"
+    "7;901;1;0;1000;50;1;{0.5,0.5}\n";
 
 constexpr char kSkills[] =
-    "uid;skilltype;skillCD;casttime;interruptable;delayable\n"
+    "uid;skilltype;skillCD;casttime;interruptable;delayable;value\n"
     "2;1;1;3;0;1\n"
     "3;1;1;3;1;0\n"
-    "4;15;1;3;0;0\n";
+    "4;15;1;3;0;0\n"
+    "6;15;1;3;0;0\n"
+    "7;1;1;3;0;0\n";
 
 /// Keeps what a unit would hand to the battle.
 template <class Base>
@@ -44,6 +53,15 @@ private:
     void handOverStrike() override { strikes.push_back(this->getAttack()); }
     void showDamage(int, int) override {}
     void showHealing(int) override {}
+};
+
+/// Also counts the skills and balls that a boss hands to the battle.
+class WatchedBoss : public Watched<BossSpine> {
+public:
+    int released = 0;
+
+private:
+    void handOverSkill() override { ++released; }
 };
 
 class EnemyTest : public CoreTest {
@@ -64,6 +82,13 @@ protected:
         unit->applyConfig(configId);
         unit->Alive();
         return unit;
+    }
+
+    WatchedBoss* spawnBoss(int configId) {
+        auto* boss = stage(construct<WatchedBoss>());
+        boss->applyConfig(configId);
+        boss->Alive();
+        return boss;
     }
 
     Enemy* stageWaves(const std::string& layout) {
@@ -209,6 +234,52 @@ TEST_F(EnemyTest, ADyingBossShiftsFromWhereItsFlinchLeftItAndKeepsItsBarrier) {
     EXPECT_TRUE(boss->getChildByTag(kBarrierTag));
     step(3);
     EXPECT_FALSE(boss->isActive());
+}
+
+// Balls fly at about 1 s and 2 s of a 3 s cast, and the skill is released at the end of it.
+TEST_F(EnemyTest, AThrownBallLeavesTheSkillsCastHoldingTheBoss) {
+    auto* boss = spawnBoss(kThrowingBoss);
+    step(3.6);
+    EXPECT_TRUE(boss->isCastingSkill());
+    EXPECT_FALSE(boss->isCasting()) << "the attack waits for the skill";
+    step(1.5);
+    EXPECT_EQ(boss->released, 3);
+    step(10);
+    EXPECT_EQ(boss->released, 9) << "every cast throws its two balls and releases its skill";
+    EXPECT_TRUE(boss->strikes.empty());
+    step(3.5);
+    EXPECT_EQ(boss->strikes.size(), 1u);
+}
+
+TEST_F(EnemyTest, ASkillThatComesDueWhileTheBossAttacksGoesBeforeTheNextAttack) {
+    auto* boss = spawnBoss(kRestlessBoss);
+    step(3);
+    EXPECT_FALSE(boss->strikes.empty());
+    EXPECT_EQ(boss->released, 0);
+    step(5);
+    EXPECT_EQ(boss->released, 1);
+}
+
+TEST_F(EnemyTest, TheEndOfAPoisonLeavesASkillToItsRelease) {
+    auto* boss = spawnBoss(kBoss);
+    step(1.5);
+    boss->setHarmEffect(kHarmGreenPoison, 3, 1);
+    step(2.7);
+    ASSERT_FALSE(boss->isCastingSkill()) << "the skill is being released";
+    step(1.5);
+    EXPECT_EQ(boss->released, 1);
+    EXPECT_FALSE(boss->isCasting());
+}
+
+TEST_F(EnemyTest, ADeadBossReleasesNothingThatWasOnItsWay) {
+    auto* boss = spawnBoss(kShieldedBoss);
+    step(2.3);
+    ASSERT_TRUE(boss->isCastingSkill());
+    boss->setCurHPP(1);
+    strike(boss, 1);
+    step(3);
+    EXPECT_FALSE(boss->isActive());
+    EXPECT_EQ(boss->released, 0) << "the ball in its hands";
 }
 
 TEST_F(EnemyTest, ASkeletalBossKeepsAPoisonsTintUntilThePoisonEnds) {

@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/values/Values.h"
 #include "tests/core/CoreTest.h"
+#include "tests/support/LogCapture.h"
 
 using testing::ElementsAre;
 
@@ -126,6 +127,23 @@ TEST_F(ConfigsTest, AMissingTextShowsItsKeyAndIsLoggedOnce) {
     EXPECT_EQ(configs()->getDirectText("no_such_%d"), "no_such_%d");
     engine::log::setSink({});
     EXPECT_THAT(tags, ElementsAre("text"));
+}
+
+TEST_F(ConfigsTest, AColumnOrSystemKeyThatIsNotThereIsLogged) {
+    writeTable("hero", "mid;star;hp\n1;2;10\n1;3\n");
+    writeTable("system", "key;value\nlimit;4\n");
+    const LogCapture log;
+    const ConfigRow* short_row = configs()->getHeroConfig(1, 3);
+    EXPECT_EQ(short_row->integer("hp"), 0) << "a row cut short";
+    EXPECT_FALSE(short_row->contains("hp"));
+    EXPECT_EQ(configs()->getSystemConfig("limit"), 4);
+    EXPECT_TRUE(log.lines().empty());
+
+    EXPECT_EQ(configs()->getHeroConfig(1, 2)->integer("hpp"), 0);
+    EXPECT_EQ(configs()->getSystemConfig("limt"), 0);
+    EXPECT_EQ(Configs::parseProperties("1;2", "a;b")->text("c"), "");
+    EXPECT_THAT(log.lines(), ElementsAre("table \"hero\" has no column \"hpp\"", "table \"system\" has no key \"limt\"",
+                                         "table \"a;b\" has no column \"c\""));
 }
 
 TEST_F(ConfigsTest, UnitTextsShowTheValuesOfTheirLevel) {

@@ -90,14 +90,15 @@ TEST_F(NetManagerTest, RepliesAreHandedOnInTheOrderTheyArrived) {
     EXPECT_THAT(ear_->heard, ElementsAre("0;second", "0;first"));
 }
 
-TEST_F(NetManagerTest, WhatACutLoadLeftOutFailsAtOnce) {
+// A sign-in whose reply lost some of its parts is no sign-in: none of it is heard, as after a time-out.
+TEST_F(NetManagerTest, ALoadThatLostSomeOfItsPartsAnswersNothing) {
     listenTo({"loadall", "loaduser", "loadhero", "loadsoldier", "loadgears", "loadconsumables"});
     sendCommand("loadall");
     serve(game_, "loaduser;0;u:loadhero;0;h:loadsold");
-    EXPECT_THAT(ear_->heard, ElementsAre("0;u", "0;h", "-1", "-1"));
+    EXPECT_THAT(ear_->heard, ElementsAre("-1"));
     EXPECT_TRUE(touchesGetThrough());
     wait(30);
-    EXPECT_EQ(ear_->heard.size(), 4);
+    EXPECT_EQ(ear_->heard.size(), 1);
 }
 
 TEST_F(NetManagerTest, CompanionsDoNotTimeOutOnceTheirCommandIsSettled) {
@@ -111,14 +112,64 @@ TEST_F(NetManagerTest, CompanionsDoNotTimeOutOnceTheirCommandIsSettled) {
     EXPECT_THAT(ear_->heard, ElementsAre("5", "0"));
 }
 
-TEST_F(NetManagerTest, ACutReplyArrivesAsFarAsItGot) {
-    listenTo({"buyitem"});
-    sendCommand("buyitem");
-    nextRequest(game_);
-    game_.write("buyitem;0;12");
-    game_.hangUp();
+// A connection that closes before the NUL leaves a cut reply, however whole its text looks: it is heard as a time-out,
+// at once, and a silent command's by nobody but "loadall".
+TEST_F(NetManagerTest, ACutReplyIsHeardAsATimeOutAtOnce) {
+    listenTo({"heroenhance", "loadnews", "loadall", "loaduser", "loadhero", "loadsoldier", "loadgears",
+              "loadconsumables", "login"});
+    const auto cut = [&](std::string_view bytes) {
+        nextRequest(game_);
+        game_.write(bytes);
+        game_.hangUp();
+        deliverReplies();
+    };
+    sendCommand("heroenhance", 4);
+    cut("heroenhance;0;4;500");
+    EXPECT_THAT(ear_->heard, ElementsAre("-1"));
+    EXPECT_TRUE(touchesGetThrough());
+
+    sendSilently("loadnews");
+    cut("loadnews;0;x");
+    sendSilently("loadall");
+    cut("loaduser;0;u:loadhero;0;h:loadsoldier;0;s:loadgears;0;g:loadconsumables;0;c");
+    EXPECT_THAT(ear_->heard, ElementsAre("-1", "-1"));
+
+    sendCommand("login", "token");
+    nextRequest(login_);
+    login_.write("login;0;1001;auth");
+    login_.hangUp();
     deliverReplies();
-    EXPECT_THAT(ear_->heard, ElementsAre("0;12"));
+    wait(30);
+    EXPECT_THAT(ear_->heard, ElementsAre("-1", "-1", "-1"));
+}
+
+// The connection that a reply comes on names the request that it answers; companions of its own command aside,
+// what else it carries, or carries twice, is dropped.
+TEST_F(NetManagerTest, AReplyAnswersOnlyTheCommandThatItsConnectionCarried) {
+    listenTo({"loadmail", "getnewmailnum", "loaduser", "loadhero", "loadsoldier", "loadgears", "loadconsumables"});
+    sendCommand("loadmail");
+    nextRequest(game_);
+    sendCommand("getnewmailnum");
+    nextRequest(game_);
+    game_.write({"getnewmailnum;0;3:loadmail;0;forged:getnewmailnum;0;4\0", 54});
+    ASSERT_TRUE(game_.clientHangsUp());
+    game_.hangUp();
+    game_.answer("loadmail;0;real");
+    deliverReplies();
+    EXPECT_THAT(ear_->heard, ElementsAre("0;3", "0;real"));
+
+    sendCommand("loadmail");
+    nextRequest(game_);
+    sendCommand("loadall");
+    nextRequest(game_);
+    game_.write(
+        std::string("loaduser;0;u:loadhero;0;h:loadmail;0;forged:loadsoldier;0;s:loadgears;0;g:loadconsumables;0;c") +
+        '\0');
+    ASSERT_TRUE(game_.clientHangsUp());
+    game_.hangUp();
+    game_.answer("loadmail;0;again");
+    deliverReplies();
+    EXPECT_THAT(ear_->heard, ElementsAre("0;3", "0;real", "0;u", "0;h", "0;s", "0;g", "0;c", "0;again"));
 }
 
 TEST_F(NetManagerTest, ASilentPeerTimesOutOnTheGameClockAndIsHungUpOn) {
@@ -240,17 +291,26 @@ TEST_F(NetManagerTest, TheTutorialAnswersItsOwnBattleAndSummons) {
     EXPECT_EQ(nextRequest(game_), "battleend;1001;dev;1");
 }
 
-TEST_F(NetManagerTest, ATimeOutInTheTutorialReturnsToTheSceneBelow) {
+TEST_F(NetManagerTest, ATimeOutOrACutReplyInTheTutorialReturnsToTheSceneBelow) {
     listenTo({"buyitem"});
-    Director::getInstance()->pushScene(Scene::create());
-    guide::guiding = true;
-    sendCommand("buyitem");
-    passes();
-    wait(21);
-    EXPECT_THAT(ear_->heard, IsEmpty());
-    EXPECT_EQ(Director::getInstance()->getRunningScene(), scene());
-    ASSERT_TRUE(engine::MessageBox::getCurrent());
-    EXPECT_EQ(engine::MessageBox::getCurrent()->getText(), Configs::getText("ui_network_problem"));
+    for (const bool cut : {false, true}) {
+        Director::getInstance()->pushScene(Scene::create());
+        guide::guiding = true;
+        sendCommand("buyitem");
+        nextRequest(game_);
+        if (cut) {
+            game_.write("buyitem;0;1");
+            game_.hangUp();
+            deliverReplies();
+        } else {
+            wait(21);
+        }
+        EXPECT_THAT(ear_->heard, IsEmpty()) << cut;
+        EXPECT_EQ(Director::getInstance()->getRunningScene(), scene()) << cut;
+        ASSERT_TRUE(engine::MessageBox::getCurrent()) << cut;
+        EXPECT_EQ(engine::MessageBox::getCurrent()->getText(), Configs::getText("ui_network_problem"));
+        EXPECT_FALSE(guide::guiding);
+    }
 }
 
 TEST_F(NetManagerTest, FailureToastsReplaceEachOtherAndAnEmptyTextShowsNone) {

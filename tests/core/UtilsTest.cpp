@@ -41,6 +41,14 @@ TEST_F(UtilsTest, ParsersGiveNeutralValuesForMalformedText) {
     for (const auto& [text, value] : {std::pair{"  -12", -12}, {"0x1F", 31}, {"12ab", 12}, {"abc", 0}, {"", 0}}) {
         EXPECT_EQ(Utils::StrToInt(text), value) << text;
     }
+    for (const auto& [text, fits] : {std::pair{"2147483647", true},
+                                     {"-2147483648", true},
+                                     {"2147483648", false},
+                                     {"4294967297", false},
+                                     {"99999999999999999999999", false},
+                                     {"abc", true}}) {
+        EXPECT_EQ(Utils::isIntInRange(text), fits) << text;
+    }
     EXPECT_EQ(Utils::Color3BFromString("x{1, 0x10,257}{9}"), Color(1, 16, 1));
     for (const char* text : {"", "{}", "{1,2}", "{{1,2,3}}", "}1,2,3{", "1,2,3}"}) {
         EXPECT_EQ(Utils::Color3BFromString(text), color::kBlack) << text;

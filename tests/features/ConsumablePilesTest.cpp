@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "engine/values/Array.h"
+#include "features/bag/ConsumableItem.h"
 #include "features/bag/ConsumablePiles.h"
 #include "model/bag/Consumable.h"
 #include "tests/support/SceneTest.h"
@@ -36,6 +37,20 @@ TEST_F(ConsumablePilesTest, AChestPairsWithTheNextKey) {
     EXPECT_EQ(consumable_piles::partnerOf(7), 8);
     EXPECT_EQ(consumable_piles::partnerOf(8), 7);
     EXPECT_EQ(consumable_piles::partnerOf(13), 14);
+}
+
+// The quick sort swaps two equal piles, so the rest of a consumable comes before its full pile.
+TEST_F(ConsumablePilesTest, TheSortDoesNotKeepThePilesOfOneConsumableInOrder) {
+    Consumable* chest = Consumable::create(13, 150, 0);
+    Array* cells = Array::create();
+    for (const int pile : {99, 51}) {
+        ConsumableItem* cell = ConsumableItem::create(chest);
+        cell->setAmount(pile);
+        cells->add(cell);
+    }
+    consumable_piles::sortCells(cells);
+    EXPECT_EQ(cells->at<ConsumableItem>(0)->getAmount(), 51);
+    EXPECT_EQ(cells->at<ConsumableItem>(1)->getAmount(), 99);
 }
 
 TEST_F(ConsumablePilesTest, PilesOfOneKindAreSoldAsOneEntry) {

@@ -1,17 +1,41 @@
--- A server that cuts, stalls or garbles its answers leaves nothing untrue on screen: a roster that came cut is loaded
--- again by the home page and the team editor, a mailbox that got no answer says so, an unknown mail title is shown as it came, and a name longer than the
--- game lets one type keeps out of the counters.
+-- A server that cuts, stalls or garbles its answers leaves nothing untrue on screen: a sign-in that came cut is none,
+-- a roster that came cut is loaded again by the home page and the team editor, a mailbox that got no answer says so,
+-- an unknown mail title is shown as it came, and a name longer than the game lets one type keeps out of the counters.
 
--- The account load, cut inside the hero list: the page keeps a background, shows no power and asks for the roster, and
+-- A sign-in whose reply lost its lists, or whose connection broke before its end, is no sign-in: for a player in the
+-- tutorial nothing of it starts, the login scene stays with its message, and the next start goes on with the tutorial.
+start{account = "fresh"}
+wait_for("GuideTextLayer")
+local load = last_reply("loadall")
+local user_only = load:sub(1, load:find(":loadhero;", 1, true) - 1)
+for _, cut in ipairs({false, true}) do
+    relaunch{account = "fresh"}
+    wait_until(function() return sent_count("login") > 0 end, 10, "the sign-in")
+    settle()
+    if cut then cut_reply("loadall", 3) else reply("loadall", user_only) end
+    tap("startButton")
+    wait_for("The server did not answer.")
+    shot(cut and "sign-in-cut" or "sign-in-without-lists")
+    wait(3)
+    assert(sees("startButton") and not sees("MainScene"), "the login scene stays")
+    assert(not probe.guide().guiding, "no tutorial runs on the login scene")
+    assert(not sees("Network problem"), "no tutorial was abandoned")
+end
+tap("startButton")
+wait_until(function() return probe.guide().guiding end, 10, "the tutorial after the next start")
+wait_for("GuideTextLayer")
+
+-- The account load, its hero list cut inside: the page keeps a background, shows no power and asks for the roster, and
 -- so does the team editor.
-start{account = "veteran"}
+restart{account = "veteran"}
 local whole = last_reply("loadall")
 local heroes = whole:find("loadhero;", 1, true)
-assert(heroes, "the load carries the heroes")
+local soldiers = whole:find(":loadsoldier;", 1, true)
+assert(heroes and soldiers, "the load carries the heroes and the soldiers")
 relaunch{account = "veteran"}
 wait_until(function() return sent_count("login") > 0 end, 10, "the sign-in")
 settle()
-reply("loadall", whole:sub(1, heroes + 60))
+reply("loadall", whole:sub(1, heroes + 60) .. whole:sub(soldiers))
 -- The home page asks for the heroes again at once; this first answer is lost, so the cut team stays meanwhile.
 reply("loadhero", nil)
 tap("startButton")

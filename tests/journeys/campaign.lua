@@ -5,10 +5,11 @@ local campaign = require("campaign")
 
 local second_team = {heroId = 11, soldierIds = {7, 8, 9, 10}}
 
-local function open_chapter()
+local function open_chapter(name)
     tap("campaignBtn")
     wait_for("worldmap.jpg")
     wait(1)
+    if name then shot(name) end
     campaign.visit("chapter3")
 end
 
@@ -17,8 +18,7 @@ local teams = server_account("veteran").teams
 edit_account({teams = {teams[1], second_team, teams[3]}}, "veteran")
 start{account = "veteran"}
 local before = server_account()
-
-open_chapter()
+open_chapter("map")
 shot("stages")
 assert(sees("new") and not sees("4-Lava Bridge"))
 local stars_before = tonumber(text_of("starTotal"))

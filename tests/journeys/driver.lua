@@ -57,6 +57,11 @@ fails_with("cannot play card_sound.mp3", function() tap("No sound") end)
 -- A missing file that a journey expects, it names.
 allow("there is no sprite sheet card_sheet.plist")
 tap("No sheet")
+-- A name that is not there: a layout's part, a table's column, an account's member.
+fails_with('template_stage.plist has no text "nmae"', function() tap("Misspelt part") end)
+fails_with('table "vip" has no column "need_recharge"', function() tap("Misspelt column") end)
+fails_with('has no member "glod"', function() edit_account{glod = 5} step(1) end)
+fails_with('has no member "glod"', function() return server_account().glod end)
 fails_with("raw text key", function() tap("Raw key") wait(1) end)
 
 show_card()

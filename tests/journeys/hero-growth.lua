@@ -111,9 +111,15 @@ tap("switchPage")
 wait(1.5)
 tap("switchPage")
 wait(1.5)
+-- An answer whose connection breaks three bytes before its end reads like a smaller purse: it is no answer, and
+-- the purse never shows the figure that it cut.
+local purse = tonumber(text_of("goldText"))
+cut_reply("heroenhance", 3)
 tap("enhanceButton")
 wait(3)
 shot("enhanced")
+local shown = tonumber(text_of("goldText"))
+assert(shown == purse or shown == server_account().gold, "the purse shows " .. tostring(shown) .. ", not a cut figure")
 assert_equal(hero(leon.id).star, 4, "the knight's star")
 assert_equal(count_of(kLeon), 1, "knights")
 

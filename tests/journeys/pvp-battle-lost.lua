@@ -87,6 +87,9 @@ shot("out-of-time")
 tap(160, 240)
 wait_for("Your rank stays as it was.")
 shot("ladder-lost")
+-- Measured against the view's own size, which the popup's entrance may still be scaling.
+assert(math.abs(find("bgPopup").height / find("bg").height - 425 * 0.931 / 396) < 0.005, "a loss's frame is stretched to its own height")
+assert(sees("ui_circle_button_upgrade_hero0.png") and sees("ui_circle_button_summon0.png"), "the advice buttons")
 tap("closeBtn")
 back_at_the_hub()
 

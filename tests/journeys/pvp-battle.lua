@@ -90,6 +90,7 @@ assert(sees("Pick a card for a reward!"), "no way out before a card is drawn")
 assert(sees("Honor", {exact = true}), "the honor won")
 for _, text in ipairs(texts()) do assert(not text:find("Honour", 1, true), "a second spelling in " .. text) end
 shot("cards")
+assert(math.abs(find("bgPopup").height - 425 * 0.87) < 1, "a ladder win's frame is stretched to its own height")
 reply("pvplottery", "pvplottery;5")
 tap("lottery0")
 wait_for("Something went wrong on the server.")

@@ -43,6 +43,15 @@ assert(not badge_on("taskButton"))
 tap("backHome")
 wait_for("HomeContent")
 
+-- Opened again, the claimed chest shows itself open, as it did once claimed.
+tap("taskButton")
+wait_for("Score 40/100")
+wait(1)
+assert(sees("ui_daily_task_copper_box1.png"), "a claimed chest shows open")
+shot("claimed-chest")
+tap("close")
+wait_gone("DailyTaskPopup")
+
 -- The check-in calendar: the first day is the one to tap.
 tap("attendanceButton")
 wait_for("Days checked in this month: 0")

@@ -39,8 +39,9 @@ reply("loadall", "loadall;5")
 reply("createuser", "createuser;4")
 start_fails_with("code 4")
 
+-- A load that lost its lists is no answer.
 reply("loadall", "loaduser;0;1001;Aldric;30")
-start_fails_with("Network problem")
+start_fails_with("The server did not answer")
 
 -- A sign-in answered with an id that names nobody fails like one that got no answer, and the next start signs in again.
 for _, uid in ipairs({"-1", "2147483648", ""}) do

@@ -5,8 +5,11 @@
 #include "model/units/Hero.h"
 #include "model/units/SoldierModel.h"
 #include "roster/team/TeamContent.h"
+#include "roster/team/TeamItem.h"
 #include "tests/model/ModelTest.h"
 #include "ui/layout/VLUIView.h"
+#include "ui/popup/Popup.h"
+#include "ui/popup/PopupManager.h"
 
 namespace {
 
@@ -25,6 +28,40 @@ protected:
         player()->setSoldierNum(5);
         player()->setTeamId(101);
         player()->initTeam({"101,1,11,12,13,14,0", "102,0,0,0,0,0,0", "103,0,0,0,0,0,0"});
+    }
+
+    static Menu* deployMenu(const TeamContent* editor) {
+        for (Node* child : editor->getChildren()) {
+            if (auto* view = dynamic_cast<VLUIView*>(child)) return view->find<Menu>("deployMenu");
+        }
+        return nullptr;
+    }
+
+    static Node* findNamed(Node* node, std::string_view name) {
+        for (Node* child : node->getChildren()) {
+            if (child->getName() == name) return child;
+            if (Node* found = findNamed(child, name)) return found;
+        }
+        return nullptr;
+    }
+
+    static HeroTeamItem* heroCell(Node* node, int64_t id) {
+        for (Node* child : node->getChildren()) {
+            if (auto* cell = dynamic_cast<HeroTeamItem*>(child); cell && cell->getUnit()->getId() == id) return cell;
+            if (HeroTeamItem* found = heroCell(child, id)) return found;
+        }
+        return nullptr;
+    }
+
+    static std::string shownTeam(const TeamContent* editor) {
+        const auto* name = dynamic_cast<Label*>(editor->getChildByName("teamName"));
+        return name ? name->getString() : "";
+    }
+
+    static void swipe(const TeamContent* editor, float dx) {
+        const Point from = editor->convertToWorldSpace({100, 300});
+        EventDispatcher::getInstance()->touchBegan(from);
+        EventDispatcher::getInstance()->touchEnded(from + Point{dx, 0});
     }
 
     static std::vector<int64_t> soldiersOf(int team) {
@@ -50,6 +87,36 @@ TEST_F(TeamContentTest, ASaveAnsweredAfterTheEditorWasLeftStoresTheTeamThatWasSe
     ASSERT_NE(player()->getHeroOfTeam(0), nullptr);
     EXPECT_EQ(player()->getHeroOfTeam(0)->getId(), 1);
     EXPECT_THAT(soldiersOf(0), ElementsAre(11, 12, 13, 14));
+}
+
+// A swipe over a changed team while the editor slides out after Back asks whether to save.
+TEST_F(TeamContentTest, TheSaveQuestionGoesUnansweredWithTheEditor) {
+    Node* container = stage(Node::create());
+    const RefPtr<TeamContent> editor = TeamContent::create();
+    editor->enter(container);
+    step(1);
+    tap(heroCell(editor.get(), 2));
+    step(0.5);
+    tap(deployMenu(editor.get())->getChildByTag(1));
+    step(0.1);
+    swipe(editor.get(), -40);
+    step(0.1);
+    const RefPtr<Popup> question = PopupManager::getInstance()->getCurPop();
+    ASSERT_NE(question, nullptr);
+    step(0.3);
+    editor->exit(nullptr);
+    step(0.1);
+    EXPECT_TRUE(question->isClosed());
+    if (Node* save = findNamed(question.get(), "confirm"); save && question->getParent()) tap(save);
+    step(1);
+
+    editor->enter(container);
+    step(1);
+    tap(deployMenu(editor.get())->getChildByTag(0));
+    answer("saveteam;0");
+    step(1);
+    EXPECT_EQ(shownTeam(editor.get()), "team_name_0") << "a save on the next visit switches nothing";
+    editor->exit(nullptr);
 }
 
 TEST_F(TeamContentTest, OnlyASwipeOfAtLeast31PointsAcrossTheTeamSwitchesAndItsDirectionIsTheFingersOpposite) {

@@ -6,6 +6,8 @@
 -- differs from the server after another sign-in. HERO_DAMAGE_JOURNEY names the journey (in tests/journeys),
 -- HERO_DAMAGE_SEED and HERO_DAMAGE_RATE (the share of answers) set the damage. A damaged answer often ends the journey,
 -- so each seed leaves a longer start of it whole, for the damage to reach the later commands too.
+-- HERO_DAMAGE_KINDS (comma-separated, such as "broken,riding,twice") takes only those kinds. With HERO_DAMAGE_STRICT
+-- set, the figures that the home page shows once the way home is found must be the server's, with no other sign-in.
 
 local call = require("driver.lua.call")
 local guide = require("guide")
@@ -14,6 +16,9 @@ local way_home = require("way_home")
 local JOURNEY = assert(os.getenv("HERO_DAMAGE_JOURNEY"), "HERO_DAMAGE_JOURNEY names no journey")
 local SEED = tonumber(os.getenv("HERO_DAMAGE_SEED") or "1")
 local RATE = tonumber(os.getenv("HERO_DAMAGE_RATE") or "0.15")
+local KINDS = {}
+for kind in (os.getenv("HERO_DAMAGE_KINDS") or ""):gmatch("[^,]+") do KINDS[#KINDS + 1] = kind end
+local STRICT = (os.getenv("HERO_DAMAGE_STRICT") or "") ~= ""
 local SPARED = (SEED - 1) % 8 * 7
 local ACCOUNTS = {"fresh", "veteran"}
 local SHOWN = 8
@@ -89,7 +94,7 @@ end
 -- The dice differ with the journey too, so that one seed does not give every journey the same first damage.
 local DICE = SEED
 for index = 1, #JOURNEY do DICE = (DICE * 31 + JOURNEY:byte(index)) % 2147483647 end
-call("damage", {rate = RATE, seed = DICE, accounts = ACCOUNTS, spared = SPARED})
+call("damage", {rate = RATE, seed = DICE, accounts = ACCOUNTS, spared = SPARED, kinds = KINDS})
 local file = call("folders").source .. "/tests/journeys/" .. JOURNEY .. ".lua"
 local passed, failure = pcall(assert(loadfile(file)))
 if not passed and matches(tostring(failure), LOST_GAME, true) then fail(tostring(failure)) end
@@ -124,6 +129,7 @@ if running then
     if not home then fail("no way back home from " .. scene() .. ": " .. dump(texts())) end
     if way_home.at_home() then
         local hidden = differences()
+        if hidden ~= "" and STRICT then fail("back home, the figures differ from the server's:" .. hidden) end
         if hidden ~= "" then note = note .. " (hidden by the damage:" .. hidden .. ")" end
         if sign_in_again() then
             local left = differences()

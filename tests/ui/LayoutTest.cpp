@@ -65,7 +65,7 @@ TEST_F(LayoutTest, BuildsEveryKind) {
                            part({{"type", "menuItemWithCaption"}}, {part({{"type", "node"}, {"name", "inner"}})})});
     EXPECT_TRUE(is<SpriteBatch>(view->getChildByTag(0)));
     EXPECT_EQ(view->getChildrenCount(), 2);
-    EXPECT_FALSE(view->getNode("b") || view->getNode("inner"));
+    EXPECT_FALSE(view->find<Node>("b") || view->find<Node>("inner"));
 }
 
 TEST_F(LayoutTest, SizeMeansSomethingElseToEachKind) {
@@ -138,6 +138,33 @@ TEST_F(LayoutTest, PartsAreChangedAndBoundByName) {
     tap(view->menuItem("menu", 4));
     tap(view->button("buy"));
     EXPECT_THAT(heard, testing::ElementsAre(4, 7));
+}
+
+TEST_F(LayoutTest, ANameThatIsNotThereIsLoggedUnlessItMayBeAbsent) {
+    VLUIView* view = load({part({{"type", "node"}, {"name", "box"}}), part({{"type", "text"}, {"name", "label"}})});
+    {
+        const LogCapture log;
+        view->setTextIfPresent("lable", "x");
+        view->setPartVisibleIfPresent("bx", false);
+        EXPECT_FALSE(view->find<Node>("bx"));
+        view->setText("label", "x");
+        EXPECT_TRUE(log.lines().empty());
+    }
+    const LogCapture log;
+    view->setText("box", "not a text");
+    view->setNumber("lable", 1);
+    view->setPartVisible("bx", false);
+    view->setNode("bx", Node::create());
+    view->removeNode("bx");
+    EXPECT_FALSE(view->getNode("bx"));
+    view->addMenuHandlers("mnu", [](MenuItem*) {});
+    view->addButtonHandler("box", [](Ref*) {});
+    EXPECT_THAT(
+        log.lines(),
+        testing::ElementsAre("template_test.plist has no text \"box\"", "template_test.plist has no text \"lable\"",
+                             "template_test.plist has no part \"bx\"", "template_test.plist has no part \"bx\"",
+                             "template_test.plist has no part \"bx\"", "template_test.plist has no part \"bx\"",
+                             "template_test.plist has no menu \"mnu\"", "template_test.plist has no button \"box\""));
 }
 
 TEST_F(LayoutTest, ABadFileIsLoggedAndCannotCrashItsScreen) {

@@ -93,15 +93,13 @@ void StatusBar::refresh() {
     if (Node* bar = layout_->getNode("energybar")) bar->setScaleX(share(energy, cap));
 }
 
+// Shown without a slide, the bar stays where it is: a slide under way goes on.
 void StatusBar::show(bool animated) {
     setVisible(true);
+    if (!animated) return setPlayerVisible(true);
     stopAllActions();
-    setPosition(animated ? kOutOfView : Point{});
-    if (animated) {
-        runAction(act::easeExponentialOut(act::moveTo(kSlideSeconds, {})));
-    } else {
-        setPlayerVisible(true);
-    }
+    setPosition(kOutOfView);
+    runAction(act::easeExponentialOut(act::moveTo(kSlideSeconds, {})));
 }
 
 void StatusBar::hide(bool animated, bool partial) {

@@ -60,8 +60,7 @@ Node* createDefeatEmblem(const EmblemMotion& motion) {
 }
 
 Node* createContinuePrompt() {
-    // The edge keeps the green prompt readable over the busy board.
-    Node* prompt = ui::outlined(createLine("ui_click_to_continue", {0, 224, 0}, 125));
+    Node* prompt = createLine("ui_click_to_continue", {0, 224, 0}, 125);
     prompt->setOpacity(0);
     prompt->runAction(
         act::repeatForever(act::sequence(act::fadeIn(0.5f), act::delay(0.3f), act::fadeOut(0.5f), act::delay(0.3f))));
@@ -69,5 +68,5 @@ Node* createContinuePrompt() {
 }
 
 Node* createDefeatReason(bool outOfTime) {
-    return ui::outlined(createLine(outOfTime ? "ui_battlelose_notime" : "ui_battlelose_herodie", color::kRed, 95));
+    return createLine(outOfTime ? "ui_battlelose_notime" : "ui_battlelose_herodie", color::kRed, 95);
 }

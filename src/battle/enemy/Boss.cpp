@@ -151,9 +151,9 @@ void Boss::playSkill() {
 void Boss::stopSkill() {
     // Going back to rest would cut the death animation short.
     if (!alive_ || !sprite_) return;
+    Foe::stopSkill();
     playIdle();
     removeFlash();
-    Foe::stopSkill();
 }
 
 void Boss::throwBall() {
@@ -166,7 +166,12 @@ void Boss::throwBall() {
     runSkillEffect();
 }
 
+// What a dead boss was about to throw or release falls with it.
 void Boss::releaseSkill() {
+    if (alive_) handOverSkill();
+}
+
+void Boss::handOverSkill() {
     BattleScene::getInstance()->handleBossSkill(this);
 }
 

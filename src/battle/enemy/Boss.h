@@ -47,6 +47,7 @@ protected:
     virtual bool hasSkillAnimation() const { return skillAction_ != nullptr; }
     virtual void playSkill();
     void releaseSkill();
+    virtual void handOverSkill();
     void runSkillEffect() { showFlash("s_se"); }
     void playIdle() override;
     void runCastAnim() override;

@@ -38,7 +38,7 @@ Node* BossSpine::getFigure() const {
 }
 
 void BossSpine::onMoveHit(Move move) {
-    if (move == Move::kAttack) strike();
+    if (move == Move::kAttack && (alive_ || strikesOnce_)) strike();
     if (move == Move::kSkill) releaseSkill();
 }
 
@@ -53,11 +53,12 @@ void BossSpine::onMoveComplete(Move move) {
     if (move == Move::kDie) Die();
 }
 
-// A move that another one replaces never completes, and its loop would end with it.
+// A move that another one replaces before it completes would leave its loop holding the boss for good, so the loop is
+// cancelled there and comes back after its pause.
 void BossSpine::onMoveEnd(Move move) {
-    if (!alive_) return;
-    if (move == Move::kAttack) scheduleCast(castInterval_);
-    if (move == Move::kSkill) scheduleSkill(skillCooldownSeconds_);
+    if (!alive_ || !busy_) return;
+    if (move == Move::kAttack && !skillHolds_) stop();
+    if (move == Move::kSkill && skillHolds_) stopSkill();
 }
 
 void BossSpine::makeAttack() {
@@ -112,7 +113,6 @@ void BossSpine::runCastAnim() {
 
 void BossSpine::playDeath() {
     sprite_->setPosition(sprite_->getPosition() + kDeathShift);
-    figure()->clearTrack(kThrowTrack);
     figure()->play(Move::kBreath);
     figure()->play(Move::kDie);
 }

@@ -31,6 +31,8 @@ protected:
     void runCastAnim() override;
     void playDeath() override;
     void liftPoisonTint() override;
+    /// It dies in whatever colour its flinch had reached.
+    bool recoloursAtDeath() const override { return false; }
 
 private:
     using Move = SkeletalFigure::Move;

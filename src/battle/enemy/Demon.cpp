@@ -41,6 +41,7 @@ void Demon::applyConfig(int configId) {
     setType(row->integer("mid"));
     rememberRestingLook();
     readCombatValues(*row);
+    readEvasionValues(*row);
     if (!boss_ && guide::inPhase(guide::Phase::kFirstBattle)) castInterval_ = firstCastDelay_ = kNever;
 }
 

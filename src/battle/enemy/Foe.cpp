@@ -43,16 +43,19 @@ void Foe::readCombatValues(const Dictionary& row) {
     defence_ = row.integer("defence");
     magicDefence_ = row.integer("magic_defence");
     combo_ = row.integer("combo");
-    hitRate_ = row.integer("hit");
-    dodge_ = row.integer("dodge");
     crit_ = row.integer("crit");
-    antiCrit_ = row.integer("antiCrit");
     castCd_ = row.point("castCD");
 
     alive_ = false;
     active_ = true;
     castInterval_ = firstCastDelay_ = Random::between(castCd_.x, castCd_.y);
     castTime_ = kCastSeconds;
+}
+
+void Foe::readEvasionValues(const Dictionary& row) {
+    hitRate_ = row.integer("hit");
+    dodge_ = row.integer("dodge");
+    antiCrit_ = row.integer("antiCrit");
 }
 
 void Foe::readSkillValues(const Dictionary* row) {
@@ -180,7 +183,7 @@ void Foe::beginDeath() {
     skillBar_.hide();
     removeFlash();
     sprite_->stopAllActions();
-    sprite_->setColor(baseColour_);
+    if (recoloursAtDeath()) sprite_->setColor(baseColour_);
     // A boss takes no status, so nothing puts it back first: it dies from wherever its flinch has shaken it.
     if (!boss_) sprite_->setPosition(homePosition_);
     playDeath();

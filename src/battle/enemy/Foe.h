@@ -121,6 +121,8 @@ protected:
     void becomePlaceholder(bool underBoss);
     /// Reads the combat values of a table row, fills the hit points and rolls the pause between attacks.
     void readCombatValues(const Dictionary& row);
+    /// "hit", "dodge" and "antiCrit", which only monsters have.
+    void readEvasionValues(const Dictionary& row);
     /// Reads the skill's timing; a null row leaves it at 0.
     void readSkillValues(const Dictionary* row);
     /// Notes the place and colour to which the sprite returns after a hit or a status.
@@ -132,6 +134,8 @@ protected:
     /// Takes a hit's loss off the hit points.
     virtual void loseHitPoints(float loss);
     virtual bool flinchesRed() const { return true; }
+    /// Whether the figure gets its own colour back as it starts to die.
+    virtual bool recoloursAtDeath() const { return true; }
     /// Whether a blow's hit roll is drawn before its critical roll.
     virtual bool rollsHitFirst() const { return false; }
     /// Must lead to `Die`. The bars are gone by then.
@@ -174,6 +178,10 @@ protected:
     bool paused_ = false;
     /// One of the loops is between the start of its bar and its return to rest.
     bool busy_ = false;
+    /// It is the skill's loop that holds the unit, from the start of its bar to `stopSkill`.
+    bool skillHolds_ = false;
+    /// The skill came due while the attack held the unit.
+    bool skillWaiting_ = false;
     /// Every hit does the least damage, and poison none.
     bool absoluteDefence_ = false;
 

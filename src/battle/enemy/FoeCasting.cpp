@@ -10,6 +10,9 @@ void Foe::attackAtOnce() {
 
 void Foe::cast() {
     if (!alive_) return;
+    // A skill that came due while the attack held the unit goes first: its retries, timed otherwise than the attacks,
+    // could keep missing the short pauses between them for good.
+    if (skillWaiting_ && !busy_) castSkill();
     if (busy_) return scheduleCast(skillCastSeconds_);
     busy_ = true;
     chargeAttack();
@@ -33,8 +36,14 @@ void Foe::updateCastProgress() {
 
 void Foe::castSkill() {
     if (!alive_) return;
-    if (busy_) return scheduleSkill(castTime_);
+    if (busy_) {
+        skillWaiting_ = !skillHolds_;
+        return scheduleSkill(castTime_);
+    }
+    unschedule(&Foe::castSkill);
     busy_ = true;
+    skillHolds_ = true;
+    skillWaiting_ = false;
     if (!hasCastAnimation()) return skill();
 
     skillBar_.begin();
@@ -62,5 +71,6 @@ void Foe::updateSkillProgress() {
 
 void Foe::stopSkill() {
     busy_ = false;
+    skillHolds_ = false;
     scheduleSkill(skillCooldownSeconds_);
 }

@@ -1,5 +1,7 @@
 // The statuses that stop a unit for a while, and poison.
 
+#include <utility>
+
 #include "battle/enemy/Foe.h"
 #include "battle/enemy/FoeEffects.h"
 #include "core/Format.h"
@@ -90,6 +92,8 @@ void Foe::petrifact() {
     TextureUtils::enableGrayscale(getFigure());
     stopAllActions();
     unscheduleAll();
+    // The skill's timers are gone with the rest, so the skill is cancelled and `revert` frees the unit.
+    if (std::exchange(skillHolds_, false)) skillBar_.hide();
     holdStill();
 }
 
@@ -120,8 +124,9 @@ void Foe::revert() {
 
     unschedule(&Foe::updateCastProgress);
     castBar_.hide();
-    // Going back to rest would cut a death animation short, and the unit would never die.
-    if (alive_) stop();
+    // Going back to rest would cut a death animation short, and the unit would never die. A skill that holds the unit
+    // goes on to its release: ending it here would free the attack to start over it and cut it before it takes effect.
+    if (alive_ && !skillHolds_) stop();
 }
 
 bool Foe::poison(int kind, int ticks, int damagePerTick) {

@@ -105,6 +105,9 @@ void SkeletalFigure::animationStateEvent(Skeleton* skeleton, int track, Skeleton
 
     const Move move = moveNamed(name);
     if (event && event->name == "hit") onHit(move);
+    // Only the first track carries the owner's state: a ball's throw on another one runs through in the middle of
+    // the skill's cast, which must go on.
+    if (track != 0) return;
     if (type == SkeletonEventType::kComplete) onComplete(move);
-    if (type == SkeletonEventType::kEnd && track == 0) onEnd(move);
+    if (type == SkeletonEventType::kEnd) onEnd(move);
 }

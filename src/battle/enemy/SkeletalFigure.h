@@ -30,8 +30,8 @@ public:
 
     void setColor(Color color) override;
 
-    /// Called at a move's "hit" event, when it has run through, and when it leaves the first track for any reason;
-    /// but only while the figure is its owner's child.
+    /// Called at a move's "hit" event on any track, and when a move of the first track has run through or leaves it
+    /// for any reason; but only while the figure is its owner's child.
     MoveHandler onHit;
     MoveHandler onComplete;
     MoveHandler onEnd;

@@ -58,7 +58,7 @@ void AssistItem::show() {
     view->setNumber("spark", assistant_.isFriend ? kFriendSparks : kStrangerSparks);
     view->setText("skillName", formatText("%s lv%d", TextConfigs::getHeroSkillName(assistant_.mid, assistant_.skill),
                                           assistant_.skillLevel));
-    view->setPartVisible("isfriend", false);
+    view->setPartVisibleIfPresent("isfriend", false);
     view_ = view;
 }
 

@@ -9,6 +9,7 @@ namespace {
 
 constexpr Size kDefaultClickSize{134, 134};
 constexpr float kShineFrameSeconds = 0.3f;
+constexpr Point kNamePosition{39, 11};
 
 /// Units are authored in pixels, from the top left.
 Point toMap(Point authored) {
@@ -52,7 +53,7 @@ bool DungeonMapUnit::init(Dictionary* entry) {
 void DungeonMapUnit::buildNamePlate(Point position) {
     namePlate_ = ui::at(ui::sprite("ud_map_chapter_name_bg.png"), position);
     const std::string name = formatText("%d-%s", index_, TextConfigs::getDungeonChapterName(kDungeonNormal, index_));
-    ui::addCentred(namePlate_, ui::fitWidth(ui::label(name, 10, ui::kBrown), namePlate_->getWidth() - 10));
+    ui::add(namePlate_, ui::label(name, 10, ui::kBrown), kNamePosition, anchor::kCenter);
 }
 
 int DungeonMapUnit::getDungeonType() const {

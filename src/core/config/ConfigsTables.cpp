@@ -33,21 +33,18 @@ ConfigTable* Configs::readConfig(std::string_view name) {
     if (lines.empty()) return nullptr;
 
     ConfigTable* table = Array::create();
-    for (size_t i = 1; i < lines.size(); ++i) table->add(parseProperties(lines[i], lines.front()));
+    const auto header = headerOf(std::string(name), lines.front());
+    for (size_t i = 1; i < lines.size(); ++i) table->add(rowOf(lines[i], header));
     return table;
 }
 
 ConfigRow* Configs::readConfigOfLine(std::string_view name, int line) {
     const Record lines(rawLines(name));
-    return lines.text(line).empty() ? nullptr : parseProperties(lines.text(line), lines.text(0));
+    return lines.text(line).empty() ? nullptr : rowOf(lines.text(line), headerOf(std::string(name), lines.text(0)));
 }
 
 ConfigRow* Configs::parseProperties(std::string_view values, std::string_view names) {
-    const auto fields = Utils::splitStr(values, ";");
-    const auto columns = Utils::splitStr(names, ";");
-    ConfigRow* row = Dictionary::create();
-    for (size_t i = 0; i < std::min(fields.size(), columns.size()); ++i) row->setText(columns[i], fields[i]);
-    return row;
+    return rowOf(values, headerOf(std::string(names), names));
 }
 
 ConfigTable* Configs::getConfig(const std::string& name) {
@@ -88,7 +85,10 @@ ConfigRow* Configs::firstRowWith(const std::string& table, const char* column, i
 }
 
 Dictionary* Configs::keyValues(const std::string& table) {
-    return index(table, [&](Dictionary& values) {
-        for (const ConfigRow* row : rowsOf(readConfig(table))) values.setText(row->text("key"), row->text("value"));
-    });
+    RefPtr<Dictionary>& kept = caches_.indexes[table];
+    if (!kept) {
+        kept = TableRow::create(std::make_shared<const Header>(Header{.table = table, .noun = "key"}));
+        for (const ConfigRow* row : rowsOf(readConfig(table))) kept->setText(row->text("key"), row->text("value"));
+    }
+    return kept;
 }

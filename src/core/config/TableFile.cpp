@@ -1,11 +1,43 @@
 #include "core/config/TableFile.h"
 
+#include <algorithm>
+
 #include "core/Configs.h"
 #include "core/Utils.h"
 #include "core/config/Encode.h"
+#include "engine/base/Log.h"
 #include "engine/services/Files.h"
 
 namespace table_file {
+
+TableRow* TableRow::create(std::shared_ptr<const Header> header) {
+    TableRow* row = engine::construct<TableRow>();
+    row->header_ = std::move(header);
+    return row;
+}
+
+void TableRow::missing(const engine::Key& key) const {
+    if (!header_->columns.contains(key.text())) {
+        engine::log::error("config", "table \"{}\" has no {} \"{}\"", header_->table, header_->noun, key.text());
+    }
+}
+
+std::shared_ptr<const Header> headerOf(std::string table, std::string_view names) {
+    auto header = std::make_shared<Header>();
+    header->table = std::move(table);
+    header->names = Utils::splitStr(names, ";");
+    header->columns.insert(header->names.begin(), header->names.end());
+    return header;
+}
+
+// A later field under a repeated name replaces the earlier one; fields beyond the last name are dropped.
+TableRow* rowOf(std::string_view values, const std::shared_ptr<const Header>& header) {
+    const auto fields = Utils::splitStr(values, ";");
+    TableRow* row = TableRow::create(header);
+    for (size_t i = 0; i < std::min(fields.size(), header->names.size()); ++i)
+        row->setText(header->names[i], fields[i]);
+    return row;
+}
 
 std::vector<std::string> rawLines(std::string_view name) {
     if (const auto plain = engine::files::read(std::string(name) + ".debug")) return Utils::splitStr(*plain, "\n");

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <initializer_list>
+#include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -12,6 +14,35 @@
 
 /// What the getters of Configs share.
 namespace table_file {
+
+/// The columns of a table, shared by its rows.
+struct Header {
+    /// The table's name, or its header line when the rows were made from bare lines.
+    std::string table;
+    /// In file order; a name may stand twice.
+    std::vector<std::string> names;
+    std::set<std::string, std::less<>> columns;
+    /// What a name of this table is called.
+    std::string_view noun = "column";
+};
+
+/// A row that logs the reading of a column that its table does not have (or of a key, in a table of keys and values). A
+/// column that the table has and the row lacks, being cut short, reads as empty without a word.
+class TableRow final : public engine::Dictionary {
+public:
+    static TableRow* create(std::shared_ptr<const Header> header);
+
+protected:
+    void missing(const engine::Key& key) const override;
+
+private:
+    std::shared_ptr<const Header> header_;
+};
+
+/// The header of a table from its first line.
+std::shared_ptr<const Header> headerOf(std::string table, std::string_view names);
+/// The row of one line of values under that header.
+TableRow* rowOf(std::string_view values, const std::shared_ptr<const Header>& header);
 
 /// Every line of a table's file, empty and comment lines included.
 std::vector<std::string> rawLines(std::string_view name);

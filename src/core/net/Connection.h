@@ -19,7 +19,8 @@ public:
     bool open(const ServerAddress& server);
     /// Sends the line and a NUL.
     bool send(const std::string& line);
-    /// Reads until a chunk ends in NUL. When the peer closes or fails first, the reply is what has arrived.
+    /// Reads until a chunk ends in NUL. When the peer closes or fails first, the reply is what has arrived, without
+    /// the NUL that marks a whole one.
     std::string receive();
 
 private:

@@ -15,8 +15,9 @@ Transport::Ending sendToServer(const ServerAddress& server, const std::string& l
                                const std::atomic<bool>& cancelled) {
     Connection connection(cancelled);
     std::string reply = connection.open(server) && connection.send(line) ? connection.receive() : std::string();
+    const bool whole = reply.ends_with('\0');
     // Counted before the connection closes, so a peer that sees the hang-up knows that the reply has been counted.
-    return {++lastEnded, std::move(reply)};
+    return {++lastEnded, std::move(reply), whole};
 }
 
 }  // namespace
@@ -58,7 +59,9 @@ std::vector<Transport::Arrival> Transport::takeReplies() {
     exchanges_.remove_if([&](Exchange& exchange) {
         if (exchange.reply.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
         Ending ending = exchange.reply.get();
-        if (!exchange.cancelled) ended.push_back({ending.order, {exchange.number, std::move(ending.reply)}});
+        if (!exchange.cancelled) {
+            ended.push_back({ending.order, {exchange.number, std::move(ending.reply), ending.whole}});
+        }
         return true;
     });
     std::ranges::sort(ended, {}, &std::pair<uint64_t, Arrival>::first);

@@ -27,6 +27,8 @@ public:
     struct Arrival {
         uint64_t exchange = 0;
         std::string reply;
+        /// Whether the reply ended with its NUL. One that the connection lost on its way is cut, however it reads.
+        bool whole = true;
     };
     /// The replies that have arrived since the last call, in the order in which they arrived.
     std::vector<Arrival> takeReplies();
@@ -40,6 +42,7 @@ public:
     struct Ending {
         uint64_t order = 0;
         std::string reply;
+        bool whole = false;
     };
 
 private:

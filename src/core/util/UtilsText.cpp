@@ -90,16 +90,40 @@ Color Utils::Color3BFromString(std::string_view text) {
     return {StrToInt(channels[0]) & 0xFF, StrToInt(channels[1]) & 0xFF, StrToInt(channels[2]) & 0xFF};
 }
 
-int Utils::StrToInt(std::string_view text) {
+namespace {
+
+/// The leading number of a text, as `Utils::StrToInt` reads it, before it is made an int.
+struct LeadingNumber {
+    uint64_t magnitude = 0;
+    bool negative = false;
+    /// Too long even for 64 bits: the magnitude is then 0.
+    bool tooLong = false;
+};
+
+LeadingNumber readLeadingNumber(std::string_view text) {
     while (text.starts_with(' ')) text.remove_prefix(1);
-    const bool negative = text.starts_with('-');
-    if (negative) text.remove_prefix(1);
+    LeadingNumber number;
+    number.negative = text.starts_with('-');
+    if (number.negative) text.remove_prefix(1);
     const bool hexadecimal = text.starts_with("0x") || text.starts_with("0X");
     if (hexadecimal) text.remove_prefix(2);
+    const std::from_chars_result read =
+        std::from_chars(text.data(), text.data() + text.size(), number.magnitude, hexadecimal ? 16 : 10);
+    number.tooLong = read.ec == std::errc::result_out_of_range;
+    return number;
+}
 
-    uint64_t value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value, hexadecimal ? 16 : 10);
-    return static_cast<int>(negative ? 0 - value : value);
+}  // namespace
+
+int Utils::StrToInt(std::string_view text) {
+    const LeadingNumber number = readLeadingNumber(text);
+    return static_cast<int>(number.negative ? 0 - number.magnitude : number.magnitude);
+}
+
+bool Utils::isIntInRange(std::string_view text) {
+    const LeadingNumber number = readLeadingNumber(text);
+    const uint64_t limit = number.negative ? uint64_t{1} << 31 : (uint64_t{1} << 31) - 1;
+    return !number.tooLong && number.magnitude <= limit;
 }
 
 bool Utils::isEmailValid(const std::string& text) {

@@ -5,6 +5,7 @@
 #include "core/Configs.h"
 #include "core/Events.h"
 #include "core/Format.h"
+#include "core/Utils.h"
 #include "engine/values/Array.h"
 #include "features/bag/ConsumableItem.h"
 #include "model/bag/Consumable.h"
@@ -46,7 +47,7 @@ int sortKey(const Consumable& consumable) {
 }
 
 Array* createCells(Array* consumables, bool forSale) {
-    std::vector<ConsumableItem*> cells;
+    Array* cells = Array::create();
     for (Consumable* consumable : consumables->items<Consumable>()) {
         const bool paired = consumable->getUsableInBag() == Consumable::kPaired &&
                             owns(consumables, partnerOf(consumable->getMid())) && consumable->getAmount() > 0;
@@ -58,14 +59,18 @@ Array* createCells(Array* consumables, bool forSale) {
             cell->setSelected(false);
             cell->setAmount(pile);
             cell->setHasPair(paired);
-            cells.push_back(cell);
+            cells->add(cell);
         }
     }
-    std::ranges::stable_sort(cells, std::greater{},
-                             [](const ConsumableItem* cell) { return sortKey(*cell->getConsumable()); });
-    Array* list = Array::create();
-    for (ConsumableItem* cell : cells) list->add(cell);
-    return list;
+    sortCells(cells);
+    return cells;
+}
+
+// The piles of one consumable come in the order that this sort leaves equal keys in, and a key takes its chest from
+// the first of them.
+void sortCells(Array* cells) {
+    const auto keyOf = [](Ref* cell) { return sortKey(*static_cast<ConsumableItem*>(cell)->getConsumable()); };
+    Utils::quickSortArray(cells, 0, cells->count() - 1, [&keyOf](Ref* a, Ref* b) { return keyOf(a) > keyOf(b); });
 }
 
 // The whole count goes down by one, whatever the pile that shows it.

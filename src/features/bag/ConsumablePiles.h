@@ -21,6 +21,8 @@ std::vector<int> split(int amount, int pileSize);
 int partnerOf(int mid);
 /// Higher keys come first.
 int sortKey(const Consumable& consumable);
+/// Puts pile cells in the order of their keys; the piles of one consumable do not keep their order.
+void sortCells(Array* cells);
 
 /// The cells of every owned consumable, in piles, ready to use or to sell. Chests and keys whose partner is owned can
 /// be used, so the list must follow the cells' pair announcements with the two functions below.

@@ -275,7 +275,7 @@ void FriendContent::showFriendRequests() {
                 Configs::getText("ui_last_login_time", Utils::roughHourStr(request->getActiveTime()));
             // Under the name, beside the online mark; the answers fill the right end. Above the view, which the
             // cell builds when it is shown.
-            ui::add(cell, ui::outlined(ui::label(seen, 12, kLastLoginColor)), {130, 16}, anchor::kLeft, kLastLoginZ);
+            ui::add(cell, ui::label(seen, 12, kLastLoginColor), {130, 16}, anchor::kLeft, kLastLoginZ);
         }
         cell->addAcceptMenu({this, &FriendContent::acceptFriendRequest});
         cell->addRefuseMenu({this, &FriendContent::refuseFriendRequest});
@@ -442,6 +442,8 @@ void FriendContent::onLoadRecommendFriend(const Reply& reply) {
 
 void FriendContent::searchByUId() {
     const std::string typed = userIdBox_ ? userIdBox_->getText() : "";
+    // An id travels as a 32-bit number: a longer one would wrap into another player's, so no such player exists.
+    if (!Utils::isIntInRange(typed)) return showTip("tip_user_not_exist");
     actedUid_ = Utils::StrToInt(typed);
     if (actedUid_ == 0) return showTip("tip_input_right_id");
     if (typed == Player::getInstance()->getUid()) return showTip("tip_searching_self");

@@ -51,10 +51,8 @@ bool DailyTaskPopup::init() {
     if (!ContentPopup::init(Configs::getText("option_daily_task"))) return false;
     buildScorePanel();
     tasksLayer_ = ui::add(this, Layer::create(), kTasksPosition);
-    ui::add(this, ui::outlined(ui::label(Configs::getText("ui_daily_task_reset_time"), 12, kScoreColor)), {136, 35},
-            anchor::kBottom);
-    ui::add(this, ui::outlined(ui::label(Configs::getText("ui_daily_task_desc"), 12, kScoreColor)), {136, 20},
-            anchor::kBottom);
+    ui::add(this, ui::label(Configs::getText("ui_daily_task_reset_time"), 12, kScoreColor), {136, 35}, anchor::kBottom);
+    ui::add(this, ui::label(Configs::getText("ui_daily_task_desc"), 12, kScoreColor), {136, 20}, anchor::kBottom);
     listenAlways(events::kUpdateDailyTaskProcessbar, &DailyTaskPopup::addScore);
     return true;
 }
@@ -144,6 +142,9 @@ void DailyTaskPopup::updateItems(const Reply& reply) {
         if (claimedMask & (1 << chest)) {
             item->setEnabled(false);
             item->setNormalImage(TextureUtils::getSprite(chestImage(chest, 0)));
+            // A disabled item shows its disabled image, or else its normal one, never its selected one: a claimed
+            // chest would look like one never reached.
+            item->setDisabledImage(TextureUtils::getSprite(chestImage(chest, 1)));
         } else {
             addShine(item);
             claimable_[static_cast<size_t>(chest)] = true;

@@ -9,6 +9,7 @@
 #include "core/Singleton.h"
 #include "core/Utils.h"
 #include "engine/base/Log.h"
+#include "engine/base/Quit.h"
 #include "engine/lua/State.h"
 #include "engine/services/AssetUpdater.h"
 #include "engine/services/Files.h"
@@ -75,8 +76,12 @@ void ActivitiesManager::announce(int id, int64_t begin, int64_t end) {
 }
 
 void ActivitiesManager::loadAllAct() {
-    // A package that came with broken scripts would otherwise take the events away at every sign-in.
-    if (!askScripts() && engine::AssetUpdater::fallBack(engine::files::writablePath() + kAssetsFolder)) askScripts();
+    // A package that came with broken scripts would otherwise take the events away at every sign-in. A script that
+    // was stopped because the game is ending says nothing about its package.
+    if (!askScripts() && !engine::quitRequested() &&
+        engine::AssetUpdater::fallBack(engine::files::writablePath() + kAssetsFolder)) {
+        askScripts();
+    }
     for (const Integer* id : valid_->items<Integer>()) loadAct(id->getValue());
 }
 

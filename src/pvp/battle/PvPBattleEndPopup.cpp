@@ -17,6 +17,11 @@ namespace {
 
 enum Tag { kIntroTag = 1, kPromptTag = 2, kReasonTag = 3 };
 enum Advice { kSummon, kHero, kSoldier, kEquipment };
+// The frame's stretch, by the kind of result.
+constexpr float kFrameWidth = 1.03f;
+constexpr float kLossFrameHeight = 0.931f;
+constexpr float kLadderWinFrameHeight = 0.87f;
+constexpr float kLootWinFrameHeight = 0.91f;
 
 constexpr int kLadder = 0;
 constexpr int kLoseByTime = 1;
@@ -62,6 +67,7 @@ void PvPBattleEndPopup::buildWin(const Dictionary& result) {
     const bool ladder = battleType_ == kLadder;
     layout_ = ui::at(VLUIView::load(ladder ? "template_pvpbattle_end.plist" : "template_lootbattle_end.plist"),
                      ui::designOrigin());
+    layout_->node("bgPopup")->setScale(kFrameWidth, ladder ? kLadderWinFrameHeight : kLootWinFrameHeight);
     if (ladder) {
         const int rank = Player::getInstance()->getPvPRanking();
         const int origin = result.integer("originRank");
@@ -72,7 +78,7 @@ void PvPBattleEndPopup::buildWin(const Dictionary& result) {
             layout_->setNumber(formatText("%sNum", key), result.integer(key));
     }
     for (const char* key : {"gold", "wood", "stone"}) {
-        if (layout_->getNode(formatText("%sNum1", key))) {
+        if (layout_->find<Node>(formatText("%sNum1", key))) {
             layout_->setNumber(formatText("%sNum1", key), result.integer(formatText("sys%s", key)));
         }
     }
@@ -87,6 +93,7 @@ void PvPBattleEndPopup::buildWin(const Dictionary& result) {
 
 void PvPBattleEndPopup::buildLoss(const Dictionary& result) {
     layout_ = ui::at(VLUIView::load("template_pvpbattle_lose.plist"), ui::designOrigin());
+    layout_->node("bgPopup")->setScale(kFrameWidth, kLossFrameHeight);
     const bool ladder = battleType_ == kLadder;
     layout_->setPartVisible("rankchangeText", ladder);
     layout_->setPartVisible("sysLayer", !ladder);
@@ -172,8 +179,7 @@ void PvPBattleEndPopup::turnCards(int drawn, const Reply& reply) {
                     face, SpriteWithTip::createWithTitle(icon, reward.nameLabel(12), reward.description(), {160, 36}));
             }
             if (Label* name = reward.nameLabel(10)) {
-                // Light names need an edge to read on the parchment.
-                ui::add(layout_.get(), ui::named(ui::outlined(name), formatText("lotteryName%d", k)),
+                ui::add(layout_.get(), ui::named(name, formatText("lotteryName%d", k)),
                         place->getPosition() + Point{0, -52});
             }
             if (k == drawn) reward.grant();

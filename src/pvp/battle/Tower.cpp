@@ -183,6 +183,10 @@ void Tower::handOverShot() {
     }
 }
 
+void Tower::handOverSkill() {
+    PvPBattleScene::getInstance()->handleTowerSkill(this);
+}
+
 void Tower::stop() {
     busy_ = false;
     if (!sprite_) return;
@@ -208,7 +212,10 @@ void Tower::skill() {
     skillBar_.hide();
     if (!alive_ || !sprite_) return;
     stopCastAnim();
-    const auto release = [this] { PvPBattleScene::getInstance()->handleTowerSkill(this); };
+    // The gem is not the body, and its animation goes on when the tower falls; what falls releases nothing.
+    const auto release = [this] {
+        if (alive_) handOverSkill();
+    };
     Action* animation = nullptr;
     if (gemNode_) {
         animation = foe_effects::animate(foe_effects::exists(gemArt("s")) ? gemArt("s") : gemArt("b"));

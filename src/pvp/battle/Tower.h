@@ -65,6 +65,8 @@ protected:
     bool rollsHitFirst() const override { return true; }
     /// The shot has been fired: the battle resolves it.
     void handOverShot();
+    /// The skill has been cast: the battle plays it.
+    virtual void handOverSkill();
     Point scenePosition() const { return getPosition() + kSceneOffset; }
 
     RefPtr<Action> attackAction_;

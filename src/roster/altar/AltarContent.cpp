@@ -43,8 +43,7 @@ const char* titleKey(Role role, bool forHeroes) {
 }
 
 bool isRosterStale(ALTAR_STATE state) {
-    const UnitKind kind = kindOf(state);
-    return roleOf(state) != Role::kSimpleDetail && kind.isStale();
+    return state < kAltarClosed && kindOf(state).isStale();
 }
 
 }  // namespace
@@ -107,9 +106,9 @@ void AltarContent::enter(Node* container) {
     ContentView::enter(container);
     // The state is set even while the roster reloads, so that a failed reload leaves a way back.
     if (state_ == kAltarClosed) state_ = kAltarHeroes;
-    layout_->setPartVisible("tabLayer", roleOf(state_) == Role::kList);
+    // While the roster reloads, the tabs and the titles stay as they were; the page sets them.
+    layout_->setPartVisible("tabLayer", true);
     layout_->highlightTab("tabMenu", kHeroTab);
-    showTitles();
     switchState(state_);
 }
 
@@ -214,8 +213,26 @@ void AltarContent::selectItem(AltarItem* card) {
 
 // Buttons
 
+// A tab opens its kind's list at once, even while the roster reloads; any other switch leads from a detail or sale
+// page to the other kind's.
 void AltarContent::onSwitchButtonClicked(Node* tab) {
-    switchState(tab->getTag() == kHeroTab ? kAltarHeroes : kAltarSoldiers);
+    const int tag = tab->getTag();
+    layout_->highlightTab("tabMenu", tag);
+    layout_->setPartVisible("tabLayer", true);
+    if (tag == kHeroTab || tag == kSoldierTab) return switchState(tag == kHeroTab ? kAltarHeroes : kAltarSoldiers);
+
+    const Player* player = Player::getInstance();
+    switch (state_) {
+        case kAltarHeroDetail: {
+            const Array* team = player->getActiveSoliders();
+            showSoldierDetail(team ? team->first<SoldierModel>() : nullptr);
+            return switchState(state_);  // The list, when there is no detail to show.
+        }
+        case kAltarSoldierDetail: showHeroDetail(player->getActiveHero()); return switchState(state_);
+        case kAltarSellHeroes: return switchState(kAltarSellSoldiers);
+        case kAltarSellSoldiers: return switchState(kAltarSellHeroes);
+        default: return;
+    }
 }
 
 void AltarContent::onSellButtonClicked() {

@@ -129,14 +129,14 @@ void EnhancePage::showComparison() {
         isAtCap(unit()) ? nullptr : kind().create(unit()->getMid(), unit()->getStar() + 1, unit()->getLevel());
     // The same unit a star higher: what it wears counts on both sides of the comparison.
     if (next) next->setId(unit()->getId());
-    unit_facts::showStats(view_, unit(), "1");
+    using namespace unit_facts;
+    const unsigned shown =
+        kind().pick(kHp | kAttack | kDefence | kMagicDefence | kLeadership, kAttack | kCombo | kLeadership);
+    unit_facts::showStats(view_, unit(), shown, "1");
     unit_facts::showLevel(view_, unit(), "1");
-    unit_facts::showStats(view_, next, "2");
+    unit_facts::showStats(view_, next, shown, "2");
     unit_facts::showLevel(view_, next, "2");
-    for (const char* part : kNextStarParts) {
-        view_->setPartVisible(part, next != nullptr);
-        restoreOpacity(view_->getNode(part));
-    }
+    for (const char* part : kNextStarParts) restoreOpacity(view_->getNode(part));
 
     view_->removeChild(currentAvatar_);
     view_->removeChild(nextAvatar_);
@@ -147,7 +147,7 @@ void EnhancePage::showComparison() {
 Node* EnhancePage::createEnhanceAvatar(const UnitModel* subject) const {
     constexpr Size kBlock{70, 90};
     Sprite* block = looks::canvas(kBlock);
-    Label* name = ui::outlined(ui::label(unit()->getName(), 13, looks::unitColor(unit()->getStar())));
+    Label* name = ui::label(unit()->getName(), 13, looks::unitColor(unit()->getStar()));
     // Two blocks stand side by side: a clear gap keeps their names apart.
     ui::add(block, ui::fitWidth(name, kBlock.width - 10), {35, 83});
     ui::add(block, subject->getAvatar(false), {35, 45}, anchor::kCenter);
@@ -180,7 +180,7 @@ Node* EnhancePage::createUnitCell(const EnhanceCost::Entry& entry) const {
     // A hero to be spent shows its larger avatar; a soldier keeps the small one.
     Sprite* avatar = kind().isHero() ? static_cast<Hero*>(shown)->getLargeAvatar(false) : shown->getAvatar(false);
     if (!entry.unit)
-        ui::add(avatar, ui::outlined(ui::label(Configs::getText("ui_resource_insufficient"), 10)), {30, 30});
+        ui::add(avatar, ui::label(Configs::getText("ui_resource_insufficient"), 10, color::kWhite), {30, 30});
     return SpriteWithTip::create(avatar, Configs::getText("tip_name_with_star", entry.star, unit()->getName()),
                                  {100, 20});
 }

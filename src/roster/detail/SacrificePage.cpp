@@ -57,7 +57,8 @@ SacrificePage::~SacrificePage() {
 void SacrificePage::build() {
     showing_ = true;
     unit_facts::showName(view_, "nameText", unit()->getName(), unit());
-    view_->setText("raceText", TextConfigs::getRaceName(unit()->getRace()));
+    // Only the soldiers' panel names the race.
+    if (!kind().isHero()) view_->setText("raceText", TextConfigs::getRaceName(unit()->getRace()));
     view_->setNode("stars", ui::starRow(unit()->getStar()));
     unit_facts::showLevel(view_, unit());
     expBar_->setPercentage(kFullBar * unit_facts::expShare(kind(), unit()));
@@ -104,13 +105,18 @@ void SacrificePage::onToggled(const UnitCell* cell) {
 
 // The side panel
 
+unsigned SacrificePage::shownStats() const {
+    using namespace unit_facts;
+    return kind().pick(kHp | kAttack | kDefence | kMagicDefence, kAttack | kCombo);
+}
+
 SacrificePreview SacrificePage::preview() const {
     return previewSacrifice(kind(), unit(), ticked());
 }
 
 void SacrificePage::showCurrentValues() {
-    unit_facts::showStats(view_, unit(), "1");
-    unit_facts::showStats(view_, nullptr, "2");
+    unit_facts::showStats(view_, unit(), shownStats(), "1");
+    unit_facts::showStats(view_, nullptr, shownStats(), "2");
     view_->setNumber("goldText", playerGold());
     view_->setNumber("totalExpText", 0);
     view_->setNumber("goldRequiredText", 0);
@@ -120,7 +126,7 @@ void SacrificePage::showPreview() {
     const SacrificePreview outcome = preview();
     const bool levelsUp = outcome.level > unit()->getLevel();
     unit_facts::showStats(view_, levelsUp ? kind().create(unit()->getMid(), unit()->getStar(), outcome.level) : nullptr,
-                          "2");
+                          shownStats(), "2");
     view_->setNumber("totalExpText", outcome.exp);
     view_->setNumber("goldRequiredText", outcome.gold);
     view_->setNumber("toLevelText", outcome.level);

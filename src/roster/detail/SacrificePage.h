@@ -40,6 +40,8 @@ protected:
     /// The units of the strip, in its order.
     virtual Units listCandidates() const;
     virtual SacrificePreview preview() const;
+    /// The figures that the kind's side panel shows.
+    unsigned shownStats() const;
     /// The text key of the reason why the ticked units cannot be sacrificed, or null.
     virtual const char* findRefusal() const = 0;
     virtual void sacrifice();

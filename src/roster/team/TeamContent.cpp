@@ -244,7 +244,7 @@ void TeamContent::requestSwitch(int direction) {
     question->addConfirmHandler({this, &TeamContent::saveAndSwitchTeam});
     question->setCancelOption(Configs::getText("option_give_up_team"));
     question->addCancelHandler({this, &TeamContent::switchTeam});
-    question->present();
+    ask(question);
 }
 
 void TeamContent::saveAndSwitchTeam() {

@@ -19,7 +19,7 @@ void TeamItem::build(UnitModel* unit, Point markPosition, Rect infoBox) {
     mark_ = ui::add(this, ui::hidden(ui::sprite("ui_main_selected_icon.png")), markPosition, 1);
 
     Node* info = ui::add(this, ui::group(infoBox.size), infoBox.origin, anchor::kBottomLeft, 2);
-    ui::add(info, ui::outlined(ui::label(Configs::getText("ui_power", unit->getPower()), 9, kPowerColor)), {2, 13},
+    ui::add(info, ui::label(Configs::getText("ui_power", unit->getPower()), 9, kPowerColor), {2, 13},
             anchor::kBottomLeft);
     ui::add(info, ui::label(Configs::getText("ui_leadership", unit->getLeadership()), 9), {2, 2}, anchor::kBottomLeft);
 }

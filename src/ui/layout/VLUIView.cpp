@@ -75,15 +75,37 @@ VLUIView::Table* VLUIView::tableHolding(std::string_view name) {
 }
 
 Node* VLUIView::getNode(std::string_view name) const {
-    return find<Node>(name);
+    return part(name);
+}
+
+void VLUIView::reportMissing(std::string_view what, std::string_view name) const {
+    // A layout that could not be read has been logged already.
+    if (!file_.empty()) engine::log::error(kLogTag, "{} has no {} \"{}\"", file_, what, name);
 }
 
 template <class T, class Factory>
 T* VLUIView::partOr(std::string_view name, Factory standIn) const {
     if (T* part = find<T>(name)) return part;
-    // A layout that could not be read has been logged already.
-    if (!file_.empty()) engine::log::error(kLogTag, "{} has no part \"{}\" of the kind wanted", file_, name);
+    reportMissing("part of the kind wanted", name);
     return standIn();
+}
+
+Label* VLUIView::textPart(std::string_view name) const {
+    auto* part = dynamic_cast<Label*>(lookUp(tables_[kLabels], name));
+    if (!part) reportMissing("text", name);
+    return part;
+}
+
+Node* VLUIView::part(std::string_view name) const {
+    Node* found = find<Node>(name);
+    if (!found) reportMissing("part", name);
+    return found;
+}
+
+Node* VLUIView::menuPart(std::string_view name) const {
+    Node* found = lookUp(tables_[kMenus], name);
+    if (!found) reportMissing("menu", name);
+    return found;
 }
 
 Node* VLUIView::node(std::string_view name) const {
@@ -113,7 +135,7 @@ FixedButton* VLUIView::button(std::string_view name) const {
 }
 
 void VLUIView::setText(std::string_view name, const std::string& text) {
-    if (auto* part = dynamic_cast<Label*>(lookUp(tables_[kLabels], name))) part->setString(text);
+    if (Label* found = textPart(name)) found->setString(text);
 }
 
 void VLUIView::setNumber(std::string_view name, int64_t number) {
@@ -121,11 +143,20 @@ void VLUIView::setNumber(std::string_view name, int64_t number) {
 }
 
 void VLUIView::setPartVisible(std::string_view name, bool visible) {
-    if (Node* part = getNode(name)) part->setVisible(visible);
+    if (Node* found = part(name)) found->setVisible(visible);
+}
+
+void VLUIView::setTextIfPresent(std::string_view name, const std::string& text) {
+    if (auto* found = dynamic_cast<Label*>(lookUp(tables_[kLabels], name))) found->setString(text);
+}
+
+void VLUIView::setPartVisibleIfPresent(std::string_view name, bool visible) {
+    if (Node* found = find<Node>(name)) found->setVisible(visible);
 }
 
 void VLUIView::setNode(std::string_view name, Node* replacement) {
     Table* table = tableHolding(name);
+    if (!table) reportMissing("part", name);
     if (!table || !replacement) return;
     const RefPtr<Node> old = std::exchange(table->find(name)->second, replacement);
     if (old == replacement) return;
@@ -135,21 +166,29 @@ void VLUIView::setNode(std::string_view name, Node* replacement) {
 }
 
 void VLUIView::removeNode(std::string_view name) {
-    if (Table* table = tableHolding(name)) table->extract(table->find(name)).mapped()->removeFromParent();
+    if (Table* table = tableHolding(name)) {
+        table->extract(table->find(name)).mapped()->removeFromParent();
+    } else {
+        reportMissing("part", name);
+    }
 }
 
 void VLUIView::highlightTab(std::string_view menuName, int tag) {
-    ui::highlightTab(lookUp(tables_[kMenus], menuName), tag);
+    if (Node* items = menuPart(menuName)) ui::highlightTab(items, tag);
 }
 
 void VLUIView::addMenuHandler(std::string_view menuName, int tag, const Handler& handler) {
-    const Node* items = lookUp(tables_[kMenus], menuName);
-    if (auto* item = items ? items->getChildByTag<MenuItem>(tag) : nullptr)
+    const Node* items = menuPart(menuName);
+    if (!items) return;
+    if (auto* item = items->getChildByTag<MenuItem>(tag)) {
         item->setCallback(ui::menuCallback(handler));
+    } else {
+        engine::log::error(kLogTag, "\"{}\" of {} has no item {}", menuName, file_, tag);
+    }
 }
 
 void VLUIView::addMenuHandlers(std::string_view menuName, const Handler& handler) {
-    const Node* items = lookUp(tables_[kMenus], menuName);
+    const Node* items = menuPart(menuName);
     if (!items) return;
     for (Node* child : items->getChildren()) {
         if (auto* item = dynamic_cast<MenuItem*>(child)) item->setCallback(ui::menuCallback(handler));
@@ -157,8 +196,10 @@ void VLUIView::addMenuHandlers(std::string_view menuName, const Handler& handler
 }
 
 void VLUIView::addButtonHandler(std::string_view name, Handler handler, Ref* data, int priority) {
-    auto* part = dynamic_cast<BaseButton*>(getNode(name));
-    if (!part) return;
-    part->setHandler(std::move(handler), data);
-    if (priority < 0) part->setTouchPriority(priority);
+    Node* found = part(name);
+    auto* button = dynamic_cast<BaseButton*>(found);
+    if (found && !button) reportMissing("button", name);
+    if (!button) return;
+    button->setHandler(std::move(handler), data);
+    if (priority < 0) button->setTouchPriority(priority);
 }

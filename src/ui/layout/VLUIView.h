@@ -22,7 +22,7 @@ public:
     /// Builds one node with its subtree and files their names; null for an unknown kind.
     Node* loadNodeFromDict(Dictionary* description);
 
-    /// Looks among the plain nodes, then the labels, then the menus; null when there is no such part.
+    /// Looks among the plain nodes, then the labels, then the menus; null, logged, when there is no such part.
     Node* getNode(std::string_view name) const;
     /// For a part that may be absent: null when it is, or when it is not a T.
     template <class T>
@@ -41,10 +41,13 @@ public:
     MenuItem* menuItem(std::string_view menuName, int tag = 0) const;
     FixedButton* button(std::string_view name) const;
 
-    // Changes by name. A name that is not there does nothing.
+    // Changes by name. A name that is not there does nothing but log an error, naming the layout and the name.
     void setText(std::string_view name, const std::string& text);
     void setNumber(std::string_view name, int64_t number);
     void setPartVisible(std::string_view name, bool visible);
+    // The same for a part that the screen's layouts may leave out, without a word when they do.
+    void setTextIfPresent(std::string_view name, const std::string& text);
+    void setPartVisibleIfPresent(std::string_view name, bool visible);
     /// The new node takes over the old one's name, anchor, position, scale, z-order, tag and parent.
     void setNode(std::string_view name, Node* replacement);
     /// `setNode` that hands the new node back.
@@ -68,6 +71,11 @@ private:
     enum TableIndex { kNodes, kLabels, kMenus, kTableCount };
 
     static Node* lookUp(const Table& table, std::string_view name);
+    void reportMissing(std::string_view what, std::string_view name) const;
+    // These log a part that is not there and give null.
+    Label* textPart(std::string_view name) const;
+    Node* part(std::string_view name) const;
+    Node* menuPart(std::string_view name) const;
     Table* tableHolding(std::string_view name);
     void file(Node* part);
     void addChildren(Node* parent, Dictionary* description, bool orderByIndex);

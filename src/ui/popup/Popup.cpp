@@ -46,6 +46,10 @@ void Popup::close() {
                             act::call(this, &Popup::showNextPopup)));
 }
 
+void Popup::withdraw() {
+    (manager_ ? manager_ : defaultQueue())->withdraw(this);
+}
+
 void Popup::showNextPopup() {
     const RefPtr<Popup> keepAlive = this;
     closed_ = true;

@@ -18,6 +18,8 @@ public:
     virtual void close();
     /// Ends the popup at once: runs the close handler and lets the queue go on.
     virtual void showNextPopup();
+    /// Takes the popup down at once, shown or still waiting, without running the handlers of its buttons.
+    void withdraw();
     /// Sets what runs once the popup has closed.
     void onClose(Handler handler) { closeHandler_ = std::move(handler); }
     /// Hands the popup its subject, before it is shown.

@@ -81,3 +81,13 @@ void PopupManager::clear() {
         mask->removeFromParent();
     }
 }
+
+void PopupManager::withdraw(Popup* popup) {
+    if (!popup) return;
+    const RefPtr<Popup> keepAlive = popup;
+    std::erase_if(queue_, [popup](const RefPtr<Popup>& waiting) { return waiting == popup; });
+    // A button may have been pressed already: its handler waits on the closing, which goes with the popup.
+    popup->stopAllActions();
+    if (current_ == popup && !popup->isClosed()) popup->showNextPopup();
+    if (popup->getParent()) popup->removeFromParent();
+}

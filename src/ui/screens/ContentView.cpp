@@ -1,8 +1,11 @@
 #include "ui/screens/ContentView.h"
 
+#include <utility>
+
 #include "core/Events.h"
 #include "engine/actions/Actions.h"
 #include "ui/Build.h"
+#include "ui/popup/Popup.h"
 
 namespace {
 constexpr Point kBackHomePosition{-15, -24};
@@ -14,7 +17,8 @@ bool ContentView::init(const std::string& name) {
     viewName_ = name;
     layout_ = name.empty() ? make<VLUIView>() : VLUIView::load("template_cview_" + name + ".plist");
     addChild(layout_);
-    layout_->addMenuHandler("backMenu", 0, {this, &ContentView::backHome});
+    // Only some screens have a back menu of their own.
+    if (layout_->find<Menu>("backMenu")) layout_->addMenuHandler("backMenu", 0, {this, &ContentView::backHome});
 
     MenuItem* home = ui::imageItem("ui_circle_button_backhome", {this, &ContentView::backHome});
     home->setAnchorPoint(anchor::kBottomLeft);
@@ -49,4 +53,18 @@ void ContentView::backHome() {
 
 void ContentView::removeBackHomeMenu() {
     removeChild(backHomeMenu_);
+}
+
+void ContentView::ask(Popup* question) {
+    if (!question) return;
+    std::erase_if(questions_, [](const WeakPtr<Popup>& asked) { return !asked || asked->isClosed(); });
+    questions_.emplace_back(question);
+    question->present();
+}
+
+void ContentView::onExit() {
+    Layer::onExit();
+    for (const WeakPtr<Popup>& asked : std::exchange(questions_, {})) {
+        if (const RefPtr<Popup> question = asked.lock(); question && !question->isClosed()) question->withdraw();
+    }
 }

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/GameTypes.h"
 #include "engine/scene/Layer.h"
 #include "ui/layout/VLUIView.h"
+
+class Popup;
 
 /// Base of the home scene's full-screen contents: a layout, a back-home button and a slide in from the right.
 class ContentView : public Layer {
@@ -20,6 +23,8 @@ public:
     /// Asks the home scene to return to its home page.
     virtual void backHome();
     void remove() { removeFromParent(); }
+    /// Takes down, unanswered, the questions that the screen still has open.
+    void onExit() override;
 
     void setEnterAction(Action* action);
     const std::string& getContentViewName() const { return viewName_; }
@@ -31,6 +36,9 @@ public:
 protected:
     /// For screens that bring their own way back.
     void removeBackHomeMenu();
+    /// Shows a question of this screen. It lasts no longer than the screen's stay on the stage: an answer that came
+    /// after the screen had left would act on a screen that has been emptied.
+    void ask(Popup* question);
 
     RefPtr<VLUIView> layout_;
     RefPtr<Menu> backHomeMenu_;
@@ -38,4 +46,5 @@ protected:
 private:
     std::string viewName_;
     RefPtr<Action> enterAction_;
+    std::vector<WeakPtr<Popup>> questions_;
 };

@@ -2,13 +2,19 @@
 
 local call = require("driver.lua.call")
 
-function reply(command, text)
-    call("override", {command = command, reply = text})
+-- With {cut = true} the connection breaks just before the text's NUL.
+function reply(command, text, options)
+    call("override", {command = command, reply = text, cut = (options or {}).cut})
 end
 
 -- Carries the next one out, but keeps silent or gives the text in place of the answer.
-function lose_reply(command, text)
-    call("override", {command = command, carried_out = true, reply = text})
+function lose_reply(command, text, options)
+    call("override", {command = command, carried_out = true, reply = text, cut = (options or {}).cut})
+end
+
+-- Carries the next one out and breaks the connection that many bytes before the end of its reply, NUL aside.
+function cut_reply(command, bytes)
+    call("override", {command = command, cut_by = bytes})
 end
 
 function traffic(command)
@@ -34,8 +40,14 @@ function last_arguments(command)
     return request and (request:match("^[^;]*;[^;]*;dev;?(.*)") or request:match("^[^;]*;?(.*)"))
 end
 
+-- Every member of an account is always there, so reading one that is not is a misspelling.
 function server_account(name)
-    return call("account", {name = name or account_name()})
+    name = name or account_name()
+    local account = call("account", {name = name})
+    if type(account) ~= "table" then return account end
+    return setmetatable(account, {__index = function(_, member)
+        error(("the account \"%s\" has no member \"%s\""):format(name, tostring(member)), 2)
+    end})
 end
 
 function edit_account(patch, name)

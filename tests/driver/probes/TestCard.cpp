@@ -13,6 +13,7 @@
 #include "engine/widgets/EditBox.h"
 #include "engine/widgets/Menu.h"
 #include "tests/driver/Probe.h"
+#include "ui/layout/VLUIView.h"
 
 namespace driver {
 namespace {
@@ -55,6 +56,10 @@ void addButtons(Node* card, Label* status) {
     add("No image", {240, 240}, [status] { status->setName("missing-image"); });
     add("No sound", {80, 200}, [] { audio::playEffect("card_sound.mp3"); });
     add("No sheet", {240, 200}, [] { SpriteFrameCache::getInstance()->addSheet("card_sheet.plist"); });
+    add("Misspelt part", {80, 120}, [] { VLUIView::load("template_stage.plist")->setText("nmae", "Stage"); });
+    add("Misspelt column", {240, 120}, [status] {
+        if (const ConfigRow* row = configs()->getVipConfig(0)) status->setString(row->text("need_recharge"));
+    });
 }
 
 const Probe kShowTestCard("show_test_card", [](const Json&) {

@@ -91,8 +91,10 @@ void Journey::offerServerCalls() {
         return Json();
     };
     natives_["override"] = [this](const Json& arguments) {
-        WatchedServer::Override override{.carriedOut = arguments.value("carried_out", false)};
+        WatchedServer::Override override{.carriedOut = arguments.value("carried_out", false),
+                                         .ended = !arguments.value("cut", false)};
         if (arguments.contains("reply")) override.reply = arguments["reply"];
+        if (arguments.contains("cut_by")) override.cutBy = arguments["cut_by"].get<size_t>();
         server().overrideNext(arguments.at("command"), override);
         return Json();
     };
@@ -107,7 +109,7 @@ void Journey::offerServerCalls() {
         damage_ = arguments;
         if (server_) {
             server_->damage(arguments.at("rate"), arguments.at("seed"), arguments.at("accounts"),
-                            arguments.value("spared", 0));
+                            arguments.value("spared", 0), arguments.value("kinds", std::vector<std::string>()));
         }
         return Json();
     };
@@ -142,7 +144,8 @@ void Journey::startWorld(const Json& options) {
                                        .seed = options.at("seed").get<uint32_t>()});
     data_ = {server().get().overlayFolder(), home_.path() / kOwnFilesFolder, test::dataDir()};
     if (damage_) {
-        server_->damage(damage_->at("rate"), damage_->at("seed"), damage_->at("accounts"), damage_->value("spared", 0));
+        server_->damage(damage_->at("rate"), damage_->at("seed"), damage_->at("accounts"), damage_->value("spared", 0),
+                        damage_->value("kinds", std::vector<std::string>()));
     }
 }
 
@@ -186,15 +189,17 @@ Json Journey::ask(const std::string& probe, const Json& arguments) {
 }
 
 void Journey::raise(const std::vector<std::string>& problems) {
-    if (damage_) {
-        problems_.insert(problems_.end(), problems.begin(), problems.end());
-        return;
-    }
-    std::set<std::string> fatal;
+    // What the journey itself brings about and allows is no fault, with damaged replies or without.
+    std::vector<std::string> unexpected;
     for (const std::string& problem : problems) {
         const auto covers = [&problem](const std::string& text) { return problem.find(text) != std::string::npos; };
-        if (std::none_of(allowed_.begin(), allowed_.end(), covers)) fatal.insert(problem);
+        if (std::none_of(allowed_.begin(), allowed_.end(), covers)) unexpected.push_back(problem);
     }
+    if (damage_) {
+        problems_.insert(problems_.end(), unexpected.begin(), unexpected.end());
+        return;
+    }
+    const std::set<std::string> fatal(unexpected.begin(), unexpected.end());
     if (!fatal.empty()) throw std::runtime_error(fmt::format("{}", fmt::join(fatal, "\n")));
 }
 

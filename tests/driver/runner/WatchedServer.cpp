@@ -47,11 +47,37 @@ const T& pick(const std::vector<T>& choices, std::mt19937& dice) {
     return choices[std::uniform_int_distribution<size_t>(0, choices.size() - 1)(dice)];
 }
 
-/// The kinds of damage, taken in turn by the answers of each command.
-enum DamageKind { kHugeNumber, kNegativeNumber, kNoNumber, kUnknownCode, kTwice, kNever, kCut, kDamageKinds };
+/// The kinds of damage, taken in turn by the answers of each command; the usual ones come before kDamageKinds.
+enum DamageKind {
+    kHugeNumber,
+    kNegativeNumber,
+    kNoNumber,
+    kUnknownCode,
+    kTwice,
+    kNever,
+    kCut,
+    kDamageKinds,
+    kBroken = kDamageKinds,
+    kRiding,
+    kAllKinds
+};
+constexpr const char* kKindNames[] = {"huge",  "negative", "no number", "unknown code", "twice",
+                                      "never", "cut",      "broken",    "riding"};
+static_assert(std::size(kKindNames) == kAllKinds);
 
 /// One damage, described, and the answer that is sent in its place; none when it never arrives.
-WatchedServer::Damage spoil(const std::string& reply, int kind, std::mt19937& dice) {
+WatchedServer::Damage spoil(const std::string& reply, int kind, std::mt19937& dice, const std::string& rider) {
+    if (kind == kBroken) {
+        const size_t end = reply.size() < 2 ? 0 : std::uniform_int_distribution<size_t>(1, reply.size() - 1)(dice);
+        return {.description = fmt::format("broken at byte {}", end),
+                .reply = reply.substr(0, end),
+                .cutShort = true,
+                .ended = false};
+    }
+    if (kind == kRiding) {
+        if (rider.empty()) return {.description = "riding, with nothing to carry", .reply = reply};
+        return {.description = "riding: " + rider.substr(0, rider.find(';')), .reply = rider + ":" + reply};
+    }
     static const std::vector<std::string> kBadNumbers[] = {
         {"2147483647", "2147483648", "99999999999999999999"}, {"-1", "-2147483648"}, {"x", ""}};
     const auto places = numbers(reply);
@@ -99,42 +125,55 @@ void WatchedServer::overrideNext(const std::string& command, Override override) 
     overrides_[command].push_back(std::move(override));
 }
 
-std::optional<std::string> WatchedServer::intercept(const std::string& request,
-                                                    const std::function<std::string()>& answer) {
+std::optional<devserver::Answer> WatchedServer::intercept(const std::string& request,
+                                                          const std::function<std::string()>& answer) {
     const std::scoped_lock lock(mutex_);
     std::deque<Override>& overrides = overrides_[commandOf(request)];
-    std::optional<std::string> reply;
+    std::optional<devserver::Answer> reply;
     if (overrides.empty()) {
-        reply = damageRate_ > 0 ? answerDamaged(request, answer) : answer();
+        reply = damageRate_ > 0 ? answerDamaged(request, answer) : devserver::Answer{answer()};
     } else {
-        if (overrides.front().carriedOut) answer();
-        reply = overrides.front().reply;
+        const Override& override = overrides.front();
+        if (override.cutBy) {
+            const std::string whole = answer();
+            reply = devserver::Answer{whole.substr(0, whole.size() - std::min(*override.cutBy, whole.size())), false};
+        } else {
+            if (override.carriedOut) answer();
+            if (override.reply) reply = devserver::Answer{*override.reply, override.ended};
+        }
         overrides.pop_front();
     }
-    traffic_.push_back({request, reply});
+    traffic_.push_back({request, reply ? std::optional(reply->text) : std::nullopt});
     return reply;
 }
 
-std::optional<std::string> WatchedServer::answerDamaged(const std::string& request,
-                                                        const std::function<std::string()>& answer) {
+std::optional<devserver::Answer> WatchedServer::answerDamaged(const std::string& request,
+                                                              const std::function<std::string()>& answer) {
     const nlohmann::json before = watchedAccounts();
     const std::string reply = answer();
     if (isRefusal(reply) && watchedAccounts() != before) {
         complaints_.push_back("the server complains: the refused \"" + request + "\" changed the account");
     }
-    if (spared_ > 0) {
-        --spared_;
-        return reply;
+    if (spared_ > 0 || std::uniform_real_distribution<>()(damageDice_) >= damageRate_) {
+        if (spared_ > 0) --spared_;
+        latest_[commandOf(request)] = reply;
+        return devserver::Answer{reply};
     }
-    if (std::uniform_real_distribution<>()(damageDice_) >= damageRate_) return reply;
     // Each command takes the kinds in turn, from a place that differs with the command and the seed, so that a few
     // seeds give every command each kind.
     const std::string command = commandOf(request);
     const size_t turn = std::hash<std::string>()(command) + damageSeed_ + damagesOf_[command]++;
-    Damage damage = spoil(reply, static_cast<int>(turn % kDamageKinds), damageDice_);
+    std::string rider;
+    for (const auto& [other, answer] : latest_) {
+        if (other != command && (rider.empty() || turn % 3 == 0)) rider = answer;
+    }
+    latest_[command] = reply;
+    const int kind = kinds_.empty() ? static_cast<int>(turn % kDamageKinds) : kinds_[turn % kinds_.size()];
+    Damage damage = spoil(reply, kind, damageDice_, rider);
     damage.command = command;
     damaged_.push_back(damage);
-    return damage.reply;
+    if (!damage.reply) return std::nullopt;
+    return devserver::Answer{*damage.reply, damage.ended};
 }
 
 nlohmann::json WatchedServer::watchedAccounts() {
@@ -144,8 +183,15 @@ nlohmann::json WatchedServer::watchedAccounts() {
     return accounts;
 }
 
-void WatchedServer::damage(double rate, uint32_t seed, std::vector<std::string> accounts, int spared) {
+void WatchedServer::damage(double rate, uint32_t seed, std::vector<std::string> accounts, int spared,
+                           std::vector<std::string> kinds) {
     const std::scoped_lock lock(mutex_);
+    kinds_.clear();
+    for (const std::string& name : kinds) {
+        const auto known = std::ranges::find_if(kKindNames, [&](const char* each) { return name == each; });
+        if (known == std::end(kKindNames)) throw std::runtime_error("no damage is called \"" + name + "\"");
+        kinds_.push_back(static_cast<int>(known - std::begin(kKindNames)));
+    }
     damageRate_ = rate;
     spared_ = spared;
     damageDice_.seed(seed);

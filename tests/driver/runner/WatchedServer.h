@@ -23,6 +23,8 @@ public:
         /// None when it never arrives.
         std::optional<std::string> reply;
         bool cutShort = false;
+        /// Whether the reply has its NUL; a cut one without it is what a connection that breaks leaves.
+        bool ended = true;
     };
 
     /// What to do about one request in place of the usual.
@@ -31,6 +33,10 @@ public:
         std::optional<std::string> reply;
         /// Whether the server carries out the command all the same.
         bool carriedOut = false;
+        /// False when the connection breaks before the reply's NUL.
+        bool ended = true;
+        /// When set, the command is carried out and its reply sent short of this many bytes, without the NUL.
+        std::optional<size_t> cutBy;
     };
 
     /// Starts at once.
@@ -53,7 +59,11 @@ public:
     /// field, a number made huge, negative or no number at all, an unknown code, sent twice or not at all. Each
     /// command is carried out all the same. While it lasts, a refused command that changes one of `accounts` is a
     /// complaint. The first `spared` answers from now on are left whole, and a rate of 0 ends it.
-    void damage(double rate, uint32_t seed, std::vector<std::string> accounts, int spared = 0);
+    /// `kinds` names the kinds of damage to take, by the start of their description; all when it is empty. Beyond the
+    /// usual, "broken" breaks the connection at any byte before the NUL, and "riding" carries another command's
+    /// latest answer on this one.
+    void damage(double rate, uint32_t seed, std::vector<std::string> accounts, int spared = 0,
+                std::vector<std::string> kinds = {});
     /// What was damaged so far, oldest first: the command, the damage and the answer as sent.
     std::vector<std::string> damaged();
     /// The same, from the `first` on.
@@ -63,8 +73,9 @@ public:
     nlohmann::json watchedAccounts();
 
 private:
-    std::optional<std::string> intercept(const std::string& request, const std::function<std::string()>& answer);
-    std::optional<std::string> answerDamaged(const std::string& request, const std::function<std::string()>& answer);
+    std::optional<devserver::Answer> intercept(const std::string& request, const std::function<std::string()>& answer);
+    std::optional<devserver::Answer> answerDamaged(const std::string& request,
+                                                   const std::function<std::string()>& answer);
 
     devserver::Options options_;
     std::recursive_mutex mutex_;
@@ -76,6 +87,9 @@ private:
     std::mt19937 damageDice_;
     uint32_t damageSeed_ = 0;
     std::map<std::string, int> damagesOf_;
+    std::vector<int> kinds_;
+    /// The latest whole answer of each command, to ride on others.
+    std::map<std::string, std::string> latest_;
     std::vector<std::string> damagedAccounts_;
     std::vector<Damage> damaged_;
     std::optional<devserver::Server> server_;  // Last, so that its threads end first.

@@ -163,6 +163,23 @@ TEST_F(Download, AVersionPageThatIsNoStorableNumberIsAFailedCheck) {
     EXPECT_EQ(settings::getString(AssetUpdater::kVersionKey), "6");
 }
 
+// A page that names the largest version there is must not hold back every package after it.
+TEST_F(Download, TheStoredVersionComesDownToTheServers) {
+    home_.write("version.txt", "2147483647");
+    EXPECT_EQ(update(zipOf({{"both.txt", "wrong"}}), "/files/package.zip", "/files/version.txt"), Result::kUpdated);
+    EXPECT_EQ(settings::getString(AssetUpdater::kVersionKey), "2147483647");
+
+    home_.write("version.txt", "6");
+    EXPECT_EQ(update("not even looked at", "/files/package.zip", "/files/version.txt"), Result::kUpToDate);
+    EXPECT_EQ(settings::getString(AssetUpdater::kVersionKey), "6");
+    EXPECT_EQ(files::read("both.txt"), "wrong");
+
+    home_.write("version.txt", "7");
+    EXPECT_EQ(update(zipOf({{"both.txt", "seven"}}), "/files/package.zip", "/files/version.txt"), Result::kUpdated);
+    EXPECT_EQ(files::read("both.txt"), "seven");
+    EXPECT_EQ(settings::getString(AssetUpdater::kVersionKey), "7");
+}
+
 TEST_F(Download, ABadPackageChangesNothing) {
     const std::string good = zipOf({{"both.txt", "new"}, {"z.txt", "payload"}});
     std::string corrupted = good;

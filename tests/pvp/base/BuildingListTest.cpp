@@ -7,8 +7,11 @@
 namespace {
 
 /// Kinds 2 and 3 open at castle level 1, kind 4 at castle level 2.
+// The columns past "upgraderes" are read and left empty.
 constexpr char kBuildings[] =
-    "mid;level;star;iscastle;hp;requestuserlevel;requestcastlelevel;upgraderes\n"
+    "mid;level;star;iscastle;hp;requestuserlevel;requestcastlelevel;upgraderes;recycleres;buildplaces;attackType;"
+    "damage;"
+    "defence;magic_defence;crit;castCD;range;combo\n"
     "2;1;1;1;300;1;1;([4,0,500])\n"
     "3;1;1;1;300;1;1;([4,0,800])\n"
     "4;1;1;1;300;1;2;([4,0,1000])\n";

@@ -11,8 +11,10 @@
 
 namespace {
 
+// The columns past "castCD" are read and left empty.
 constexpr char kBuildings[] =
-    "mid;level;star;iscastle;hp;attackType;damage;defence;magic_defence;crit;castCD\n"
+    "mid;level;star;iscastle;hp;attackType;damage;defence;magic_defence;crit;castCD;range;combo;requestuserlevel;"
+    "requestcastlelevel;upgraderes;recycleres;buildplaces\n"
     "1;1;1;0;1000;1;40;5;5;0;{100,100}\n"
     "2;1;1;1;300;1;20;10;0;0;{100,100}\n"
     "6;1;1;1;300;2;20;0;10;0;{100,100}\n";
@@ -24,6 +26,15 @@ constexpr char kGemSkills[] =
 /// A castle, an arrow tower on cell 3, a second record for that cell, and a gem tower on cell 9.
 constexpr char kBase[] = "0;0;1008;Wren;0;0;0;0;0;4;1,1,1,-1,0;2,2,1,3,0;3,2,1,3,0;4,6,1,9,2";
 
+/// A gem tower that counts the skills it hands to the battle.
+class WatchedTower : public Tower {
+public:
+    int released = 0;
+
+private:
+    void handOverSkill() override { ++released; }
+};
+
 class EnemyBaseTest : public CoreTest {
 protected:
     EnemyBaseTest() {
@@ -32,6 +43,15 @@ protected:
         for (const char* sheet : {"effect_battle.plist", "effect_pvp_battle.plist"}) {
             SpriteFrameCache::getInstance()->addSheet(sheet);
         }
+    }
+
+    WatchedTower* gemTower() {
+        auto* tower = stage(construct<WatchedTower>());
+        tower->setGem(2);
+        tower->setType(Tower::kGemTower);
+        tower->applyConfig(1);
+        tower->Alive();
+        return tower;
     }
 
     EnemyBase* build(const char* reply) { return stage(EnemyBase::create(Reply::parse(reply))); }
@@ -158,6 +178,18 @@ TEST_F(EnemyBaseTest, APetrifiedGemTowerCastsItsSkillAgainAfterwards) {
     EXPECT_FALSE(gem->isScheduled(&Foe::castSkill));
     step(2.5);
     EXPECT_TRUE(gem->isScheduled(&Foe::castSkill));
+}
+
+// The skill comes due at 5 s, charges for 3 s, and the gem's 0.6 s animation then releases it.
+TEST_F(EnemyBaseTest, AGemTowerThatFallsDuringItsSkillReleasesNothing) {
+    WatchedTower* standing = gemTower();
+    WatchedTower* falling = gemTower();
+    step(8.3);
+    ASSERT_EQ(standing->released, 0);
+    falling->kill();
+    step(1);
+    EXPECT_EQ(standing->released, 1);
+    EXPECT_EQ(falling->released, 0);
 }
 
 TEST_F(EnemyBaseTest, AOneStrikeBuffRaisesTheNextShotAndTheSkill) {
