@@ -208,10 +208,10 @@ assert_equal(server_account().energy, energy + 2)
 tap("Aldric")
 wait_for("unfriendButton")
 wait(1)
--- A parting that gets no answer can be asked again, and is answered.
+-- A parting that gets no answer is a lost answer: the friend stays on the profile, and it can be asked again.
 reply("deletefriend", nil)
 tap("unfriendButton")
-wait_for("Network problem", 30)
+wait_for("The server's answer was lost", 30)
 assert(sees("FriendDetailInfo"))
 wait(1)
 tap("unfriendButton")

@@ -251,7 +251,7 @@ assert(not sees_image("ui_main_new_sign.png"), "no badge after the restart")
 require("account_check").restart_and_compare()
 
 -- A sale that the server carries out but whose answer arrives cut short: the bag shows again what the server keeps.
--- The gold that the answer would have brought shows only with the next total.
+-- The answer is told as lost, and the account is asked for again.
 tap("bagBtn")
 wait_for("Pieces of gear:")
 tap("sellBtn")
@@ -260,7 +260,7 @@ wait(1)
 tap(200, find("Trail Boots+0").y)
 lose_reply("sellgears", "sellgears;0")
 tap("sellBtn")
-wait_for("Network problem")
+wait_for("The server's answer was lost")
 tap("back")
 wait_for("Pieces of gear:")
 tap("back")

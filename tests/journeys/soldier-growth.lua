@@ -138,7 +138,7 @@ assert_equal(soldier(piggy.id).level, 3)
 assert(soldier(piggy.id).locked)
 
 -- A sale that the server carries out but whose answer arrives cut short: the camp that the altar shows next is the
--- server's. The gold that the answer would have brought shows only with the next total.
+-- server's, and so is the gold that the answer would have brought, since the whole account is asked for again.
 tap("altarBtn")
 wait(1.5)
 tap("soldiersTab")
@@ -151,7 +151,7 @@ tap("Training Chick")
 wait_for("450")
 lose_reply("sellsoldier", "sellsoldier;0")
 tap("Confirm")
-wait_for("Network problem")
+wait_for("The server's answer was lost")
 tap("back")
 wait(1.5)
 assert_equal(text_of("capacityText"):match("%d+"), tostring(#server_account().soldiers), "soldiers after a cut answer")

@@ -114,7 +114,10 @@ void ConsumableContent::onItemsLoaded(Event* event) {
     Dictionary* bag = event->getObject<Dictionary>();
     if (!bag) return;
     consumables_ = bag->array(int{kItemConsumable});
-    if (consumables_) showConsumablePage();
+    // A list that comes while the sale page is shown, as after a lost answer, keeps that page.
+    if (!consumables_) return;
+    if (mode_ == kSellPage) return showSellPage();
+    showConsumablePage();
 }
 
 void ConsumableContent::itemUsedUP(Event* event) {

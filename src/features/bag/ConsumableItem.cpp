@@ -4,12 +4,12 @@
 #include "core/TextConfigs.h"
 #include "features/bag/ConsumablePiles.h"
 #include "model/Player.h"
+#include "model/UnknownOutcome.h"
 #include "model/bag/Consumable.h"
 #include "model/bag/ItemManager.h"
 #include "model/bag/Reward.h"
 #include "ui/Ui.h"
 #include "ui/popup/InfoPopup.h"
-#include "model/UnknownOutcome.h"
 
 namespace {
 

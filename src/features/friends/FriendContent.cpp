@@ -10,13 +10,13 @@
 #include "features/friends/FriendItem.h"
 #include "features/friends/FriendRules.h"
 #include "model/Player.h"
+#include "model/UnknownOutcome.h"
 #include "model/social/Friend.h"
 #include "model/social/FriendManager.h"
 #include "tutorial/Guide.h"
 #include "ui/Ui.h"
 #include "ui/list/PageView.h"
 #include "ui/screens/HomeScene.h"
-#include "model/UnknownOutcome.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "features/friends/FriendDetailInfo.h"
 #include "features/friends/FriendRules.h"
 #include "model/Player.h"
+#include "model/UnknownOutcome.h"
 #include "ui/Ui.h"
 #include "ui/screens/HomeScene.h"
-#include "model/UnknownOutcome.h"
 
 namespace {
 
@@ -216,7 +216,8 @@ void FriendItem::onSendRequest(const Reply& reply) {
     } else if (code == Reply::kSuccess) {
         showTip("ui_successfully_send_msg");
     } else {
-        outcome::reportUnknown(Stake::kNothing);
+        // A request changes nothing of this account, so a lost answer is only the network's.
+        showFailure(code, "tip_social_failed");
     }
     // One request for each cell that is shown.
     if (code != Reply::kNetworkFailure && view_) view_->setPartVisible("searchResultMenu", false);

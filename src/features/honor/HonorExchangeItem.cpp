@@ -6,6 +6,7 @@
 #include "core/NetManager.h"
 #include "core/TextConfigs.h"
 #include "model/Player.h"
+#include "model/UnknownOutcome.h"
 #include "model/bag/Gear.h"
 #include "model/bag/Item.h"
 #include "model/bag/Reward.h"
@@ -17,7 +18,6 @@
 #include "ui/Ui.h"
 #include "ui/screens/HomeScene.h"
 #include "ui/screens/InfoContainer.h"
-#include "model/UnknownOutcome.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include "engine/events/Event.h"
 #include "features/mail/MailPopup.h"
 #include "features/mail/MailText.h"
+#include "model/UnknownOutcome.h"
 #include "model/units/Hero.h"
 #include "ui/Ui.h"
 #include "ui/list/PageView.h"
-#include "model/UnknownOutcome.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "core/AudioUtils.h"
 #include "core/NetManager.h"
+#include "core/ResultCodes.h"
 #include "core/Utils.h"
 #include "engine/services/Http.h"
 #include "features/Failure.h"
@@ -13,7 +14,6 @@
 #include "ui/Ui.h"
 #include "ui/scroll/VLScrollView.h"
 #include "ui/text/TextArea.h"
-#include "core/ResultCodes.h"
 
 namespace {
 
@@ -130,8 +130,8 @@ void MailPopup::onGetAttachments(const Reply& reply) {
     stopReplies(commands::kAcceptMailItem, this);
     auto* claim = getChildByTag<FixedButton>(kClaimTag);
     if (!reply.succeeded()) {
-        showRefusalOrLoss(reply.code(), {results::kNoSuchMail, results::kNothingToClaim}, "tip_get_mail_attachment_fail",
-                          Stake::kRewards | Stake::kMail);
+        showRefusalOrLoss(reply.code(), {results::kNoSuchMail, results::kNothingToClaim},
+                          "tip_get_mail_attachment_fail", Stake::kRewards | Stake::kMail);
         if (claim) claim->enable();
         return;
     }

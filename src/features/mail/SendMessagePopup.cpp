@@ -6,7 +6,6 @@
 #include "features/mail/MailText.h"
 #include "ui/Ui.h"
 #include "ui/text/VLTextField.h"
-#include "core/ResultCodes.h"
 
 namespace {
 constexpr Size kBox{256, 160};
@@ -53,9 +52,8 @@ void SendMessagePopup::sendMessage() {
 // Only a success closes the form; otherwise the text stays for another try.
 void SendMessagePopup::onSendMessage(const Reply& reply) {
     if (!reply.succeeded()) {
-        // The mail goes to another player's box: nothing of this account is at stake.
-        showRefusalOrLoss(reply.code(), {results::kBadLength, results::kForbiddenWords}, "tip_send_message_fail",
-                          Stake::kNothing);
+        // The mail goes to another player's box: nothing of this account is at stake, so no reload is asked for.
+        showFailure(reply.code(), "tip_send_message_fail");
         return;
     }
     close();

@@ -4,11 +4,11 @@
 #include "core/NetManager.h"
 #include "core/ResultCodes.h"
 #include "features/tasks/TaskRules.h"
+#include "model/UnknownOutcome.h"
 #include "model/bag/ItemManager.h"
 #include "model/bag/Reward.h"
 #include "ui/Ui.h"
 #include "ui/list/PageView.h"
-#include "model/UnknownOutcome.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include "features/tasks/AttendanceInfoPopup.h"
 #include "features/tasks/TaskRules.h"
 #include "model/Player.h"
+#include "model/UnknownOutcome.h"
 #include "model/bag/ItemManager.h"
 #include "model/bag/Reward.h"
 #include "ui/Ui.h"
 #include "ui/list/PageView.h"
-#include "model/UnknownOutcome.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 #include "engine/events/Event.h"
 #include "engine/values/Values.h"
 #include "features/tasks/TaskRules.h"
+#include "model/UnknownOutcome.h"
 #include "model/bag/ItemManager.h"
 #include "model/notices/NewSignManager.h"
 #include "model/progress/Mission.h"
 #include "tutorial/Guide.h"
 #include "ui/Ui.h"
 #include "ui/list/PageView.h"
-#include "model/UnknownOutcome.h"
 
 namespace {
 

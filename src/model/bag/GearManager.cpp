@@ -5,8 +5,8 @@
 #include "engine/values/Dictionary.h"
 #include "model/ListReplies.h"
 #include "model/Player.h"
-#include "model/bag/Gear.h"
 #include "model/UnknownOutcome.h"
+#include "model/bag/Gear.h"
 
 namespace {
 
@@ -57,6 +57,10 @@ Dictionary* GearManager::getGearCordByHeroId(int cordId, int64_t heroId) const {
 
 void GearManager::putOnGear(Gear* gear, int64_t heroId) {
     if (gear) sendCommand(commands::kPutOnGear, gear->getId(), heroId, powerAfterMove(gear, heroId));
+}
+
+void GearManager::setLevelOf(int64_t id, int level) {
+    if (Gear* listed = findGear(id)) listed->setLevel(level);
 }
 
 void GearManager::addGear(Gear* gear) {

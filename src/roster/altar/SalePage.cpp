@@ -4,6 +4,7 @@
 
 #include "model/ListReplies.h"
 #include "model/Player.h"
+#include "model/UnknownOutcome.h"
 #include "roster/UnitOrder.h"
 #include "roster/altar/AltarBottomBar.h"
 #include "roster/altar/AltarItem.h"
@@ -11,7 +12,6 @@
 #include "roster/cells/UnitSelection.h"
 #include "ui/Ui.h"
 #include "ui/list/PageView.h"
-#include "model/UnknownOutcome.h"
 
 namespace {
 
@@ -27,11 +27,10 @@ struct Terms {
     const char* sold;
 };
 
-constexpr Terms kHeroTerms{commands::kSellHero,          events::kUpdateHeros, "tip_select_at_least_one_hero",
+constexpr Terms kHeroTerms{commands::kSellHero, events::kUpdateHeros, "tip_select_at_least_one_hero",
                            "tip_confirm_sell_rare_hero", "tip_sell_hero_succ"};
-constexpr Terms kSoldierTerms{
-    commands::kSellSoldier,          events::kUpdateSoldiers, "tip_select_at_least_one_soldier",
-    "tip_confirm_sell_rare_soldier", "tip_sell_soldier_succ"};
+constexpr Terms kSoldierTerms{commands::kSellSoldier, events::kUpdateSoldiers, "tip_select_at_least_one_soldier",
+                              "tip_confirm_sell_rare_soldier", "tip_sell_soldier_succ"};
 
 const Terms& termsOf(UnitKind kind) {
     return kind.pick(kHeroTerms, kSoldierTerms);

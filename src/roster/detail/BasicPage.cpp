@@ -1,10 +1,10 @@
 #include "roster/detail/BasicPage.h"
 
 #include "model/ListReplies.h"
+#include "model/UnknownOutcome.h"
 #include "roster/UnitFacts.h"
 #include "roster/detail/UnitDetail.h"
 #include "ui/Ui.h"
-#include "model/UnknownOutcome.h"
 
 namespace {
 

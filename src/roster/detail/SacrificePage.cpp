@@ -4,6 +4,7 @@
 #include "core/TextConfigs.h"
 #include "engine/render/ProgressTimer.h"
 #include "model/ListReplies.h"
+#include "model/UnknownOutcome.h"
 #include "roster/PowerPreview.h"
 #include "roster/UnitFacts.h"
 #include "roster/UnitOrder.h"
@@ -12,7 +13,6 @@
 #include "roster/detail/UnitDetail.h"
 #include "ui/Ui.h"
 #include "ui/list/PageView.h"
-#include "model/UnknownOutcome.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "core/Utils.h"
 #include "model/ListReplies.h"
 #include "model/Player.h"
+#include "model/UnknownOutcome.h"
 #include "model/bag/Item.h"
 #include "model/bag/ItemManager.h"
 #include "model/units/Hero.h"
@@ -12,7 +13,6 @@
 #include "tutorial/Guide.h"
 #include "ui/Ui.h"
 #include "ui/sprites/SpriteWithTip.h"
-#include "model/UnknownOutcome.h"
 
 namespace {
 

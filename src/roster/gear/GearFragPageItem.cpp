@@ -4,13 +4,13 @@
 #include "engine/services/Analytics.h"
 #include "features/bag/GearMergeResultPopup.h"
 #include "model/Player.h"
+#include "model/UnknownOutcome.h"
 #include "model/bag/GearFragment.h"
 #include "model/bag/GearManager.h"
 #include "model/bag/ItemManager.h"
 #include "model/notices/NewSignManager.h"
 #include "roster/gear/GearRules.h"
 #include "ui/Ui.h"
-#include "model/UnknownOutcome.h"
 
 namespace {
 constexpr float kAvatarColumn = 60;

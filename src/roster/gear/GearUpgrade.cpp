@@ -6,6 +6,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/services/Analytics.h"
 #include "model/Player.h"
+#include "model/UnknownOutcome.h"
 #include "model/bag/Gear.h"
 #include "model/bag/GearManager.h"
 #include "roster/PowerPreview.h"
@@ -13,7 +14,6 @@
 #include "roster/gear/GearRules.h"
 #include "tutorial/Guide.h"
 #include "ui/Ui.h"
-#include "model/UnknownOutcome.h"
 
 namespace {
 
@@ -104,6 +104,7 @@ void GearUpgrade::onUpgradeGear(const Reply& reply) {
     playEffect();
 
     gear_->setLevel(reply.integer(kLevelField));
+    GearManager::getInstance()->setLevelOf(gear_->getId(), gear_->getLevel());
     dispatch(events::kUpdateGearWithLevel);
     updateUI();
     dispatch(events::kGearUpdated, gear_);

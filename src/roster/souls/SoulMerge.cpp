@@ -2,11 +2,11 @@
 
 #include "core/NetManager.h"
 #include "model/Player.h"
+#include "model/UnknownOutcome.h"
 #include "model/bag/ItemManager.h"
 #include "model/bag/Soul.h"
 #include "roster/souls/MergeContent.h"
 #include "ui/Ui.h"
-#include "model/UnknownOutcome.h"
 
 namespace soul_merge {
 
