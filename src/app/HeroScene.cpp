@@ -276,6 +276,8 @@ void HeroScene::onLoadUser(const Reply& reply) {
     if (!signingIn_) return;
     const LoadUserReply account(reply);
     if (account.code() == results::kNoPlayer) return;
+    // A reload of the account that signed out before its answer came is answered under the same name.
+    if (account.code() == Reply::kSuccess && std::to_string(account.uid()) != Player::getInstance()->getUid()) return;
     signingIn_ = false;
     if (account.code() != Reply::kSuccess) return giveUpLoading(account.code());
 

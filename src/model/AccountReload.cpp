@@ -4,6 +4,7 @@
 #include "core/NetManager.h"
 #include "core/Singleton.h"
 #include "model/LoadUserReply.h"
+#include "model/Player.h"
 #include "tutorial/Guide.h"
 
 namespace {
@@ -17,25 +18,32 @@ public:
         onReply(commands::kLoadAll, this, &AccountReload::onLoadAll);
     }
 
+    // A second unknown outcome asks again even while the first reload is on its way, since the server may have
+    // carried that command out after it answered the first: each answer is taken, in the order they come.
     void send() {
-        asked_ = true;
+        ++pending_;
         sendSilently(commands::kLoadAll);
     }
 
-    bool asked_ = false;
+    int pending_ = 0;
 
 private:
     void onLoadUser(const Reply& reply) {
-        if (!std::exchange(asked_, false)) return;
+        if (pending_ == 0) return;
+        --pending_;
         const LoadUserReply account(reply);
-        // A failure keeps the figures of the last reply that carried them; the lists keep their marks.
+        // A failure keeps the figures of the last reply that carried them; the lists keep their marks. An answer for
+        // another account than the one now signed in is an old one's.
         if (account.code() != Reply::kSuccess) return;
+        if (std::to_string(account.uid()) != Player::getInstance()->getUid()) return;
         account.applyAccount();
         dispatch(events::kUpdatePlayer);
     }
 
     // Only failures come under this name.
-    void onLoadAll(const Reply&) { asked_ = false; }
+    void onLoadAll(const Reply&) {
+        if (pending_ > 0) --pending_;
+    }
 };
 
 AccountReload* instance() {
@@ -52,11 +60,11 @@ void reload() {
 }
 
 bool isReloading() {
-    return instance()->asked_;
+    return instance()->pending_ > 0;
 }
 
 void forgetReload() {
-    instance()->asked_ = false;
+    instance()->pending_ = 0;
 }
 
 }  // namespace account
