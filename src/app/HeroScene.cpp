@@ -4,7 +4,6 @@
 #include "app/MainScene.h"
 #include "app/login/AccountForm.h"
 #include "app/login/AssetsLoader.h"
-#include "app/login/LoadUserReply.h"
 #include "app/login/Logo.h"
 #include "app/login/ServerLayer.h"
 #include "core/AudioUtils.h"
@@ -13,11 +12,16 @@
 #include "core/PlatformManager.h"
 #include "core/ResultCodes.h"
 #include "core/Toast.h"
+#include "core/Utils.h"
+#include "engine/base/Clock.h"
 #include "engine/events/Event.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
+#include "engine/services/Analytics.h"
 #include "engine/values/Values.h"
+#include "model/AccountReload.h"
+#include "model/LoadUserReply.h"
 #include "model/Player.h"
 #include "model/notices/NewsManager.h"
 #include "tutorial/Guide.h"
@@ -49,6 +53,21 @@ constexpr std::array<SpriteFrameCache::SheetFile, 13> kSharedSheets{{
 
 void enterMainScene() {
     Director::getInstance()->pushScene(MainScene::getInstance());
+}
+
+/// Builds a new home scene and writes the account into it and into the model.
+void applySignIn(const LoadUserReply& account, const std::string& serverName) {
+    MainScene* home = MainScene::reCreate();
+    const int64_t serverTime = account.serverTime();
+    Utils::setSystemTime(serverTime);
+    home->setLastRecoverTime(account.lastRecovery() + Clock::now() - serverTime);
+    account.applyAccount();
+    home->updatePlayer();
+
+    engine::analytics::setAccount(Player::getInstance()->getUid());
+    engine::analytics::setAccountName(Player::getInstance()->getUserName());
+    engine::analytics::setGameServer(serverName);
+    account.applyActivities();
 }
 
 }  // namespace
@@ -209,11 +228,15 @@ void HeroScene::menuStartCallback() {
 
 void HeroScene::loadAll() {
     Player::getInstance()->reset();
+    account::forgetReload();
+    signingIn_ = true;
     sendSilently(commands::kLoadAll);
 }
 
-// Only failures arrive under this name: a success is answered by "loaduser" and the lists.
+// Only failures arrive under this name: a success is answered by "loaduser" and the lists. The account is asked for
+// again while playing too (`account::reload`), whose answers are not the sign-in's.
 void HeroScene::onLoadAll(const Reply& reply) {
+    if (!std::exchange(signingIn_, false)) return;
     switch (reply.code()) {
         case results::kNotAuthorised:
             startAfterLogin_ = true;
@@ -250,18 +273,22 @@ void HeroScene::onCreateUser(const Reply& reply) {
 }
 
 void HeroScene::onLoadUser(const Reply& reply) {
+    if (!signingIn_) return;
     const LoadUserReply account(reply);
     if (account.code() == results::kNoPlayer) return;
+    // A reload of the account that signed out before its answer came is answered under the same name.
+    if (account.code() == Reply::kSuccess && std::to_string(account.uid()) != Player::getInstance()->getUid()) return;
+    signingIn_ = false;
     if (account.code() != Reply::kSuccess) return giveUpLoading(account.code());
 
     guide::record = account.guideRecord();
     guide::featureGuiding = false;
     if (guide::record >= guide::GUIDE_STEP_MAX) {
-        account.apply(server_.name);
+        applySignIn(account, server_.name);
         MainScene::getInstance()->showHome();
     } else {
         guide::prepare(account.uid(), account.nickname());
-        account.apply(server_.name);
+        applySignIn(account, server_.name);
         guide::showPhase();
     }
     LoadingLayer::getInstance()->finishLoading(enterMainScene);

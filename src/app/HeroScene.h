@@ -86,4 +86,6 @@ private:
     bool registered_ = false;
     bool startAfterLogin_ = false;
     bool authorisationRefused_ = false;
+    /// From the request of the account until its answer.
+    bool signingIn_ = false;
 };

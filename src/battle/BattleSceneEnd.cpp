@@ -12,6 +12,7 @@
 #include "core/NetManager.h"
 #include "core/ResultCodes.h"
 #include "model/Player.h"
+#include "model/UnknownOutcome.h"
 #include "model/bag/ItemManager.h"
 #include "model/progress/StageRecordManager.h"
 #include "tutorial/Guide.h"
@@ -75,7 +76,8 @@ void BattleScene::onBattleEnd(Array* fields) {
     const bool diamondStage = dungeonType_ == kDungeonDiamond;
     const int code = Reply(fields).code(diamondStage ? 1 : BattleEndPopup::kReplyFields);
     if (code == Reply::kNetworkFailure) return offerRetry([this] { sendBattleEndCmd(); });
-    if (code != Reply::kSuccess) return abandonRefusedBattle();
+    // The spoils, the stars and the energy of the stage ride on the result.
+    if (code != Reply::kSuccess) return abandonUnknownBattle(Stake::kRewards);
 
     if (guide::guiding) guide::playStep(guide::kBattleWon);
     if (!diamondStage) {
@@ -137,7 +139,8 @@ void BattleScene::onTrialRelive(const Reply& reply) {
         case Reply::kNetworkFailure: return offerRetry([this] { revive(); });
         case results::kWrongReviveFloor: showBattleTip("tip_trial_relive_wrong_stage"); break;
         case results::kTooFewDiamondsToRevive: showBattleTip("tip_trial_relive_lack_diamond"); break;
-        default: showBattleTip("system_error");
+        // The revival may have been paid for, in diamonds or with the revival item.
+        default: outcome::reportUnknown(Stake::kBag);
     }
     loseBattle();
 }

@@ -102,13 +102,14 @@ void BattleLauncher::onRefused(int code) {
     if (code == results::kLimitReached) {
         StageRecordManager::getInstance()->setStageClearTimes(id.type, id.chapter, id.stage, stages::dailyLimit(id));
     } else if (code != results::kWrongTrialFloor || id.type == kDungeonTrial) {
-        showRefusal(code,
-                    {{results::kWrongTrialFloor, "tip_trial_wrong_stage"},
-                     {results::kStageLocked, "ui_stage_locked"},
-                     {results::kLevelTooLow, "tip_level_too_low"},
-                     {results::kRosterFull, "ui_insufficient_altar"},
-                     {results::kInstantTrialRunning, "tip_trial_instanting_nobattlestart"}},
-                    nullptr);
+        // No battle starts without its answer, but the server may have taken the energy: the account reloads.
+        showUncertainRefusal(code,
+                             {{results::kWrongTrialFloor, "tip_trial_wrong_stage"},
+                              {results::kStageLocked, "ui_stage_locked"},
+                              {results::kLevelTooLow, "tip_level_too_low"},
+                              {results::kRosterFull, "ui_insufficient_altar"},
+                              {results::kInstantTrialRunning, "tip_trial_instanting_nobattlestart"}},
+                             Stake::kNothing);
     }
 }
 

@@ -75,8 +75,10 @@ inline constexpr int kNothingToAccept = 37;
 inline constexpr int kAcceptLimitReached = 38;
 /// "acceptenergy", "instantacceptenergy" and "buyenergy": the player's energy is full.
 inline constexpr int kEnergyFull = 39;
-/// "deletemail": the mail is not there.
+/// "deletemail" and "acceptmailitem": the mail is not there.
 inline constexpr int kNoSuchMail = 45;
+/// "acceptmailitem": the mail holds nothing to claim.
+inline constexpr int kNothingToClaim = 46;
 
 // The castle and its buildings, for "addbuilding", "upgradebuilding", "destroybuilding" and "setgem"
 inline constexpr int kNoSuchBuilding = 74;

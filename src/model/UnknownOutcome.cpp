@@ -4,9 +4,12 @@
 
 #include "core/Reply.h"
 #include "core/Toast.h"
+#include "model/AccountReload.h"
 #include "model/Player.h"
 #include "model/bag/GearManager.h"
 #include "model/bag/ItemManager.h"
+#include "model/social/FriendManager.h"
+#include "model/social/MailManager.h"
 
 namespace outcome {
 
@@ -20,6 +23,13 @@ void reportUnknown(Stake stakes) {
     if (holds(stakes, Stake::kSoldiers)) player->setSoldierDirty(true);
     if (holds(stakes, Stake::kGear)) GearManager::getInstance()->setDirty(true);
     if (holds(stakes, Stake::kBag)) ItemManager::getInstance()->setDirty();
+    if (holds(stakes, Stake::kMail)) MailManager::getInstance()->clear();
+    if (holds(stakes, Stake::kFriends)) {
+        FriendManager* friends = FriendManager::getInstance();
+        friends->friendsDirty = true;
+        friends->requestsDirty = true;
+    }
+    account::reload();
     // One slot for every screen, like the network's own toasts, so that two such answers show one text.
     showMessage(Configs::getText("ui_answer_lost"), "network");
 }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/home/EnergyRecovery.h"
-#include "app/login/LoadUserReply.h"
+#include "model/LoadUserReply.h"
 #include "tutorial/GuideManager.h"
 
 namespace {

@@ -23,14 +23,16 @@ protected:
     UnreadyPlatform platform_;
 };
 
-// The server takes the account load and keeps the connection open without a word.
+// The server takes the account load that the scene asks for once authorised, and keeps the connection open without a
+// word. A load that the scene did not ask for itself, as the game's own reload of the account, is not the sign-in's.
 TEST_F(SignInTimeOutTest, ALoadThatGetsNoAnswerSaysSoAndGivesTheMenuBack) {
     net_->dropCommands();  // What earlier tests of this program left queued.
     stage(HeroScene::create());
     LoadingLayer::getInstance()->show(scene(), false);
     net_->isSilent = true;
-    sendCommand(commands::kLoadAll);
+    sendCommand(commands::kAuthorize);
     net_->isSilent = false;
+    EXPECT_EQ(serve(game_, "authorize;0"), "authorize;1001;dev");
     EXPECT_EQ(nextRequest(game_), "loadall;1001;dev");
     Clock::advance(21);
     passes();

@@ -92,11 +92,14 @@ shot("fallen")
 assert_equal(sent_count("battleend"), reports + 2, "the report and its retry")
 close_result()
 
--- A server that refuses the report says so, and the dead battle closes by itself.
+-- A report answered with a code that nobody tells apart may have been counted all the same: the answer is told as
+-- lost, the account is asked for again, and the dead battle closes by itself.
 fight("6-Grum's Den")
 reply("battleend", "battleend;5")
+local loadalls = sent_count("loadall")
 continue_after("Your hero has fallen!")
-wait_for("Something went wrong on the server.")
+wait_for("The server's answer was lost")
+wait_until(function() return sent_count("loadall") > loadalls end, 5, "the account asked for again")
 shot("refused")
 wait_until(function() return scene() == "MainScene" end, 5, "the way back")
 wait_for("6-Grum's Den")

@@ -29,11 +29,16 @@ local energy = server_account().energy
 
 tap("bagBtn")
 tap("Supplies")
--- A refusal is told and changes nothing.
+-- A code that the screen does not know leaves the outcome unknown: it is told as a lost answer, the bag is loaded
+-- again and shows the server's piles, and nothing was used.
 reply("useconsumable", "useconsumable;101")
+local loadalls = sent_count("loadall")
 use("Apple")
-wait_for("use failed")
+wait_for("The server's answer was lost")
+wait_until(function() return sent_count("loadall") > loadalls end, 5, "the account asked for again")
+scroll_to("Apple")
 assert(sees("5/99", {near = "Apple"}))
+assert_equal(stock(1), 5, "apples after the unknown outcome")
 wait(2)
 use("Apple")
 wait_for("Apple used.")
@@ -130,16 +135,14 @@ wait_for("Pick at least one pile to sell.")
 wait(1)
 pick("Gift Box")
 assert_equal(find("priceText", {within = "sellLabels"}).text, "25000")
--- Without an answer the piles stay picked, and the next sale goes through.
+-- A sale that the server carries out but never answers is a lost answer: nothing is shown as sold, and the bag that
+-- is loaded again is the server's, without the box.
 lose_reply("sellconsumable")
 tap("sellBtn")
-wait_for("Network problem", 25)
-assert_equal(text_of("sellNumText"), "1")
-wait(2)
-reply("sellconsumable", "sellconsumable;0;" .. server_account().gold)
-tap("sellBtn")
-wait_for("Piles sold: 1.")
+wait_for("The server's answer was lost", 25)
+assert(not sees("Piles sold"), "no sale claimed")
 assert_equal(stock(5), 0, "gift boxes")
+wait_until(function() return not sees("Gift Box") end, 5, "the reloaded piles")
 shot("supplies-sale")
 tap("back")
 wait_for("Apple")

@@ -49,7 +49,7 @@ assert_equal(text_of("acceptsLeft"), "9")
 local sent = server_account().deedsToday.sendEnergy or 0
 reply("sendenergy", "sendenergy;40")
 tap("sendBtn", {near = "Bramble"})
-wait_for("That did not work.")
+wait_for("The server's answer was lost")
 assert(not sees("Energy sent!") and find("sendBtn", {near = "Bramble"}).enabled)
 assert_equal(server_account().deedsToday.sendEnergy or 0, sent)
 
@@ -208,10 +208,10 @@ assert_equal(server_account().energy, energy + 2)
 tap("Aldric")
 wait_for("unfriendButton")
 wait(1)
--- A parting that gets no answer can be asked again, and is answered.
+-- A parting that gets no answer is a lost answer: the friend stays on the profile, and it can be asked again.
 reply("deletefriend", nil)
 tap("unfriendButton")
-wait_for("Network problem", 30)
+wait_for("The server's answer was lost", 30)
 assert(sees("FriendDetailInfo"))
 wait(1)
 tap("unfriendButton")

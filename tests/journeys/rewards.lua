@@ -86,7 +86,7 @@ shot("missions")
 -- A refusal names no mission, and is still told; the list from the next opening can claim again.
 reply("getmissionreward", "getmissionreward;75")
 tap("acceptBtn", {near = "Reach level 5."})
-wait_for("The mission reward could not be claimed.")
+wait_for("The server's answer was lost")
 tap("close")
 wait_gone("MissionContentPopup")
 tap("missionButton")

@@ -159,6 +159,7 @@ assert_equal(server_account().gold, gold, "nothing paid")
 -- A ten summon whose answer is cut inside its fourth draw, after the server has drawn all ten: no card, no picture of
 -- a draw that did not come, and the roster is loaded again before the home page shows it.
 local heroes_before = #server_account().heroes
+local loadalls = sent_count("loadall")
 lose_reply("summon", "summon;0;1;2;10;0,9,1,2;1,1,1,3;2,5,1,0;0,1")
 tap("sparkSummon")
 wait_for("sparkTen")
@@ -170,11 +171,13 @@ shot("summon-cut")
 assert(not sees("summonCards"), "no cards from a cut answer")
 for _, text in ipairs(texts()) do assert(not text:find(".png", 1, true), "a file name on screen: " .. text) end
 assert(#server_account().heroes >= heroes_before, "the server summoned")
-local hero_loads, soldier_loads = sent_count("loadhero"), sent_count("loadsoldier")
+-- The whole account is asked for again, so the gold that the cut answer never told comes right on the status bar.
+assert(server_account().gold ~= gold, "the server took the price")
+wait_until(function() return text_of("gold") == tostring(server_account().gold) end, 5, "the status bar's gold")
+assert_equal(sent_count("loadall"), loadalls + 1, "one reload of the account")
 tap("back")
 wait_for("campaignBtn")
-wait_until(function() return sent_count("loadhero") > hero_loads and sent_count("loadsoldier") > soldier_loads end, 5,
-           "the home page loads the roster again")
+assert_equal(text_of("gold"), tostring(server_account().gold), "the home page's gold")
 open_shop()
 
 -- Goods with a daily limit.

@@ -47,16 +47,16 @@ shot("book")
 assert_equal(#find_all("mergeSoul"), 3, "ready four-star hero souls")
 assert(sees("10/30"))
 
--- A refusal changes nothing.
+-- The screen tells no refusal apart: a code it does not know is a lost answer, and changes nothing here.
 reply("soulmerge", "soulmerge;41")
 tap("mergeSoul", {near = "Lion Knight"})
 wait_for("Merging costs 5000 gold")
 tap("confirm")
-wait_for("could not be merged")
+wait_for("The server's answer was lost")
 assert_equal(souls_of(1), 30)
 assert(sees("30/30", {near = "Lion Knight"}))
 
--- So does a merge that is never answered; the card can be tried again once it is built anew.
+-- So is a merge that is never answered; the card can be tried again once it is built anew.
 wait(1)
 reply("soulmerge", nil)
 open_card("Lion Knight")
@@ -64,7 +64,7 @@ wait_for("Hero Soul")
 tap("Merge", {exact = true})
 tap("confirm")
 wait(22)
-assert(sees("Network problem"))
+assert(sees("The server's answer was lost"))
 assert_equal(souls_of(1), 30)
 shot("no-answer")
 tap("back")

@@ -60,14 +60,16 @@ TEST_F(GearTest, AMoveReportsTheResultingPowerAndWaitsForTheServer) {
     EXPECT_TRUE(cache()->getGearsByHeroId(0)->empty());
 }
 
-TEST_F(GearTest, ARefusedOrCutReplyChangesNothingAndTheListIsAskedForAgain) {
-    for (const auto& [reply, toast] : {std::pair{"putongear;4", ""}, {"putongear;0;73;1", "No network"}}) {
+// No refusal of a move is told apart: an unknown code is as lost an answer as a cut one.
+TEST_F(GearTest, AnUnknownOrCutReplyChangesNothingAndTheAccountAndListAreAskedForAgain) {
+    for (const char* reply : {"putongear;4", "putongear;0;73;1"}) {
         cache()->putOnGear(gear(2), 1);
-        answer(reply);
+        EXPECT_EQ(answer(reply), "putongear;73;1;616") << reply;
         EXPECT_EQ(cache()->getGearsByHeroId(1)->count(), 2);
         EXPECT_EQ(cache()->getGearsByHeroId(2)->count(), 1);
-        EXPECT_EQ(takeToast(), toast);
+        EXPECT_EQ(takeToast(), "Answer lost");
         // The server may have moved the piece all the same.
+        EXPECT_EQ(answer("loadall;1"), "loadall");
         EXPECT_EQ(cache()->getGears(), nullptr);
         EXPECT_EQ(answer("loadgears;0;4;71,1,0,1;72,2,0,1;73,7,0,2;74,6"), "loadgears");
         EXPECT_THAT(wearers(), ElementsAre(1, 1, 2));

@@ -59,7 +59,7 @@ const std::pair<const char*, const char*> kTables[] = {
      "ui_stone;Stone\nresc_name_2;Pearl\nresc_desc_2;Shiny\ngear_name_2;Helm\ngear_desc_2;Hard\n"
      "ui_name_fragment;s\nconsumable_name_1;Apple\nconsumable_desc_1;Crisp\nui_text_property_hp;HP\n"
      "ui_text_property_physical_defence;Def\nui_text_property_magical_defence;MDef\nui_news_congs;Hooray\n"
-     "ui_news_action1;got"},
+     "ui_news_action1;got\nui_answer_lost;Answer lost"},
 };
 
 std::string firstText(const Node* node) {

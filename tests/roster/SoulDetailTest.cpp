@@ -49,22 +49,21 @@ TEST_F(SoulDetailTest, ASecondVisitShowsOnlyTheSecondSoul) {
     EXPECT_TRUE(mergeButton()->isEnabled());
 }
 
-TEST_F(SoulDetailTest, ARefusedMergeChangesNothingAndLeavesTheButtonOff) {
+// The screen tells no refusal apart, so any code but success leaves the outcome unknown; so does a cut success.
+TEST_F(SoulDetailTest, AnUnknownOutcomeChangesNothingLeavesTheButtonOffAndReloads) {
     Soul* hero = soul(1, 60);
     visit(hero);
-    screen_->merge();
-    EXPECT_FALSE(mergeButton()->isEnabled());
-    EXPECT_EQ(answer("soulmerge;41"), "soulmerge;1");
-    EXPECT_EQ(takeToast(), "tip_merge_fail");
-    EXPECT_EQ(hero->getAmount(), 60);
-    EXPECT_EQ(player()->getGold(), 1000);
-    EXPECT_FALSE(mergeButton()->isEnabled());
-
-    // A success without the gold total was cut short.
-    screen_->merge();
-    EXPECT_EQ(answer("soulmerge;0"), "soulmerge;1");
-    EXPECT_EQ(hero->getAmount(), 60);
-    EXPECT_EQ(ItemManager::getInstance()->getItem(kItemSoul, 1)->amount, 60);
+    for (const char* reply : {"soulmerge;41", "soulmerge;0"}) {
+        screen_->merge();
+        EXPECT_FALSE(mergeButton()->isEnabled());
+        EXPECT_EQ(answer(reply), "soulmerge;1") << reply;
+        EXPECT_EQ(takeToast(), "Answer lost");
+        EXPECT_EQ(hero->getAmount(), 60);
+        EXPECT_EQ(player()->getGold(), 1000);
+        EXPECT_FALSE(mergeButton()->isEnabled());
+        EXPECT_EQ(answer("loadall;1"), "loadall");
+        EXPECT_TRUE(player()->getHeroDirty());
+    }
 }
 
 TEST_F(SoulDetailTest, AReplyAfterLeavingIsDropped) {

@@ -20,6 +20,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Preloader.h"
 #include "engine/widgets/MessageBox.h"
+#include "model/UnknownOutcome.h"
 #include "tutorial/Guide.h"
 #include "ui/Ui.h"
 
@@ -199,13 +200,13 @@ void HeroBattleScene::showBattleTip(const char* key) {
     showTipIn("battle", key);
 }
 
-void HeroBattleScene::abandonRefusedBattle() {
+void HeroBattleScene::abandonUnknownBattle(Stake stakes) {
     if (guide::guiding) {
         leaveTutorial();
     } else {
         overlay_->hold(this, kRefusalSeconds, [this] { exitBattle(); });
     }
-    showBattleTip("system_error");
+    outcome::reportUnknown(stakes);
 }
 
 // Attacks

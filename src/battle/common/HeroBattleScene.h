@@ -6,6 +6,7 @@
 #include <string>
 
 #include "battle/BasicBattleScene.h"
+#include "model/UnknownOutcome.h"
 
 class Attack;
 class AttacksInFlight;
@@ -176,8 +177,9 @@ protected:
     virtual void preloadOpponent(Preloader& preloader, Preloader& afterMoves) = 0;
     /// Asks whether to try again after a time-out; "cancel" leaves the battle.
     void offerRetry(std::function<void()> retry);
-    /// The server has refused the result: says so and leaves the battle.
-    void abandonRefusedBattle();
+    /// The result's answer holds a code that nobody tells apart, so the server may have counted the battle all the
+    /// same: says that the answer was lost, has what it may have changed loaded again, and leaves the battle.
+    void abandonUnknownBattle(Stake stakes);
 
     RefPtr<BattleLayers> layers_;
     RefPtr<BattleOverlay> overlay_;

@@ -114,7 +114,10 @@ void ConsumableContent::onItemsLoaded(Event* event) {
     Dictionary* bag = event->getObject<Dictionary>();
     if (!bag) return;
     consumables_ = bag->array(int{kItemConsumable});
-    if (consumables_) showConsumablePage();
+    // A list that comes while the sale page is shown, as after a lost answer, keeps that page.
+    if (!consumables_) return;
+    if (mode_ == kSellPage) return showSellPage();
+    showConsumablePage();
 }
 
 void ConsumableContent::itemUsedUP(Event* event) {
@@ -153,7 +156,7 @@ void ConsumableContent::showSaleTotals() {
 
 void ConsumableContent::onSellConsumables(const Reply& reply) {
     stopReplies(commands::kSellConsumable, this);
-    const std::optional<int> earned = takeSaleGold(reply, kGoldField);
+    const std::optional<int> earned = takeSaleGold(reply, kGoldField, Stake::kBag);
     if (!earned) return;
     showTip("ui_sold_pile", sale_.piles(), *earned);
     sale_.applyTo(consumables_);

@@ -4,6 +4,7 @@
 #include "core/TextConfigs.h"
 #include "features/bag/ConsumablePiles.h"
 #include "model/Player.h"
+#include "model/UnknownOutcome.h"
 #include "model/bag/Consumable.h"
 #include "model/bag/ItemManager.h"
 #include "model/bag/Reward.h"
@@ -111,11 +112,8 @@ void ConsumableItem::onUseConsumable(const Reply& reply) {
     // The used-up event takes the cell out of its list, which may hold its last reference.
     const RefPtr<ConsumableItem> keepAlive = this;
     stopReplies(commands::kUseConsumable, this);
-    if (code == Reply::kNetworkFailure) {
-        NetManager::handleErrorMessage(code);
-        return;
-    }
-    if (code != Reply::kSuccess) return showMessage("use failed");
+    // What a consumable gives may be anything a reward is.
+    if (outcome::settleUnknown(code, {}, Stake::kRewards)) return;
 
     const int outcome = reply.integer(kOutcomeField);
     if (usable_ > Consumable::kFromBag) showReward(reply);

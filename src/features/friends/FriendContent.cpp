@@ -10,6 +10,7 @@
 #include "features/friends/FriendItem.h"
 #include "features/friends/FriendRules.h"
 #include "model/Player.h"
+#include "model/UnknownOutcome.h"
 #include "model/social/Friend.h"
 #include "model/social/FriendManager.h"
 #include "tutorial/Guide.h"
@@ -222,18 +223,13 @@ void FriendContent::updateAcceptEnergyTimesLeft() {
 }
 
 void FriendContent::onInstantSendEnergy(const Reply& reply) {
-    if (reply.timedOut()) {
-        NetManager::handleErrorMessage(Reply::kNetworkFailure);
-        return;
-    }
-    if (reply.succeeded(2)) showFriendsFrom(reply, 1);
+    if (!outcome::settleUnknown(reply.code(2), {}, Stake::kFriends)) showFriendsFrom(reply, 1);
 }
 
 void FriendContent::onInstantAcceptEnergy(const Reply& reply) {
     const int code = reply.code(3);
     if (const char* refusal = friend_rules::acceptRefusalText(code)) return showTip(refusal);
-    if (code == Reply::kNetworkFailure) NetManager::handleErrorMessage(code);
-    if (code != Reply::kSuccess) return;
+    if (outcome::settleUnknown(code, {}, Stake::kFriends)) return;
     Player* player = Player::getInstance();
     const int energy = reply.integer(1);
     // The server gives the new total: what it added counts toward today's gifts.
@@ -327,8 +323,7 @@ void FriendContent::answerRequest(FriendItem* cell, const char* command) {
 }
 
 void FriendContent::onAcceptFriendRequest(const Reply& reply) {
-    if (reply.timedOut()) return void(NetManager::handleErrorMessage(Reply::kNetworkFailure));
-    if (!reply.succeeded()) return showTip("tip_accept_request_fail");
+    if (outcome::settleUnknown(reply.code(), {}, Stake::kFriends)) return;
     showTip("tip_accept_request_success");
     takeAnsweredRequest();
     // The friend list is stale too, until it is next shown; the request list reloads at once and the badge follows it.
@@ -338,8 +333,7 @@ void FriendContent::onAcceptFriendRequest(const Reply& reply) {
 }
 
 void FriendContent::onRefuseFriendRequest(const Reply& reply) {
-    if (reply.timedOut()) return void(NetManager::handleErrorMessage(Reply::kNetworkFailure));
-    if (!reply.succeeded()) return showTip("tip_accept_request_fail");
+    if (outcome::settleUnknown(reply.code(), {}, Stake::kFriends)) return;
     takeAnsweredRequest();
     updateBadge();
 }

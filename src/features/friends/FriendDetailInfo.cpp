@@ -5,6 +5,7 @@
 #include "engine/widgets/MenuItem.h"
 #include "features/Failure.h"
 #include "features/mail/SendMessagePopup.h"
+#include "model/UnknownOutcome.h"
 #include "model/units/Hero.h"
 #include "model/units/SoldierModel.h"
 #include "ui/Ui.h"
@@ -87,14 +88,10 @@ void FriendDetailInfo::onBottomMenuClicked(MenuItem* item) {
 // Registered again with every delete, so that each one is answered.
 void FriendDetailInfo::onDeleteFriend(const Reply& reply) {
     stopReplies(commands::kDeleteFriend, this);
-    if (reply.timedOut()) {
-        NetManager::handleErrorMessage(Reply::kNetworkFailure);
-        return;
-    }
+    // No refusal is told apart: short of a success the profile stays, and the parting can be asked again.
+    if (outcome::settleUnknown(reply.code(), {}, Stake::kFriends)) return;
     const RefPtr<FriendDetailInfo> keepAlive = this;
-    if (reply.succeeded()) {
-        showTip("ui_delete_friend_success");
-        dispatch(events::kDeleteFriend, static_cast<int>(uid_));
-    }
+    showTip("ui_delete_friend_success");
+    dispatch(events::kDeleteFriend, static_cast<int>(uid_));
     close();
 }

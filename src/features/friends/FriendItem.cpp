@@ -9,6 +9,7 @@
 #include "features/friends/FriendDetailInfo.h"
 #include "features/friends/FriendRules.h"
 #include "model/Player.h"
+#include "model/UnknownOutcome.h"
 #include "ui/Ui.h"
 #include "ui/screens/HomeScene.h"
 
@@ -154,7 +155,7 @@ void FriendItem::onSendEnergy(const Reply& reply) {
         case results::kSendLimitReached: return showTip("tip_send_energy_times_limit");
         case results::kAlreadySent: return showTip("tip_energy_already_sent");
         case Reply::kSuccess: break;
-        default: return showFailure(reply.code(), "tip_social_failed");
+        default: return outcome::reportUnknown(Stake::kFriends);
     }
     friend_->setSendEnergyTime(Utils::getSystemTime());
     disableSend();
@@ -178,7 +179,7 @@ void FriendItem::acceptEnergy() {
 void FriendItem::onAcceptEnergy(const Reply& reply) {
     stopReplies(commands::kAcceptEnergy, this);
     if (const char* refusal = friend_rules::acceptRefusalText(reply.code())) return showTip(refusal);
-    if (!reply.succeeded()) return showFailure(reply.code(), "tip_social_failed");
+    if (outcome::settleUnknown(reply.code(), {}, Stake::kFriends)) return;
     const RefPtr<FriendItem> keepAlive = this;
     Player* player = Player::getInstance();
     const int gift = setting("energy_per_act");
@@ -215,6 +216,7 @@ void FriendItem::onSendRequest(const Reply& reply) {
     } else if (code == Reply::kSuccess) {
         showTip("ui_successfully_send_msg");
     } else {
+        // A request changes nothing of this account, so a lost answer is only the network's.
         showFailure(code, "tip_social_failed");
     }
     // One request for each cell that is shown.

@@ -6,6 +6,7 @@
 #include "core/NetManager.h"
 #include "core/TextConfigs.h"
 #include "model/Player.h"
+#include "model/UnknownOutcome.h"
 #include "model/bag/Gear.h"
 #include "model/bag/Item.h"
 #include "model/bag/Reward.h"
@@ -218,8 +219,7 @@ void HonorExchangeItem::exchange() {
 void HonorExchangeItem::onExchange(const Reply& reply) {
     stopReplies(commands::kHonorExc, this);
     const int code = reply.code(kExchangeFields);
-    if (code == Reply::kNetworkFailure) NetManager::handleErrorMessage(code);
-    if (code != Reply::kSuccess || reply.integer(kIndexField) != index_) return;
+    if (outcome::settleUnknown(code, {}, Stake::kRewards) || reply.integer(kIndexField) != index_) return;
 
     // The reward first: the honour total of the reply already counts an honour reward. The change is announced below.
     reward_.credit();

@@ -6,6 +6,7 @@
 #include "engine/events/Event.h"
 #include "features/mail/MailPopup.h"
 #include "features/mail/MailText.h"
+#include "model/UnknownOutcome.h"
 #include "model/units/Hero.h"
 #include "ui/Ui.h"
 #include "ui/list/PageView.h"
@@ -127,11 +128,10 @@ void MailItem::onDeleteMail(const Reply& reply) {
     stopReplies(commands::kDeleteMail, this);
     switch (reply.code(2)) {
         case results::kNoSuchMail: return showTip("ui_mail_not_exist");
-        case Reply::kNetworkFailure: NetManager::handleErrorMessage(Reply::kNetworkFailure); return;
         case Reply::kSuccess:
             if (reply.longInteger(1) == mail_->getId()) dispatch(events::kDeleteMail, this);
             return;
-        default: return;
+        default: return outcome::reportUnknown(Stake::kMail);
     }
 }
 

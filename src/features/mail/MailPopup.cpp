@@ -2,6 +2,7 @@
 
 #include "core/AudioUtils.h"
 #include "core/NetManager.h"
+#include "core/ResultCodes.h"
 #include "core/Utils.h"
 #include "engine/services/Http.h"
 #include "features/Failure.h"
@@ -129,7 +130,8 @@ void MailPopup::onGetAttachments(const Reply& reply) {
     stopReplies(commands::kAcceptMailItem, this);
     auto* claim = getChildByTag<FixedButton>(kClaimTag);
     if (!reply.succeeded()) {
-        showFailure(reply.code(), "tip_get_mail_attachment_fail");
+        showRefusalOrLoss(reply.code(), {results::kNoSuchMail, results::kNothingToClaim},
+                          "tip_get_mail_attachment_fail", Stake::kRewards | Stake::kMail);
         if (claim) claim->enable();
         return;
     }

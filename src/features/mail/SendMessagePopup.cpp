@@ -52,6 +52,7 @@ void SendMessagePopup::sendMessage() {
 // Only a success closes the form; otherwise the text stays for another try.
 void SendMessagePopup::onSendMessage(const Reply& reply) {
     if (!reply.succeeded()) {
+        // The mail goes to another player's box: nothing of this account is at stake, so no reload is asked for.
         showFailure(reply.code(), "tip_send_message_fail");
         return;
     }

@@ -4,6 +4,7 @@
 #include "core/NetManager.h"
 #include "core/ResultCodes.h"
 #include "features/tasks/TaskRules.h"
+#include "model/UnknownOutcome.h"
 #include "model/bag/ItemManager.h"
 #include "model/bag/Reward.h"
 #include "ui/Ui.h"
@@ -103,15 +104,14 @@ void BonusPopup::claim() {
 void BonusPopup::onGetBonus(const Reply& reply) {
     stopReplies(commands::kGetDailyTaskReward, this);
     claiming_ = false;
-    switch (const int code = reply.code(kCountField + 1)) {
+    switch (reply.code(kCountField + 1)) {
         case Reply::kSuccess:
             for (const std::string& text : reply.list(kCountField)) grant(text);
             showTip("ui_gain_succ");
             dispatch(events::kDisableBonusAnimation, chest_ - 1);
             close();
             return;
-        case Reply::kNetworkFailure: NetManager::handleErrorMessage(code); return;
         case results::kNotEnough: showTip("ui_no_enough_score"); return;
-        default: showTip("ui_fail_to_gain"); return;
+        default: outcome::reportUnknown(Stake::kRewards); return;
     }
 }

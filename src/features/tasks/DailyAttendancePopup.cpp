@@ -5,6 +5,7 @@
 #include "features/tasks/AttendanceInfoPopup.h"
 #include "features/tasks/TaskRules.h"
 #include "model/Player.h"
+#include "model/UnknownOutcome.h"
 #include "model/bag/ItemManager.h"
 #include "model/bag/Reward.h"
 #include "ui/Ui.h"
@@ -234,12 +235,7 @@ void DailyAttendancePopup::showBonusPage() {
 }
 
 void DailyAttendancePopup::onGetReward(const Reply& reply) {
-    const int code = reply.code(kRewardCountField + 1);
-    if (code == Reply::kNetworkFailure) {
-        NetManager::handleErrorMessage(code);
-        return;
-    }
-    if (code != Reply::kSuccess) return;
+    if (outcome::settleUnknown(reply.code(kRewardCountField + 1), {}, Stake::kRewards)) return;
     for (const std::string& text : reply.list(kRewardCountField)) {
         const Reward reward = Reward::parse(text);
         ItemManager::getInstance()->process_Add_Item_To_User(reward.kind, reward.id, reward.amount, reward.star);

@@ -7,6 +7,7 @@
 #include "engine/events/Event.h"
 #include "engine/values/Values.h"
 #include "features/tasks/TaskRules.h"
+#include "model/UnknownOutcome.h"
 #include "model/bag/ItemManager.h"
 #include "model/notices/NewSignManager.h"
 #include "model/progress/Mission.h"
@@ -76,16 +77,12 @@ void MissionItem::getRewards() {
 // the cells that asked, which are the only ones listening, and they listen on.
 void MissionItem::onGetRewards(const Reply& reply) {
     const int code = reply.code();
-    if (code == Reply::kNetworkFailure) {
-        NetManager::handleErrorMessage(code);
-        return;
-    }
+    if (code == Reply::kNetworkFailure) return outcome::reportUnknown(Stake::kRewards);
     const bool named = reply.has(kMissionIdField);
     if (named && reply.longInteger(kMissionIdField) != mission_->getId()) return;
     if (named) stopReplies(commands::kGetMissionReward, this);
     if (code != Reply::kSuccess || !named || !reply.succeeded(kClaimCountField + 1)) {
-        showTip("tip_get_mission_reward_fail");
-        return;
+        return outcome::reportUnknown(Stake::kRewards);
     }
     const RefPtr<MissionItem> keepAlive = this;
     AudioUtils::playEffect("main_receive_reward.mp3");

@@ -5,6 +5,7 @@
 #include "engine/values/Dictionary.h"
 #include "model/ListReplies.h"
 #include "model/Player.h"
+#include "model/UnknownOutcome.h"
 #include "model/bag/Gear.h"
 
 namespace {
@@ -58,6 +59,10 @@ void GearManager::putOnGear(Gear* gear, int64_t heroId) {
     if (gear) sendCommand(commands::kPutOnGear, gear->getId(), heroId, powerAfterMove(gear, heroId));
 }
 
+void GearManager::setLevelOf(int64_t id, int level) {
+    if (Gear* listed = findGear(id)) listed->setLevel(level);
+}
+
 void GearManager::addGear(Gear* gear) {
     if (gears_) gears_->add(gear);
 }
@@ -88,7 +93,7 @@ void GearManager::onGearsLoaded(const Reply& reply) {
 
 void GearManager::onPutOnGear(const Reply& reply) {
     enum { kMovedId = 1, kWearerId, kTakenOffId, kFields };
-    if (!acceptReply(reply, kFields)) return setDirty(true);
+    if (outcome::settleUnknown(reply.code(kFields), {}, Stake::kGear)) return;
     if (Gear* takenOff = findGear(reply.longInteger(kTakenOffId))) moveGear(takenOff, 0);
     Gear* moved = findGear(reply.longInteger(kMovedId));
     if (moved) moveGear(moved, reply.longInteger(kWearerId));

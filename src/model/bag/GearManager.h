@@ -38,6 +38,9 @@ public:
     void putOnGear(Gear* gear, int64_t heroId);
     void takeOffGear(Gear* gear) { putOnGear(gear, 0); }
 
+    /// The piece of this id in the list takes the level. A screen may hold a piece of a list that a reload of the
+    /// account has since replaced, and what it upgrades must show in the list too.
+    void setLevelOf(int64_t id, int level);
     void addGear(Gear* gear);
     void removeGears(const std::vector<Gear*>& gears);
     /// Empties the cache and leaves the dirty flag as it is.

@@ -44,6 +44,11 @@ ItemManager::ItemManager() : bag_(Dictionary::create()) {
     onReply(commands::kLoadConsumables, this, &ItemManager::onConsumablesLoaded);
 }
 
+void ItemManager::setDirty() {
+    dirty_ = true;
+    for (const int kind : {kItemMaterial, kItemSoul, kItemGearFragment}) bag_->remove(kind);
+}
+
 Array* ItemManager::getItems(int kind) const {
     return bag_->array(kind);
 }

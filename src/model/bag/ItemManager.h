@@ -31,9 +31,10 @@ public:
     /// Sets the amount of a cached consumable; 0 removes it.
     void updateConsumable(int mid, int amount);
 
-    /// While dirty, every kind is loaded again. Only a list of consumables clears the flag.
+    /// While dirty, every kind is loaded again. Only a list of consumables clears the flag, so marking the bag forgets
+    /// the lists of the other kinds, which are then loaded when next asked for.
     READONLY_PROPERTY(bool, Dirty, dirty_, true);
-    void setDirty() { dirty_ = true; }
+    void setDirty();
     /// Empties the bag and whatever waits to be loaded, for the next account.
     void clear();
 

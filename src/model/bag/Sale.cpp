@@ -2,11 +2,10 @@
 
 #include "core/NetManager.h"
 #include "model/Player.h"
+#include "model/UnknownOutcome.h"
 
-std::optional<int> takeSaleGold(const Reply& reply, int goldField) {
-    const int code = reply.code(goldField + 1);
-    if (code == Reply::kNetworkFailure) NetManager::handleErrorMessage(code);
-    if (code != Reply::kSuccess) return std::nullopt;
+std::optional<int> takeSaleGold(const Reply& reply, int goldField, Stake stakes) {
+    if (outcome::settleUnknown(reply.code(goldField + 1), {}, stakes)) return std::nullopt;
 
     Player* player = Player::getInstance();
     const int gold = reply.integer(goldField);

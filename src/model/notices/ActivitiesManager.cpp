@@ -17,6 +17,7 @@
 #include "engine/services/AssetUpdater.h"
 #include "engine/services/Files.h"
 #include "engine/values/Values.h"
+#include "model/UnknownOutcome.h"
 
 namespace {
 
@@ -159,7 +160,10 @@ void ActivitiesManager::onLoadActRewards(const Reply& reply) {
     forwardToScript(reply, "_onLoadAct");
 }
 
+// A claim is told no refusal apart: the script hears only of its success.
 void ActivitiesManager::onAct(const Reply& reply) {
+    constexpr int kIdField = 1;
+    if (outcome::settleUnknown(reply.code(kIdField + 1), {}, Stake::kRewards)) return;
     forwardToScript(reply, "_onAct");
 }
 

@@ -4,6 +4,7 @@
 
 #include "model/ListReplies.h"
 #include "model/Player.h"
+#include "model/UnknownOutcome.h"
 #include "roster/UnitOrder.h"
 #include "roster/altar/AltarBottomBar.h"
 #include "roster/altar/AltarItem.h"
@@ -25,14 +26,12 @@ struct Terms {
     const char* nothingTicked;
     const char* confirmRare;
     const char* sold;
-    const char* refused;
 };
 
-constexpr Terms kHeroTerms{commands::kSellHero,          events::kUpdateHeros, "tip_select_at_least_one_hero",
-                           "tip_confirm_sell_rare_hero", "tip_sell_hero_succ", "tip_sell_hero_fail"};
-constexpr Terms kSoldierTerms{
-    commands::kSellSoldier,          events::kUpdateSoldiers, "tip_select_at_least_one_soldier",
-    "tip_confirm_sell_rare_soldier", "tip_sell_soldier_succ", "tip_sell_soldier_fail"};
+constexpr Terms kHeroTerms{commands::kSellHero, events::kUpdateHeros, "tip_select_at_least_one_hero",
+                           "tip_confirm_sell_rare_hero", "tip_sell_hero_succ"};
+constexpr Terms kSoldierTerms{commands::kSellSoldier, events::kUpdateSoldiers, "tip_select_at_least_one_soldier",
+                              "tip_confirm_sell_rare_soldier", "tip_sell_soldier_succ"};
 
 const Terms& termsOf(UnitKind kind) {
     return kind.pick(kHeroTerms, kSoldierTerms);
@@ -74,10 +73,7 @@ void SalePage::send() {
 void SalePage::onSaleReply(const Reply& reply) {
     const Terms& terms = termsOf(kind_);
     stopReplies(terms.command, this);
-    if (!acceptReply(reply, kGoldField + 1)) {
-        if (reply.code(kGoldField + 1) != Reply::kNetworkFailure) showTip(terms.refused);
-        return kind_.reloadLater();
-    }
+    if (outcome::settleUnknown(reply.code(kGoldField + 1), {}, kind_.stake())) return;
 
     Player* player = Player::getInstance();
     const int gold = reply.integer(kGoldField);

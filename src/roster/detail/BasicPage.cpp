@@ -1,6 +1,7 @@
 #include "roster/detail/BasicPage.h"
 
 #include "model/ListReplies.h"
+#include "model/UnknownOutcome.h"
 #include "roster/UnitFacts.h"
 #include "roster/detail/UnitDetail.h"
 #include "ui/Ui.h"
@@ -66,7 +67,8 @@ void BasicPage::toggleLock() {
     const bool locking = !subject->getLocked();
     lockButton_->disable();
     onReply(command, this, [=, this](const Reply& reply) {
-        if (acceptReply(reply, 1)) subject->setLocked(locking);
+        // No refusal is told apart: any failure leaves the flag unknown.
+        if (!outcome::settleUnknown(reply.code(1), {}, kind().stake())) subject->setLocked(locking);
         lockButton_->enable();
         showLock();
         stopReplies(command, this);

@@ -4,6 +4,7 @@
 #include "core/TextConfigs.h"
 #include "engine/render/ProgressTimer.h"
 #include "model/ListReplies.h"
+#include "model/UnknownOutcome.h"
 #include "roster/PowerPreview.h"
 #include "roster/UnitFacts.h"
 #include "roster/UnitOrder.h"
@@ -186,9 +187,11 @@ void SacrificePage::awaitReply() {
     sacrificeButton_->disable();
 }
 
+// The units offered are of the receiver's kind.
 bool SacrificePage::accept(const Reply& reply, int fieldCount) {
-    if (reply.code() == results::kGoldShort) showTip("tip_gold_insufficient");
-    if (acceptReply(reply, fieldCount)) return true;
+    const int code = reply.code(fieldCount);
+    if (code == Reply::kSuccess) return true;
+    if (!outcome::settleUnknown(code, {results::kGoldShort}, kind().stake())) showTip("tip_gold_insufficient");
     sent_.reset();
     return false;
 }

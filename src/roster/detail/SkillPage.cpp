@@ -4,6 +4,7 @@
 #include "core/Utils.h"
 #include "model/ListReplies.h"
 #include "model/Player.h"
+#include "model/UnknownOutcome.h"
 #include "model/bag/Item.h"
 #include "model/bag/ItemManager.h"
 #include "model/units/Hero.h"
@@ -132,7 +133,8 @@ void SkillPage::skillUp() {
 void SkillPage::onSkillUp(const Reply& reply) {
     stopReplies(commands::kSkillLevelUp, this);
     const std::optional<Sent> sent = std::exchange(sent_, std::nullopt);
-    if (!acceptReply(reply, kFieldCount) || !sent) return;
+    // The costs are gold and materials of the bag.
+    if (outcome::settleUnknown(reply.code(kFieldCount), {}, Stake::kHeroes | Stake::kBag) || !sent) return;
     for (const Cost& cost : costsOf(sent->skill, sent->level)) {
         if (!cost.isGold) ItemManager::getInstance()->updateItem(kItemMaterial, cost.mid, -cost.amount);
     }

@@ -304,8 +304,8 @@ void GearContent::sellGears() {
 
 void GearContent::onSellGears(const Reply& reply) {
     stopReplies(commands::kSellGears, this);
-    const std::optional<int> earned = takeSaleGold(reply, kGoldField);
-    if (!earned) return GearManager::getInstance()->setDirty(true);
+    const std::optional<int> earned = takeSaleGold(reply, kGoldField, Stake::kGear);
+    if (!earned) return;
     // The pieces that were offered leave the bag, whatever the page now shows or holds picked.
     const std::vector<RefPtr<Gear>> offered = std::exchange(gearsOnSale_, {});
     showTip("ui_sold_item", static_cast<int>(offered.size()), *earned);
@@ -325,7 +325,7 @@ void GearContent::sellConsumables() {
 
 void GearContent::onSellConsumables(const Reply& reply) {
     stopReplies(commands::kSellConsumable, this);
-    const std::optional<int> earned = takeSaleGold(reply, kGoldField);
+    const std::optional<int> earned = takeSaleGold(reply, kGoldField, Stake::kBag);
     if (!earned) return;
     showTip("ui_sold_pile", consumableSale_.piles(), *earned);
     consumableSale_.applyTo(consumables_);

@@ -4,6 +4,7 @@
 #include "engine/services/Analytics.h"
 #include "features/bag/GearMergeResultPopup.h"
 #include "model/Player.h"
+#include "model/UnknownOutcome.h"
 #include "model/bag/GearFragment.h"
 #include "model/bag/GearManager.h"
 #include "model/bag/ItemManager.h"
@@ -47,12 +48,8 @@ void GearFragPageItem::merge() {
 void GearFragPageItem::onMerge(const Reply& reply) {
     stopReplies(commands::kMergeGear, this);
     const int code = reply.code(kMergeFields);
-    if (code != Reply::kSuccess) GearManager::getInstance()->setDirty(true);
-    if (code == Reply::kNetworkFailure) {
-        NetManager::handleErrorMessage(code);
-        return;
-    }
-    if (code != Reply::kSuccess) return;
+    // The fragments are in the bag.
+    if (outcome::settleUnknown(code, {}, Stake::kGear | Stake::kBag)) return;
 
     const int mid = fragment_->getMid();
     const Player* player = Player::getInstance();

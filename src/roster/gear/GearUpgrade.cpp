@@ -6,6 +6,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/services/Analytics.h"
 #include "model/Player.h"
+#include "model/UnknownOutcome.h"
 #include "model/bag/Gear.h"
 #include "model/bag/GearManager.h"
 #include "roster/PowerPreview.h"
@@ -88,12 +89,7 @@ void GearUpgrade::upgradeGearMax() {
 
 void GearUpgrade::onUpgradeGear(const Reply& reply) {
     const int code = reply.code(kUpgradeFields);
-    if (code != Reply::kSuccess) GearManager::getInstance()->setDirty(true);
-    if (code == Reply::kNetworkFailure) {
-        NetManager::handleErrorMessage(code);
-        return;
-    }
-    if (code != Reply::kSuccess) return;
+    if (outcome::settleUnknown(code, {}, Stake::kGear)) return;
 
     Player* player = Player::getInstance();
     const int gained = reply.integer(kLevelField) - gear_->getLevel();
@@ -108,6 +104,7 @@ void GearUpgrade::onUpgradeGear(const Reply& reply) {
     playEffect();
 
     gear_->setLevel(reply.integer(kLevelField));
+    GearManager::getInstance()->setLevelOf(gear_->getId(), gear_->getLevel());
     dispatch(events::kUpdateGearWithLevel);
     updateUI();
     dispatch(events::kGearUpdated, gear_);

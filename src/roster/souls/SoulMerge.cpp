@@ -2,6 +2,7 @@
 
 #include "core/NetManager.h"
 #include "model/Player.h"
+#include "model/UnknownOutcome.h"
 #include "model/bag/ItemManager.h"
 #include "model/bag/Soul.h"
 #include "roster/souls/MergeContent.h"
@@ -40,12 +41,9 @@ void apply(Soul* soul, int gold) {
     }
 }
 
+// No refusal is told apart: the souls are in the bag, and the unit joins the roster.
 void showFailure(int code) {
-    if (code == Reply::kNetworkFailure) {
-        NetManager::handleErrorMessage(code);
-    } else {
-        showTip("tip_merge_fail");
-    }
+    outcome::settleUnknown(code, {}, Stake::kRoster | Stake::kBag);
 }
 
 void present(Node* parent, Soul* soul) {

@@ -1,9 +1,5 @@
-#include "app/login/LoadUserReply.h"
+#include "model/LoadUserReply.h"
 
-#include "app/MainScene.h"
-#include "core/Utils.h"
-#include "engine/base/Clock.h"
-#include "engine/services/Analytics.h"
 #include "model/Player.h"
 #include "model/notices/ActivitiesManager.h"
 #include "model/progress/StageRecordManager.h"
@@ -62,19 +58,21 @@ int LoadUserReply::guideRecord() const {
     return reply_.integer(kGuideRecord);
 }
 
-void LoadUserReply::apply(const std::string& serverName) const {
-    MainScene* home = MainScene::reCreate();
-    const int64_t serverTime = reply_.integer(kServerTime);
-    Utils::setSystemTime(serverTime);
-    home->setLastRecoverTime(reply_.integer(kLastRecovery) + Clock::now() - serverTime);
+int64_t LoadUserReply::serverTime() const {
+    return reply_.integer(kServerTime);
+}
 
-    // The capacities that follow from the level need the expansions first.
+int64_t LoadUserReply::lastRecovery() const {
+    return reply_.integer(kLastRecovery);
+}
+
+// The capacities that follow from the level need the expansions first.
+void LoadUserReply::applyAccount() const {
     applyProgress();
-    applyStatus();
+    applyTotals();
+}
 
-    engine::analytics::setAccount(Player::getInstance()->getUid());
-    engine::analytics::setAccountName(Player::getInstance()->getUserName());
-    engine::analytics::setGameServer(serverName);
+void LoadUserReply::applyActivities() const {
     ActivitiesManager::getInstance()->prepareActs(reply_.fields(), tail_ + kActivityCount);
 }
 
@@ -99,15 +97,14 @@ void LoadUserReply::applyProgress() const {
     player->setRecharged(reply_.integer(kRecharged));
 }
 
-void LoadUserReply::applyStatus() const {
-    MainScene* home = MainScene::getInstance();
-    home->updateNickname(nickname());
-    home->updateLevel(reply_.integer(kLevel));
-    home->updateExp(reply_.integer(kExp));
-    home->updateEnergy(reply_.integer(kEnergy));
-    home->updateGold(reply_.integer(kGold));
-    home->updateCrystal(reply_.integer(kCrystal));
-    Player::getInstance()->setHonor(reply_.integer(kHonor));
-    Player::getInstance()->setActiveSoldierIds(reply_.text(kActiveSoldiers));
-    home->updatePlayer();
+void LoadUserReply::applyTotals() const {
+    Player* player = Player::getInstance();
+    player->setNickname(nickname());
+    player->setLevel(reply_.integer(kLevel));
+    player->setExp(reply_.integer(kExp));
+    player->setEnergy(reply_.integer(kEnergy));
+    player->setGold(reply_.integer(kGold));
+    player->setCrystal(reply_.integer(kCrystal));
+    player->setHonor(reply_.integer(kHonor));
+    player->setActiveSoldierIds(reply_.text(kActiveSoldiers));
 }

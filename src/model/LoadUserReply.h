@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "core/Reply.h"
@@ -14,13 +15,17 @@ public:
     int uid() const;
     std::string nickname() const;
     int guideRecord() const;
+    int64_t serverTime() const;
+    int64_t lastRecovery() const;
 
-    /// Builds a new home scene and writes the account into it and into the model.
-    void apply(const std::string& serverName) const;
+    /// Writes the account into the model: its progress, counters and totals.
+    void applyAccount() const;
+    /// Hands the activities that follow the fixed fields to their manager.
+    void applyActivities() const;
 
 private:
     void applyProgress() const;
-    void applyStatus() const;
+    void applyTotals() const;
 
     Reply reply_;
     /// The first field after the stage records.
