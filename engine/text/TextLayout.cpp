@@ -37,6 +37,14 @@ bool canBreakBetween(char32_t before, char32_t after) {
            kNeverEndALine.find(before) == std::u32string_view::npos;
 }
 
+/// Where a word too long for a line is cut: before the letter that overflows, or earlier so that a mark such as "!"
+/// does not begin the next line alone.
+size_t cutInWord(std::u32string_view codes, size_t overflowing) {
+    size_t cut = overflowing;
+    while (cut > 1 && kNeverStartALine.find(codes[cut]) != std::u32string_view::npos) --cut;
+    return cut;
+}
+
 /// How many characters of a paragraph go on its first line; at least one. Spaces may hang over the end.
 size_t fittingLength(std::u32string_view codes, Font& font, float fontSize, float maxWidth) {
     float width = 0;
@@ -44,7 +52,9 @@ size_t fittingLength(std::u32string_view codes, Font& font, float fontSize, floa
     for (size_t i = 0; i < codes.size(); ++i) {
         if (i > 0 && canBreakBetween(codes[i - 1], codes[i])) lastBreak = i;
         width += font.getAdvance(codes[i]) * fontSize;
-        if (i > 0 && codes[i] != ' ' && width > maxWidth + kTolerance) return lastBreak > 0 ? lastBreak : i;
+        if (i > 0 && codes[i] != ' ' && width > maxWidth + kTolerance) {
+            return lastBreak > 0 ? lastBreak : cutInWord(codes, i);
+        }
     }
     return codes.size();
 }

@@ -108,6 +108,15 @@ wait_for("ui_circle_button_recycle")
 wait(0.5)
 shot("tower-menu")
 
+-- A tower's details have no team column: only the castle's defence team adds to its values.
+tap("ui_circle_button_view")
+wait_for("luHp1")
+wait(0.5)
+assert(not sees("luHpLabel2") and not sees("luHp2"), "a tower shows no team column")
+shot("tower-details")
+tap("cancelBtn")
+wait_gone("luHp1")
+
 -- The castle to level 4, which opens places 0, 6, 15 and 19. Its reply brings the diamonds down to 50.
 edit_account({diamonds = 50})
 local locked = #find_all("uc_ground_locked.png", {within = "PvPBuildingLayer"})

@@ -30,6 +30,8 @@ wait(1.5)
 shot("first-battle")
 guide.rows(1)
 shot("swipe-hint")
+-- The narrow board has two columns: its lines of three stand upright, and the lesson calls them columns.
+assert(sees("alike in a column"), "the first lesson names the upright line")
 swap_within(95, 150, 124, 44)
 wait_until(function() return not guide.box() end, 5, "the hint to go")
 wait_until(guide.box, 10, "the free play")
@@ -38,6 +40,11 @@ shot("free-play")
 guide.follow(function() return probe.guide().step >= 5 end, "the boss")
 wait(1)
 shot("boss")
+-- The bar at the foot is the hero's health, as the second stage calls it too.
+guide.follow(function() return probe.guide().step >= 8 end, "the hero's bar")
+wait_for("bar at the bottom left")
+assert(find("bar at the bottom left").text:find("your health"), "the first battle names the health bar")
+shot("health-bar")
 guide.follow(function() return probe.guide().step >= 10 end, "the reinforcements")
 shot("reinforcements")
 guide.follow(function() return guide.phase() == 3 end, "the naming")
@@ -105,6 +112,19 @@ for phase = 4, 16 do
     wait(1)
     shot("phase-" .. phase)
     assert_equal(probe.guide().phase, phase)
+    if phase == 4 then
+        -- What the first stage adds to the first battle's columns is the line across.
+        guide.follow(function() return sees("Swipe down as well") end, "the second lesson")
+        assert(sees("three side by side"), "the second lesson names the line across")
+    end
+    if phase == 6 then
+        -- The skill's row stays while the hand moves on from its icon to the board, so it names both taps.
+        guide.follow(function() return sees("My skill is ready") end, "the skill's row")
+        assert(sees("then the soldier"), "the skill's row names the board's tap")
+        guide.follow(function() return guide.hand() ~= nil and guide.pointed().y < 240 end, "the skill's target")
+        assert(sees("My skill is ready"), "the skill's row stays over the target")
+        shot("skill-target")
+    end
     if phase == 8 then
         -- Seconds after the mask came down on the stage list, its dim still lies where no window is.
         wait(3)
