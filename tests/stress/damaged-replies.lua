@@ -87,10 +87,15 @@ local function differences(home)
     local holdings = call("probe", {name = "holdings", arguments = {}})
     local states = stored.states
     local mail, friends = states.mail or {}, states.friends or {}
-    local stars = {}
+    -- The campaign's stages, normal and elite; the others keep their records apart on the server.
+    local stars, campaign = {}, {}
     for _, stage in ipairs(stored.stages) do
         if stage.stars > 0 then stars[#stars + 1] = stage end
     end
+    for _, stage in ipairs(holdings.stages) do
+        if stage[1] <= 2 then campaign[#campaign + 1] = stage end
+    end
+    holdings.stages = campaign
     local lists = {
         {"heroes", stored.heroes, {"id", "mid", "level"}},
         {"soldiers", stored.soldiers, {"id", "mid", "level"}},
@@ -152,11 +157,15 @@ call("damage", {rate = RATE, seed = DICE, accounts = ACCOUNTS, spared = SPARED, 
 -- the game only with the next sign-in, so the figures wait for it.
 local judged, cases, edited = 0, 0, nil
 if STRICT then
-    local edit, let_go = edit_account, release
-    function edit_account(...)
-        edited = sent_count("login")
-        return edit(...)
+    -- So do the answers that the journey gives in place of the server's.
+    for _, name in ipairs({"edit_account", "reply", "lose_reply", "cut_reply"}) do
+        local own = _G[name]
+        _G[name] = function(...)
+            edited = sent_count("login")
+            return own(...)
+        end
     end
+    local let_go = release
     function release(...)
         let_go(...)
         local count = #damaged()
