@@ -75,7 +75,8 @@ std::vector<std::string> AccountWatch::judge(WatchedServer& server, const Json& 
     const Json accounts = server.watchedAccounts();
     for (const auto& [name, account] : accounts.items()) {
         // An account that the journey's world does not have is null.
-        if (!account.is_object() || account.value("uid", Json()).dump() != after.value("uid", Json()).get<std::string>())
+        if (!account.is_object() ||
+            account.value("uid", Json()).dump() != after.value("uid", Json()).get<std::string>())
             continue;
         std::string madeUp;
         for (const auto& [key, value] : after.items()) {
