@@ -7,8 +7,9 @@
 -- HERO_DAMAGE_SEED and HERO_DAMAGE_RATE (the share of answers) set the damage. A damaged answer often ends the journey,
 -- so each seed leaves a longer start of it whole, for the damage to reach the later commands too.
 -- HERO_DAMAGE_KINDS (comma-separated, such as "broken,riding,twice") takes only those kinds. With HERO_DAMAGE_STRICT
--- set, the figures that the home page shows once the way home is found must be the server's, with no other sign-in,
--- and so must the heroes, soldiers and gear that the game holds as loaded.
+-- set, the sign-in comes whole; after every touch that follows a damaged answer, once the game is at rest, its gold,
+-- diamonds, heroes, soldiers, gear, mail, friends and stage records must be the server's, and so must the figures that
+-- the home page shows once the way home is found, with no other sign-in.
 
 local call = require("driver.lua.call")
 local guide = require("guide")
@@ -50,36 +51,59 @@ local function check_problems()
     end
 end
 
--- What the home page shows of the account and the server holds otherwise.
-local function differences()
+-- Records as sorted text, of lists of numbers or of the named fields of the server's records.
+local function described(records, fields)
+    local pieces = {}
+    for _, record in ipairs(records or {}) do
+        local values = {}
+        for index, field in ipairs(fields) do
+            local value = type(record) == "table" and record[field] or record
+            if type(value) == "boolean" then value = value and 1 or 0 end
+            values[index] = ("%d"):format(value or 0)
+        end
+        pieces[#pieces + 1] = table.concat(values, ",")
+    end
+    table.sort(pieces)
+    return table.concat(pieces, " ")
+end
+
+-- What the game holds of the account and the server holds otherwise: the figures, and the lists that the game holds as
+-- loaded (one that it knows to be stale loads again before it is shown, and is left out). With `home`, the figures are
+-- those that the home page shows. Nothing when the game is signed in as another player or the server is away.
+local function differences(home)
     settle()
-    wait(1)
+    if home then wait(1) end
     local stored = server_account()
     if not stored then return "" end  -- A name of the journey's own, which the damage does not watch.
+    local player = call("probe", {name = "player", arguments = {}})
+    if tostring(player.uid) ~= tostring(stored.uid) then return "" end
     local text = ""
-    for _, figure in ipairs({{"gold", stored.gold}, {"crystal", stored.diamonds}}) do
-        local name, held = figure[1], figure[2]
-        local shown = tonumber((text_of(name) or ""):match("%d+"))
+    for _, figure in ipairs({{"gold", "gold", stored.gold}, {"crystal", "diamonds", stored.diamonds}}) do
+        local label, name, held = figure[1], figure[2], figure[3]
+        local shown = player[name]
+        if home then shown = tonumber((text_of(label) or ""):match("%d+")) end
         if shown ~= held then text = text .. (" %s %s shown, %d held"):format(name, tostring(shown), held) end
     end
-    -- The lists that the game holds as loaded; one that it knows to be stale loads again before it is shown.
     local holdings = call("probe", {name = "holdings", arguments = {}})
-    local function described(records, fields)
-        local pieces = {}
-        for _, record in ipairs(records) do
-            local values = {}
-            for index, field in ipairs(fields) do
-                values[index] = ("%d"):format(record[field] or 0)
-            end
-            pieces[#pieces + 1] = table.concat(values, ",")
-        end
-        table.sort(pieces)
-        return table.concat(pieces, " ")
+    local states = stored.states
+    local mail, friends = states.mail or {}, states.friends or {}
+    -- The campaign's stages, normal and elite; the others keep their records apart on the server.
+    local stars, campaign = {}, {}
+    for _, stage in ipairs(stored.stages) do
+        if stage.stars > 0 then stars[#stars + 1] = stage end
     end
+    for _, stage in ipairs(holdings.stages) do
+        if stage[1] <= 2 then campaign[#campaign + 1] = stage end
+    end
+    holdings.stages = campaign
     local lists = {
         {"heroes", stored.heroes, {"id", "mid", "level"}},
         {"soldiers", stored.soldiers, {"id", "mid", "level"}},
         {"gears", stored.gears, {"id", "mid", "level", "heroId"}},
+        {"mails", mail.mails, {"id", "attachments"}},
+        {"friends", friends.friends, {"uid"}},
+        {"requests", friends.requests, {1}},
+        {"stages", stars, {"type", "chapter", "stage", "stars"}},
     }
     for _, list in ipairs(lists) do
         local name, held, fields = list[1], list[2], list[3]
@@ -124,7 +148,36 @@ end
 -- The dice differ with the journey too, so that one seed does not give every journey the same first damage.
 local DICE = SEED
 for index = 1, #JOURNEY do DICE = (DICE * 31 + JOURNEY:byte(index)) % 2147483647 end
-call("damage", {rate = RATE, seed = DICE, accounts = ACCOUNTS, spared = SPARED, kinds = KINDS})
+-- In the strict run the sign-in comes whole, so that a journey goes on to its screens and takes its damage there.
+local SIGN_IN = STRICT and {"authorize", "register", "login", "loadall"} or {}
+call("damage", {rate = RATE, seed = DICE, accounts = ACCOUNTS, spared = SPARED, kinds = KINDS, whole = SIGN_IN})
+
+-- In the strict run, after each touch of the journey that followed a damaged answer, once the game is at rest with the
+-- reloads that it asked for, what it holds is the server's. A figure that the journey itself set on the server reaches
+-- the game only with the next sign-in, so the figures wait for it.
+local judged, cases, edited = 0, 0, nil
+if STRICT then
+    -- So do the answers that the journey gives in place of the server's.
+    for _, name in ipairs({"edit_account", "reply", "lose_reply", "cut_reply"}) do
+        local own = _G[name]
+        _G[name] = function(...)
+            edited = sent_count("login")
+            return own(...)
+        end
+    end
+    local let_go = release
+    function release(...)
+        let_go(...)
+        local count = #damaged()
+        if count == judged or (edited and edited == sent_count("login")) then return end
+        local passed, found = pcall(differences, false)
+        -- An answer damaged while the game settled is judged at the next touch, with its reloads.
+        if not passed or #damaged() ~= count then return end
+        if found ~= "" then fail("after a damaged reply, the game holds what the server does not:" .. found) end
+        judged, cases = count, cases + 1
+    end
+end
+
 local file = call("folders").source .. "/tests/journeys/" .. JOURNEY .. ".lua"
 local passed, failure = pcall(assert(loadfile(file)))
 if not passed and matches(tostring(failure), LOST_GAME, true) then fail(tostring(failure)) end
@@ -158,16 +211,17 @@ if running then
     check_problems()
     if not home then fail("no way back home from " .. scene() .. ": " .. dump(texts())) end
     if way_home.at_home() then
-        local hidden = differences()
+        local hidden = differences(true)
         if hidden ~= "" and STRICT then fail("back home, the figures differ from the server's:" .. hidden) end
         if hidden ~= "" then note = note .. " (hidden by the damage:" .. hidden .. ")" end
         if sign_in_again() then
-            local left = differences()
+            local left = differences(true)
             if left ~= "" then fail("after another sign-in the home page still differs from the server:" .. left) end
         end
     end
 end
 for _, line in ipairs(damaged()) do print("damaged " .. line) end
+if STRICT then note = note .. (" (held to the server's at %d touches)"):format(cases) end
 print(("damaged_replies %d in %s, seed %d: %s%s"):format(#damaged(), JOURNEY, SEED,
                                                        passed and "the journey passed" or
                                                            tostring(failure):match("[^\n]*"), note))

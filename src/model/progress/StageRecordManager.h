@@ -30,6 +30,8 @@ public:
     void setStageStar(int type, int chapter, int stage, int star);
 
     void clear() { records_.clear(); }
+    /// Every record held, by its key.
+    const std::unordered_map<std::string, RefPtr<StageRecord>>& records() const { return records_; }
 
 private:
     std::unordered_map<std::string, RefPtr<StageRecord>> records_;

@@ -19,6 +19,9 @@ public:
     Array* getFriendRequests();
 
     void updateFriends(Array* friends);
+    /// Null for a list that is not loaded or is marked to be loaded again. These send nothing.
+    Array* cachedFriends() const { return friendsDirty ? nullptr : friends_.get(); }
+    Array* cachedFriendRequests() const { return requestsDirty ? nullptr : requests_.get(); }
     void deleteFriendByID(int64_t uid);
     void deleteFriend(Friend* entry);
     void removeFriendRequest(Friend* entry);

@@ -14,6 +14,8 @@ public:
     /// list, or the failure's code when none came.
     Array* getMails();
     void loadMails();
+    /// The latest list taken, whether or not it is to be asked for again; null before the first. Sends nothing.
+    Array* cachedMails() const { return mails_.get(); }
     void clear();
 
 private:

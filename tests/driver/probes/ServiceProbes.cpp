@@ -16,6 +16,12 @@
 #include "model/Player.h"
 #include "model/bag/Gear.h"
 #include "model/bag/GearManager.h"
+#include "model/progress/StageRecord.h"
+#include "model/progress/StageRecordManager.h"
+#include "model/social/Friend.h"
+#include "model/social/FriendManager.h"
+#include "model/social/Mail.h"
+#include "model/social/MailManager.h"
 #include "model/units/UnitModel.h"
 #include "tests/driver/Probe.h"
 
@@ -47,7 +53,7 @@ const Probe kPlayer("player", [](const Json&) -> Json {
 });
 
 // The units and the gear that the game holds, as [id, mid, level] and for gear the wearer too; null for a list that is
-// not loaded or is marked to be loaded again before it is shown.
+// not loaded or is marked to be loaded again before it is shown. The mailbox, the friends and the stage records too.
 const Probe kHoldings("holdings", [](const Json&) -> Json {
     const Player* player = Player::getInstance();
     const auto units = [](Array* list, bool dirty) -> Json {
@@ -67,9 +73,33 @@ const Probe kHoldings("holdings", [](const Json&) -> Json {
             gear.push_back({piece->getId(), piece->getMid(), piece->getLevel(), piece->getHeroId()});
         }
     }
+    // Each list as the game took it, read without asking the server: mail as [id, attachment state], friends and
+    // requests as [uid], and the stages with stars as [type, chapter, stage, stars].
+    const auto records = [](Array* list, const auto& fields) -> Json {
+        if (!list) return nullptr;
+        Json held = Json::array();
+        for (Ref* each : *list) held.push_back(fields(*each));
+        return held;
+    };
+    const auto mail = [](const Ref& each) {
+        const auto& letter = static_cast<const Mail&>(each);
+        return Json{letter.getId(), letter.getAttachmentState()};
+    };
+    const auto uid = [](const Ref& each) { return Json{static_cast<const Friend&>(each).getUID()}; };
+    Json stages = Json::array();
+    for (const auto& [key, record] : StageRecordManager::getInstance()->records()) {
+        if (record->getStar() > 0) {
+            stages.push_back({record->getDungeonType(), record->getChapter(), record->getStage(), record->getStar()});
+        }
+    }
+    FriendManager* friends = FriendManager::getInstance();
     return {{"heroes", units(player->getHeros(), player->getHeroDirty())},
             {"soldiers", units(player->getSoldiers(), player->getSoldierDirty())},
-            {"gears", gear}};
+            {"gears", gear},
+            {"mails", records(MailManager::getInstance()->cachedMails(), mail)},
+            {"friends", records(friends->cachedFriends(), uid)},
+            {"requests", records(friends->cachedFriendRequests(), uid)},
+            {"stages", stages}};
 });
 
 // The memory that the process holds now and has held at most, in megabytes.

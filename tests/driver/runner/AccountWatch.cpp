@@ -74,7 +74,10 @@ std::vector<std::string> AccountWatch::judge(WatchedServer& server, const Json& 
     }
     const Json accounts = server.watchedAccounts();
     for (const auto& [name, account] : accounts.items()) {
-        if (account.value("uid", Json()).dump() != after.value("uid", Json()).get<std::string>()) continue;
+        // An account that the journey's world does not have is null.
+        if (!account.is_object() ||
+            account.value("uid", Json()).dump() != after.value("uid", Json()).get<std::string>())
+            continue;
         std::string madeUp;
         for (const auto& [key, value] : after.items()) {
             const Json held = account.value(key, Json());

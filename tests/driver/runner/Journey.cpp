@@ -108,8 +108,7 @@ void Journey::offerServerCalls() {
     natives_["damage"] = [this](const Json& arguments) {
         damage_ = arguments;
         if (server_) {
-            server_->damage(arguments.at("rate"), arguments.at("seed"), arguments.at("accounts"),
-                            arguments.value("spared", 0), arguments.value("kinds", std::vector<std::string>()));
+            applyDamage();
         }
         return Json();
     };
@@ -144,9 +143,15 @@ void Journey::startWorld(const Json& options) {
                                        .seed = options.at("seed").get<uint32_t>()});
     data_ = {server().get().overlayFolder(), home_.path() / kOwnFilesFolder, test::dataDir()};
     if (damage_) {
-        server_->damage(damage_->at("rate"), damage_->at("seed"), damage_->at("accounts"), damage_->value("spared", 0),
-                        damage_->value("kinds", std::vector<std::string>()));
+        applyDamage();
     }
+}
+
+void Journey::applyDamage() {
+    const Json& damage = *damage_;
+    const auto names = [&](const char* key) { return damage.value(key, std::vector<std::string>()); };
+    server_->damage(damage.at("rate"), damage.at("seed"), damage.at("accounts"), damage.value("spared", 0),
+                    names("kinds"), names("whole"));
 }
 
 void Journey::launch(Json options) {

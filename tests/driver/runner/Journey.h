@@ -30,6 +30,8 @@ private:
     bool step(int frames);
     /// Whether the server damages answers now, so that each frame is watched on its own.
     bool watchesAccount() const;
+    /// Hands the damage that the journey asked for to the server.
+    void applyDamage();
     /// Runs a probe, and throws when the game or the server has a problem that the journey has not allowed.
     Json ask(const std::string& probe, const Json& arguments);
     void raise(const std::vector<std::string>& problems);

@@ -172,6 +172,10 @@ std::optional<devserver::Answer> WatchedServer::answerDamaged(const std::string&
         complaints_.push_back("the server complains: the refused \"" + request + "\" changed the account");
     }
     const std::string command = commandOf(request);
+    if (std::ranges::find(whole_, command) != whole_.end()) {
+        latest_[command] = reply;
+        return devserver::Answer{reply};
+    }
     std::seed_seq sequence{damageSeed_, static_cast<uint32_t>(std::hash<std::string>()(command)), askedOf_[command]++};
     std::mt19937 dice(sequence);
     if (spared_ > 0 || std::uniform_real_distribution<>()(dice) >= damageRate_) {
@@ -203,7 +207,7 @@ nlohmann::json WatchedServer::watchedAccounts() {
 }
 
 void WatchedServer::damage(double rate, uint32_t seed, std::vector<std::string> accounts, int spared,
-                           std::vector<std::string> kinds) {
+                           std::vector<std::string> kinds, std::vector<std::string> whole) {
     const std::scoped_lock lock(mutex_);
     kinds_.clear();
     for (const std::string& name : kinds) {
@@ -217,6 +221,7 @@ void WatchedServer::damage(double rate, uint32_t seed, std::vector<std::string> 
     askedOf_.clear();
     damagesOf_.clear();
     damagedAccounts_ = std::move(accounts);
+    whole_ = std::move(whole);
 }
 
 std::vector<std::string> WatchedServer::damaged() {

@@ -69,8 +69,9 @@ public:
     /// answer on this one, "late" holds the answer back while others go, and "reorder" holds it until the next
     /// connection has had its answer. The dice of an answer depend on the seed, its command and how many of that
     /// command came before, so a seed damages the same answers whatever the order of the connections.
+    /// The answers to the commands named in `whole` are never damaged, nor counted among the spared.
     void damage(double rate, uint32_t seed, std::vector<std::string> accounts, int spared = 0,
-                std::vector<std::string> kinds = {});
+                std::vector<std::string> kinds = {}, std::vector<std::string> whole = {});
     /// What was damaged so far, oldest first: the command, the damage and the answer as sent.
     std::vector<std::string> damaged();
     /// The same, from the `first` on.
@@ -95,6 +96,7 @@ private:
     std::map<std::string, uint32_t> askedOf_;
     std::map<std::string, int> damagesOf_;
     std::vector<int> kinds_;
+    std::vector<std::string> whole_;
     /// The latest whole answer of each command, to ride on others.
     std::map<std::string, std::string> latest_;
     std::vector<std::string> damagedAccounts_;
