@@ -1,3 +1,4 @@
+#include "core/NetManager.h"
 #include "model/Player.h"
 #include "model/units/Hero.h"
 #include "roster/altar/AltarBottomBar.h"
@@ -44,6 +45,8 @@ protected:
 TEST_F(AltarSaleTest, ASaleTakesTheHeroesThatWereOfferedEvenIfOthersWereTickedMeanwhile) {
     tick(1);
     page_->sell();
+    // Without the overlay that waits for the answer, the cards can be ticked meanwhile.
+    NetManager::sharedNetManager()->hideLoading();
     tick(2);
     EXPECT_EQ(answer("sellhero;0;600"), "sellhero;1");
     step(0.1);
