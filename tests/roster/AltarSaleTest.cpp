@@ -14,9 +14,9 @@ class AltarSaleTest : public ModelTest {
 protected:
     AltarSaleTest() {
         player()->setGold(100);
-        player()->setHeros(Array::create({Hero::createWithString("1,0,1,0,1,2,1,1,1,0"),
-                                          Hero::createWithString("2,0,1,0,1,2,1,1,1,0"),
-                                          Hero::createWithString("3,0,1,0,1,2,1,1,1,0")}));
+        player()->setHeros(
+            Array::create({Hero::createWithString("1,0,1,0,1,2,1,1,1,0"), Hero::createWithString("2,0,1,0,1,2,1,1,1,0"),
+                           Hero::createWithString("3,0,1,0,1,2,1,1,1,0")}));
         bar_ = AltarBottomBar::create({});
         page_ = stage(SalePage::create(UnitKind::heroes(), bar_, [this] { ++sold_; }));
         step(1);
