@@ -179,6 +179,9 @@ wait_until(function()
     return button and not button.enabled
 end, 5, "the gifts from all")
 assert(text_of("acceptsLeft") ~= left, "the gifts left after taking them all")
+-- The list comes in again with what the server gave back; Flint, at its end, is brought into view.
+wait(1)
+drag(160, 150, 160, 350)
 tap("sendBtn", {near = "Flint"})
 wait_for("Energy sent!")
 assert_equal(server_account().energy, energy + 2)

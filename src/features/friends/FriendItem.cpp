@@ -19,14 +19,15 @@ constexpr int kCaptionTag = 0;
 constexpr int kAcceptMenuTag = 20;
 constexpr int kRefuseMenuTag = 21;
 constexpr int kProfileZ = 100;
-// The two answers of a request stand one above the other at the cell's right end.
-constexpr float kAnswerColumn = 236;
-constexpr float kAcceptRow = 39;
-constexpr float kRefuseRow = 4;
+// The two answers of a request stand one above the other at the cell's right end. Their pictures overlap in their
+// clear margins, so each takes only the touches on its visible button.
+constexpr float kAnswerColumn = 220;
+constexpr float kAcceptRow = 22;
+constexpr float kRefuseRow = -7;
 
 constexpr Color kAcceptColor{0, 255, 0};
 constexpr Color kRefuseColor{255, 70, 40};
-constexpr Point kCaptionLift{0, 2};
+constexpr Point kCaptionPlace{40, 30};
 
 int setting(const char* key) {
     return configs()->getSystemConfig(key);
@@ -69,6 +70,9 @@ void FriendItem::show() {
 
     if (type_ == kFriend) {
         view_->addMenuHandlers("friendMenus", {this, &FriendItem::handleFunctions});
+        for (const char* button : {"sendBtn", "acceptBtn"}) {
+            if (auto* item = view_->find<MenuItemSprite>(button)) ui::touchVisiblePart(item);
+        }
     } else {
         view_->setPartVisible("friendMenus", false);
     }
@@ -108,13 +112,13 @@ void FriendItem::addAnswerMenu(int tag, const char* captionKey, Color captionCol
                                void (FriendItem::*member)()) {
     const auto face = [&](const char* image) {
         Sprite* button = ui::sprite(image);
-        ui::add(button, ui::outlined(ui::label(Configs::getText(captionKey), 12, captionColor)),
-                button->getContentSize().center() + kCaptionLift, anchor::kCenter);
+        ui::add(button, ui::outlined(ui::label(Configs::getText(captionKey), 12, captionColor)), kCaptionPlace,
+                anchor::kCenter);
         return button;
     };
     auto* item = MenuItemSprite::create(face("ui_general_button_blue0.png"), face("ui_general_button_blue1.png"),
                                         ui::menuCallback({this, member}));
-    ui::named(ui::at(item, {0, 0}, anchor::kBottomLeft), captionKey);
+    ui::named(ui::at(ui::touchVisiblePart(item), {0, 0}, anchor::kBottomLeft), captionKey);
     item->setTag(0);
     removeChildByTag(tag);
     ui::add(this, ui::menu(item), {kAnswerColumn, y}, anchor::kBottomLeft, tag, tag);

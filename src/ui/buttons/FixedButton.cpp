@@ -101,6 +101,8 @@ void FixedButton::build(Sprite* normal, Sprite* pressed, const std::string& capt
     const Look& look = kLooks[kind_];
     buttonSize_ = normal->getContentSize();
     setContentSize(buttonSize_);
+    // A picture with clear margins is tapped, and holds its caption, only where it shows.
+    touchArea_ = ui::visiblePart(normal);
     for (Face& face : faces_) {
         face.holder = ui::at(Node::create(), buttonSize_.center());
         face.caption = ui::add(face.holder, ui::label("", look.captionSize, ui::kCream), {kind_ == fbSmall ? -1 : 0, 0},
@@ -130,7 +132,8 @@ void FixedButton::setOption(const std::string& caption) {
     for (Face& face : faces_) {
         face.caption->setString(caption);
         // A caption that is followed by a state ends at the middle.
-        const float room = face.state ? buttonSize_.width / 2 - kCaptionMargin : buttonSize_.width - 2 * kCaptionMargin;
+        const float width = touchArea_ ? touchArea_->size.width : buttonSize_.width;
+        const float room = face.state ? width / 2 - kCaptionMargin : width - 2 * kCaptionMargin;
         ui::fitWidth(face.caption.get(), room);
     }
 }
