@@ -28,6 +28,7 @@ constexpr float kRefuseRow = -7;
 constexpr Color kAcceptColor{0, 255, 0};
 constexpr Color kRefuseColor{255, 70, 40};
 constexpr Point kCaptionPlace{40, 30};
+constexpr float kTextGap = 4;
 
 int setting(const char* key) {
     return configs()->getSystemConfig(key);
@@ -85,6 +86,23 @@ void FriendItem::show() {
 
     if (!friend_->getHasEnergy()) disableAccept(Utils::isToday(friend_->getAcceptEnergyTime()));
     if (Utils::isToday(friend_->getSendEnergyTime())) disableSend();
+    fitTexts();
+}
+
+// A long name or a large power ends before the first button on its right, whichever buttons the cell has.
+void FriendItem::fitTexts() {
+    MenuItemSprite* firstButton = nullptr;
+    if (type_ == kFriend) firstButton = view_->find<MenuItemSprite>("sendBtn");
+    if (type_ == kStranger) firstButton = view_->find<MenuItemSprite>("addFriendBtn");
+    if (type_ == kRequest) {
+        if (Node* menu = getChildByTag(kAcceptMenuTag)) firstButton = dynamic_cast<MenuItemSprite*>(menu->getChildByTag(0));
+    }
+    if (!firstButton || !firstButton->getNormalImage()) return;
+    const Point visibleStart = ui::visiblePart(firstButton->getNormalImage()).origin;
+    const float buttonsLeft = convertToNodeSpace(firstButton->convertToWorldSpace(visibleStart)).x - kTextGap;
+    for (const char* name : {"nameText", "powerText"}) {
+        if (Label* text = view_->find<Label>(name)) ui::fitWidth(text, buttonsLeft - text->getPositionX());
+    }
 }
 
 bool FriendItem::onSelect(Touch* /*touch*/) {
