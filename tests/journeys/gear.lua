@@ -180,6 +180,15 @@ wait_for("bagBtn")
 -- Selling two unworn pieces.
 tap("bagBtn")
 wait_for("Pieces of gear:")
+wait(1)
+-- A worn piece's wearer stands clear of its name.
+local badges = find_all("ug_wearer_bg.png")
+assert(#badges > 0, "the worn pieces show who wears them")
+for _, badge in ipairs(badges) do
+    local name = find("gearNameText", {near = {x = badge.x, y = badge.y}})
+    assert(name.x + name.width / 2 < badge.x - badge.width / 2, "a wearer covers " .. name.text)
+end
+shot("worn")
 tap("sellBtn")
 wait_for("Gear picked:")
 local before = server_account().gold
