@@ -95,7 +95,8 @@ void FriendItem::fitTexts() {
     if (type_ == kFriend) firstButton = view_->find<MenuItemSprite>("sendBtn");
     if (type_ == kStranger) firstButton = view_->find<MenuItemSprite>("addFriendBtn");
     if (type_ == kRequest) {
-        if (Node* menu = getChildByTag(kAcceptMenuTag)) firstButton = dynamic_cast<MenuItemSprite*>(menu->getChildByTag(0));
+        if (Node* menu = getChildByTag(kAcceptMenuTag))
+            firstButton = dynamic_cast<MenuItemSprite*>(menu->getChildByTag(0));
     }
     if (!firstButton || !firstButton->getNormalImage()) return;
     const Point visibleStart = ui::visiblePart(firstButton->getNormalImage()).origin;
