@@ -122,7 +122,10 @@ void FixedButton::setBackgrounds(Sprite* normal, Sprite* pressed) {
     for (const size_t index : {kNormal, kPressed}) {
         Face& face = faces_[index];
         if (face.background) face.background->removeFromParent();
-        face.background = ui::add(this, index == kNormal ? normal : pressed, {0, 0}, anchor::kBottomLeft, 0, 0);
+        // The second colour's pictures may lack the first's clear margins: every picture is centred on the button.
+        face.background =
+            ui::add(this, index == kNormal ? normal : pressed, buttonSize_.center(), anchor::kCenter, 0, 0);
+        face.holder->setPosition(face.background->getContentSize().center());
         face.background->addChild(face.holder, 1, 1);
     }
     showPressed(false);
