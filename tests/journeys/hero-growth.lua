@@ -27,6 +27,8 @@ shot("list")
 tap("Lion Knight")
 wait(1.5)
 shot("basic")
+-- One spelling, as on the towers and the castle.
+assert(sees("Defence", {exact = true}) and not sees("Defense"), "the defence is spelled as elsewhere")
 
 -- The lock.
 tap("Lock")
