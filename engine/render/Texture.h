@@ -79,7 +79,7 @@ public:
     /// holds it. Any thread may call it.
     virtual std::optional<Image> decodeAhead() const { return std::nullopt; }
     /// Pixels from `decodeAhead`, which the next upload takes in place of reading the file.
-    virtual void takeDecoded(Image /*pixels*/) {}
+    virtual void takeDecoded(Image /*pixels*/) {}  // NOLINT(performance-unnecessary-value-param): overrides keep it
     /// Reads the picture's file into memory, unless it is there already, and decodes from those bytes until as many
     /// `releaseFile`: the compressed picture waits in memory, and showing it reads nothing from disk. False when it
     /// came from no file or the file cannot be read.
