@@ -310,6 +310,7 @@ void GearContent::onSellGears(const Reply& reply) {
     const std::vector<RefPtr<Gear>> offered = std::exchange(gearsOnSale_, {});
     showTip("ui_sold_item", static_cast<int>(offered.size()), *earned);
     std::vector<Gear*> sold;
+    sold.reserve(offered.size());
     for (const RefPtr<Gear>& gear : offered) sold.push_back(gear);
     GearManager::getInstance()->removeGears(sold);
     selectedGears_.clear();
