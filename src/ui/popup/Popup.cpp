@@ -36,6 +36,11 @@ void Popup::onEnter() {
     scheduleOnce(&Popup::setCanClose, kSecondsUntilClosable);
 }
 
+void Popup::onExit() {
+    Layer::onExit();
+    questions_.withdrawAll();
+}
+
 void Popup::onTouchEnded(Touch* /*touch*/) {
     if (closable_) close();
 }
@@ -47,7 +52,13 @@ void Popup::close() {
 }
 
 void Popup::withdraw() {
-    (manager_ ? manager_ : defaultQueue())->withdraw(this);
+    queue()->withdraw(this);
+}
+
+void Popup::retire() {
+    closed_ = true;
+    enabled_ = false;
+    closeHandler_ = nullptr;
 }
 
 void Popup::showNextPopup() {
@@ -55,5 +66,5 @@ void Popup::showNextPopup() {
     closed_ = true;
     enabled_ = false;
     closeHandler_(this);
-    (manager_ ? manager_ : defaultQueue())->showNext();
+    queue()->showNext();
 }
