@@ -47,6 +47,8 @@ void Popup::onTouchEnded(Touch* /*touch*/) {
 
 void Popup::close() {
     if (!enabled_) return;
+    // A popup on its way out answers nothing more.
+    questions_.withdrawAll();
     runAction(act::sequence(act::easeBackIn(act::scaleTo(kCloseSeconds, kClosedScale)),
                             act::call(this, &Popup::showNextPopup)));
 }

@@ -24,7 +24,8 @@ public:
     void withdraw();
     /// Marks the popup closed and forgets its handlers without running them; its queue calls this as it withdraws it.
     virtual void retire();
-    /// Shows a question that a part of this popup asks. It goes down, unanswered, when the popup leaves the stage.
+    /// Shows a question that a part of this popup asks. It goes down, unanswered, when the popup starts closing or
+    /// leaves the stage.
     void ask(Popup* question) { questions_.ask(question); }
     /// The queue that the popup has been pushed to, or else the one that its kind belongs to.
     PopupManager* queue() const { return manager_ ? manager_ : defaultQueue(); }
