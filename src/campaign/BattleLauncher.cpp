@@ -43,7 +43,7 @@ void BattleLauncher::fight() {
     const Player* player = Player::getInstance();
     const ConfigRow* row = stages::row(screen_.currentStage());
     if (player->getLevel() < row->integer("level")) return showNotice("tip_level_too_low");
-    if (player->getEnergy() < row->integer("energy")) return energyPurchase_->offer();
+    if (player->getEnergy() < row->integer("energy")) return energyPurchase_->offer(&screen_);
     if (AltarFullPopup::presentIfFull()) return;
 
     if (guide::guiding) {

@@ -18,6 +18,7 @@
 #include "pvp/base/editor/PvPBuildingList.h"
 #include "pvp/base/editor/TouchLayer.h"
 #include "ui/Ui.h"
+#include "ui/screens/ContentView.h"
 #include "ui/sprites/MCSprite.h"
 
 namespace {
@@ -347,8 +348,10 @@ void PvPBuildingLayer::tryToBuild(std::optional<int> place) {
                                            : Configs::getText("ui_willu_create_by_gold", gold);
     NormalPopup* popup = NormalPopup::create(question, true, true);
     popup->setNoClose();
-    popup->addConfirmHandler([this, mid = tower->getMid(), at = *place] { addBuilding(mid, at); });
-    PopupManager::getInstance()->push(popup, 0);
+    popup->addConfirmHandler([layer = WeakPtr<PvPBuildingLayer>(this), mid = tower->getMid(), at = *place] {
+        if (layer) layer->addBuilding(mid, at);
+    });
+    ContentView::askFrom(this, popup);
 }
 
 void PvPBuildingLayer::addBuilding(int mid, int place) {
