@@ -30,9 +30,9 @@ constexpr bool holds(Stake stakes, Stake one) {
 
 /// A reply answers only the command that its connection carried, but whether the server carried out a command that
 /// changes the account is unknown when no answer came in time, the answer came cut (both read as code -1) or its code
-/// is none that the screen knows. Such an outcome claims neither success nor failure: the player is told that the answer was lost, the account's totals
-/// are asked for again at once (`account::reload`), and every list that the command may have changed is loaded again
-/// before it is next shown.
+/// is none that the screen knows. Such an outcome claims neither success nor failure: the player is told that the
+/// answer was lost, the account's totals are asked for again at once (`account::reload`), and every list that the
+/// command may have changed is loaded again before it is next shown.
 namespace outcome {
 
 /// Neither success nor one of the refusals that the caller tells apart.
