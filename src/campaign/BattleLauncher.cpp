@@ -32,6 +32,10 @@ const std::map<guide::Phase, int> kTutorialStages{{guide::Phase::kFirstStage, 1}
 BattleLauncher::BattleLauncher(DungeonContent& screen, ConfirmStep& confirmStep)
     : screen_(screen), confirmStep_(confirmStep), energyPurchase_(construct<EnergyPurchase>()) {
     onReply(commands::kBattleStart, this, &BattleLauncher::onBattleStart);
+    // Nothing is shown of a team change that came through. After one of unknown outcome the account and the teams are
+    // asked for again, and the current team becomes the server's.
+    onReply(commands::kChangeTeam, this,
+            [](const Reply& reply) { outcome::settleUnknown(reply.code(), {}, Stake::kTeams); });
 }
 
 BattleLauncher::~BattleLauncher() = default;

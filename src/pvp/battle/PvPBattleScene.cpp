@@ -213,14 +213,8 @@ void PvPBattleScene::onBattleEnd(const Reply& reply) {
         return;
     }
     if (code == Reply::kNetworkFailure) return offerRetry([this] { resendBattleEndCmd(); });
-    if (code != Reply::kSuccess) {
-        if (guide::guiding) {
-            Director::getInstance()->popScene();
-            guide::exit();
-        }
-        showBattleTip("system_error");
-        return;
-    }
+    // The honour, the resources and the ranking ride on the result, which the server may have counted.
+    if (code != Reply::kSuccess) return abandonUnknownBattle(Stake::kRewards | Stake::kCastle);
     showResult(reply);
 }
 
