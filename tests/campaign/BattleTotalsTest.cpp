@@ -1,5 +1,7 @@
-// The count-up of a battle's gains shows the way from the old totals to the server's, and never writes the account.
+// What a battle's result brings is counted into the account once, however a reload of the account crosses what the
+// result shows: the count-up of the gains draws its own figures, and the diamond hunt's bounty is counted at once.
 
+#include "battle/popups/DiamondPopup.h"
 #include "battle/popups/GainCounter.h"
 #include "model/AccountReload.h"
 #include "tests/model/ModelTest.h"
@@ -7,11 +9,12 @@
 namespace {
 
 using GainCounterTest = ModelTest;
+using DiamondBountyTest = ModelTest;
 
 // The account's totals, as a "loaduser" part gives them; the lists that come with it are empty.
-std::string reloadReply(int level, int exp, int gold) {
-    std::string user =
-        "loaduser;0;7;Pi;" + std::to_string(level) + ";" + std::to_string(exp) + ";60;" + std::to_string(gold) + ";5";
+std::string reloadReply(int level, int exp, int gold, int diamonds = 5) {
+    std::string user = "loaduser;0;7;Pi;" + std::to_string(level) + ";" + std::to_string(exp) + ";60;" +
+                       std::to_string(gold) + ";" + std::to_string(diamonds);
     for (int field = 8; field <= 29; ++field) user += ";0";
     return user + ":loadhero;0;0:loadsoldier;0;0:loadgears;0;0:loadconsumables;0;0";
 }
@@ -60,6 +63,19 @@ TEST_F(GainCounterTest, ALossShowsTheServersExperienceAndTheTablesEndStopsTheCou
     EXPECT_TRUE(top.isDone());
     EXPECT_EQ(top.getLevelShown(), 2);
     EXPECT_EQ(top.getBarExp(), 0);
+}
+
+// The server pays the bounty with the last battle's result; a reload answered while the popup shows holds it already.
+TEST_F(DiamondBountyTest, TheBountyIsCountedOnceThoughAReloadComesBeforeTheConfirm) {
+    player()->setLevel(1);
+    player()->setCrystal(100);
+    player()->set_accumulative_bounty(40);
+    const RefPtr<DiamondPopup> popup = DiamondPopup::create(true, false);
+    EXPECT_EQ(player()->getCrystal(), 140);
+    account::reload();
+    EXPECT_EQ(answer(reloadReply(1, 0, 0, 140)), "loadall");
+    popup->callConfirmHandler();
+    EXPECT_EQ(player()->getCrystal(), 140);
 }
 
 }  // namespace
