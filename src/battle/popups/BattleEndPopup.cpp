@@ -18,6 +18,7 @@
 #include "ui/Ui.h"
 #include "ui/list/PageView.h"
 #include "ui/screens/HomeScene.h"
+#include "ui/screens/ContentView.h"
 
 namespace {
 
@@ -372,11 +373,13 @@ void BattleEndPopup::closeHandler() {
 }
 
 void BattleEndPopup::askToBefriend() {
-    NormalPopup* question = NormalPopup::ask(Configs::getText("tip_send_battleend_friend_request", assistNickname_),
-                                             {this, &BattleEndPopup::sendRequestToAssistant});
+    NormalPopup* question =
+        NormalPopup::create(Configs::getText("tip_send_battleend_friend_request", assistNickname_), true, true);
+    question->addConfirmHandler({this, &BattleEndPopup::sendRequestToAssistant});
     // After the question the battle ends without the merchant, however it was answered.
     question->addCancelHandler({this, &BattleEndPopup::exitBattleScene});
     question->setNoClose();
+    ContentView::askFrom(this, question);
     if (guide::atFeatureStep(guide::FeatureGuide::kFriends, guide::friendsGuide::kSkillNamed)) {
         guide::playFeatureStep(guide::friendsGuide::kResultClosed);
     }

@@ -8,6 +8,7 @@
 #include "pvp/base/popups/TowerDetailPopup.h"
 #include "ui/Ui.h"
 #include "ui/sprites/MCSprite.h"
+#include "ui/screens/ContentView.h"
 
 namespace {
 
@@ -128,7 +129,7 @@ void PvPShowInfoLayer::showName(const std::string& nickname) {
 void PvPShowInfoLayer::onTowerClicked(MCSprite* sprite) {
     auto* popup = TowerDetailPopup::create();
     popup->setData(sprite->getModel<TowerModel>());
-    ContentPopupManager::getInstance()->push(popup, 0);
+    ContentView::askFrom(this, popup, ContentPopupManager::getInstance());
 }
 
 void PvPShowInfoLayer::onTowerTouched() {

@@ -9,6 +9,7 @@
 #include "ui/Ui.h"
 #include "ui/list/PageView.h"
 #include "ui/sprites/SpriteWithTip.h"
+#include "ui/screens/ContentView.h"
 
 PageView* DetailPage::createStrip(Array* cells) {
     PageView* strip = PageView::createRow({320, 70}, {60, 70});
@@ -59,7 +60,7 @@ void DetailPage::withMaterials(std::function<void()> function) {
 
 SpriteWithTip* DetailPage::withDropGuide(Node* picture, int mid) {
     SpriteWithTip* material = SpriteWithTip::create(picture, TextConfigs::getResourceSource(mid), {160, 36});
-    material->clickCallback = [mid] { PopupManager::getInstance()->push(ResourceDropGuidePopup::create(mid)); };
+    material->clickCallback = [material, mid] { ContentView::askFrom(material, ResourceDropGuidePopup::create(mid)); };
     return material;
 }
 

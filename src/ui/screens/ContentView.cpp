@@ -67,8 +67,15 @@ void ContentView::askFrom(Node* asker, Popup* question) {
             popup && popup != question && popup->queue() != question->queue()) {
             return popup->ask(question);
         }
+        if (auto* owner = dynamic_cast<QuestionAsker*>(node)) return owner->ask(question);
     }
     question->present();
+}
+
+void ContentView::askFrom(Node* asker, Popup* question, PopupManager* queue) {
+    if (!question) return;
+    question->setManager(queue);
+    askFrom(asker, question);
 }
 
 void ContentView::askFrom(Node* asker, const std::string& text, Handler onConfirmed) {

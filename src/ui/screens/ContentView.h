@@ -9,6 +9,7 @@
 #include "ui/popup/Questions.h"
 
 class Popup;
+class PopupManager;
 
 /// Base of the home scene's full-screen contents: a layout, a back-home button and a slide in from the right.
 class ContentView : public Layer {
@@ -30,6 +31,8 @@ public:
     /// down unanswered with it. A popup does not own a question of its own queue, which could only show once it has
     /// gone; outside any screen or popup the question is simply shown.
     static void askFrom(Node* asker, Popup* question);
+    /// The same for a popup that shows in another queue than that of its kind.
+    static void askFrom(Node* asker, Popup* question, PopupManager* queue);
     /// The same for the common yes-or-no question.
     static void askFrom(Node* asker, const std::string& text, Handler onConfirmed);
 
