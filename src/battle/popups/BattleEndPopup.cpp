@@ -17,8 +17,8 @@
 #include "tutorial/Guide.h"
 #include "ui/Ui.h"
 #include "ui/list/PageView.h"
-#include "ui/screens/HomeScene.h"
 #include "ui/screens/ContentView.h"
+#include "ui/screens/HomeScene.h"
 
 namespace {
 

@@ -24,9 +24,9 @@
 #include "tutorial/Guide.h"
 #include "ui/Ui.h"
 #include "ui/popup/TextPopup.h"
+#include "ui/screens/ContentView.h"
 #include "ui/screens/HomeScene.h"
 #include "ui/sprites/MCSprite.h"
-#include "ui/screens/ContentView.h"
 
 namespace {
 

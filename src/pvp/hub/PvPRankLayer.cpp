@@ -13,8 +13,8 @@
 #include "ui/Ui.h"
 #include "ui/list/PageView.h"
 #include "ui/popup/MessagePopup.h"
-#include "ui/text/ContentNode.h"
 #include "ui/screens/ContentView.h"
+#include "ui/text/ContentNode.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "pvp/base/Defender.h"
 #include "pvp/base/popups/TowerDetailPopup.h"
 #include "ui/Ui.h"
-#include "ui/sprites/MCSprite.h"
 #include "ui/screens/ContentView.h"
+#include "ui/sprites/MCSprite.h"
 
 namespace {
 

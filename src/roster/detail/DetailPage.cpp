@@ -8,8 +8,8 @@
 #include "roster/detail/UnitDetail.h"
 #include "ui/Ui.h"
 #include "ui/list/PageView.h"
-#include "ui/sprites/SpriteWithTip.h"
 #include "ui/screens/ContentView.h"
+#include "ui/sprites/SpriteWithTip.h"
 
 PageView* DetailPage::createStrip(Array* cells) {
     PageView* strip = PageView::createRow({320, 70}, {60, 70});

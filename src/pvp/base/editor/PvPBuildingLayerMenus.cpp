@@ -18,8 +18,8 @@
 #include "pvp/base/popups/TowerRecyclePopup.h"
 #include "pvp/base/popups/TowerUpgradePopup.h"
 #include "ui/Ui.h"
-#include "ui/sprites/MCSprite.h"
 #include "ui/screens/ContentView.h"
+#include "ui/sprites/MCSprite.h"
 
 namespace {
 

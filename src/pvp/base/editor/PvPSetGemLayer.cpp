@@ -12,8 +12,8 @@
 #include "pvp/base/editor/PvPBuildingList.h"
 #include "pvp/base/popups/TowerSetGemPopup.h"
 #include "ui/Ui.h"
-#include "ui/sprites/MCSprite.h"
 #include "ui/screens/ContentView.h"
+#include "ui/sprites/MCSprite.h"
 
 namespace {
 
