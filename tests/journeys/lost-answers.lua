@@ -13,7 +13,11 @@ local cases = {
             wait_for("Skill Scroll")
             wait(1.5)
         end,
-        act = function() tap("boughtBtn", {near = "Skill Scroll"}) end,
+        act = function()
+            -- The last goods are brought up from under the list's edge.
+            drag(160, 150, 160, 300)
+            tap("boughtBtn", {near = "Skill Scroll"})
+        end,
     },
     {
         command = "upgradebuilding",

@@ -20,6 +20,7 @@
 #include "model/Player.h"
 #include "model/units/Hero.h"
 #include "pvp/base/Defender.h"
+#include "pvp/battle/Castle.h"
 #include "pvp/battle/EnemyBase.h"
 #include "pvp/battle/HeroPvPSkill.h"
 #include "pvp/battle/PvPBattleEndPopup.h"
@@ -93,9 +94,10 @@ void PvPBattleScene::preloadOpponent(Preloader& preloader, Preloader& afterMoves
         battle_preload::layout(afterMoves, layout);
     }
     if (!enemy_) return;
-    // The castle is one of the buildings.
+    // The castle is one of the buildings; it falls only after moves.
     for (const Tower* building : enemy_->getTowerGrid()->items<Tower>()) {
         if (building->getType() > 0) preloader.addSound(formatText("tower%d_attack_effect.mp3", building->getType()));
+        if (const auto* castle = dynamic_cast<const Castle*>(building)) afterMoves.addSheet(castle->fallSheet());
     }
 }
 
