@@ -17,6 +17,7 @@
 #include "model/progress/StageRecordManager.h"
 #include "tutorial/Guide.h"
 #include "ui/Ui.h"
+#include "ui/screens/ContentView.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ void BattleScene::onBattleEnd(Array* fields) {
     if (!diamondStage) {
         showResultPopup(fields);
     } else if (Player::getInstance()->get_remaining_diamond_times() == 1) {
-        ContentPopupManager::getInstance()->push(DiamondPopup::create(true, false));
+        ContentView::askFrom(this, DiamondPopup::create(true, false), ContentPopupManager::getInstance());
     } else {
         dispatch(events::kCloseBattle);
     }
@@ -106,17 +107,18 @@ void BattleScene::showResultPopup(Array* fields) {
 
     BattleEndPopup* popup = BattleEndPopup::create();
     popup->setData(result, gains_);
-    popup->present();
+    ask(popup);
 }
 
 void BattleScene::willRevive() {
     pause(true);
     if (Player::getInstance()->getCrystal() < kLeastDiamondsForRevive) return loseBattle();
     const int cost = configs()->getSystemConfig("trial_revive_cost");
-    NormalPopup* offer =
-        NormalPopup::ask(Configs::getText("ui_trial_willu_revive", cost), {this, &BattleScene::revive});
+    NormalPopup* offer = NormalPopup::create(Configs::getText("ui_trial_willu_revive", cost), true, true);
+    offer->addConfirmHandler({this, &BattleScene::revive});
     offer->addCancelHandler({this, &BattleScene::loseBattle});
     offer->setNoClose();
+    ask(offer);
 }
 
 void BattleScene::revive() {

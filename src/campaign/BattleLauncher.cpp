@@ -48,7 +48,7 @@ void BattleLauncher::fight() {
     const ConfigRow* row = stages::row(screen_.currentStage());
     if (player->getLevel() < row->integer("level")) return showNotice("tip_level_too_low");
     if (player->getEnergy() < row->integer("energy")) return energyPurchase_->offer(&screen_);
-    if (AltarFullPopup::presentIfFull()) return;
+    if (AltarFullPopup::presentIfFull(&screen_)) return;
 
     if (guide::guiding) {
         startTutorialBattle();

@@ -152,7 +152,7 @@ void DungeonContent::tellMapStory(int chapterNumber, int stageNumber) {
 }
 
 void DungeonContent::showSecretMerchant() {
-    if (SecretShopPopup* popup = SecretShopPopup::create()) PopupManager::getInstance()->push(popup);
+    ask(SecretShopPopup::create());
 }
 
 // Between the map and the second step

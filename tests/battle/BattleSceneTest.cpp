@@ -7,6 +7,8 @@
 #include "battle/skills/HeroSkill.h"
 #include "core/Configs.h"
 #include "tests/battle/BattleFixture.h"
+#include "ui/popup/Popup.h"
+#include "ui/popup/PopupManager.h"
 
 namespace {
 
@@ -166,3 +168,17 @@ TEST_F(BossBallTest, ABallOfAFallenBossStrikesNothing) {
 }
 
 }  // namespace
+
+// A battle that another scene replaces answers nothing more: what it asked goes down unanswered, and no close of the
+// battle runs twice from over the home page.
+TEST_F(BattleSceneTest, WhatTheBattleAskedGoesDownWhenAnotherSceneReplacesIt) {
+    battle_->pausePop(nullptr);
+    step(0.3);
+    const RefPtr<Popup> asked = PopupManager::getInstance()->getCurPop();
+    ASSERT_TRUE(asked);
+    Director::getInstance()->replaceScene(Scene::create());
+    step(0.1);
+    EXPECT_TRUE(asked->isClosed());
+    EXPECT_FALSE(asked->getParent());
+    EXPECT_FALSE(PopupManager::getInstance()->getCurPop());
+}

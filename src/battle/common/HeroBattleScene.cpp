@@ -123,6 +123,8 @@ void HeroBattleScene::onExit() {
     Scene::onExit();
     PlatformManager::getInstance()->showToolbar();
     unschedule(&HeroBattleScene::tick);
+    // Whatever the battle still asks would be answered over the home page, by a battle that has been cleaned.
+    withdrawQuestions();
 }
 
 // The flow
@@ -172,7 +174,7 @@ void HeroBattleScene::pausePop(Ref* sender) {
     pause(true);
     PausePopup* popup = PausePopup::create();
     popup->setPvP(style_.pvp);
-    popup->present();
+    ask(popup);
 }
 
 void HeroBattleScene::resume(Ref*) {
@@ -180,11 +182,13 @@ void HeroBattleScene::resume(Ref*) {
 }
 
 void HeroBattleScene::offerRetry(std::function<void()> retry) {
-    NormalPopup* dialog = NormalPopup::ask(Configs::getText("ui_time_out"), [retry = std::move(retry)] { retry(); });
+    NormalPopup* dialog = NormalPopup::create(Configs::getText("ui_time_out"), true, true);
+    dialog->addConfirmHandler([retry = std::move(retry)] { retry(); });
     dialog->setConfirmOption(Configs::getText("ui_retry"));
     dialog->setCancelOption(Configs::getText("ui_cancel"));
     dialog->addCancelHandler({this, &HeroBattleScene::exitBattle});
     dialog->setNoClose();
+    ask(dialog);
 }
 
 void HeroBattleScene::exitBattle() {

@@ -7,6 +7,7 @@
 
 #include "battle/BasicBattleScene.h"
 #include "model/UnknownOutcome.h"
+#include "ui/popup/Questions.h"
 
 class Attack;
 class AttacksInFlight;
@@ -23,7 +24,7 @@ struct Strike;
 /// What the campaign battle and the castle battle have in common: the player's side. It holds the layers, the
 /// overlay, the attacks in flight, the hero's panel, the mana bar and the buff row, and serves the battle interface
 /// with them. A subclass brings the opponent, the clock and the end.
-class HeroBattleScene : public BasicBattleScene {
+class HeroBattleScene : public BasicBattleScene, public QuestionAsker {
 public:
     ~HeroBattleScene() override;
 

@@ -17,6 +17,7 @@
 #include "tutorial/Guide.h"
 #include "ui/Ui.h"
 #include "ui/list/PageView.h"
+#include "ui/screens/ContentView.h"
 #include "ui/screens/HomeScene.h"
 
 namespace {
@@ -363,11 +364,13 @@ void BattleEndPopup::closeHandler() {
 }
 
 void BattleEndPopup::askToBefriend() {
-    NormalPopup* question = NormalPopup::ask(Configs::getText("tip_send_battleend_friend_request", assistNickname_),
-                                             {this, &BattleEndPopup::sendRequestToAssistant});
+    NormalPopup* question =
+        NormalPopup::create(Configs::getText("tip_send_battleend_friend_request", assistNickname_), true, true);
+    question->addConfirmHandler({this, &BattleEndPopup::sendRequestToAssistant});
     // After the question the battle ends without the merchant, however it was answered.
     question->addCancelHandler({this, &BattleEndPopup::exitBattleScene});
     question->setNoClose();
+    ContentView::askFrom(this, question);
     if (guide::atFeatureStep(guide::FeatureGuide::kFriends, guide::friendsGuide::kSkillNamed)) {
         guide::playFeatureStep(guide::friendsGuide::kResultClosed);
     }

@@ -15,6 +15,6 @@ void ChallengeStep::selectStage(int stage) {
 }
 
 void ChallengeStep::challenge() {
-    if (screen_.layerBusy || AltarFullPopup::presentIfFull()) return;
+    if (screen_.layerBusy || AltarFullPopup::presentIfFull(&screen_)) return;
     screen_.chooseAssistant({"Wanderer", "Pathfinder"});
 }

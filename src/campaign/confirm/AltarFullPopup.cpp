@@ -2,6 +2,7 @@
 
 #include "model/Player.h"
 #include "ui/Ui.h"
+#include "ui/screens/ContentView.h"
 
 namespace {
 constexpr Size kBox{300, 190};
@@ -12,11 +13,11 @@ AltarFullPopup* AltarFullPopup::create(int kind) {
     return make<AltarFullPopup>(kind);
 }
 
-bool AltarFullPopup::presentIfFull() {
+bool AltarFullPopup::presentIfFull(Node* asker) {
     const Player* player = Player::getInstance();
     const bool heroesFull = player->getHeroNum() >= player->getHeroLimit();
     if (!heroesFull && player->getSoldierNum() < player->getSoldierLimit()) return false;
-    create(heroesFull ? kItemHero : kItemSoldier)->present();
+    ContentView::askFrom(asker, create(heroesFull ? kItemHero : kItemSoldier));
     return true;
 }
 

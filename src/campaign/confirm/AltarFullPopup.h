@@ -8,8 +8,8 @@ class AltarFullPopup : public Popup {
 public:
     /// `kind` is kItemHero or kItemSoldier.
     static AltarFullPopup* create(int kind);
-    /// Presents the popup when either roster is full, heroes first, and tells whether it did.
-    static bool presentIfFull();
+    /// Shows the popup as the asker's question when either roster is full, heroes first, and tells whether it did.
+    static bool presentIfFull(Node* asker);
     bool init(int kind);
 
 private:

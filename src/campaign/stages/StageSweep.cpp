@@ -44,7 +44,7 @@ void StageSweep::sweep(Node* asker, StageId id) {
     const int most = id.type == kDungeonElite ? stages::attemptsLeft(id) : kMostNormalRuns;
     const int runs = stages::affordableRuns(player->getEnergy(), energy, most);
     if (runs < 1) return energyPurchase_->offer(asker);
-    if (AltarFullPopup::presentIfFull()) return;
+    if (AltarFullPopup::presentIfFull(asker)) return;
 
     id_ = id;
     InstantSweepPopup* popup = InstantSweepPopup::create(true, true, energy, runs);

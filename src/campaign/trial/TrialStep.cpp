@@ -33,16 +33,16 @@ bool isWaiting() {
     return secondsToWait() > 0;
 }
 
-void viewTrialReward() {
+void viewTrialReward(Node* asker) {
     TrialRewardPopup* popup = TrialRewardPopup::create();
     popup->showRewards();
-    popup->present();
+    ContentView::askFrom(asker, popup);
 }
 
-void viewTrialRank() {
+void viewTrialRank(Node* asker) {
     TrialRankPopup* popup = TrialRankPopup::create();
     popup->showRank();
-    popup->present();
+    ContentView::askFrom(asker, popup);
 }
 
 }  // namespace
@@ -57,8 +57,8 @@ bool TrialStep::init() {
     topLayer_ = ui::add(this, ui::group());
     contentLayer_ = ui::add(this, ui::group());
 
-    ui::add(topLayer_, imageButton("ui_circle_button_bonus_preview", [] { viewTrialReward(); }), {0, 0});
-    ui::add(topLayer_, imageButton("ui_circle_button_rank", [] { viewTrialRank(); }), {65, 0});
+    ui::add(topLayer_, imageButton("ui_circle_button_bonus_preview", [this] { viewTrialReward(this); }), {0, 0});
+    ui::add(topLayer_, imageButton("ui_circle_button_rank", [this] { viewTrialRank(this); }), {65, 0});
     ui::add(bottomLayer_, imageButton("ui_circle_button_sweep", {this, &TrialStep::instantTrialPopup}), {123, 85});
     ui::add(bottomLayer_, imageButton("ui_circle_button_reset", {this, &TrialStep::resetTrialPopup}), {197, 85});
     resetLabel_ = ui::add(bottomLayer_, ui::outlined(ui::label("", 12, kResetsColor)), {175, 40}, anchor::kLeft);

@@ -125,7 +125,7 @@ void ConsumableContent::itemUsedUP(Event* event) {
 }
 
 void ConsumableContent::showInfo(Event* event) {
-    if (Consumable* consumable = event->getObject<Consumable>()) showConsumableInfo(consumable, kCompactInfo);
+    if (Consumable* consumable = event->getObject<Consumable>()) showConsumableInfo(this, consumable, kCompactInfo);
 }
 
 void ConsumableContent::backBtnHandler() {

@@ -4,6 +4,7 @@
 #include "model/bag/Consumable.h"
 #include "ui/Ui.h"
 #include "ui/popup/InfoPopup.h"
+#include "ui/screens/ContentView.h"
 
 namespace {
 constexpr float kTextSize = 14;
@@ -12,7 +13,7 @@ constexpr Color kTextColor{99, 59, 40};
 constexpr float kNameScale = 1.2f;
 }  // namespace
 
-void showConsumableInfo(Consumable* consumable, const ConsumableInfoPlacement& placement) {
+void showConsumableInfo(Node* asker, Consumable* consumable, const ConsumableInfoPlacement& placement) {
     Label* text =
         ui::paragraph(TextConfigs::getConsumableDesc(consumable->getMid()), kTextSize, kTextWidth, kTextColor);
     ui::at(text, placement.description, anchor::kLeft);
@@ -20,5 +21,5 @@ void showConsumableInfo(Consumable* consumable, const ConsumableInfoPlacement& p
     Point namePlace = placement.name;
     if (placement.nameFollowsText) namePlace.y += text->getHeight() / 2;
     Label* name = ui::at(ui::scaled(consumable->getNameLabel(12, false), kNameScale), namePlace, anchor::kLeft);
-    PopupManager::getInstance()->push(InfoPopup::create(text, false, false, name, avatar));
+    ContentView::askFrom(asker, InfoPopup::create(text, false, false, name, avatar));
 }

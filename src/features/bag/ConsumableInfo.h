@@ -16,5 +16,5 @@ struct ConsumableInfoPlacement {
 inline constexpr ConsumableInfoPlacement kCompactInfo{{80, 68}, {50, 68}, {80, 82}, true};
 inline constexpr ConsumableInfoPlacement kBagInfo{{105, 95}, {75, 95}, {105, 110}, true};
 
-/// Pushes the dialog with the consumable's picture, name and description.
-void showConsumableInfo(Consumable* consumable, const ConsumableInfoPlacement& placement);
+/// Shows the dialog with the consumable's picture, name and description, as the asker's question.
+void showConsumableInfo(Node* asker, Consumable* consumable, const ConsumableInfoPlacement& placement);

@@ -10,6 +10,7 @@
 #include "model/bag/Reward.h"
 #include "ui/Ui.h"
 #include "ui/popup/InfoPopup.h"
+#include "ui/screens/ContentView.h"
 
 namespace {
 
@@ -156,6 +157,7 @@ void ConsumableItem::showReward(const Reply& reply) {
                              {52, height / 2 + kPopupBase}, anchor::kCenter);
     Label* name = ui::scaled(bag->getNameLabel(prize.kind, prize.id, prize.amount, prize.star, 12), 1.2f);
     ui::at(name, {82, height + 15 + kPopupBase}, anchor::kLeft);
-    ContentPopupManager::getInstance()->push(
-        InfoPopup::create(text, true, false, name, picture, Configs::getText("ui_congratulations")));
+    ContentView::askFrom(this,
+                         InfoPopup::create(text, true, false, name, picture, Configs::getText("ui_congratulations")),
+                         ContentPopupManager::getInstance());
 }

@@ -9,6 +9,7 @@
 #include "model/units/Hero.h"
 #include "model/units/SoldierModel.h"
 #include "ui/Ui.h"
+#include "ui/screens/ContentView.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ void FriendDetailInfo::onBottomMenuClicked(MenuItem* item) {
     }
     SendMessagePopup* composer = SendMessagePopup::create();
     composer->setToUID(uid_);
-    PopupManager::getInstance()->push(composer);
+    ContentView::askFrom(this, composer);
     view_->menu("bottomMenu")->setEnabled(false);
 }
 

@@ -91,7 +91,7 @@ void MailItem::openMail() {
 void MailItem::openReader() {
     MailPopup* reader = MailPopup::create();
     reader->setData(mail_);
-    PopupManager::getInstance()->push(reader);
+    ContentView::askFrom(this, reader);
 }
 
 void MailItem::onOpenMail(const Reply& reply) {

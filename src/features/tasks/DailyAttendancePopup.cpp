@@ -10,6 +10,7 @@
 #include "model/bag/Reward.h"
 #include "ui/Ui.h"
 #include "ui/list/PageView.h"
+#include "ui/screens/ContentView.h"
 
 namespace {
 
@@ -137,7 +138,7 @@ void DailyAttendanceItem::askToSign(int type) {
     if (!popup) return;
     const int day = day_;
     popup->confirmCallback = [day] { sendCommand(commands::kGetAttendanceReward, day); };
-    PopupManager::getInstance()->push(popup, 0);
+    ContentView::askFrom(this, popup);
 }
 
 // The calendar
@@ -163,7 +164,7 @@ bool DailyAttendancePopup::init(const std::string& title) {
 }
 
 void DailyAttendancePopup::showInfo() {
-    PopupManager::getInstance()->push(TextPopup::create(Configs::getText("ui_attendance_info"), true, false), 0);
+    ask(TextPopup::create(Configs::getText("ui_attendance_info"), true, false));
 }
 
 void DailyAttendancePopup::createCells() {

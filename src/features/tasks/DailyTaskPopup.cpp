@@ -213,5 +213,5 @@ void DailyTaskPopup::getBonus(int chest) {
     if (!popup) return;
     const auto index = static_cast<size_t>(chest - 1);
     popup->setEnabled(index < claimable_.size() && claimable_[index]);
-    PopupManager::getInstance()->push(popup, 0);
+    ask(popup);
 }

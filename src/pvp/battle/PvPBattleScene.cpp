@@ -234,6 +234,6 @@ void PvPBattleScene::showResult(const Reply& reply) {
     PvPBattleEndPopup* popup = PvPBattleEndPopup::create();
     popup->setData(pvp_rules::endData(reply, won_, battleType_, originRank));
     if (!won_) popup->setLoseType(pvp_rules::loseType(secondsLeft_));
-    popup->present();
+    ask(popup);
     halt();
 }

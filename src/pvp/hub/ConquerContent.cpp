@@ -24,6 +24,7 @@
 #include "tutorial/Guide.h"
 #include "ui/Ui.h"
 #include "ui/popup/TextPopup.h"
+#include "ui/screens/ContentView.h"
 #include "ui/screens/HomeScene.h"
 #include "ui/sprites/MCSprite.h"
 
@@ -113,7 +114,7 @@ void ConquerContent::onExit() {
 }
 
 void ConquerContent::showInfo() {
-    PopupManager::getInstance()->push(TextPopup::create(Configs::getText("ui_pvp_info"), true, false), 0);
+    ask(TextPopup::create(Configs::getText("ui_pvp_info"), true, false));
 }
 
 void ConquerContent::showRank() {
@@ -208,7 +209,7 @@ void ConquerContent::addTower(TowerModel* tower) {
 void ConquerContent::onTowerClicked(MCSprite* sprite) {
     auto* popup = TowerDetailPopup::create();
     popup->setData(sprite->getModel<TowerModel>());
-    ContentPopupManager::getInstance()->push(popup, 0);
+    ContentView::askFrom(this, popup, ContentPopupManager::getInstance());
 }
 
 void ConquerContent::onItemsLoaded(const Reply& reply) {

@@ -13,6 +13,7 @@
 #include "ui/Ui.h"
 #include "ui/list/PageView.h"
 #include "ui/popup/MessagePopup.h"
+#include "ui/screens/ContentView.h"
 #include "ui/text/ContentNode.h"
 
 namespace {
@@ -219,7 +220,7 @@ void PvPRankLayer::resetPvPCD() {
                                           Configs::getText(formatText("text_vip_function_%d", function))));
         MessagePopup* popup = MessagePopup::create(message, title, true, false);
         popup->setNoClose();
-        PopupManager::getInstance()->push(popup, 0);
+        ContentView::askFrom(this, popup);
         return;
     }
     addText(message, Configs::getText("text_willu_cost"));
@@ -229,7 +230,7 @@ void PvPRankLayer::resetPvPCD() {
     MessagePopup* popup = MessagePopup::create(message, title, true, true);
     popup->setNoClose();
     popup->addConfirmHandler({this, &PvPRankLayer::reset});
-    PopupManager::getInstance()->push(popup, 0);
+    ContentView::askFrom(this, popup);
 }
 
 void PvPRankLayer::reset() {

@@ -7,6 +7,7 @@
 #include "pvp/base/Defender.h"
 #include "pvp/base/popups/TowerDetailPopup.h"
 #include "ui/Ui.h"
+#include "ui/screens/ContentView.h"
 #include "ui/sprites/MCSprite.h"
 
 namespace {
@@ -128,7 +129,7 @@ void PvPShowInfoLayer::showName(const std::string& nickname) {
 void PvPShowInfoLayer::onTowerClicked(MCSprite* sprite) {
     auto* popup = TowerDetailPopup::create();
     popup->setData(sprite->getModel<TowerModel>());
-    ContentPopupManager::getInstance()->push(popup, 0);
+    ContentView::askFrom(this, popup, ContentPopupManager::getInstance());
 }
 
 void PvPShowInfoLayer::onTowerTouched() {

@@ -8,6 +8,7 @@
 #include "roster/detail/UnitDetail.h"
 #include "ui/Ui.h"
 #include "ui/list/PageView.h"
+#include "ui/screens/ContentView.h"
 #include "ui/sprites/SpriteWithTip.h"
 
 PageView* DetailPage::createStrip(Array* cells) {
@@ -59,7 +60,7 @@ void DetailPage::withMaterials(std::function<void()> function) {
 
 SpriteWithTip* DetailPage::withDropGuide(Node* picture, int mid) {
     SpriteWithTip* material = SpriteWithTip::create(picture, TextConfigs::getResourceSource(mid), {160, 36});
-    material->clickCallback = [mid] { PopupManager::getInstance()->push(ResourceDropGuidePopup::create(mid)); };
+    material->clickCallback = [material, mid] { ContentView::askFrom(material, ResourceDropGuidePopup::create(mid)); };
     return material;
 }
 

@@ -384,5 +384,5 @@ void GearContent::onUsedUp(Event* event) {
 }
 
 void GearContent::showConsumableInfo(Event* event) {
-    if (Consumable* consumable = event->getObject<Consumable>()) ::showConsumableInfo(consumable, kBagInfo);
+    if (Consumable* consumable = event->getObject<Consumable>()) ::showConsumableInfo(this, consumable, kBagInfo);
 }

@@ -11,6 +11,7 @@
 #include "model/notices/NewSignManager.h"
 #include "roster/gear/GearRules.h"
 #include "ui/Ui.h"
+#include "ui/screens/ContentView.h"
 
 namespace {
 constexpr float kAvatarColumn = 60;
@@ -62,7 +63,7 @@ void GearFragPageItem::onMerge(const Reply& reply) {
     Gear* gear = Gear::create(mid, 0, reply.longInteger(kNewIdField), 0);
     GearManager::getInstance()->addGear(gear);
     ItemManager::getInstance()->updateItem(kItemGearFragment, mid, -used);
-    PopupManager::getInstance()->push(GearMergeResultPopup::create(gear), 0);
+    ContentView::askFrom(this, GearMergeResultPopup::create(gear));
     updateMergeState();
     dispatch(events::kUpdateGearMergeStatus);
     // The badge follows the server's mask, which the merge may have cleared.

@@ -20,7 +20,7 @@ PopupManager* Popup::defaultQueue() const {
 }
 
 void Popup::present() {
-    defaultQueue()->push(this);
+    queue()->push(this);
 }
 
 void Popup::centreBox(Size box) {

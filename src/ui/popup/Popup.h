@@ -13,7 +13,7 @@ class Popup : public Layer {
 public:
     Popup();
 
-    /// Pushes the popup to the queue that its kind belongs to.
+    /// Pushes the popup to its queue: the one it was given, or else the one that its kind belongs to.
     void present();
     /// Scales out, and then calls `showNextPopup`.
     virtual void close();

@@ -18,3 +18,17 @@ public:
 private:
     std::vector<WeakPtr<Popup>> open_;
 };
+
+/// Something besides a screen or a popup that asks questions of its own, such as a battle. It takes them down with
+/// `withdrawQuestions` when it ends.
+class QuestionAsker {
+public:
+    virtual ~QuestionAsker() = default;
+    void ask(Popup* question) { questions_.ask(question); }
+
+protected:
+    void withdrawQuestions() { questions_.withdrawAll(); }
+
+private:
+    Questions questions_;
+};

@@ -64,11 +64,18 @@ void ContentView::askFrom(Node* asker, Popup* question) {
     for (Node* node = asker; node; node = node->getParent()) {
         if (auto* screen = dynamic_cast<ContentView*>(node)) return screen->ask(question);
         if (auto* popup = dynamic_cast<Popup*>(node);
-            popup && popup != question && popup->queue() != question->queue()) {
+            popup && popup != question && !popup->isClosed() && popup->queue() != question->queue()) {
             return popup->ask(question);
         }
+        if (auto* owner = dynamic_cast<QuestionAsker*>(node)) return owner->ask(question);
     }
     question->present();
+}
+
+void ContentView::askFrom(Node* asker, Popup* question, PopupManager* queue) {
+    if (!question) return;
+    question->setManager(queue);
+    askFrom(asker, question);
 }
 
 void ContentView::askFrom(Node* asker, const std::string& text, Handler onConfirmed) {

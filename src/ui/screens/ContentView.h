@@ -9,6 +9,7 @@
 #include "ui/popup/Questions.h"
 
 class Popup;
+class PopupManager;
 
 /// Base of the home scene's full-screen contents: a layout, a back-home button and a slide in from the right.
 class ContentView : public Layer {
@@ -28,8 +29,10 @@ public:
     void onExit() override;
     /// Shows a question that a part of a screen or of a popup asks, as that screen's or popup's own, so that it goes
     /// down unanswered with it. A popup does not own a question of its own queue, which could only show once it has
-    /// gone; outside any screen or popup the question is simply shown.
+    /// gone, nor one asked once it has closed; outside any screen, popup or battle the question is simply shown.
     static void askFrom(Node* asker, Popup* question);
+    /// The same for a popup that shows in another queue than that of its kind.
+    static void askFrom(Node* asker, Popup* question, PopupManager* queue);
     /// The same for the common yes-or-no question.
     static void askFrom(Node* asker, const std::string& text, Handler onConfirmed);
 

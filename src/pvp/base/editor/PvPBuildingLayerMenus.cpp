@@ -18,6 +18,7 @@
 #include "pvp/base/popups/TowerRecyclePopup.h"
 #include "pvp/base/popups/TowerUpgradePopup.h"
 #include "ui/Ui.h"
+#include "ui/screens/ContentView.h"
 #include "ui/sprites/MCSprite.h"
 
 namespace {
@@ -90,7 +91,7 @@ void PvPBuildingLayer::viewPop(MCSprite* sprite) {
     menuLayer_->removeAllChildren();
     auto* popup = TowerDetailPopup::create();
     popup->setData(sprite->getModel<TowerModel>());
-    ContentPopupManager::getInstance()->push(popup, 0);
+    ContentView::askFrom(this, popup, ContentPopupManager::getInstance());
     resumeTowerFromBlink(sprite);
 }
 
@@ -101,7 +102,7 @@ void PvPBuildingLayer::upgradePop(MCSprite* sprite) {
     if (!next->hasConfig()) return showTip("text_building_full_level");
     auto* popup = TowerUpgradePopup::create();
     popup->setData(sprite);
-    ContentPopupManager::getInstance()->push(popup, 0);
+    ContentView::askFrom(this, popup, ContentPopupManager::getInstance());
     resumeTowerFromBlink(sprite);
 }
 
@@ -109,7 +110,7 @@ void PvPBuildingLayer::recyclePop(MCSprite* sprite) {
     menuLayer_->removeAllChildren();
     auto* popup = TowerRecyclePopup::create();
     popup->setData(sprite);
-    ContentPopupManager::getInstance()->push(popup, 0);
+    ContentView::askFrom(this, popup, ContentPopupManager::getInstance());
 }
 
 void PvPBuildingLayer::inlayLayer(MCSprite* sprite) {

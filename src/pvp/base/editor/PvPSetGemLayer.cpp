@@ -12,6 +12,7 @@
 #include "pvp/base/editor/PvPBuildingList.h"
 #include "pvp/base/popups/TowerSetGemPopup.h"
 #include "ui/Ui.h"
+#include "ui/screens/ContentView.h"
 #include "ui/sprites/MCSprite.h"
 
 namespace {
@@ -77,7 +78,7 @@ void PvPSetGemLayer::showSetGemPopup(PageViewItem* card) {
     if (!gem || !tower_) return;
     auto* popup = TowerSetGemPopup::create();
     popup->setData(tower_->getModel<TowerModel>()->getGem(), gem->getKind());
-    ContentPopupManager::getInstance()->push(popup, 0);
+    ContentView::askFrom(this, popup, ContentPopupManager::getInstance());
 }
 
 void PvPSetGemLayer::setGem(Event* event) {
