@@ -239,6 +239,26 @@ TEST_F(SheetTest, AnAssetUpdateReplacesCachedFiles) {
     EXPECT_EQ(Sprite::create("art.png")->getContentSize(), Size(4, 4));
 }
 
+// The asset check at every sign-in puts the downloads' folder first and purges, though it may have changed nothing that
+// a screen shows: what the cache holds still answers its names, without a read.
+TEST_F(SheetTest, WhatTheCacheHoldsOutlivesAChangeOfSearchPaths) {
+    frames_.addSheet(writeSheet("a.plist", frame("icon", "{{0,0},{2,2}}")));
+    Texture* picture = textures_.addImage(saveImage("picture.png", Image(4, 4, kRed)));
+    Texture* sheet = frames_.getFrame("icon")->getTexture();
+    int reads = 0;
+    files::setAssetReadObserver([&reads](files::AssetKind, std::string_view) { ++reads; });
+    std::filesystem::create_directory(folder().path() / "downloads");
+    files::prependSearchPath((folder().path() / "downloads").string());
+    files::purge();
+
+    EXPECT_EQ(textures_.addImage("picture.png"), picture);
+    EXPECT_EQ(textures_.addImage("art.png"), sheet);
+    EXPECT_TRUE(frames_.addSheet("a.plist"));
+    EXPECT_EQ(frames_.getFrame("icon")->getTexture(), sheet);
+    files::setAssetReadObserver({});
+    EXPECT_EQ(reads, 0);
+}
+
 // As after falling back from a broken asset package: the same names, other files.
 TEST_F(SheetTest, ReloadedSheetsShowWhatTheirFilesHoldNowInTheirOrder) {
     frames_.addSheet(writeSheet("a.plist", frame("icon", "{{0,0},{2,2}}")));
