@@ -36,7 +36,6 @@ bool BonusPopup::init(const std::string& title, int chest) {
     layout_->addMenuHandlers("cancelBtn", {this, &BonusPopup::onCancel});
     Node* panel = layout_->node("scale9bg");
     panel->setContentSize({245, 60});
-    panel->setAnchorPoint(anchor::kBottom);
     panel->setPositionY(110);
     centreBox(kFrameSize);
     chest_ = chest;

@@ -156,7 +156,7 @@ bool DailyAttendancePopup::init(const std::string& title) {
     setNoClose();
     content_ = ui::add(this, Layer::create());
     MenuItem* info = ui::named(ui::imageItem("ui_button_bonus_info", {this, &DailyAttendancePopup::showInfo}), "info");
-    ui::add(layout_.get(), ui::menu(info), {30, 192}, anchor::kBottomLeft, 10);
+    ui::add(layout_.get(), ui::menu(info), {30, 192}, anchor::kBottomLeft);
     onReply(commands::kLoadDailyAttendance, this, &DailyAttendancePopup::updateItems);
     sendCommand(commands::kLoadDailyAttendance);
     return true;
