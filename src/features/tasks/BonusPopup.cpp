@@ -64,7 +64,7 @@ bool BonusPopup::init(const std::string& title, int chest) {
     list_->setIsVertical(false);
     list_->setIsSinglePage(true);
     list_->setRows(1);
-    list_->setColumns(std::max(rewards_->count(), 1));
+    list_->setColumns(rewards_->count());
     list_->hidePageNum();
     list_->hideScrollBar();
     list_->setWithAnimation(true);

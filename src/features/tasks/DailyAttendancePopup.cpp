@@ -227,7 +227,7 @@ void DailyAttendancePopup::showBonusPage() {
         list_->hideScrollBar();
         list_->setItems(cells_);
         // The last row may be short; rounding down would leave the month's last days out.
-        list_->setRows(std::max(task_rules::attendanceRows(cells_->count()), 1));
+        list_->setRows(task_rules::attendanceRows(cells_->count()));
         list_->setWithAnimation(true);
         list_->show(0);
     }

@@ -168,7 +168,7 @@ void DailyTaskPopup::showTasks() {
         ui::at(list_.get(), kListPosition);
     }
     list_->setItems(tasks_);
-    list_->setRows(std::max(tasks_->count(), 1));
+    list_->setRows(tasks_->count());
     list_->setWithAnimation(true);
     list_->show(0, true);
     tasksLayer_->addChild(list_);
