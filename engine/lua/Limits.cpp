@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <utility>
 
 #include "engine/base/Quit.h"
 #include "engine/lua/Api.h"

@@ -124,6 +124,12 @@ bool HeroScene::init() {
 void HeroScene::onEnter() {
     AudioUtils::playOutSceneBG();
     Layer::onEnter();
+    // Back from an account that was signed in: what it still waits for (a reload of the account, a list) must not
+    // land in the next one, nor in the model while this screen shows.
+    if (MainScene::findInstance()) {
+        NetManager::sharedNetManager()->dropCommands();
+        account::forgetReload();
+    }
     MainScene::destroy();
     // A platform that is ready at once need not wait for the poll's first tick.
     if (isScheduled(&HeroScene::checkPrepareState)) checkPrepareState();

@@ -1,7 +1,11 @@
 #include "app/HeroScene.h"
 #include "app/LoadingLayer.h"
+#include "app/MainScene.h"
 #include "core/PlatformManager.h"
 #include "engine/base/Clock.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "model/AccountReload.h"
+#include "model/bag/ItemManager.h"
 #include "tests/core/NetworkTest.h"
 
 namespace {
@@ -39,6 +43,28 @@ TEST_F(SignInTimeOutTest, ALoadThatGetsNoAnswerSaysSoAndGivesTheMenuBack) {
     EXPECT_THAT(toasts(), testing::Contains(Configs::getText("tip_connect_time_out")));
     EXPECT_THAT(toasts(), testing::Not(testing::Contains(Configs::getNetRetMessage(-1))));
     EXPECT_EQ(LoadingLayer::getInstance()->getParent(), nullptr);
+}
+
+// The game's own reload of the account is answered only once the player has signed out: neither the account's totals
+// nor its lists reach the model, which the next sign-in fills.
+TEST_F(SignInTimeOutTest, AReloadAnsweredAfterSigningOutWritesNothing) {
+    net_->dropCommands();
+    SpriteFrameCache::getInstance()->addSheet("ui_main_part.plist");
+    MainScene::reCreate();
+    net_->dropCommands();  // The home page's own loads.
+    Player* player = Player::getInstance();
+    player->setGold(100);
+    account::reload();
+    EXPECT_EQ(nextRequest(game_), "loadall;1001;dev");
+
+    stage(HeroScene::create());
+    std::string user = "loaduser;0;1001;Pi;1;0;60;999999;5";
+    for (int field = 8; field <= 29; ++field) user += ";0";
+    game_.answer(user + ":loadhero;0;0:loadsoldier;0;0:loadgears;0;0:loadconsumables;0;1;1,4,2");
+    deliverReplies();
+    EXPECT_EQ(player->getGold(), 100);
+    EXPECT_FALSE(account::isReloading());
+    EXPECT_EQ(ItemManager::getInstance()->getItems(kItemConsumable), nullptr);
 }
 
 }  // namespace

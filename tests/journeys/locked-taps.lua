@@ -12,7 +12,7 @@ wait_for("campaignBtn")
 
 -- The bag opens on the supplies below the gear level; its gear tab says when gear opens.
 tap("gearButton")
-wait_for("Nothing here yet.")
+wait_for("Supplies", {within = "tabMenu"})
 tap("Gear", {within = "tabMenu"})
 wait_for("Gear unlocks at level 11.")
 wait(0.5)

@@ -4,19 +4,118 @@
 
 local account_check = require("account_check")
 
+local function close_popup(name, button)
+    if sees(name) then
+        tap(button, {within = name})
+        wait_gone(name)
+    end
+end
+
 local cases = {
     {
         command = "buyitem",
         open = function()
             tap("shopBtn")
             tap("goodsTab")
-            wait_for("Skill Scroll")
+            wait_for("Wild Herb")
             wait(1.5)
         end,
-        act = function()
-            -- The last goods are brought up from under the list's edge.
-            drag(160, 150, 160, 300)
-            tap("boughtBtn", {near = "Skill Scroll"})
+        act = function() tap("boughtBtn", {near = "Wild Herb"}) end,
+    },
+    {
+        command = "summon",
+        open = function()
+            tap("shopBtn")
+            wait_for("summonTab")
+            wait(1)
+            tap("sparkSummon")
+            wait_for("sparkOnce")
+            wait(0.5)
+        end,
+        act = function() tap("sparkOnce") end,
+        -- The layer leaves without cards.
+        close = function() wait_for("summonTab") end,
+    },
+    {
+        command = "heroenhance",
+        open = function()
+            tap("altarBtn")
+            wait(1.5)
+            tap("Lion Knight")
+            wait(1.5)
+            tap("Enhance")
+            wait(1.5)
+        end,
+        act = function() tap("enhanceButton") end,
+    },
+    {
+        command = "sellsoldier",
+        open = function()
+            tap("altarBtn")
+            wait(1.5)
+            tap("soldiersTab")
+            wait(1.5)
+            tap("sellButton")
+            wait(1.5)
+            drag(160, 100, 160, 440)
+            wait(1)
+            tap("Training Chick")
+            wait_for("450")
+        end,
+        act = function() tap("Confirm") end,
+    },
+    {
+        command = "useconsumable",
+        open = function()
+            tap("bagBtn")
+            tap("Supplies")
+            wait_for("Gold Sack")
+            wait(1)
+        end,
+        act = function() tap("useBtn", {near = "Gold Sack"}) end,
+    },
+    {
+        command = "upgradegear",
+        open = function()
+            tap("bagBtn")
+            wait_for("Pieces of gear:")
+            wait(1)
+            tap("upgradeBtn", {near = "Star Wand+0"})
+            wait_for("装备强化")
+            wait(0.5)
+        end,
+        act = function() tap("Upgrade", {within = "GearUpgrade"}) end,
+    },
+    {
+        command = "acceptmailitem",
+        open = function()
+            tap("mailButton")
+            wait_for("MailContentPopup")
+            wait(1)
+            tap("openButton", {near = "A gift for you"})
+            wait_for("Welcome to the realm")
+            wait(1)
+        end,
+        act = function() tap("Claim") end,
+        close = function()
+            close_popup("MailPopup", "Close")
+            close_popup("MailContentPopup", "close")
+        end,
+    },
+    {
+        command = "getdailytaskreward",
+        open = function()
+            tap("taskButton")
+            wait_for("Score 40/100")
+            wait(1)
+            tap("chest1")
+            wait_for("Opens at a daily score of 30")
+            wait(1)
+        end,
+        act = function() tap("claim") end,
+        close = function()
+            close_popup("BonusPopup", "close")
+            close_popup("DailyTaskPopup", "close")
         end,
     },
     {
@@ -32,11 +131,16 @@ local cases = {
             tap("ui_circle_button_levelup")
             tap("upgradeBtn")
         end,
-        close = function() tap("done") end,
+        close = function()
+            -- The upgrade popup went with the tap, and shows nothing of a level that may be stale.
+            assert(not sees("TowerUpgradePopup"), "the upgrade popup stays open")
+            tap("done")
+        end,
     },
 }
 
-start{account = "veteran"}
+-- The daily score opens the first chest.
+start{account = "veteran", edit = {deedsToday = {clearStage = 3, trainHero = 1, upgradeGear = 1}}}
 for _, case in ipairs(cases) do
     for _, damage in ipairs({"unknown code", "cut"}) do
         local what = case.command .. ", " .. damage
@@ -46,6 +150,8 @@ for _, case in ipairs(cases) do
         case.act()
         wait_for("The server's answer was lost. Your account has been reloaded.", 25)
         wait_until(function() return sent_count("loadall") > loadalls end, 5, what .. ": the account asked for")
+        -- Once the words have come in, over whatever the screen shows.
+        wait(0.5)
         shot(case.command .. "-" .. damage:gsub(" ", "-"))
         settle()
         wait(1)

@@ -93,9 +93,10 @@ wait_gone("MailContentPopup")
 open_mail()
 for _ = 1, 2 do
     tap("openButton", {near = "Maintenance notice"})
-    wait_for("could not be fetched")
-    assert(not sees("Not Found") and not sees("404"))
+    wait_for("MailPopup")
     wait(1)
+    assert_equal(text_of("mailText"), "", "a missing page leaves the letter empty")
+    assert(not sees("Not Found") and not sees("404"))
     tap("Close", {within = "MailPopup"})
     wait_gone("MailPopup")
 end

@@ -55,6 +55,44 @@ TEST_F(SocialTest, RequestsHaveAShorterRecordAndAFlagOfTheirOwn) {
     EXPECT_TRUE(sentNothing());
 }
 
+// A list that was to load again and whose load came cut, refused or not at all is still to load, whichever list it is.
+TEST_F(SocialTest, AListWhoseLoadFailedStaysToLoad) {
+    FriendManager* friends = FriendManager::getInstance();
+    MailManager* mail = MailManager::getInstance();
+    friends->getFriends();
+    answer("loadfriend;0;1;21,Ada,9,2,700,1400,2,10,20,1,8,2");
+    friends->getFriendRequests();
+    answer("loadfriendreq;0;1;31,Bo,9,2,700,1400,2,8,4");
+    mail->getMails();
+    answer("loadmail;0;1;12,0,hello,0,5000,1");
+    mail->getMails();
+    friends->friendsDirty = true;
+    friends->requestsDirty = true;
+    const auto lists = [&] {
+        return std::vector<bool>{friends->cachedFriends() != nullptr, friends->cachedFriendRequests() != nullptr};
+    };
+    for (const std::string failure : {";-1", ";-1;2;21,Ada", ";9"}) {
+        EXPECT_EQ(friends->getFriends(), nullptr);
+        EXPECT_EQ(answer("loadfriend" + failure), "loadfriend") << failure;
+        EXPECT_EQ(friends->getFriendRequests(), nullptr);
+        EXPECT_EQ(answer("loadfriendreq" + failure), "loadfriendreq") << failure;
+        EXPECT_THAT(lists(), ElementsAre(false, false)) << failure;
+        EXPECT_EQ(mail->getMails(), nullptr);
+        EXPECT_EQ(answer("loadmail" + failure), "loadmail") << failure;
+        takeToast();
+    }
+    // Each is asked again and taken once whole.
+    EXPECT_EQ(friends->getFriends(), nullptr);
+    EXPECT_EQ(answer("loadfriend;0;0"), "loadfriend");
+    EXPECT_EQ(friends->getFriendRequests(), nullptr);
+    EXPECT_EQ(answer("loadfriendreq;0;0"), "loadfriendreq");
+    EXPECT_THAT(lists(), ElementsAre(true, true));
+    EXPECT_EQ(mail->getMails(), nullptr);
+    EXPECT_EQ(answer("loadmail;0;0"), "loadmail");
+    EXPECT_EQ(mail->getMails()->count(), 0);
+    EXPECT_TRUE(sentNothing());
+}
+
 TEST_F(SocialTest, AMailboxIsHandedOutOnce) {
     MailManager* cache = MailManager::getInstance();
     EXPECT_EQ(cache->getMails(), nullptr);

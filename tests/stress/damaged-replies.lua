@@ -87,13 +87,14 @@ local function differences(home)
     local holdings = call("probe", {name = "holdings", arguments = {}})
     local states = stored.states
     local mail, friends = states.mail or {}, states.friends or {}
-    -- The campaign's stages, normal and elite; the others keep their records apart on the server.
+    -- The campaign's stages, normal and elite; the others keep their records apart on the server. The tutorial's first
+    -- battle (chapter 0) ends with an answer that the game gives itself, so only the game holds its record.
     local stars, campaign = {}, {}
     for _, stage in ipairs(stored.stages) do
         if stage.stars > 0 then stars[#stars + 1] = stage end
     end
     for _, stage in ipairs(holdings.stages) do
-        if stage[1] <= 2 then campaign[#campaign + 1] = stage end
+        if stage[1] <= 2 and stage[2] >= 1 then campaign[#campaign + 1] = stage end
     end
     holdings.stages = campaign
     local lists = {

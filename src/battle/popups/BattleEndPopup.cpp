@@ -180,9 +180,10 @@ bool BattleEndPopup::setData(Dictionary* result, const std::vector<struct_gain>&
 
 void BattleEndPopup::applyReply(const Reply& reply) {
     Player* player = Player::getInstance();
-    counter_.start(reply.integer(kLevelField), reply.integer(kExpField), reply.integer(kGoldField));
+    counter_.start(
+        {.level = before_.level, .exp = player->getExp(), .gold = player->getGold()},
+        {.level = reply.integer(kLevelField), .exp = reply.integer(kExpField), .gold = reply.integer(kGoldField)});
     levelUpPending_ = reply.integer(kLevelField) > before_.level;
-    const int expBefore = player->getExp();
 
     player->setGold(reply.integer(kGoldField));
     player->setCrystal(reply.integer(kDiamondsField));
@@ -198,10 +199,6 @@ void BattleEndPopup::applyReply(const Reply& reply) {
     player->setLevel(reply.integer(kLevelField));
     dispatch(events::kUpdatePlayer);
     HomeScene::get()->updatePlayer();
-
-    // The count-up raises these two again.
-    player->setLevel(before_.level);
-    player->setExp(expBefore);
 }
 
 void BattleEndPopup::fillRewards(const std::vector<struct_gain>& gains) {
@@ -222,12 +219,6 @@ void BattleEndPopup::onEnter() {
     ContentPopup::onEnter();
     countingDone_ = false;
     show();
-}
-
-// However the popup goes, the player keeps all the experience.
-void BattleEndPopup::onExit() {
-    ContentPopup::onExit();
-    counter_.finish();
 }
 
 void BattleEndPopup::show() {
@@ -275,11 +266,11 @@ void BattleEndPopup::updateData() {
 }
 
 void BattleEndPopup::showCount() {
-    const Player* player = Player::getInstance();
     layout_->setNumber("gainGold", counter_.getGoldShown());
     layout_->setNumber("gainExp", counter_.getExpShown());
-    layout_->setNumber("levelText", player->getLevel());
-    const float share = static_cast<float>(player->getExp()) / static_cast<float>(std::max(player->getFullExp(), 1));
+    layout_->setNumber("levelText", counter_.getLevelShown());
+    const float share =
+        static_cast<float>(counter_.getBarExp()) / static_cast<float>(std::max(counter_.getBarFullExp(), 1));
     layout_->node("expBar")->setScaleX(std::min(share, 1.0f));
 }
 

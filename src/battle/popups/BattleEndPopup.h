@@ -40,7 +40,6 @@ public:
     void exitBattleScene();
 
     void onEnter() override;
-    void onExit() override;
     bool onTouchBegan(Touch*) override { return true; }
     void onTouchEnded(Touch* touch) override;
 

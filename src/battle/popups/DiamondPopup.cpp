@@ -41,11 +41,11 @@ bool DiamondPopup::init(bool hasConfirm, bool hasCancel) {
     ui::add(well, ui::sprite("ui_main_diamond.png"), {well->getWidth() / 2 - 20, 20});
     ui::add(well, ui::number(diamonds, 13, ui::kGold), {well->getWidth() / 2 + 5, 20});
 
+    // The server paid the bounty with the battle's result: it is counted now, not when the player confirms, since a
+    // reload of the account answered meanwhile already holds it.
+    Player::getInstance()->setCrystal(Player::getInstance()->getCrystal() + diamonds);
+    dispatch(events::kUpdatePlayer);
     setNoClose();
-    confirmCallback = [diamonds] {
-        Player::getInstance()->setCrystal(Player::getInstance()->getCrystal() + diamonds);
-        dispatch(events::kUpdatePlayer);
-        dispatch(events::kCloseBattle);
-    };
+    confirmCallback = [] { dispatch(events::kCloseBattle); };
     return true;
 }

@@ -2,7 +2,21 @@
 
 #include <algorithm>
 
-#include "model/Player.h"
+#include "core/Configs.h"
+
+namespace {
+
+// Line 0 of the table is its header.
+const ConfigRow* levelRow(int level) {
+    return level >= 1 ? configs()->getUserConfig(level) : nullptr;
+}
+
+int fullExpOf(int level) {
+    const ConfigRow* row = levelRow(level);
+    return row ? row->integer("fullexp") : 0;
+}
+
+}  // namespace
 
 GainCounter::Count GainCounter::Count::of(int gain) {
     constexpr int kSteps = 49;
@@ -17,19 +31,21 @@ int GainCounter::Count::advance() {
     return counted;
 }
 
-void GainCounter::start(int newLevel, int newExp, int newGold) {
-    Player* player = Player::getInstance();
-    const int oldLevel = player->getLevel();
-    int expGain = newExp - player->getExp();
-    // Only the player knows what each level takes. A level beyond the table is ignored, which ends the loop.
-    for (int level = oldLevel; level < newLevel && player->getLevel() == level; player->setLevel(++level)) {
-        expGain += player->getFullExp();
+void GainCounter::start(const Totals& before, const Totals& after) {
+    int expGain = after.exp - before.exp;
+    // Only the table knows what each level takes. A level beyond it is ignored, which ends the loop.
+    for (int level = before.level; level < after.level; ++level) {
+        expGain += fullExpOf(level);
+        if (!levelRow(level + 1)) break;
     }
-    player->setLevel(oldLevel);
-    if (expGain < 0) player->setExp(newExp);
-
-    gold_ = Count::of(newGold - player->getGold());
+    level_ = before.level;
+    barExp_ = expGain < 0 ? after.exp : before.exp;
+    gold_ = Count::of(after.gold - before.gold);
     exp_ = Count::of(expGain);
+}
+
+int GainCounter::getBarFullExp() const {
+    return fullExpOf(level_);
 }
 
 void GainCounter::step() {
@@ -45,17 +61,15 @@ void GainCounter::finish() {
 }
 
 void GainCounter::addExp(int amount) {
-    Player* player = Player::getInstance();
-    player->setExp(player->getExp() + amount);
-    while (player->getExp() >= player->getFullExp()) {
-        const int level = player->getLevel();
-        const int full = player->getFullExp();
-        if (full > 0) player->setLevel(level + 1);
-        if (player->getLevel() == level) {
+    barExp_ += amount;
+    while (barExp_ >= getBarFullExp()) {
+        const int full = getBarFullExp();
+        if (full <= 0 || !levelRow(level_ + 1)) {
             exp_.left = 0;
-            player->setExp(0);
+            barExp_ = 0;
             return;
         }
-        player->setExp(player->getExp() - full);
+        ++level_;
+        barExp_ -= full;
     }
 }

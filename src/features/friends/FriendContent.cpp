@@ -33,7 +33,6 @@ constexpr int kSearchFields = 11;
 
 constexpr Color kYellow{255, 252, 31};
 constexpr Color kLastLoginColor{0, 255, 85};
-constexpr int kLastLoginZ = 1;
 constexpr int kListRows = 100;
 constexpr float kSearchPanelHeight = 210;
 
@@ -273,8 +272,8 @@ void FriendContent::showFriendRequests() {
         if (friend_rules::isRecent(now, request->getActiveTime())) {
             const std::string seen =
                 Configs::getText("ui_last_login_time", Utils::roughHourStr(request->getActiveTime()));
-            // Above the view, which the cell builds when it is shown.
-            ui::add(cell, ui::label(seen, 12, kLastLoginColor), {205, 51}, anchor::kLeft, kLastLoginZ);
+            // Added before the view, which the cell builds when it is shown and which is drawn over it.
+            ui::add(cell, ui::label(seen, 12, kLastLoginColor), {205, 51}, anchor::kLeft);
         }
         cell->addAcceptMenu({this, &FriendContent::acceptFriendRequest});
         cell->addRefuseMenu({this, &FriendContent::refuseFriendRequest});

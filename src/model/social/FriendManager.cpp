@@ -41,9 +41,9 @@ Array* FriendManager::getFriendRequests() {
     return cachedOrLoad(requests_, requestsDirty, commands::kLoadFriendReq);
 }
 
+// The flag stays set until a list comes: one that is cut, refused or never answered leaves the list to load again.
 Array* FriendManager::cachedOrLoad(Array* list, bool& dirty, std::string_view command) {
     if (list && !dirty) return list;
-    dirty = false;
     sendCommand(command);
     return nullptr;
 }
@@ -75,11 +75,13 @@ void FriendManager::onLoadFriend(const Reply& reply) {
     if (!carriesList(reply)) return;
     friends_ =
         readRecords(reply, kCountField, kFriendFields, [](const std::string& text) { return Friend::create(text); });
+    friendsDirty = false;
     dispatch(events::kLoadFriends, friends_);
 }
 
 void FriendManager::onLoadFriendReq(const Reply& reply) {
     if (!carriesList(reply)) return;
     requests_ = readRecords(reply, kCountField, kRequestFields, Friend::createRequest);
+    requestsDirty = false;
     dispatch(events::kLoadFriendRequests, requests_);
 }

@@ -14,8 +14,8 @@ MailManager::MailManager() {
 }
 
 Array* MailManager::getMails() {
+    // Only a whole list clears the flag, so that a load that is cut, refused or never answered is asked again.
     if (mustReload_) {
-        mustReload_ = false;
         loadMails();
         return nullptr;
     }
@@ -45,5 +45,6 @@ void MailManager::onLoadMails(const Reply& reply) {
         return;
     }
     mails_ = readRecords(reply, kCountField, kMailFields, Mail::create);
+    mustReload_ = false;
     dispatch(events::kLoadMails, mails_);
 }

@@ -207,7 +207,7 @@ nlohmann::json WatchedServer::watchedAccounts() {
 }
 
 void WatchedServer::damage(double rate, uint32_t seed, std::vector<std::string> accounts, int spared,
-                           std::vector<std::string> kinds, std::vector<std::string> whole) {
+                           const std::vector<std::string>& kinds, std::vector<std::string> whole) {
     const std::scoped_lock lock(mutex_);
     kinds_.clear();
     for (const std::string& name : kinds) {

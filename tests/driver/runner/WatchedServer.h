@@ -71,7 +71,7 @@ public:
     /// command came before, so a seed damages the same answers whatever the order of the connections.
     /// The answers to the commands named in `whole` are never damaged, nor counted among the spared.
     void damage(double rate, uint32_t seed, std::vector<std::string> accounts, int spared = 0,
-                std::vector<std::string> kinds = {}, std::vector<std::string> whole = {});
+                const std::vector<std::string>& kinds = {}, std::vector<std::string> whole = {});
     /// What was damaged so far, oldest first: the command, the damage and the answer as sent.
     std::vector<std::string> damaged();
     /// The same, from the `first` on.

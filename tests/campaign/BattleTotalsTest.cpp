@@ -1,0 +1,81 @@
+// What a battle's result brings is counted into the account once, however a reload of the account crosses what the
+// result shows: the count-up of the gains draws its own figures, and the diamond hunt's bounty is counted at once.
+
+#include "battle/popups/DiamondPopup.h"
+#include "battle/popups/GainCounter.h"
+#include "model/AccountReload.h"
+#include "tests/model/ModelTest.h"
+
+namespace {
+
+using GainCounterTest = ModelTest;
+using DiamondBountyTest = ModelTest;
+
+// The account's totals, as a "loaduser" part gives them; the lists that come with it are empty.
+std::string reloadReply(int level, int exp, int gold, int diamonds = 5) {
+    std::string user = "loaduser;0;7;Pi;" + std::to_string(level) + ";" + std::to_string(exp) + ";60;" +
+                       std::to_string(gold) + ";" + std::to_string(diamonds);
+    for (int field = 8; field <= 29; ++field) user += ";0";
+    return user + ":loadhero;0;0:loadsoldier;0;0:loadgears;0;0:loadconsumables;0;0";
+}
+
+// A reload that is answered while the gains count up leaves the server's totals, not those raised once more.
+TEST_F(GainCounterTest, CountsFromTheOldTotalsToTheNewWhileTheAccountHoldsTheServers) {
+    player()->setLevel(1);
+    player()->setExp(40);
+    player()->setGold(100);
+    GainCounter counter;
+    // 10 of level 1's 50 and 30 into level 2.
+    counter.start({.level = 1, .exp = 40, .gold = 100}, {.level = 2, .exp = 30, .gold = 300});
+    player()->setLevel(2);
+    player()->setExp(30);
+    player()->setGold(300);
+
+    for (int step = 0; step < 5; ++step) counter.step();
+    EXPECT_EQ(counter.getLevelShown(), 1);
+    EXPECT_EQ(counter.getBarExp(), 45);
+    EXPECT_EQ(counter.getBarFullExp(), 50);
+    account::reload();
+    EXPECT_EQ(answer(reloadReply(2, 35, 310)), "loadall");
+    counter.finish();
+
+    EXPECT_TRUE(counter.isDone());
+    EXPECT_EQ(counter.getGoldShown(), 200);
+    EXPECT_EQ(counter.getExpShown(), 40);
+    EXPECT_EQ(counter.getLevelShown(), 2);
+    EXPECT_EQ(counter.getBarExp(), 30);
+    EXPECT_EQ(player()->getLevel(), 2);
+    EXPECT_EQ(player()->getExp(), 35);
+    EXPECT_EQ(player()->getGold(), 310);
+}
+
+// Less than the player had counts nothing, and a level beyond the table ends the count with an empty bar.
+TEST_F(GainCounterTest, ALossShowsTheServersExperienceAndTheTablesEndStopsTheCount) {
+    GainCounter loss;
+    loss.start({.level = 2, .exp = 60, .gold = 100}, {.level = 2, .exp = 20, .gold = 50});
+    EXPECT_TRUE(loss.isDone());
+    EXPECT_EQ(loss.getBarExp(), 20);
+    EXPECT_EQ(loss.getGoldShown(), 0);
+
+    GainCounter top;
+    top.start({.level = 2, .exp = 80, .gold = 0}, {.level = 3, .exp = 10, .gold = 0});
+    top.finish();
+    EXPECT_TRUE(top.isDone());
+    EXPECT_EQ(top.getLevelShown(), 2);
+    EXPECT_EQ(top.getBarExp(), 0);
+}
+
+// The server pays the bounty with the last battle's result; a reload answered while the popup shows holds it already.
+TEST_F(DiamondBountyTest, TheBountyIsCountedOnceThoughAReloadComesBeforeTheConfirm) {
+    player()->setLevel(1);
+    player()->setCrystal(100);
+    player()->set_accumulative_bounty(40);
+    const RefPtr<DiamondPopup> popup = DiamondPopup::create(true, false);
+    EXPECT_EQ(player()->getCrystal(), 140);
+    account::reload();
+    EXPECT_EQ(answer(reloadReply(1, 0, 0, 140)), "loadall");
+    popup->callConfirmHandler();
+    EXPECT_EQ(player()->getCrystal(), 140);
+}
+
+}  // namespace
