@@ -68,6 +68,14 @@ tap("day1")
 wait_for("AttendanceInfoPopup")
 wait(1)
 shot("check-in")
+-- The confirmation's panel is the loading panel drawn 1.3 times as large, and holds its buttons.
+local panel = find("anim_loading_bg.png", {within = "AttendanceInfoPopup"})
+assert_equal(math.floor(panel.width + 0.5), 286, "width of the check-in's panel")
+for _, name in ipairs({"confirm", "cancel"}) do
+    local button = find(name, {within = "AttendanceInfoPopup"})
+    assert(math.abs(button.x - panel.x) < panel.width / 2 and math.abs(button.y - panel.y) < panel.height / 2,
+        name .. " lies on the check-in's panel")
+end
 tap("confirm")
 wait_for("Days checked in this month: 1")
 assert_equal(server_account().states.attendance.gained, 1, "days checked in")

@@ -1,5 +1,6 @@
 #include "features/tasks/AttendanceInfoPopup.h"
 
+#include "model/Looks.h"
 #include "model/bag/ItemManager.h"
 #include "model/bag/Reward.h"
 #include "ui/Ui.h"
@@ -7,7 +8,8 @@
 namespace {
 
 constexpr Color kLineColor{255, 246, 0};
-constexpr Size kInfoBox{276, 180};
+constexpr float kBackgroundScale = 1.3f;
+constexpr Point kBackgroundPosition{-5, 20};
 constexpr float kIconScale = 0.6f;
 constexpr float kSmallVipScale = 0.8f;
 constexpr float kExtraCaptionDrop = 17;
@@ -22,11 +24,10 @@ AttendanceInfoPopup* AttendanceInfoPopup::create(int amount, int vipRequirement,
 bool AttendanceInfoPopup::init(int amount, int vipRequirement, const std::string& reward, bool hasConfirm,
                                bool hasCancel, int type) {
     TextPopup::init("", hasConfirm, hasCancel);
-    // A dark box, for the yellow lines.
     background_->removeFromParent();
-    background_ = ui::add(this, ui::nineSlice("ui_scale9_night.png", {0, 0, 40, 40}, {12, 12, 16, 16}), {},
-                          anchor::kBottomLeft, -1);
-    setBoxSize(kInfoBox);
+    looks::loadSheet("anim_loading.plist");
+    background_ = ui::add(this, ui::scaled(TextureUtils::getSprite("anim_loading_bg.png"), kBackgroundScale),
+                          kBackgroundPosition, anchor::kBottomLeft, -1);
     vipRequirement_ = vipRequirement;
     shownCount_ = amount == 0 ? 1 : amount;
     content_ = ui::add(this, Layer::create(), {40, 0});
@@ -40,7 +41,8 @@ bool AttendanceInfoPopup::init(int amount, int vipRequirement, const std::string
     vipMark_ = ui::scaled(TextureUtils::getSprite("ui_vip_vip_charactor.png"), 0.8f);
     Label* doubleBonus = ui::label(Configs::getText("ui_attendance_double_bonus"), 14, kLineColor);
     ui::add(vipMark_.get(), doubleBonus, {vipMark_->getWidth() + 2, vipMark_->getHeight() / 2}, anchor::kLeft);
-    ui::add(this, vipMark_.get(), {kInfoBox.width / 2 - 30, kInfoBox.height - 28}, anchor::kCenter);
+    const Size drawn = background_->getContentSize() * kBackgroundScale;
+    ui::add(this, vipMark_.get(), {drawn.width / 2 - 30, drawn.height});
 
     basicLine_ = rewardLine(Configs::getText("ui_attendance_gain"), 0, false);
     extraLine_ = rewardLine(Configs::getText("ui_attendance_extra_bonus"), kExtraCaptionDrop, true);
@@ -48,7 +50,7 @@ bool AttendanceInfoPopup::init(int amount, int vipRequirement, const std::string
     vipLine_ = ui::scaled(TextureUtils::getVipLabel(vipRequirement_), 0.7f);
     ui::add(vipLine_.get(), ui::label(Configs::getText("ui_attendance_gain_double"), 14, kLineColor),
             {vipLine_->getWidth() + 50, vipLine_->getHeight() / 2}, anchor::kLeft);
-    ui::add(content_.get(), vipLine_.get(), {60, 80}, anchor::kLeft);
+    ui::add(content_.get(), vipLine_.get(), {60, 80});
 
     setNoClose();
     type_ = type;

@@ -36,7 +36,6 @@ bool BonusPopup::init(const std::string& title, int chest) {
     layout_->addMenuHandlers("cancelBtn", {this, &BonusPopup::onCancel});
     Node* panel = layout_->node("scale9bg");
     panel->setContentSize({245, 60});
-    panel->setAnchorPoint(anchor::kBottom);
     panel->setPositionY(110);
     centreBox(kFrameSize);
     chest_ = chest;
@@ -65,7 +64,7 @@ bool BonusPopup::init(const std::string& title, int chest) {
     list_->setIsVertical(false);
     list_->setIsSinglePage(true);
     list_->setRows(1);
-    list_->setColumns(std::max(rewards_->count(), 1));
+    list_->setColumns(rewards_->count());
     list_->hidePageNum();
     list_->hideScrollBar();
     list_->setWithAnimation(true);

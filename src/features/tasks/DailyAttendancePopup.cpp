@@ -157,7 +157,7 @@ bool DailyAttendancePopup::init(const std::string& title) {
     setNoClose();
     content_ = ui::add(this, Layer::create());
     MenuItem* info = ui::named(ui::imageItem("ui_button_bonus_info", {this, &DailyAttendancePopup::showInfo}), "info");
-    ui::add(layout_.get(), ui::menu(info), {30, 192}, anchor::kBottomLeft, 10);
+    ui::add(layout_.get(), ui::menu(info), {30, 192}, anchor::kBottomLeft);
     onReply(commands::kLoadDailyAttendance, this, &DailyAttendancePopup::updateItems);
     sendCommand(commands::kLoadDailyAttendance);
     return true;
@@ -228,7 +228,7 @@ void DailyAttendancePopup::showBonusPage() {
         list_->hideScrollBar();
         list_->setItems(cells_);
         // The last row may be short; rounding down would leave the month's last days out.
-        list_->setRows(std::max(task_rules::attendanceRows(cells_->count()), 1));
+        list_->setRows(task_rules::attendanceRows(cells_->count()));
         list_->setWithAnimation(true);
         list_->show(0);
     }

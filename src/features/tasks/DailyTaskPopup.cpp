@@ -60,6 +60,7 @@ bool DailyTaskPopup::init() {
 void DailyTaskPopup::buildScorePanel() {
     content_ = ui::add(this, Layer::create(), kContentPosition);
     content_->setContentSize(kContentSize);
+    content_->setAnchorPoint(anchor::kTopLeft);
     ui::add(content_.get(), ui::nineSlice("ui_scale9_bg.png", {0, 0, 143, 69}, {9, 9, 135, 51}, {251, 90}), {},
             anchor::kBottomLeft);
     ui::add(content_.get(), ui::nineSlice("ui_scale9_decorate.png", {0, 0, 30, 25}, {6, 6, 18, 13}, {130, 18}),
@@ -167,7 +168,7 @@ void DailyTaskPopup::showTasks() {
         ui::at(list_.get(), kListPosition);
     }
     list_->setItems(tasks_);
-    list_->setRows(std::max(tasks_->count(), 1));
+    list_->setRows(tasks_->count());
     list_->setWithAnimation(true);
     list_->show(0, true);
     tasksLayer_->addChild(list_);

@@ -146,7 +146,7 @@ void MissionContentPopup::handlerMissionStr(Event* event) {
         ui::add(this, list_.get(), kListPosition);
     }
     list_->setColumns(1);
-    list_->setRows(std::max(cells_->count(), 1));
+    list_->setRows(cells_->count());
     list_->setItems(Utils::copyArray(cells_));
     list_->setWithAnimation(false);
     list_->show(0, true);
