@@ -24,6 +24,8 @@ using namespace engine;
 constexpr const char* kHelperClass = "com/velmagrin/hero/JNIHelper";
 constexpr const char* kAccountSdkClass = "com/qihoo/JNIHelper360";
 constexpr const char* kBulletinPath = "/php/system_news.php";
+// The address itself is in the log: a player has no use for it.
+constexpr const char* kNoBrowser = "The bulletin is a web page, and no web browser could be opened to show it.";
 
 void registerProcedure(const java::Method& method, std::function<void()> procedure) {
     java::registerStatic(method, [procedure = std::move(procedure)](const java::Arguments&) {
@@ -70,7 +72,7 @@ void openInBrowser(const std::string& address) {
     pid_t child = 0;
     if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments, environ) != 0) {
         log::warning("host", "cannot open {} in a browser", address);
-        MessageBox::show(address, "Bulletin");
+        MessageBox::show(kNoBrowser, "Bulletin");
         return;
     }
     // The opener hands the page over and ends; waiting for it elsewhere keeps it from lingering as a zombie.

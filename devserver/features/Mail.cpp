@@ -28,7 +28,7 @@ const std::vector<Letter>& letters() {
     static const std::vector<Letter> all{
         {"welcome",
          "1",
-         "Welcome to the realm, commander! Take this gold and these potions, and may your banners never fall.",
+         "Welcome to the realm, commander! Take this gold and these apples, and may your banners never fall.",
          {Reward::gold(1000), {Kind::kConsumable, 1, 2}}},
         {"maintenance",
          "2",

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -60,8 +61,12 @@ class Task : public Callback<Node*> {
 public:
     Task() = default;
     Task(std::nullptr_t) {}
+    // A Task itself is copied and moved by the implicit constructors: asking whether a Callback can be made from one
+    // would ask it of this constructor while it is being declared.
     template <class F>
-    requires std::is_constructible_v<Callback<Node*>, F> Task(F function) : Callback<Node*>(std::move(function)) {}
+    requires(!std::same_as<std::remove_cvref_t<F>, Task> && std::is_constructible_v<Callback<Node*>, F>)
+        Task(F function)
+        : Callback<Node*>(std::move(function)) {}
     template <class T, class Member>
     requires std::is_member_function_pointer_v<Member> Task(T* object, Member member)
         : Callback<Node*>([alive = WeakPtr<T>(object), callback = Callback<Node*>(object, member)](Node* node) {

@@ -80,7 +80,7 @@ public:
     /// holds it. Any thread may call it.
     virtual std::optional<Image> decodeAhead() const { return std::nullopt; }
     /// Pixels from `decodeAhead`, which the next upload takes in place of reading the file.
-    virtual void takeDecoded(Image /*pixels*/) {}
+    virtual void takeDecoded(Image /*pixels*/) {}  // NOLINT(performance-unnecessary-value-param): overrides keep it
     /// Lets go of pixels decoded ahead that no upload has begun to take: the next upload reads the file instead.
     virtual void dropDecoded() {}
     /// Reads the picture's file into memory, unless it is there already, and decodes from those bytes until as many

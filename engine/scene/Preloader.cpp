@@ -223,9 +223,7 @@ void Preloader::startDecoding() {
         if (!picture->texture) {
             picture->read = std::async(std::launch::async | std::launch::deferred, Texture::readFile, picture->path,
                                        gpu != nullptr && !waits, kLargestDecodedAhead, waits);
-        } else if (waits) {
-            continue;
-        } else if (gpu && !picture->texture->isHeldBy(*gpu) && (asked || decodesAhead(*picture->texture))) {
+        } else if (!waits && gpu && !picture->texture->isHeldBy(*gpu) && (asked || decodesAhead(*picture->texture))) {
             picture->pixels = std::async(std::launch::async | std::launch::deferred,
                                          [texture = picture->texture.get()] { return texture->decodeAhead(); });
         } else {

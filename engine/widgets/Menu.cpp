@@ -72,7 +72,7 @@ MenuItem* Menu::itemAt(Point world) {
     sortChildren();
     for (auto child = getChildren().rbegin(); child != getChildren().rend(); ++child) {
         auto* item = dynamic_cast<MenuItem*>(child->get());
-        if (item && item->isVisible() && item->isEnabled() && item->containsWorldPoint(world)) return item;
+        if (item && item->isVisible() && item->isEnabled() && item->isTouchedAt(world)) return item;
     }
     return nullptr;
 }

@@ -46,6 +46,10 @@ void MenuItem::unselected() {
     selected_ = false;
 }
 
+bool MenuItem::isTouchedAt(Point world) const {
+    return touchArea_ ? touchArea_->contains(convertToNodeSpace(world)) : containsWorldPoint(world);
+}
+
 void MenuItem::activate() {
     if (!enabled_) return;
     // The callback may replace itself or drop the item.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/scene/Node.h"
@@ -31,8 +32,13 @@ public:
     /// Calls the callback, if enabled.
     virtual void activate();
 
+    /// The part of the item that takes touches, in its own points; the whole item unless one is set.
+    void setTouchArea(std::optional<Rect> area) { touchArea_ = area; }
+    bool isTouchedAt(Point world) const;
+
 private:
     MenuCallback callback_;
+    std::optional<Rect> touchArea_;
     bool enabled_ = true;
     bool selected_ = false;
 };

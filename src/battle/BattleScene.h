@@ -11,7 +11,6 @@ class Boss;
 class Demon;
 class Enemy;
 class MaskLayer;
-class Menu;
 class Reply;
 class RewardDrops;
 class StageProgress;

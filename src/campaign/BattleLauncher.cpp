@@ -32,6 +32,10 @@ const std::map<guide::Phase, int> kTutorialStages{{guide::Phase::kFirstStage, 1}
 BattleLauncher::BattleLauncher(DungeonContent& screen, ConfirmStep& confirmStep)
     : screen_(screen), confirmStep_(confirmStep), energyPurchase_(construct<EnergyPurchase>()) {
     onReply(commands::kBattleStart, this, &BattleLauncher::onBattleStart);
+    // Nothing is shown of a team change that came through. After one of unknown outcome the account and the teams are
+    // asked for again, and the current team becomes the server's.
+    onReply(commands::kChangeTeam, this,
+            [](const Reply& reply) { outcome::settleUnknown(reply.code(), {}, Stake::kTeams); });
 }
 
 BattleLauncher::~BattleLauncher() = default;
@@ -43,7 +47,7 @@ void BattleLauncher::fight() {
     const Player* player = Player::getInstance();
     const ConfigRow* row = stages::row(screen_.currentStage());
     if (player->getLevel() < row->integer("level")) return showNotice("tip_level_too_low");
-    if (player->getEnergy() < row->integer("energy")) return energyPurchase_->offer();
+    if (player->getEnergy() < row->integer("energy")) return energyPurchase_->offer(&screen_);
     if (AltarFullPopup::presentIfFull()) return;
 
     if (guide::guiding) {

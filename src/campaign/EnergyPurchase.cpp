@@ -5,6 +5,7 @@
 #include "core/ResultCodes.h"
 #include "model/Player.h"
 #include "ui/Ui.h"
+#include "ui/screens/ContentView.h"
 
 namespace {
 
@@ -16,8 +17,9 @@ int nextPrice() {
 
 }  // namespace
 
-void EnergyPurchase::offer() {
-    NormalPopup::ask(Configs::getText("tip_energy_insufficient", nextPrice()), {this, &EnergyPurchase::buyEnergy});
+void EnergyPurchase::offer(Node* asker) {
+    ContentView::askFrom(asker, Configs::getText("tip_energy_insufficient", nextPrice()),
+                         {this, &EnergyPurchase::buyEnergy});
 }
 
 void EnergyPurchase::buyEnergy() {

@@ -134,6 +134,8 @@ public:
     PROPERTY(int, LootTimes, lootTimes_, 0);
     PROPERTY(int, DefendTeam, defendTeam_, 0);
     PROPERTY(int, CastleLevel, castleLevel_, 0);
+    /// The castle ("loadpvpinfo") must be loaded again before it is shown.
+    PROPERTY(bool, CastleDirty, castleDirty_, false);
 
     // These getters give the moment at which the period ends, on the device clock. The setters take seconds from now.
     READONLY_PROPERTY(int64_t, PvPRankCD, rankCooldownEnd_, 0);

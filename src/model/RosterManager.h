@@ -16,6 +16,8 @@ public:
     /// Asks for the teams, until a whole list of them has come once.
     void loadTeams();
     bool teamsLoaded() const { return teamsLoaded_; }
+    /// The teams may have changed on the server: they are asked for again by the next `loadTeams`.
+    void forgetTeams() { teamsLoaded_ = false; }
 
 private:
     void onLoadTeam(const Reply& reply);

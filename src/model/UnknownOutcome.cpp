@@ -6,6 +6,7 @@
 #include "core/Toast.h"
 #include "model/AccountReload.h"
 #include "model/Player.h"
+#include "model/RosterManager.h"
 #include "model/bag/GearManager.h"
 #include "model/bag/ItemManager.h"
 #include "model/social/FriendManager.h"
@@ -29,6 +30,8 @@ void reportUnknown(Stake stakes) {
         friends->friendsDirty = true;
         friends->requestsDirty = true;
     }
+    if (holds(stakes, Stake::kTeams)) RosterManager::getInstance()->forgetTeams();
+    if (holds(stakes, Stake::kCastle)) player->setCastleDirty(true);
     account::reload();
     // One slot for every screen, like the network's own toasts, so that two such answers show one text.
     showMessage(Configs::getText("ui_answer_lost"), "network");

@@ -68,6 +68,13 @@ Sprite* sprite(const std::string& name) {
     return TextureUtils::getSprite(name);
 }
 
+Rect visiblePart(const Node* picture) {
+    const auto* sprite = dynamic_cast<const Sprite*>(picture);
+    const SpriteFrame* frame = sprite ? sprite->getFrame() : nullptr;
+    if (!frame || frame->getSize() != picture->getContentSize()) return {{}, picture->getContentSize()};
+    return frame->getPictureRect();
+}
+
 Sprite* halfSprite(const std::string& name) {
     return TextureUtils::getHalfSizeSprite(name);
 }
@@ -108,6 +115,14 @@ engine::MenuCallback menuCallback(Handler handler) {
 
 MenuItemSprite* menuItem(const std::string& normal, const std::string& pressed, Handler handler) {
     return MenuItemSprite::create(sprite(normal), sprite(pressed), menuCallback(std::move(handler)));
+}
+
+MenuItemSprite* touchVisiblePart(MenuItemSprite* item) {
+    if (const Node* normal = item->getNormalImage()) {
+        const Rect visible = visiblePart(normal);
+        item->setTouchArea(Rect{normal->getPosition() + visible.origin, visible.size});
+    }
+    return item;
 }
 
 MenuItemSprite* imageItem(const std::string& stem, Handler handler) {

@@ -101,6 +101,8 @@ Label* outlined(Label* label, Color color = kOutline, float width = 1);
 Sprite* sprite(const std::string& name);
 /// A wide picture from its left half, "NAME-h.png".
 Sprite* halfSprite(const std::string& name);
+/// The part of a picture that is not clear, in its own points: all of it unless it is a trimmed frame of a sheet.
+Rect visiblePart(const Node* picture);
 /// A black layer.
 LayerColor* shade(Size size, int opacity = 127);
 /// "ua_detail_star.png" once per star, from the left, `step` apart. The row is step × stars wide and 20 high.
@@ -127,6 +129,8 @@ void addFooter(Node* parent, int z = 0);
 
 engine::MenuCallback menuCallback(Handler handler);
 MenuItemSprite* menuItem(const std::string& normal, const std::string& pressed, Handler handler);
+/// Only the visible part of the item's normal picture takes touches, so that clear margins cover no neighbour.
+MenuItemSprite* touchVisiblePart(MenuItemSprite* item);
 /// Of the pictures "STEM0.png" and "STEM1.png". The item is named after the stem.
 MenuItemSprite* imageItem(const std::string& stem, Handler handler);
 /// Writes a caption across the middle of an item that is only a picture.

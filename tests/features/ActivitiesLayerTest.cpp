@@ -71,6 +71,12 @@ TEST_F(ActivitiesLayerTest, ALeadToTheThirdShowsTheFirstWhileBuildingThenTheThir
     EXPECT_EQ(calls(), "clean7 clean8 clean9");
 }
 
+// A script may make the screen without building it; the activity it shows is still asked to draw.
+TEST_F(ActivitiesLayerTest, AnUnbuiltScreenStillCallsTheActivitysScript) {
+    run("vl.ActivitiesLayer:new():showActs(8)");
+    EXPECT_EQ(calls(), "show8:8");
+}
+
 TEST_F(ActivitiesLayerTest, ATabsBadgeFollowsItsActivitysCount) {
     ActivitiesLayer* screen = stage(ActivitiesLayer::create());
     ActHeadItem* tab = tabsOf(screen)->getItem<ActHeadItem>(1);

@@ -27,6 +27,20 @@ end
 
 start{account = "veteran"}
 local gold = server_account().gold
+
+-- The hero's reminders take turns in the bubble, and each fits on its one line, the merge among them.
+local reminders = {}
+wait_until(function()
+    local shown = texts("HeroBubble")[1]
+    if shown and not reminders[shown] then
+        reminders[shown] = true
+        local words, bubble = find(shown, {within = "HeroBubble"}), find("HeroBubble")
+        assert(words.height < 20 and words.y + words.height / 2 <= bubble.y + bubble.height / 2,
+               "\"" .. shown .. "\" does not fit its bubble")
+    end
+    return reminders["Gear can be merged"]
+end, 20, "the merge reminder")
+shot("reminder")
 local hero = server_account().teams[1].heroId
 
 -- Ten pieces of a War Medal make one; the cell shows what is left, and the popup leads to the upgrade.
@@ -78,7 +92,8 @@ wait_for("Wild Herb")
 wait(1)
 shot("materials")
 tap("Other")
-wait_for("Nothing here yet.")
+wait_gone("Wild Herb")
+assert(not sees("Gold Key") and not sees("Star Wand+0"), "the other page lists nothing")
 shot("other")
 tap("Gear", {within = "tabMenu"})
 wait_for("Star Wand+0")
@@ -166,6 +181,15 @@ wait_for("bagBtn")
 -- Selling two unworn pieces.
 tap("bagBtn")
 wait_for("Pieces of gear:")
+wait(1)
+-- A worn piece's wearer stands clear of its name.
+local badges = find_all("ug_wearer_bg.png")
+assert(#badges > 0, "the worn pieces show who wears them")
+for _, badge in ipairs(badges) do
+    local name = find("gearNameText", {near = {x = badge.x, y = badge.y}})
+    assert(name.x + name.width / 2 < badge.x - badge.width / 2, "a wearer covers " .. name.text)
+end
+shot("worn")
 tap("sellBtn")
 wait_for("Gear picked:")
 local before = server_account().gold

@@ -27,6 +27,8 @@ shot("list")
 tap("Lion Knight")
 wait(1.5)
 shot("basic")
+-- One spelling, as on the towers and the castle.
+assert(sees("Defence", {exact = true}) and not sees("Defense"), "the defence is spelled as elsewhere")
 
 -- The lock.
 tap("Lock")
@@ -131,7 +133,9 @@ wait(1.5)
 shot("skill")
 local gold = server_account().gold
 tap("skillUpButton")
-wait(2)
+wait(0.5)
+shot("skill-upgrading")
+wait(1.5)
 shot("skill-up")
 assert_equal(hero(leon.id).skills[1], 2, "the first skill's level")
 assert(server_account().gold < gold)

@@ -23,9 +23,9 @@ wait_for("A gift for you")
 assert(sees("Pip") and sees("Arena season rewards") and sees("Maintenance notice"))
 shot("inbox")
 
--- The welcome letter: its body comes from the web page, its gold and potions with the claim.
+-- The welcome letter: its body comes from the web page, its gold and apples with the claim.
 local gold = server_account().gold
-local potions = consumable(1)
+local apples = consumable(1)
 tap("openButton", {near = "A gift for you"})
 wait_for("Welcome to the realm")
 wait(1)
@@ -33,7 +33,7 @@ shot("letter")
 tap("Claim")
 wait_for("Attachments claimed!")
 assert_equal(server_account().gold, gold + 1000)
-assert_equal(consumable(1), potions + 2)
+assert_equal(consumable(1), apples + 2)
 wait(1)
 tap("Claimed")
 wait(1)
@@ -93,9 +93,10 @@ wait_gone("MailContentPopup")
 open_mail()
 for _ = 1, 2 do
     tap("openButton", {near = "Maintenance notice"})
-    wait_for("could not be fetched")
-    assert(not sees("Not Found") and not sees("404"))
+    wait_for("MailPopup")
     wait(1)
+    assert_equal(text_of("mailText"), "", "a missing page leaves the letter empty")
+    assert(not sees("Not Found") and not sees("404"))
     tap("Close", {within = "MailPopup"})
     wait_gone("MailPopup")
 end

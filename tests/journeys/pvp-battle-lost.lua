@@ -104,13 +104,9 @@ local function win(rival, answer)
 end
 local ladder_before = server_account().deedsToday.fightLadder
 win("Bramble", "pvpbattleend;5")
-wait_for("Something went wrong on the server.")
-assert_equal(scene(), "PvPBattleScene")
+-- A code that names nothing may have been counted: the answer is told as lost and the battle is left by itself.
+wait_for("The server's answer was lost. Your account has been reloaded.")
 shot("refused")
-tap("ub_pause.png")
-wait(0.5)
-tap("ub_pause.png")
-tap("Quit Battle")
 back_at_the_hub()
 
 -- With no ladder battles left, the server's word is shown and the battle left.

@@ -8,6 +8,9 @@ edit_account({vip = 3, states = {arena = {lootCooldownEnd = now() + 300}}}, "vet
 start{account = "veteran"}
 tap("conquerBtn")
 wait_for("castle")
+-- The bar of the four stores ends before the round buttons at the right edge.
+local bar, info = find("ui_conquer_bar_bg.png"), find("info")
+assert(bar.x + bar.width / 2 < info.x - info.width / 2, "the stores' bar runs under the round buttons")
 tap("lootMenu")
 wait_for("Raids left")
 wait_for("viewBtn")

@@ -47,6 +47,8 @@ open_shop()
 wait_for("Free now!")
 assert_equal(text_of("gold"), tostring(before.gold), "the shop's gold")
 shot("summon-tab")
+local hint = find("Diamonds: more heroes!")
+assert(hint and hint.x + hint.width / 2 <= 320, "the summons' hint runs off the window")
 
 -- A free single gold summon: the door closes, the key turns, and one card shows.
 tap("sparkSummon")
@@ -189,6 +191,8 @@ wait_for("2 left today")
 -- A purchase answered with a code that the game does not know may have been paid: it says so, and no invitation
 -- to try again.
 reply("buyitem", "buyitem;102")
+-- The last goods are brought up from under the list's edge.
+drag(160, 150, 160, 300)
 tap("boughtBtn", {near = "Skill Scroll"})
 wait_for("The server's answer was lost. Your account has been reloaded.")
 assert(not sees("Please try again") and sees("2 left today"))

@@ -87,6 +87,13 @@ assert_equal(tickets(claimed), tickets(chests) + 2)
 
 -- A special chapter tells how long it stays open.
 campaign.leave()
+-- At the map's left end, the name of the place by the right edge is whole.
+wait_for("worldmap.jpg")
+for _ = 1, 2 do drag(30, 300, 290, 300) end
+wait(0.5)
+local name = find("Training Grounds")
+assert(name and name.x + name.width / 2 <= 320, "the name runs off the map's right edge")
+shot("map")
 campaign.visit("special1")
 wait_for("Closes in")
 local function countdown()

@@ -37,7 +37,7 @@ shows_team("Team 2")
 assert_equal(text_of("powerText"), "0")
 shot("empty")
 
--- The second team. A refused save changes nothing.
+-- The second team. A save answered with a code that names nothing is told as lost, and stores nothing here.
 hero("Unicorn Oracle")
 for place = 1, 4 do soldier(place) end
 wait(1)
@@ -45,7 +45,7 @@ local second_power = text_of("powerText")
 shot("second-team")
 reply("saveteam", "saveteam;103")
 tap("saveTeam")
-wait_for("could not be saved")
+wait_for("The server's answer was lost")
 swipe(200, 280, 100, 280)
 tap("Save", {exact = true})
 shows_team("Team 3")

@@ -60,7 +60,7 @@ TEST_F(SoulMergeTest, AMergeSpendsTheSoulsAndLeavesTheRosterToBeLoaded) {
 TEST_F(SoulMergeTest, ShortGoldAsksNothing) {
     player()->setGold(499);
     bool asked = false;
-    soul_merge::offer(soul(1, 30), [&] { asked = true; });
+    soul_merge::offer(nullptr, soul(1, 30), [&] { asked = true; });
     EXPECT_EQ(takeToast(), "tip_gold_insufficient");
     EXPECT_FALSE(asked);
 }

@@ -72,7 +72,7 @@ TEST_F(LayoutTest, SizeMeansSomethingElseToEachKind) {
     Node* sprite = build({{"type", "sprite"},
                           {"texture", kPicture},
                           {"scale", "9"},
-                          {"size", "{128,16}"},
+                          {"size", "{160,30}"},
                           {"contentSize", "{5,6}"},
                           {"color", "{1,2,0x10}"},
                           {"flip", "1"}});
@@ -92,7 +92,7 @@ TEST_F(LayoutTest, SizeMeansSomethingElseToEachKind) {
     EXPECT_EQ(build({{"type", "button"}, {"size", "{100,30}"}})->getContentSize(), Size(100, 30));
 
     Node* small = build({{"type", "smallbutton"}, {"size", "{100,30}"}, {"color", "1"}});
-    EXPECT_EQ(small->getWidth(), 64);
+    EXPECT_EQ(small->getWidth(), 80);
     EXPECT_EQ(small->getChildByTag<Sprite>(0)->getImageName(), "ui_general_button_yellow0.png");
 }
 
@@ -126,7 +126,7 @@ TEST_F(LayoutTest, PartsAreChangedAndBoundByName) {
     Sprite* replacement = view->replace("twin", ui::sprite(kPicture));
     EXPECT_FALSE(old->getParent());
     EXPECT_EQ(view->getChildByTag(1), replacement);
-    EXPECT_EQ(replacement->getBoundingBox(), Rect(7, 8, 128, 64));
+    EXPECT_EQ(replacement->getBoundingBox(), Rect(7, 8, 160, 120));
     EXPECT_EQ(replacement->getLocalZOrder(), 5);
     view->removeNode("twin");
     EXPECT_TRUE(is<Label>(view->getNode("twin")));

@@ -3,6 +3,7 @@
 #include "ui/popup/ContentPopup.h"
 #include "ui/popup/MessagePopup.h"
 #include "ui/popup/PopupMask.h"
+#include "ui/screens/ContentView.h"
 
 using testing::ElementsAre;
 
@@ -114,6 +115,63 @@ TEST_F(PopupTest, FollowsAChangeOfScene) {
     EXPECT_TRUE(findNode(next, "new"));
     EXPECT_EQ(scene()->getChildrenCount(), 0);
     EXPECT_TRUE(notes_.empty());
+}
+
+// Whatever kind a question is, and whenever its asker leaves, it goes down with the asker, and neither its answer nor
+// its close handler ever runs; what others asked goes on.
+TEST_F(PopupTest, AQuestionGoesDownUnansweredWithTheScreenOrPopupThatAskedIt) {
+    struct Case {
+        const char* name;
+        bool fromPopup;
+        bool answeredFirst;
+        bool behindAnother;
+        bool isNote;
+    };
+    for (const Case& c : {Case{"question of a screen's part", false, false, false, false},
+                          Case{"note that leaves as it closes", false, false, false, true},
+                          Case{"question answered as the screen leaves", false, true, false, false},
+                          Case{"question waiting behind another", false, false, true, false},
+                          Case{"question of a popup's part", true, false, false, false},
+                          Case{"question answered as its popup leaves", true, true, false, false}}) {
+        SCOPED_TRACE(c.name);
+        notes_.clear();
+        auto* screen = make<ContentView>("");
+        screen->enter(scene());
+        const RefPtr<ContentPopup> framed = make<ContentPopup>("Mail");
+        if (c.fromPopup) framed->present();
+        Node* part = ui::add(c.fromPopup ? static_cast<Node*>(framed.get()) : screen, Node::create());
+        if (c.behindAnother) dialog("other")->present();
+
+        NormalPopup* question = NormalPopup::create(c.name, true, !c.isNote);
+        question->onClose(noting("closed"));
+        question->addConfirmHandler(noting("answer"));
+        question->addCancelHandler(noting("cancel"));
+        const RefPtr<Popup> asked = question;
+        ContentView::askFrom(part, question);
+        if (c.answeredFirst) {
+            step(0.25);
+            tapOn("confirm");
+            step(0.1);
+        }
+
+        if (c.fromPopup) {
+            framed->close();
+            step(0.45);
+        } else {
+            screen->exit(nullptr);
+        }
+        EXPECT_FALSE(asked->getParent());
+        EXPECT_TRUE(asked->isClosed());
+        EXPECT_NE(queue_->getCurPop(), asked);
+        step(1);
+        EXPECT_FALSE(sees(c.name));
+        EXPECT_EQ(sees("other"), c.behindAnother);
+        if (c.behindAnother) answer("cancel");
+        EXPECT_EQ(notes_, c.behindAnother ? std::vector<std::string>{"other"} : std::vector<std::string>{})
+            << "nothing of the question ran";
+        EXPECT_FALSE(queue_->getCurPop());
+        if (!c.fromPopup) framed->withdraw();
+    }
 }
 
 TEST_F(PopupTest, AFramedPopupHasTabsLiesUnderDialogsAndClosesOnATapOutside) {

@@ -6,6 +6,7 @@
 #include "campaign/chapter/Slides.h"
 #include "core/NetManager.h"
 #include "model/Player.h"
+#include "model/UnknownOutcome.h"
 #include "ui/Ui.h"
 
 namespace {
@@ -128,7 +129,8 @@ void DiamondStep::refreshDiamond() {
 }
 
 void DiamondStep::onRefreshDiamond(const Reply& reply) {
-    if (!isAccepted(reply, kRefreshFieldCount)) return;
+    // No code names a refusal, so the diamonds may have been paid for another boss: the record is asked for again.
+    if (outcome::settleUnknown(reply.code(kRefreshFieldCount), {}, Stake::kNothing)) return show();
     showRecord(reply, false);
     Player::getInstance()->setCrystal(reply.integer(kDiamonds));
     dispatch(events::kUpdatePlayer);

@@ -6,6 +6,7 @@
 #include "model/Player.h"
 #include "model/progress/StageRecordManager.h"
 #include "ui/Ui.h"
+#include "ui/screens/ContentView.h"
 
 namespace {
 
@@ -23,9 +24,9 @@ EliteReset::EliteReset(Handler onReset) : onReset_(std::move(onReset)) {
     onReply(commands::kResetEliteStage, this, &EliteReset::onRefreshStageTimes);
 }
 
-void EliteReset::refreshStageTimesDialog(StageId id) {
-    NormalPopup::ask(Configs::getText("tip_reset_stagetimes_cost", priceOf(id)),
-                     [id] { sendCommand(commands::kResetEliteStage, id.chapter, id.stage); });
+void EliteReset::refreshStageTimesDialog(Node* asker, StageId id) {
+    ContentView::askFrom(asker, Configs::getText("tip_reset_stagetimes_cost", priceOf(id)),
+                         [id] { sendCommand(commands::kResetEliteStage, id.chapter, id.stage); });
 }
 
 void EliteReset::onRefreshStageTimes(const Reply& reply) {

@@ -11,8 +11,8 @@ public:
     /// `onReset` is called once the stage's record has changed.
     explicit EliteReset(Handler onReset);
 
-    /// Names the price, and asks.
-    void refreshStageTimesDialog(StageId id);
+    /// Names the price, and asks as a question of the asker's screen.
+    void refreshStageTimesDialog(Node* asker, StageId id);
 
 private:
     void onRefreshStageTimes(const Reply& reply);

@@ -187,8 +187,8 @@ void StageStep::showStageInfo() {
     const StageId id = screen_.currentStage();
     const StageInfoPanel::Actions actions{
         .fight = [this] { screen_.fight(); },
-        .sweep = [this, id] { sweep_->sweep(id); },
-        .reset = [this, id] { eliteReset_->refreshStageTimesDialog(id); },
+        .sweep = [this, id] { sweep_->sweep(this, id); },
+        .reset = [this, id] { eliteReset_->refreshStageTimesDialog(this, id); },
     };
     stageInfoLayer_ = ui::add(stageLayer_, make<StageInfoPanel>(id, actions), kInfoPosition, kInfoZ);
     if (guide::guiding) guide::playStep(guide::kStageInfoShown);

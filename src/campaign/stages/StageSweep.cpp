@@ -13,6 +13,7 @@
 #include "model/Player.h"
 #include "model/bag/ItemManager.h"
 #include "model/progress/StageRecordManager.h"
+#include "ui/screens/ContentView.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ StageSweep::StageSweep(Handler onSwept) : onSwept_(std::move(onSwept)), energyPu
 
 StageSweep::~StageSweep() = default;
 
-void StageSweep::sweep(StageId id) {
+void StageSweep::sweep(Node* asker, StageId id) {
     if (const char* refusal = stages::sweepRefusal(id)) return showNotice(refusal);
     const Player* player = Player::getInstance();
     const ConfigRow* row = stages::row(id);
@@ -42,7 +43,7 @@ void StageSweep::sweep(StageId id) {
     const int energy = row->integer("energy");
     const int most = id.type == kDungeonElite ? stages::attemptsLeft(id) : kMostNormalRuns;
     const int runs = stages::affordableRuns(player->getEnergy(), energy, most);
-    if (runs < 1) return energyPurchase_->offer();
+    if (runs < 1) return energyPurchase_->offer(asker);
     if (AltarFullPopup::presentIfFull()) return;
 
     id_ = id;
@@ -50,7 +51,7 @@ void StageSweep::sweep(StageId id) {
     popup->countHandler = [self = WeakPtr<StageSweep>(this)](int count) {
         if (self) self->sendSweepCmd(count);
     };
-    popup->present();
+    ContentView::askFrom(asker, popup);
 }
 
 void StageSweep::sendSweepCmd(int count) {

@@ -13,8 +13,8 @@ public:
     explicit StageSweep(Handler onSwept);
     ~StageSweep() override;
 
-    /// Asks for the number of runs, or says what stands in the way.
-    void sweep(StageId id);
+    /// Asks for the number of runs, or says what stands in the way, as a question of the asker's screen.
+    void sweep(Node* asker, StageId id);
 
 private:
     void sendSweepCmd(int count);

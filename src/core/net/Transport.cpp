@@ -67,6 +67,7 @@ std::vector<Transport::Arrival> Transport::takeReplies() {
     std::ranges::sort(ended, {}, &std::pair<uint64_t, Arrival>::first);
 
     std::vector<Arrival> replies;
+    replies.reserve(ended.size());
     for (auto& [order, arrival] : ended) replies.push_back(std::move(arrival));
     return replies;
 }

@@ -51,7 +51,7 @@ bool OptionsPopup::init() {
     button(this, "ui_return", {this, &OptionsPopup::back}, 63);
 
     const std::string ownId = Configs::getText("ui_my_id", Player::getInstance()->getUid());
-    ui::add(mainLayer_, ui::outlined(ui::label(ownId, 16, kIdColor)), {middle, 355}, anchor::kTop);
+    ui::add(mainLayer_, ui::label(ownId, 16, kIdColor), {middle, 355}, anchor::kTop);
     addChild(mainLayer_);
     return true;
 }

@@ -41,6 +41,8 @@ ActivitiesLayer* ActivitiesLayer::create() {
 }
 
 ActivitiesLayer::~ActivitiesLayer() {
+    tabs_ = nullptr;
+    view_ = nullptr;
     // Each script may release what it loaded for its page.
     for (const int id : validActivities()) {
         LuaDelegate::lua_direct_call_noret_func(scriptFile(id), scriptFunction(id, "_cleanTexture"), {});
@@ -48,7 +50,6 @@ ActivitiesLayer::~ActivitiesLayer() {
 }
 
 bool ActivitiesLayer::init() {
-    if (view_) return true;
     looks::loadSheet("items.plist");
     looks::loadSheet("act_locale.plist");
     content_ = ui::add(this, Layer::create(), {}, kContentZ);
@@ -84,9 +85,10 @@ void ActivitiesLayer::createHeadPage() {
 }
 
 void ActivitiesLayer::showActs(int id) {
-    if (!tabs_) return;  // A script made the layer without building it.
     int chosenIndex = -1;
-    for (int index = 0; index < tabs_->getItemCount(); ++index) {
+    // A layer that a script made without building it has no tabs, but its activity is still asked to draw.
+    const int tabCount = tabs_ ? tabs_->getItemCount() : 0;
+    for (int index = 0; index < tabCount; ++index) {
         auto* tab = tabs_->getItem<ActHeadItem>(index);
         tab->setChosen(tab->getActId() == id);
         if (tab->getActId() == id) chosenIndex = index;

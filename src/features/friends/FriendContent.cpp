@@ -33,7 +33,6 @@ constexpr int kSearchFields = 11;
 
 constexpr Color kYellow{255, 252, 31};
 constexpr Color kLastLoginColor{0, 255, 85};
-constexpr int kLastLoginZ = 1;
 constexpr int kListRows = 100;
 constexpr float kSearchPanelHeight = 210;
 
@@ -50,7 +49,7 @@ PageView* singleColumn(Size viewSize, Size cellSize, Point position) {
 
 Sprite* buttonFace(const char* image, const std::string& caption) {
     Sprite* face = ui::sprite(image);
-    ui::add(face, ui::label(caption, 12), face->getContentSize().center() + Point{0, 2}, anchor::kCenter);
+    ui::add(face, ui::label(caption, 12), {40, 30}, anchor::kCenter);
     return face;
 }
 
@@ -273,9 +272,8 @@ void FriendContent::showFriendRequests() {
         if (friend_rules::isRecent(now, request->getActiveTime())) {
             const std::string seen =
                 Configs::getText("ui_last_login_time", Utils::roughHourStr(request->getActiveTime()));
-            // Under the name, beside the online mark; the answers fill the right end. Above the view, which the
-            // cell builds when it is shown.
-            ui::add(cell, ui::label(seen, 12, kLastLoginColor), {130, 16}, anchor::kLeft, kLastLoginZ);
+            // Added before the view, which the cell builds when it is shown and which is drawn over it.
+            ui::add(cell, ui::label(seen, 12, kLastLoginColor), {205, 51}, anchor::kLeft);
         }
         cell->addAcceptMenu({this, &FriendContent::acceptFriendRequest});
         cell->addRefuseMenu({this, &FriendContent::refuseFriendRequest});

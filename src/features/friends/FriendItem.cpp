@@ -20,14 +20,16 @@ constexpr int kCaptionTag = 0;
 constexpr int kAcceptMenuTag = 20;
 constexpr int kRefuseMenuTag = 21;
 constexpr int kProfileZ = 100;
-// The two answers of a request stand one above the other at the cell's right end.
-constexpr float kAnswerColumn = 236;
-constexpr float kAcceptRow = 39;
-constexpr float kRefuseRow = 4;
+// The two answers of a request stand one above the other at the cell's right end. Their pictures overlap in their
+// clear margins, so each takes only the touches on its visible button.
+constexpr float kAnswerColumn = 220;
+constexpr float kAcceptRow = 22;
+constexpr float kRefuseRow = -7;
 
 constexpr Color kAcceptColor{0, 255, 0};
 constexpr Color kRefuseColor{255, 70, 40};
-constexpr Point kCaptionLift{0, 2};
+constexpr Point kCaptionPlace{40, 30};
+constexpr float kTextGap = 4;
 
 int setting(const char* key) {
     return configs()->getSystemConfig(key);
@@ -70,6 +72,9 @@ void FriendItem::show() {
 
     if (type_ == kFriend) {
         view_->addMenuHandlers("friendMenus", {this, &FriendItem::handleFunctions});
+        for (const char* button : {"sendBtn", "acceptBtn"}) {
+            if (auto* item = view_->find<MenuItemSprite>(button)) ui::touchVisiblePart(item);
+        }
     } else {
         view_->setPartVisible("friendMenus", false);
     }
@@ -82,6 +87,24 @@ void FriendItem::show() {
 
     if (!friend_->getHasEnergy()) disableAccept(Utils::isToday(friend_->getAcceptEnergyTime()));
     if (Utils::isToday(friend_->getSendEnergyTime())) disableSend();
+    fitTexts();
+}
+
+// A long name or a large power ends before the first button on its right, whichever buttons the cell has.
+void FriendItem::fitTexts() {
+    MenuItemSprite* firstButton = nullptr;
+    if (type_ == kFriend) firstButton = view_->find<MenuItemSprite>("sendBtn");
+    if (type_ == kStranger) firstButton = view_->find<MenuItemSprite>("addFriendBtn");
+    if (type_ == kRequest) {
+        if (Node* menu = getChildByTag(kAcceptMenuTag))
+            firstButton = dynamic_cast<MenuItemSprite*>(menu->getChildByTag(0));
+    }
+    if (!firstButton || !firstButton->getNormalImage()) return;
+    const Point visibleStart = ui::visiblePart(firstButton->getNormalImage()).origin;
+    const float buttonsLeft = convertToNodeSpace(firstButton->convertToWorldSpace(visibleStart)).x - kTextGap;
+    for (const char* name : {"nameText", "powerText"}) {
+        if (Label* text = view_->find<Label>(name)) ui::fitWidth(text, buttonsLeft - text->getPositionX());
+    }
 }
 
 bool FriendItem::onSelect(Touch* /*touch*/) {
@@ -109,13 +132,13 @@ void FriendItem::addAnswerMenu(int tag, const char* captionKey, Color captionCol
                                void (FriendItem::*member)()) {
     const auto face = [&](const char* image) {
         Sprite* button = ui::sprite(image);
-        ui::add(button, ui::outlined(ui::label(Configs::getText(captionKey), 12, captionColor)),
-                button->getContentSize().center() + kCaptionLift, anchor::kCenter);
+        ui::add(button, ui::outlined(ui::label(Configs::getText(captionKey), 12, captionColor)), kCaptionPlace,
+                anchor::kCenter);
         return button;
     };
     auto* item = MenuItemSprite::create(face("ui_general_button_blue0.png"), face("ui_general_button_blue1.png"),
                                         ui::menuCallback({this, member}));
-    ui::named(ui::at(item, {0, 0}, anchor::kBottomLeft), captionKey);
+    ui::named(ui::at(ui::touchVisiblePart(item), {0, 0}, anchor::kBottomLeft), captionKey);
     item->setTag(0);
     removeChildByTag(tag);
     ui::add(this, ui::menu(item), {kAnswerColumn, y}, anchor::kBottomLeft, tag, tag);

@@ -43,6 +43,7 @@ private:
     void onAcceptEnergy(const Reply& reply);
     void disableAccept(bool acceptedToday);
     void disableSend();
+    void fitTexts();
 
     void sendRequest();
     void onSendRequest(const Reply& reply);

@@ -16,6 +16,7 @@
 #include "roster/detail/SoldierInfo.h"
 #include "roster/gear/GearInfo.h"
 #include "ui/Ui.h"
+#include "ui/screens/ContentView.h"
 #include "ui/screens/HomeScene.h"
 #include "ui/screens/InfoContainer.h"
 
@@ -208,7 +209,7 @@ void HonorExchangeItem::chooseExchange() {
     ask->setNoClose();
     ask->addConfirmHandler({this, &HonorExchangeItem::exchange});
     ask->addCancelHandler({this, &HonorExchangeItem::cancelExchange});
-    PopupManager::getInstance()->push(ask, 0);
+    ContentView::askFrom(this, ask);
 }
 
 void HonorExchangeItem::exchange() {

@@ -10,6 +10,7 @@
 #include "model/units/Hero.h"
 #include "ui/Ui.h"
 #include "ui/list/PageView.h"
+#include "ui/screens/ContentView.h"
 
 namespace {
 
@@ -116,7 +117,7 @@ void MailItem::onOpenMail(const Reply& reply) {
 void MailItem::deleteMail() {
     NormalPopup* question = NormalPopup::create(Configs::getText("tip_delete_mail"), true, true);
     question->addConfirmHandler({this, &MailItem::doDeleteMail});
-    PopupManager::getInstance()->push(question);
+    ContentView::askFrom(this, question);
 }
 
 void MailItem::doDeleteMail() {

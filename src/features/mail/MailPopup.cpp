@@ -98,12 +98,10 @@ void MailPopup::getSystemMessageContent() {
                       [this](const engine::http::Response& response) { onGetSystemMessageContent(response); });
 }
 
-// A page that did not come whole is no body: nothing is kept, so that the next opening asks again.
+// A page that did not come whole is no body: the letter stays empty and nothing is kept, so that an error page never
+// becomes the letter or its attachments, and the next opening asks again.
 void MailPopup::onGetSystemMessageContent(const engine::http::Response& response) {
-    if (!response.succeeded) {
-        showTip("tip_mail_body_failed");
-        return;
-    }
+    if (!response.succeeded) return;
     const mail_text::LetterBody body = mail_text::parseLetterBody(response.body);
     // A mail without attachments takes the page's list; one with attachments only when it was opened without any.
     const bool withoutAttachments = mail_->getAttachmentState() < Mail::kUncollected;
@@ -121,8 +119,10 @@ void MailPopup::getAttachments() {
     if (mail_->getAttachmentState() == Mail::kCollected) return showTip("tip_mail_attachment_accepted");
     onReply(commands::kAcceptMailItem, this, &MailPopup::onGetAttachments);
     sendCommand(commands::kAcceptMailItem, mail_->getId());
-    // Held while the claim is on its way; only its success says "claimed".
-    if (auto* claim = getChildByTag<FixedButton>(kClaimTag)) claim->disable();
+    if (auto* claim = getChildByTag<FixedButton>(kClaimTag)) {
+        claim->setOption(Configs::getText("ui_mail_attachment_accepted"));
+        claim->disable();
+    }
 }
 
 // Only a success is announced and paid; the server's totals come with the next load of each list.
@@ -132,10 +132,12 @@ void MailPopup::onGetAttachments(const Reply& reply) {
     if (!reply.succeeded()) {
         showRefusalOrLoss(reply.code(), {results::kNoSuchMail, results::kNothingToClaim},
                           "tip_get_mail_attachment_fail", Stake::kRewards | Stake::kMail);
-        if (claim) claim->enable();
+        if (claim) {
+            claim->setOption(Configs::getText("ui_get_mail_attachment"));
+            claim->enable();
+        }
         return;
     }
-    if (claim) claim->setOption(Configs::getText("ui_mail_attachment_accepted"));
     const RefPtr<MailPopup> keepAlive = this;
     AudioUtils::playEffect("main_receive_reward.mp3");
     showTip("tip_get_mail_attachment_success");

@@ -412,7 +412,7 @@ void ShopContent::expandFriendLimit() {
 
 void ShopContent::expandCamp(UnitKind kind) {
     campExpansion_ = construct<CampExpansion>(kind, Handler{});
-    campExpansion_->offer();
+    campExpansion_->offer(this);
 }
 
 void ShopContent::offer(Purchase purchase) {
@@ -432,8 +432,7 @@ void ShopContent::offer(Purchase purchase) {
 }
 
 void ShopContent::handleLackDiamond(int missing) {
-    PopupManager::getInstance()->push(
-        NormalPopup::create(Configs::getText("tip_diamond_insufficient", missing), false, true));
+    ask(NormalPopup::create(Configs::getText("tip_diamond_insufficient", missing), false, true));
 }
 
 void ShopContent::sendComand() {
@@ -479,13 +478,13 @@ void ShopContent::completePurchase(Purchase purchase, const Reply& reply) {
 
 void ShopContent::summonSpark() {
     sparkSummonPopup_ = createSparkSummonPopup();
-    PopupManager::getInstance()->push(sparkSummonPopup_);
+    ask(sparkSummonPopup_);
     if (guide::inPhase(guide::Phase::kSparkSummon)) guide::playStep(guide::summon::kSummonOpened);
 }
 
 void ShopContent::summonDiamond() {
     diamondSummonPopup_ = createDiamondSummonPopup();
-    PopupManager::getInstance()->push(diamondSummonPopup_);
+    ask(diamondSummonPopup_);
     if (guide::inPhase(guide::Phase::kDiamondSummon)) guide::playStep(guide::summon::kSummonOpened);
 }
 

@@ -18,6 +18,7 @@
 #include "model/units/SoldierModel.h"
 #include "tutorial/Guide.h"
 #include "ui/Ui.h"
+#include "ui/screens/ContentView.h"
 
 using guide::Phase;
 
@@ -493,13 +494,13 @@ void SummonContent::showDetail(Node* card) {
 void SummonContent::handleLackSpark() {
     NormalPopup* popup = NormalPopup::create(Configs::getText("tip_spark_insufficient"), true, false);
     popup->onClose({this, &SummonContent::leave});
-    PopupManager::getInstance()->push(popup);
+    ContentView::askFrom(this, popup);
 }
 
 void SummonContent::handleLackDiamond() {
     NormalPopup* popup = NormalPopup::create(Configs::getText("tip_diamond_insufficient2"), false, true);
     popup->onClose({this, &SummonContent::leave});
-    PopupManager::getInstance()->push(popup);
+    ContentView::askFrom(this, popup);
 }
 
 // Leaving while a summon runs would drop its reply, which the server has already paid and granted.

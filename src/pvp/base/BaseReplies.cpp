@@ -31,6 +31,7 @@ std::optional<std::vector<std::string>> acceptOwnBase(const Reply& reply) {
     Player* player = Player::getInstance();
     player->setAvoidLootTime(reply.integer(kProtection));
     player->setDefendTeam(reply.integer(kDefenceTeam));
+    player->setCastleDirty(false);
     for (const std::string& record : *records) {
         const TowerModel* building = TowerModel::createWithString(record);
         if (building->isCastle()) player->setCastleLevel(building->getLevel());

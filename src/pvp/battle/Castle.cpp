@@ -6,6 +6,7 @@
 #include "core/Events.h"
 #include "core/Format.h"
 #include "core/TextureUtils.h"
+#include "core/Utils.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -59,7 +60,12 @@ void Castle::applyConfig(int level) {
     if (const Dictionary* row = configs()->getTowerSkillDetailConfig(gem_, level)) readSkillValues(row);
 }
 
+std::string Castle::fallSheet() const {
+    return formatText("effect_pvp_castle_l%d.plist", star_);
+}
+
 Sprite* Castle::createSprite() {
+    if (Utils::isFileExist(fallSheet())) SpriteFrameCache::getInstance()->addSheet(fallSheet());
     attackAction_ = foe_effects::animate(artName("_a"));
     const std::string idle = foe_effects::exists(artName("_c")) ? artName("_c") : artName("");
     castAction_ = act::repeatForever(foe_effects::animate(idle))->setTag(kIdleActionTag);

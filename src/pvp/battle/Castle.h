@@ -20,6 +20,8 @@ public:
     void applyConfig(int level) override;
     Sprite* createSprite() override;
     void Alive() override;
+    /// The sheet of the castle's fall, which only a castle of this grade shows.
+    std::string fallSheet() const;
 
     // The defence team, which `Merge` adds to the castle's values.
     void setHero(Hero* hero);

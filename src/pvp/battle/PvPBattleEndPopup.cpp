@@ -6,6 +6,7 @@
 #include "core/Reply.h"
 #include "core/TextureUtils.h"
 #include "model/Player.h"
+#include "model/UnknownOutcome.h"
 #include "model/bag/Reward.h"
 #include "model/units/Hero.h"
 #include "ui/Ui.h"
@@ -146,19 +147,15 @@ void PvPBattleEndPopup::doLottery(Node* card) {
     sendCommand(commands::kPvpLottery, card ? card->getTag() : 0);
 }
 
-// A refused draw leaves the cards to be tapped again. So that a server that refuses every time cannot keep the
-// player here, a refusal also lets the popup close.
+// No code names a refusal, so a failed draw may have been made all the same: the account reloads with what a draw
+// can give, the cards can be tapped again, and the popup may close, so that a server that never answers cannot keep
+// the player here.
 void PvPBattleEndPopup::onLottery(const Reply& reply) {
     stopReplies(commands::kPvpLottery, this);
     const int code = reply.code(kLotteryFields);
     closeAllowed_ = true;
-    if (code == Reply::kNetworkFailure) {
-        NetManager::handleErrorMessage(code);
-    } else if (code != Reply::kSuccess) {
-        showTip("system_error");
-    } else {
-        turnCards(reply.integer(kDrawnField), reply);
-    }
+    if (outcome::settleUnknown(code, {}, Stake::kRewards)) return;
+    turnCards(reply.integer(kDrawnField), reply);
 }
 
 void PvPBattleEndPopup::turnCards(int drawn, const Reply& reply) {

@@ -20,6 +20,7 @@
 #include "model/Player.h"
 #include "model/units/Hero.h"
 #include "pvp/base/Defender.h"
+#include "pvp/battle/Castle.h"
 #include "pvp/battle/EnemyBase.h"
 #include "pvp/battle/HeroPvPSkill.h"
 #include "pvp/battle/PvPBattleEndPopup.h"
@@ -93,9 +94,10 @@ void PvPBattleScene::preloadOpponent(Preloader& preloader, Preloader& afterMoves
         battle_preload::layout(afterMoves, layout);
     }
     if (!enemy_) return;
-    // The castle is one of the buildings.
+    // The castle is one of the buildings; it falls only after moves.
     for (const Tower* building : enemy_->getTowerGrid()->items<Tower>()) {
         if (building->getType() > 0) preloader.addSound(formatText("tower%d_attack_effect.mp3", building->getType()));
+        if (const auto* castle = dynamic_cast<const Castle*>(building)) afterMoves.addSheet(castle->fallSheet());
     }
 }
 
@@ -213,14 +215,8 @@ void PvPBattleScene::onBattleEnd(const Reply& reply) {
         return;
     }
     if (code == Reply::kNetworkFailure) return offerRetry([this] { resendBattleEndCmd(); });
-    if (code != Reply::kSuccess) {
-        if (guide::guiding) {
-            Director::getInstance()->popScene();
-            guide::exit();
-        }
-        showBattleTip("system_error");
-        return;
-    }
+    // The honour, the resources and the ranking ride on the result, which the server may have counted.
+    if (code != Reply::kSuccess) return abandonUnknownBattle(Stake::kRewards | Stake::kCastle);
     showResult(reply);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/values/Dictionary.h"
 #include "model/ListReplies.h"
 #include "model/Player.h"
+#include "model/UnknownOutcome.h"
 #include "model/pvp/BattlefieldReport.h"
 #include "model/pvp/CastleModel.h"
 #include "pvp/base/BaseDrawing.h"
@@ -79,9 +80,18 @@ void ConquerContent::listenForEvents() {
 
 void ConquerContent::enter(Node* container) {
     ContentView::enter(container);
+    loadBase();
+    sendCommand(commands::kLoadBattlefieldReport);
+}
+
+void ConquerContent::loadBase() {
     onReply(commands::kLoadPvpInfo, this, &ConquerContent::onLoadBuildings);
     sendCommand(commands::kLoadPvpInfo);
-    sendCommand(commands::kLoadBattlefieldReport);
+}
+
+// A command of unknown outcome may have changed the castle: the hub shows the server's once it is back on screen.
+void ConquerContent::loadBaseIfStale() {
+    if (Player::getInstance()->getCastleDirty()) loadBase();
 }
 
 void ConquerContent::backHome() {
@@ -173,6 +183,7 @@ void ConquerContent::onLoadBuildings(const Reply& reply) {
 
 void ConquerContent::updateBuilding(Event* event) {
     baseLayout_ = event->getObject<Dictionary>();
+    loadBaseIfStale();
     if (!baseLayout_) return;
     clearBase();
     addCastle(CastleModel::create(baseLayout_->integer(base_layout::kCastleMid),
@@ -238,11 +249,11 @@ void ConquerContent::onLoadBuildingsById(const Reply& reply) {
 void ConquerContent::onPvPBattleStart(const Reply& reply) {
     switch (reply.code()) {
         case Reply::kSuccess: break;
-        case Reply::kNetworkFailure: NetManager::handleErrorMessage(Reply::kNetworkFailure); return;
         case results::kUnderAttack: showTip("ui_being_under_attack"); return;
         case results::kNoAttacksLeft: showTip("ui_run_out_of_times"); return;
         case results::kCoolingDown: showTip("text_pvp_on_cd"); return;
-        default: return;
+        // The server may have counted the attack, or started its cool-down.
+        default: outcome::reportUnknown(Stake::kNothing); return;
     }
     removeChildByTag(kOpponentViewTag);
     PvPBattleScene* battle = PvPBattleScene::getInstance();
@@ -258,4 +269,5 @@ void ConquerContent::onBattleEnd() {
     battle->pause(true);
     Director::getInstance()->replaceScene(HomeScene::get(), Transition::moveInFromLeft(kSceneSlideSeconds));
     battle->clean();
+    loadBaseIfStale();
 }

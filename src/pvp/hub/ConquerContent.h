@@ -44,6 +44,8 @@ private:
     void openList(int rankType);
 
     void updateResourceBar();
+    void loadBase();
+    void loadBaseIfStale();
     void onLoadBuildings(const Reply& reply);
     void updateBuilding(Event* event);
     void clearBase();

@@ -5,6 +5,7 @@
 #include "engine/base/Clock.h"
 #include "engine/values/Dictionary.h"
 #include "model/Player.h"
+#include "model/UnknownOutcome.h"
 #include "model/social/PvPUnit.h"
 #include "model/social/RankManager.h"
 #include "pvp/hub/ArenaRules.h"
@@ -239,15 +240,8 @@ void PvPRankLayer::reset() {
 void PvPRankLayer::onresetPvPCD(const Reply& reply) {
     enum { kWhich = 1, kCrystal, kFields };
     stopReplies(commands::kResetPvpCd, this);
-    const int code = reply.code(kFields);
-    if (code == Reply::kNetworkFailure) {
-        NetManager::handleErrorMessage(code);
-        return;
-    }
-    if (code != Reply::kSuccess) {
-        showTip("text_resetpvpcd_failed");
-        return;
-    }
+    // No code names a refusal, so the diamonds may have been paid: the cool-down stays until the list comes again.
+    if (outcome::settleUnknown(reply.code(kFields), {}, Stake::kNothing)) return;
     Player* player = Player::getInstance();
     if (reply.integer(kWhich) == 0) {
         player->setPvPRankCD(0);

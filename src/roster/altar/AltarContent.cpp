@@ -246,7 +246,7 @@ void AltarContent::showQuickSelect() {
 
 void AltarContent::expandHandler() {
     expansion_ = construct<CampExpansion>(kindOf(state_), Handler{this, &AltarContent::showBottomBar});
-    expansion_->offer();
+    expansion_->offer(this);
 }
 
 void AltarContent::back() {

@@ -5,6 +5,7 @@
 #include "model/Player.h"
 #include "model/UnknownOutcome.h"
 #include "ui/Ui.h"
+#include "ui/screens/ContentView.h"
 
 namespace {
 
@@ -39,13 +40,13 @@ void handleLackDiamond(int missing) {
 
 }  // namespace
 
-void CampExpansion::offer() {
+void CampExpansion::offer(Node* asker) {
     const Camp& camp = campOf(kind_);
     const int cost = configs()->getSystemConfig(camp.cost);
     const int diamonds = Player::getInstance()->getCrystal();
     if (diamonds < cost) return handleLackDiamond(cost - diamonds);
     if (expansionsBought(kind_) >= configs()->getSystemConfig(camp.mostExpansions)) return showTip(camp.atLimit);
-    NormalPopup::ask(Configs::getText("tip_buy", cost), {this, &CampExpansion::sendComand});
+    ContentView::askFrom(asker, Configs::getText("tip_buy", cost), {this, &CampExpansion::sendComand});
 }
 
 void CampExpansion::sendComand() {

@@ -10,8 +10,8 @@ class CampExpansion : public Ref {
 public:
     CampExpansion(UnitKind kind, Handler onExpanded) : kind_(kind), onExpanded_(std::move(onExpanded)) {}
 
-    /// Asks the player to confirm the price, or says why the camp cannot grow.
-    void offer();
+    /// Asks the player to confirm the price, as a question of the asker's screen, or says why the camp cannot grow.
+    void offer(Node* asker);
 
 private:
     void sendComand();

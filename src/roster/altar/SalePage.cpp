@@ -1,6 +1,7 @@
 #include "roster/altar/SalePage.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "model/ListReplies.h"
 #include "model/Player.h"
@@ -66,8 +67,9 @@ void SalePage::sell() {
 }
 
 void SalePage::send() {
+    offered_ = selection_->getUnits();
     onReply(termsOf(kind_).command, this, &SalePage::onSaleReply);
-    sendCommand(termsOf(kind_).command, joinIds(selection_->getUnits()));
+    sendCommand(termsOf(kind_).command, joinIds(offered_));
 }
 
 void SalePage::onSaleReply(const Reply& reply) {
@@ -75,11 +77,13 @@ void SalePage::onSaleReply(const Reply& reply) {
     stopReplies(terms.command, this);
     if (outcome::settleUnknown(reply.code(kGoldField + 1), {}, kind_.stake())) return;
 
+    // The units that were offered are the ones sold, even if cards were ticked or unticked meanwhile.
+    const Units sold = std::exchange(offered_, {});
     Player* player = Player::getInstance();
     const int gold = reply.integer(kGoldField);
-    showTip(terms.sold, selection_->getUnits().size(), int64_t{gold} - player->getGold());
+    showTip(terms.sold, sold.size(), int64_t{gold} - player->getGold());
     player->setGold(gold);
-    kind_.remove(selection_->getUnits());
+    kind_.remove(sold);
     dispatch(events::kUpdatePlayer);
     dispatch(terms.rosterEvent);
     onSold_();

@@ -25,5 +25,7 @@ private:
 
     UnitKind kind_;
     RefPtr<UnitSelection> selection_;
+    /// What the sale on its way offers.
+    Units offered_;
     Handler onSold_;
 };

@@ -3,12 +3,14 @@
 #include "roster/cells/QuickSelectUnitPopup.h"
 #include "roster/cells/UnitCell.h"
 #include "ui/list/PageView.h"
+#include "ui/screens/ContentView.h"
 
 UnitSelection* UnitSelection::create(PageView* list, int highestStar, Observer observer) {
     return make<UnitSelection>(list, highestStar, std::move(observer));
 }
 
 bool UnitSelection::init(PageView* list, int highestStar, Observer observer) {
+    list_ = list;
     cells_ = list->getItems() ? list->getItems() : Array::create();
     highestStar_ = highestStar;
     observer_ = std::move(observer);
@@ -37,7 +39,7 @@ void UnitSelection::showQuickSelect() {
     popup->confirmHandler = [selection = WeakPtr<UnitSelection>(this)](int mask) {
         if (selection) selection->autoSelect(mask);
     };
-    popup->present();
+    ContentView::askFrom(list_.get(), popup);
 }
 
 void UnitSelection::autoSelect(int mask) {

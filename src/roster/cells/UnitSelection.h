@@ -31,6 +31,8 @@ private:
     void onToggled(UnitCell* cell);
     void selectStar(int star, bool selected);
 
+    /// The list's screen owns the quick selection's question.
+    WeakPtr<Node> list_;
     RefPtr<Array> cells_;
     Observer observer_;
     Units units_;

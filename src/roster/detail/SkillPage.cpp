@@ -150,15 +150,16 @@ void SkillPage::onSkillUp(const Reply& reply) {
 
 void SkillPage::skillUpAnimation() {
     constexpr float kSeconds = 0.8f;
-    // The effects go on the screen's own layer, where they play to their end even if the page is turned.
-    Node* effects = screen_.getEffectLayer();
+    constexpr int kVanishZ = 200;
     for (const char* part : kMaterialParts) {
         Node* material = view_->node(part);
         Utils::spriteFadeOut(material, kSeconds, 0.4f);
-        ui::add(effects, createEffect("anim_item_disapear.plist", "anim_item_disapear"),
-                view_->getPosition() + material->getPosition() + Point{-5, 0});
+        if (Node* parent = material->getParent()) {
+            ui::add(parent, createEffect("anim_item_disapear.plist", "anim_item_disapear"),
+                    material->getPosition() + Point{-5, 0}, kVanishZ);
+        }
     }
     Sprite* flash = createEffect("anim_skill_level_up.plist", "anim_skill_level_up", 0.1f, nullptr, act::fadeOut(0.3f));
-    ui::add(effects, flash, view_->getPosition() + Point{51 * skill_ + 10, 330});
+    ui::add(view_, flash, {51.0f * static_cast<float>(skill_) + 10, 330});
     view_->runAction(act::after(kSeconds, {this, &SkillPage::updateSkillUpUI}));
 }

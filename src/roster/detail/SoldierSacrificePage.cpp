@@ -5,6 +5,7 @@
 #include "roster/detail/SoldierDetail.h"
 #include "tutorial/Guide.h"
 #include "ui/popup/MessagePopup.h"
+#include "ui/screens/ContentView.h"
 #include "ui/text/ContentNode.h"
 
 namespace {
@@ -57,5 +58,5 @@ void SoldierSacrificePage::onSacrificed() {
     };
     popup->confirmCallback = toStarPage;
     popup->addCancelHandler(toStarPage);
-    popup->present();
+    ContentView::askFrom(&screen_, popup);
 }

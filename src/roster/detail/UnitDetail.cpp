@@ -183,7 +183,8 @@ void UnitDetail::showPortrait() {
 
 void UnitDetail::replacePortrait(Node* portrait, int z, std::optional<float> basicY) {
     removeChild(portrait_);
-    const bool centred = state_ == kDetailBasic || state_ == kDetailCard;
+    // A level-up's portrait, which comes with a height, is centred on the basic page only.
+    const bool centred = state_ == kDetailBasic || (state_ == kDetailCard && !basicY);
     portrait_ = ui::add(this, ui::named(portrait, "unitPortrait"),
                         centred ? Point{160, basicY.value_or(look_.basicPortraitY)} : kSidePortrait, z);
 }

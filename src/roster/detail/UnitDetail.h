@@ -49,7 +49,8 @@ public:
     void createStrip();
     /// Fades the portrait over to that of the unit as it is now.
     void showPortrait();
-    /// Puts another portrait in its place at once. On the basic page it stands at that height, if one is given.
+    /// Puts another portrait in its place at once. With a height given, it stands there centred on the basic page
+    /// and at the side on every other page.
     void replacePortrait(Node* portrait, int z, std::optional<float> basicY = std::nullopt);
 
     void onEnter() override;

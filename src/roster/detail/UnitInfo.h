@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/Layer.h"
+#include "roster/UnitFacts.h"
 #include "roster/UnitKind.h"
 #include "ui/scroll/ScrollRange.h"
 
@@ -23,7 +24,8 @@ public:
 
 protected:
     /// Loads the page and fills in what both kinds show. The card of a soul has no experience bar.
-    void build(const std::string& layout, float height, UnitKind kind, UnitModel* unit, Soul* soul);
+    void build(const std::string& layout, float height, UnitKind kind, UnitModel* unit, Soul* soul,
+               unit_facts::Edge edge = unit_facts::Edge::kOutlined);
 
     RefPtr<VLUIView> view_;
 

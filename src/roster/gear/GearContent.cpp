@@ -72,6 +72,8 @@ bool GearContent::init() {
 
     listen(events::kGotoConsumable, [this] { selectTab(kConsumablePage); });
     listen(events::kUpdateGearMergeStatus, [this] { updateMergeBadge(); });
+    // The server's new mask comes after the merge's own announcement, which finds the old one; without this the
+    // badge went on saying a pile was ready after the last merge.
     listen(events::kGearMergeNewSign, [this] { updateMergeBadge(); });
     listen(events::kShowGearInfo, &GearContent::showGearInfo);
     listen(events::kShowGearUpgrade, &GearContent::showGearUpgrade);
@@ -99,7 +101,6 @@ void GearContent::exit(ContentView* next) {
     consumables_ = nullptr;
     ItemManager::getInstance()->setDirty();
     consumableSale_.clear();
-    loadListener_.reset();
     pageLayer_->removeAllChildren();
 }
 
@@ -164,7 +165,6 @@ void GearContent::showGearPage(int page) {
     layout_->setPartVisible("sellLabels", isSalePage(page));
     layout_->setPartVisible("amountLabels", page == kGearPage);
     layout_->setNumber("gearNumText", count);
-    layout_->setPartVisible("emptyText", cells && count == 0);
 }
 
 Array* GearContent::createCells(int page) {
@@ -310,6 +310,7 @@ void GearContent::onSellGears(const Reply& reply) {
     const std::vector<RefPtr<Gear>> offered = std::exchange(gearsOnSale_, {});
     showTip("ui_sold_item", static_cast<int>(offered.size()), *earned);
     std::vector<Gear*> sold;
+    sold.reserve(offered.size());
     for (const RefPtr<Gear>& gear : offered) sold.push_back(gear);
     GearManager::getInstance()->removeGears(sold);
     selectedGears_.clear();
@@ -344,7 +345,7 @@ void GearContent::showGearInfo(Event* event) {
 }
 
 void GearContent::showGearUpgrade(Event* event) {
-    if (Gear* gear = event->getObject<Gear>()) addChild(GearUpgrade::create(gear), kPanelZ);
+    if (Gear* gear = event->getObject<Gear>()) addChild(GearUpgrade::create(gear));
 }
 
 void GearContent::onItemsLoaded(Event* event) {

@@ -24,7 +24,7 @@ GearFragPageItem* GearFragPageItem::create(GearFragment* fragment) {
 bool GearFragPageItem::init(GearFragment* fragment) {
     fragment_ = fragment;
     view_ = ui::add(this, VLUIView::load("template_gear_fragment_item.plist"));
-    view_->setNode("gearNameText", ui::outlined(fragment->getNameLabel(12, false)));
+    view_->setNode("gearNameText", fragment->getNameLabel(12, false));
     view_->setNode("avatar", fragment->getAvatar());
     view_->setText("property1Text", gear_rules::statText(*fragment, 0));
     view_->setText("property2Text", gear_rules::statText(*fragment, 1));

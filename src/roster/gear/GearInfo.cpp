@@ -71,7 +71,7 @@ bool GearInfo::init(Gear* gear, bool withButtons) {
 }
 
 void GearInfo::updateUI() {
-    view_->setNode("gearNameText", ui::outlined(gear_->getNameLabel(15, true)));
+    view_->setNode("gearNameText", gear_->getNameLabel(15, true));
     view_->setNumber("levelText", gear_->getLevel());
     view_->setText("propertyLabel1", gear_->getPropertyName(0, false));
     view_->setNumber("propertyText1", gear_->getPropertyValue(0, false));
@@ -115,7 +115,6 @@ void GearInfo::updateCordInfo() {
     }
 
     Node* container = view_->node("cordGearContainer");
-    container->removeAllChildren();
     int wornCount = 0;
     for (int position = 1; position <= kSetPositions; ++position) {
         Sprite* avatar = nullptr;
@@ -149,7 +148,8 @@ void GearInfo::replaceWith(Node* panel) {
 void GearInfo::onChangeBtnClicked() {
     const Array* gears = GearManager::getInstance()->getGears();
     const auto fits = [this](const Gear* other) {
-        return other->getPosition() == gear_->getPosition() && other->getHeroId() != gear_->getHeroId();
+        const bool spare = other->getHeroId() == 0 || other->getHeroId() != gear_->getHeroId();
+        return other->getPosition() == gear_->getPosition() && spare;
     };
     if (!gears || !gears->find<Gear>(fits)) {
         return showTip("ui_no_gear_in_position",

@@ -43,8 +43,7 @@ bool GearPageItem::init(Gear* gear) {
 }
 
 void GearPageItem::updateUI() {
-    // The pale colours of the lower grades need an edge to read on the light cell.
-    view_->setNode("gearNameText", ui::outlined(gear_->getNameLabel(12, true)));
+    view_->setNode("gearNameText", gear_->getNameLabel(12, true));
     view_->setText("property1Text", gear_rules::statText(*gear_, 0));
     view_->setText("property2Text", gear_rules::statText(*gear_, 1));
 }

@@ -116,7 +116,7 @@ void GearUpgrade::playEffect() {
     AudioUtils::playUpgradeItem();
     Animation* animation = Utils::createAnimation("anim_gear_upgrade", 0.1f);
     if (!animation) return;
-    Sprite* effect = ui::add(this, ui::scaled(Sprite::create(), kEffectScale), kEffectPosition, 1);
+    Sprite* effect = ui::add(this, ui::scaled(Sprite::create(), kEffectScale), kEffectPosition);
     effect->runAction(
         act::sequence(act::animate(animation), act::call(this, &GearUpgrade::updateUI), act::removeSelf()));
 }
@@ -124,7 +124,7 @@ void GearUpgrade::playEffect() {
 void GearUpgrade::updateUI() {
     const int level = gear_->getLevel();
     const int playerLevel = Player::getInstance()->getLevel();
-    view_->setNode("gearNameText", ui::outlined(gear_->getNameLabel(15, true)));
+    view_->setNode("gearNameText", gear_->getNameLabel(15, true));
     view_->setNode("portrait", gear_->getAvatar(false));
     view_->setNumber("levelText1", level);
     view_->setText("levelLimitText1", formatText("%d/%d", level, playerLevel));

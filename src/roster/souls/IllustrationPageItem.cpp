@@ -49,7 +49,7 @@ void IllustrationPageItem::onExit() {
 }
 
 void IllustrationPageItem::MergePopup() {
-    soul_merge::offer(soul_, {this, &IllustrationPageItem::merge});
+    soul_merge::offer(this, soul_, {this, &IllustrationPageItem::merge});
 }
 
 void IllustrationPageItem::merge() {

@@ -64,7 +64,7 @@ void SoulDetail::showAmount() {
 }
 
 void SoulDetail::mergePopup() {
-    soul_merge::offer(soul_, {this, &SoulDetail::merge});
+    soul_merge::offer(this, soul_, {this, &SoulDetail::merge});
 }
 
 void SoulDetail::merge() {

@@ -7,6 +7,7 @@
 #include "model/bag/Soul.h"
 #include "roster/souls/MergeContent.h"
 #include "ui/Ui.h"
+#include "ui/screens/ContentView.h"
 
 namespace soul_merge {
 
@@ -18,10 +19,10 @@ int missing(const Soul* soul) {
     return soul->getSynthAmount() - soul->getAmount();
 }
 
-void offer(const Soul* soul, Handler onConfirmed) {
+void offer(Node* asker, const Soul* soul, Handler onConfirmed) {
     const int price = soul->getSynthPrice();
     if (Player::getInstance()->getGold() < price) return showTip("tip_gold_insufficient");
-    NormalPopup::ask(Configs::getText("tip_merge", price), std::move(onConfirmed));
+    ContentView::askFrom(asker, Configs::getText("tip_merge", price), std::move(onConfirmed));
 }
 
 void apply(Soul* soul, int gold) {

@@ -15,8 +15,8 @@ inline constexpr int kPresentationZ = 200;
 
 /// Whether the souls make at least one unit.
 bool isReady(const Soul* soul);
-/// Asks the player to confirm the price, or says that the gold is short.
-void offer(const Soul* soul, Handler onConfirmed);
+/// Asks the player to confirm the price, as a question of the asker's screen, or says that the gold is short.
+void offer(Node* asker, const Soul* soul, Handler onConfirmed);
 /// Books a merge that the server has made: the gold total, the souls spent, and a roster that must be loaded again,
 /// because the reply does not carry the new unit.
 void apply(Soul* soul, int gold);

@@ -7,6 +7,7 @@
 #include "engine/scene/Director.h"
 #include "engine/widgets/MessageBox.h"
 #include "model/Player.h"
+#include "model/UnknownOutcome.h"
 #include "roster/UnitKind.h"
 #include "roster/team/TeamItem.h"
 #include "roster/team/TeamLineup.h"
@@ -287,12 +288,13 @@ void TeamContent::confirm() {
 void TeamContent::onSaveTeam(const Reply& reply) {
     stopReplies(commands::kSaveTeam, this);
     const auto saved = std::exchange(saving_, std::nullopt);
-    if (reply.timedOut()) {
+    if (inLesson() && !reply.succeeded(1)) {
+        if (!reply.timedOut()) return guide::abandon("tip_save_team_guide_fail");
         NetManager::handleErrorMessage(Reply::kNetworkFailure);
         return;
     }
-    if (!reply.succeeded(1))
-        return inLesson() ? guide::abandon("tip_save_team_guide_fail") : showTip("tip_save_team_fail");
+    // No code names a refusal, so the server may hold the new team: the teams are asked for again.
+    if (outcome::settleUnknown(reply.code(1), {}, Stake::kTeams)) return;
 
     reportInLesson(guide::team::kSaved);
     if (saved) Player::getInstance()->updateTeam(saved->first, saved->second.hero, saved->second.soldierArray());

@@ -101,6 +101,8 @@ void FixedButton::build(Sprite* normal, Sprite* pressed, const std::string& capt
     const Look& look = kLooks[kind_];
     buttonSize_ = normal->getContentSize();
     setContentSize(buttonSize_);
+    // A picture with clear margins is tapped, and holds its caption, only where it shows.
+    touchArea_ = ui::visiblePart(normal);
     for (Face& face : faces_) {
         face.holder = ui::at(Node::create(), buttonSize_.center());
         face.caption = ui::add(face.holder, ui::label("", look.captionSize, ui::kCream), {kind_ == fbSmall ? -1 : 0, 0},
@@ -120,7 +122,10 @@ void FixedButton::setBackgrounds(Sprite* normal, Sprite* pressed) {
     for (const size_t index : {kNormal, kPressed}) {
         Face& face = faces_[index];
         if (face.background) face.background->removeFromParent();
-        face.background = ui::add(this, index == kNormal ? normal : pressed, {0, 0}, anchor::kBottomLeft, 0, 0);
+        // The second colour's pictures may lack the first's clear margins: every picture is centred on the button.
+        face.background =
+            ui::add(this, index == kNormal ? normal : pressed, buttonSize_.center(), anchor::kCenter, 0, 0);
+        face.holder->setPosition(face.background->getContentSize().center());
         face.background->addChild(face.holder, 1, 1);
     }
     showPressed(false);
@@ -130,7 +135,8 @@ void FixedButton::setOption(const std::string& caption) {
     for (Face& face : faces_) {
         face.caption->setString(caption);
         // A caption that is followed by a state ends at the middle.
-        const float room = face.state ? buttonSize_.width / 2 - kCaptionMargin : buttonSize_.width - 2 * kCaptionMargin;
+        const float width = touchArea_ ? touchArea_->size.width : buttonSize_.width;
+        const float room = face.state ? width / 2 - kCaptionMargin : width - 2 * kCaptionMargin;
         ui::fitWidth(face.caption.get(), room);
     }
 }

@@ -61,6 +61,13 @@ void Dialog::showNextPopup() {
     cancelHandler_.releaseTarget();
 }
 
+void Dialog::retire() {
+    Popup::retire();
+    confirmCallback = nullptr;
+    confirmHandler_ = nullptr;
+    cancelHandler_ = nullptr;
+}
+
 void Dialog::addButtonRow(float boxWidth, bool hasConfirm, bool hasCancel, float y) {
     Node* row = ui::add(this, ui::group({boxWidth, 16}), {boxWidth / 2 - 5, y});
     const float spread = hasConfirm && hasCancel ? kButtonSpread : 0;

@@ -27,6 +27,7 @@ public:
 
     void onTouchEnded(Touch* touch) override;
     void showNextPopup() override;
+    void retire() override;
 
     /// Runs before the confirm handler.
     std::function<void()> confirmCallback;

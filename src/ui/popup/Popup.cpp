@@ -36,18 +36,31 @@ void Popup::onEnter() {
     scheduleOnce(&Popup::setCanClose, kSecondsUntilClosable);
 }
 
+void Popup::onExit() {
+    Layer::onExit();
+    questions_.withdrawAll();
+}
+
 void Popup::onTouchEnded(Touch* /*touch*/) {
     if (closable_) close();
 }
 
 void Popup::close() {
     if (!enabled_) return;
+    // A popup on its way out answers nothing more.
+    questions_.withdrawAll();
     runAction(act::sequence(act::easeBackIn(act::scaleTo(kCloseSeconds, kClosedScale)),
                             act::call(this, &Popup::showNextPopup)));
 }
 
 void Popup::withdraw() {
-    (manager_ ? manager_ : defaultQueue())->withdraw(this);
+    queue()->withdraw(this);
+}
+
+void Popup::retire() {
+    closed_ = true;
+    enabled_ = false;
+    closeHandler_ = nullptr;
 }
 
 void Popup::showNextPopup() {
@@ -55,5 +68,5 @@ void Popup::showNextPopup() {
     closed_ = true;
     enabled_ = false;
     closeHandler_(this);
-    (manager_ ? manager_ : defaultQueue())->showNext();
+    queue()->showNext();
 }

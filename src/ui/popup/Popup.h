@@ -2,6 +2,7 @@
 
 #include "engine/scene/Layer.h"
 #include "ui/Handler.h"
+#include "ui/popup/Questions.h"
 
 class PopupManager;
 class VLUIView;
@@ -18,8 +19,16 @@ public:
     virtual void close();
     /// Ends the popup at once: runs the close handler and lets the queue go on.
     virtual void showNextPopup();
-    /// Takes the popup down at once, shown or still waiting, without running the handlers of its buttons.
+    /// Takes the popup down at once, shown or still waiting, running neither the handlers of its buttons nor its close
+    /// handler.
     void withdraw();
+    /// Marks the popup closed and forgets its handlers without running them; its queue calls this as it withdraws it.
+    virtual void retire();
+    /// Shows a question that a part of this popup asks. It goes down, unanswered, when the popup starts closing or
+    /// leaves the stage.
+    void ask(Popup* question) { questions_.ask(question); }
+    /// The queue that the popup has been pushed to, or else the one that its kind belongs to.
+    PopupManager* queue() const { return manager_ ? manager_ : defaultQueue(); }
     /// Sets what runs once the popup has closed.
     void onClose(Handler handler) { closeHandler_ = std::move(handler); }
     /// Hands the popup its subject, before it is shown.
@@ -35,6 +44,7 @@ public:
     PROPERTY(int, TouchPriority, touchPriority_, -1001);
 
     void onEnter() override;
+    void onExit() override;
     void onTouchEnded(Touch* touch) override;
 
 protected:
@@ -53,4 +63,5 @@ private:
     PopupManager* manager_ = nullptr;
     Handler closeHandler_;
     bool closed_ = false;
+    Questions questions_;
 };

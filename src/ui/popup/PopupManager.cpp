@@ -88,6 +88,7 @@ void PopupManager::withdraw(Popup* popup) {
     std::erase_if(queue_, [popup](const RefPtr<Popup>& waiting) { return waiting == popup; });
     // A button may have been pressed already: its handler waits on the closing, which goes with the popup.
     popup->stopAllActions();
-    if (current_ == popup && !popup->isClosed()) popup->showNextPopup();
+    popup->retire();
     if (popup->getParent()) popup->removeFromParent();
+    if (current_ == popup) showNext();
 }

@@ -20,7 +20,8 @@ public:
     Popup* getCurPop() const { return current_; }
     /// Drops every popup without running its handlers.
     void clear();
-    /// Takes one popup down at once, shown or still waiting, without running the handlers of its buttons.
+    /// Takes one popup down at once, shown or still waiting, running neither the handlers of its buttons nor its close
+    /// handler, and shows the next if it was on show.
     void withdraw(Popup* popup);
 
     /// The touch priority is only kept on the mask, for callers to read.

@@ -56,17 +56,19 @@ void ContentView::removeBackHomeMenu() {
 }
 
 void ContentView::ask(Popup* question) {
-    if (!question) return;
-    std::erase_if(questions_, [](const WeakPtr<Popup>& asked) { return !asked || asked->isClosed(); });
-    questions_.emplace_back(question);
-    question->present();
+    questions_.ask(question);
 }
 
 void ContentView::askFrom(Node* asker, Popup* question) {
+    if (!question) return;
     for (Node* node = asker; node; node = node->getParent()) {
         if (auto* screen = dynamic_cast<ContentView*>(node)) return screen->ask(question);
+        if (auto* popup = dynamic_cast<Popup*>(node);
+            popup && popup != question && popup->queue() != question->queue()) {
+            return popup->ask(question);
+        }
     }
-    if (question) question->present();
+    question->present();
 }
 
 void ContentView::askFrom(Node* asker, const std::string& text, Handler onConfirmed) {
@@ -77,7 +79,5 @@ void ContentView::askFrom(Node* asker, const std::string& text, Handler onConfir
 
 void ContentView::onExit() {
     Layer::onExit();
-    for (const WeakPtr<Popup>& asked : std::exchange(questions_, {})) {
-        if (const RefPtr<Popup> question = asked.lock(); question && !question->isClosed()) question->withdraw();
-    }
+    questions_.withdrawAll();
 }

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "core/GameTypes.h"
 #include "engine/scene/Layer.h"
 #include "ui/Handler.h"
 #include "ui/layout/VLUIView.h"
+#include "ui/popup/Questions.h"
 
 class Popup;
 
@@ -26,7 +26,9 @@ public:
     void remove() { removeFromParent(); }
     /// Takes down, unanswered, the questions that the screen still has open.
     void onExit() override;
-    /// Shows a question that a part of a screen asks, as that screen's own; outside any screen, simply shows it.
+    /// Shows a question that a part of a screen or of a popup asks, as that screen's or popup's own, so that it goes
+    /// down unanswered with it. A popup does not own a question of its own queue, which could only show once it has
+    /// gone; outside any screen or popup the question is simply shown.
     static void askFrom(Node* asker, Popup* question);
     /// The same for the common yes-or-no question.
     static void askFrom(Node* asker, const std::string& text, Handler onConfirmed);
@@ -51,5 +53,5 @@ protected:
 private:
     std::string viewName_;
     RefPtr<Action> enterAction_;
-    std::vector<WeakPtr<Popup>> questions_;
+    Questions questions_;
 };

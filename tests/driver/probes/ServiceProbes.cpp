@@ -1,8 +1,10 @@
 // What the game keeps beside its screens.
 
+#include <fmt/format.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <array>
 #include <fstream>
 #include <mutex>
 

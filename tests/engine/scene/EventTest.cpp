@@ -147,6 +147,18 @@ TEST_F(MenuTest, ActivatesTheItemUnderTheFingerWhenItComesUp) {
     EXPECT_EQ(log, (Log{"right", "first", "replaced"}));
 }
 
+// Two pictures that overlap in their clear margins: the front one takes the overlap, unless each item takes only
+// the touches on its own visible part.
+TEST_F(MenuTest, AnItemWithATouchAreaTakesOnlyTheTouchesInIt) {
+    left->setPosition({0, 0});
+    right->setPosition({0, 10});
+    tap({160, 245});
+    left->setTouchArea(Rect(0, 0, 40, 8));
+    right->setTouchArea(Rect(0, 12, 40, 8));
+    for (const float y : {245.0F, 234.0F, 256.0F}) tap({160, y});
+    EXPECT_EQ(log, (Log{"right", "left", "right"}));
+}
+
 TEST_F(MenuTest, LetsTouchesThroughWhenHiddenOrDisabled) {
     menu->alignItemsHorizontally();
     touchable("behind", scene(), -1);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/values/Dictionary.h"
 #include "pvp/base/BaseLayout.h"
 #include "pvp/base/editor/BuildingFailures.h"
@@ -19,11 +21,11 @@ TEST(BaseLayoutTest, TowersTravelJoinedAndABaseWithoutTowersHasNoTowerText) {
     EXPECT_TRUE(base_layout::towers(nullptr).empty());
 }
 
-TEST(BaseLayoutTest, BuildingFailuresShareTheirTextsAndKeepTheirOwnForTheRest) {
+TEST(BaseLayoutTest, BuildingRefusalsShareTheirTextsAndNameNoOtherCode) {
     const struct {
         int code;
         bool gem;
-        std::string key;
+        const char* key;
     } cases[] = {
         {74, false, "text_no_building_byid"},
         {75, false, "text_castle_level_not_enough"},
@@ -33,12 +35,17 @@ TEST(BaseLayoutTest, BuildingFailuresShareTheirTextsAndKeepTheirOwnForTheRest) {
         {77, false, "text_resource_not_enough"},
         {78, false, "text_building_id_error"},
         {84, false, "text_nomore_diamond"},
-        {80, false, "own"},
-        {81, false, "own"},
-        {83, false, "own"},
+        {80, false, nullptr},
+        {81, false, nullptr},
+        {83, false, nullptr},
+        {102, true, nullptr},
+        {-1, false, nullptr},
         {83, true, "text_wrong_gemid"},
     };
-    for (const auto& c : cases) EXPECT_EQ(buildingFailureKey(c.code, "own", c.gem), c.key) << c.code;
+    for (const auto& c : cases) {
+        const char* key = buildingRefusalKey(c.code, c.gem);
+        EXPECT_EQ(key ? std::string(key) : "", c.key ? std::string(c.key) : "") << c.code;
+    }
 }
 
 }  // namespace

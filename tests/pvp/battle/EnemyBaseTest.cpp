@@ -1,6 +1,8 @@
 #include "core/Events.h"
 #include "core/Reply.h"
 #include "engine/base/Random.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrame.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/values/Array.h"
 #include "pvp/battle/Castle.h"
@@ -128,6 +130,18 @@ TEST_F(EnemyBaseTest, TheCastleFallsWhereItStandsEvenMidFlinch) {
     ASSERT_NE(castle->getSprite()->getPosition(), resting) << "the flinch has begun";
     castle->hit(5000, 1, 100, 0);
     EXPECT_EQ(castle->getSprite()->getPosition(), resting);
+}
+
+// A castle battle holds only the fall of its own castle's grade, which the castle loads itself.
+TEST_F(EnemyBaseTest, TheCastleFallsThroughTheFramesOfItsOwnGrade) {
+    EnemyBase* base = build(kBase);
+    base->check();
+    Tower* castle = cell(base, 24);
+    castle->hit(5000, 1, 100, 0);
+    step(0.05f);
+    const SpriteFrame* fall = SpriteFrameCache::getInstance()->getFrame("tower1_l1_f_d0.png");
+    ASSERT_NE(fall, nullptr);
+    EXPECT_EQ(castle->getSprite()->getTexture(), fall->getTexture());
 }
 
 TEST_F(EnemyBaseTest, HitsAndHealsOnTowers) {

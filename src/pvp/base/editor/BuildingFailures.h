@@ -1,9 +1,8 @@
 #pragma once
 
-#include <string>
-
-/// The text that a failed building command shows. The codes are those that "addbuilding", "upgradebuilding",
-/// "destroybuilding" and "setgem" share; `otherwise` is the command's own text for any other code.
-const char* buildingFailureKey(int code, const char* otherwise, bool gemCommand = false);
-/// Shows it as a toast; the network failure gets the toast of its own.
-void showBuildingFailure(int code, const char* otherwise, bool gemCommand = false);
+/// The text of a refusal that "addbuilding", "upgradebuilding", "destroybuilding" and "setgem" share, or null for a
+/// code that names no refusal.
+const char* buildingRefusalKey(int code, bool gemCommand = false);
+/// Shows a named refusal as a toast. Any other failure, -1 too, is an outcome that is unknown: it is reported, with
+/// the castle at stake, and true is returned so that the editor shows the base that the server holds.
+bool settleBuildingFailure(int code, bool gemCommand = false);

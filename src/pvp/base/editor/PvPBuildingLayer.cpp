@@ -8,6 +8,7 @@
 #include "engine/values/Integer.h"
 #include "model/Looks.h"
 #include "model/Player.h"
+#include "model/UnknownOutcome.h"
 #include "model/pvp/CastleModel.h"
 #include "pvp/base/BaseDrawing.h"
 #include "pvp/base/BaseGrid.h"
@@ -18,6 +19,7 @@
 #include "pvp/base/editor/PvPBuildingList.h"
 #include "pvp/base/editor/TouchLayer.h"
 #include "ui/Ui.h"
+#include "ui/screens/ContentView.h"
 #include "ui/sprites/MCSprite.h"
 
 namespace {
@@ -347,8 +349,10 @@ void PvPBuildingLayer::tryToBuild(std::optional<int> place) {
                                            : Configs::getText("ui_willu_create_by_gold", gold);
     NormalPopup* popup = NormalPopup::create(question, true, true);
     popup->setNoClose();
-    popup->addConfirmHandler([this, mid = tower->getMid(), at = *place] { addBuilding(mid, at); });
-    PopupManager::getInstance()->push(popup, 0);
+    popup->addConfirmHandler([layer = WeakPtr<PvPBuildingLayer>(this), mid = tower->getMid(), at = *place] {
+        if (layer) layer->addBuilding(mid, at);
+    });
+    ContentView::askFrom(this, popup);
 }
 
 void PvPBuildingLayer::addBuilding(int mid, int place) {
@@ -358,7 +362,10 @@ void PvPBuildingLayer::addBuilding(int mid, int place) {
 void PvPBuildingLayer::onAddBuilding(const Reply& reply) {
     enum { kId = 1, kKind, kPlace, kLevel, kResources };
     const int code = reply.code(kResources + kResourceFields);
-    if (code != Reply::kSuccess) return showBuildingFailure(code, "text_build_failed");
+    if (code != Reply::kSuccess) {
+        if (settleBuildingFailure(code)) reloadBase();
+        return;
+    }
     storeResources(reply, kResources);
 
     TowerModel* tower = TowerModel::create(reply.integer(kKind), reply.integer(kLevel));
@@ -437,12 +444,12 @@ void PvPBuildingLayer::onSaveBuildings(const Reply& reply) {
     stopReplies(commands::kSaveBuildings, this);
     const int code = reply.code();
     if (code == Reply::kSuccess) return updatePlus();
-    if (code == Reply::kNetworkFailure) {
-        NetManager::handleErrorMessage(code);
-        return;
-    }
-    // The server kept another layout: show that one.
-    showTip("text_savebuilding_failed");
+    // No code names a refusal, so the server may have kept either layout: show the one that it holds.
+    outcome::reportUnknown(Stake::kCastle);
+    reloadBase();
+}
+
+void PvPBuildingLayer::reloadBase() {
     clearTowers();
     onReply(commands::kLoadPvpInfo, this, &PvPBuildingLayer::onLoadBuildings);
     sendCommand(commands::kLoadPvpInfo);

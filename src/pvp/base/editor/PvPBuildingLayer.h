@@ -23,6 +23,8 @@ public:
 
     /// Fills the editor from a base layout, or loads the base when there is none.
     void show(Dictionary* layout);
+    /// Throws the base on screen away and shows the one that the server holds.
+    void reloadBase();
 
     void onEnter() override;
     bool onTouchBegan(Touch* touch) override;

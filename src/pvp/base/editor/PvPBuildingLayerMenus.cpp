@@ -7,6 +7,7 @@
 #include "engine/values/Array.h"
 #include "engine/values/Integer.h"
 #include "model/Player.h"
+#include "model/UnknownOutcome.h"
 #include "model/pvp/CastleModel.h"
 #include "pvp/base/BaseReplies.h"
 #include "pvp/base/editor/BuildingFailures.h"
@@ -141,7 +142,10 @@ void PvPBuildingLayer::onUpgrade(const Reply& reply) {
     stopReplies(commands::kUpgradeBuilding, this);
     const RefPtr<MCSprite> sprite = std::exchange(upgrading_, nullptr);
     const int code = reply.code(1 + kResourceFields);
-    if (code != Reply::kSuccess) return showBuildingFailure(code, "text_upgrade_failed");
+    if (code != Reply::kSuccess) {
+        if (settleBuildingFailure(code)) reloadBase();
+        return;
+    }
     storeResources(reply, 1);
     if (!sprite) return;
 
@@ -178,7 +182,8 @@ void PvPBuildingLayer::onRecycle(const Reply& reply) {
             recycling_->setClickable(true);
         }
         recycling_ = nullptr;
-        return showBuildingFailure(code, "text_destroy_failed");
+        if (settleBuildingFailure(code)) reloadBase();
+        return;
     }
     storeResources(reply, 1);
     const RefPtr<MCSprite> sprite = recycling_;
@@ -203,9 +208,8 @@ void PvPBuildingLayer::setDefendTeam(Event* event) {
 void PvPBuildingLayer::onSetDefendTeam(const Reply& reply) {
     stopReplies(commands::kSetDefendTeam, this);
     const int team = std::exchange(pendingTeam_, 0);
-    const int code = reply.code();
-    if (code == Reply::kNetworkFailure) NetManager::handleErrorMessage(code);
-    if (code != Reply::kSuccess) return;
+    // No code names a refusal: the castle shown keeps its team until the server's base has come.
+    if (outcome::settleUnknown(reply.code(), {}, Stake::kCastle)) return reloadBase();
     Player::getInstance()->setDefendTeam(team);
     if (castle_) {
         auto* castle = castle_->getModel<CastleModel>();

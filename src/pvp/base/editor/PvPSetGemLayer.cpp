@@ -8,6 +8,7 @@
 #include "pvp/base/BaseReplies.h"
 #include "pvp/base/editor/BuildingCards.h"
 #include "pvp/base/editor/BuildingFailures.h"
+#include "pvp/base/editor/PvPBuildingLayer.h"
 #include "pvp/base/editor/PvPBuildingList.h"
 #include "pvp/base/popups/TowerSetGemPopup.h"
 #include "ui/Ui.h"
@@ -97,7 +98,12 @@ void PvPSetGemLayer::onSetGem(const Reply& reply) {
     stopReplies(commands::kSetGem, this);
     const int gem = std::exchange(pendingGem_, 0);
     const int code = reply.code(1 + kResourceFields);
-    if (code != Reply::kSuccess) return showBuildingFailure(code, "text_setgem_failed", true);
+    if (code != Reply::kSuccess) {
+        if (!settleBuildingFailure(code, true)) return;
+        // The tower on show may not be the server's any more: the editor shows the base again without this layer.
+        if (auto* editor = dynamic_cast<PvPBuildingLayer*>(getParent())) editor->reloadBase();
+        return back();
+    }
     storeResources(reply, 1);
     auto* tower = tower_->getModel<TowerModel>();
     tower->setGem(gem);
