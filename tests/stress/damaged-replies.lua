@@ -76,6 +76,9 @@ local function differences(home)
     settle()
     if home then wait(1) end
     if sees("startButton") then return "" end
+    -- Nor while the game asks whether to send again a command that got no whole answer: until the player says, what
+    -- it holds is knowingly the account of before.
+    if sees("The server is not answering. Try again?") then return "" end
     local stored = server_account()
     if not stored then return "" end  -- A name of the journey's own, which the damage does not watch.
     local player = call("probe", {name = "player", arguments = {}})

@@ -1,9 +1,9 @@
 #include "tests/driver/runner/WatchedServer.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
 
 namespace driver {
 
