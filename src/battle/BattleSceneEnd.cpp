@@ -76,7 +76,7 @@ void BattleScene::onBattleEnd(Array* fields) {
     halt();
     const bool diamondStage = dungeonType_ == kDungeonDiamond;
     const int code = Reply(fields).code(diamondStage ? 1 : BattleEndPopup::kReplyFields);
-    if (code == Reply::kNetworkFailure) return offerRetry([this] { sendBattleEndCmd(); });
+    if (code == Reply::kNetworkFailure) return offerRetry(Stake::kRewards, [this] { sendBattleEndCmd(); });
     // The spoils, the stars and the energy of the stage ride on the result.
     if (code != Reply::kSuccess) return abandonUnknownBattle(Stake::kRewards);
 
@@ -138,7 +138,7 @@ void BattleScene::onTrialRelive(const Reply& reply) {
             dispatch(events::kUpdatePlayer);
             ItemManager::getInstance()->updateConsumable(kReviveConsumable, reply.integer(kConsumablesField));
             return;
-        case Reply::kNetworkFailure: return offerRetry([this] { revive(); });
+        case Reply::kNetworkFailure: return offerRetry(Stake::kBag, [this] { revive(); });
         case results::kWrongReviveFloor: showBattleTip("tip_trial_relive_wrong_stage"); break;
         case results::kTooFewDiamondsToRevive: showBattleTip("tip_trial_relive_lack_diamond"); break;
         // The revival may have been paid for, in diamonds or with the revival item.

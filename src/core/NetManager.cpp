@@ -139,23 +139,30 @@ void NetManager::dropCommands() {
     hideLoading();
 }
 
-void NetManager::queue(std::string_view name, std::string content, bool silent) {
+uint64_t NetManager::queue(std::string_view name, std::string content, bool silent) {
     init();  // A reset of the director drops the timers.
     if (const auto reply = standIn ? standIn(name) : std::nullopt) {
         simulateServerResponse(name, *reply);
-        return;
+        return lastSerial_;
     }
 
     NetCmd command{std::string(name), std::move(content), silent, Clock::now()};
-    const bool repeated = std::ranges::any_of(pending_, [&](const NetCmd& other) { return command.repeats(other); });
-    if (repeated && name != commands::kGuideRecord) return;
+    const auto repeated = std::ranges::find_if(pending_, [&](const NetCmd& other) { return command.repeats(other); });
+    if (repeated != pending_.end() && name != commands::kGuideRecord) return repeated->serial;
+    command.serial = ++lastSerial_;
     pending_.push_back(std::move(command));
     if (!silent) showLoading();
+    return lastSerial_;
 }
 
 void NetManager::simulateServerResponse(std::string_view name, const std::string& reply) {
     const uint64_t exchange = kLocalExchanges + ++lastLocalExchange_;
-    addWaitingCmd({std::string(name), NetResponse(reply).getContent(), true, Clock::now(), exchange});
+    addWaitingCmd({.name = std::string(name),
+                   .content = NetResponse(reply).getContent(),
+                   .silent = true,
+                   .createdAt = Clock::now(),
+                   .exchange = exchange,
+                   .serial = ++lastSerial_});
     localReplies_.push_back({exchange, reply});
 }
 
@@ -169,8 +176,13 @@ void NetManager::transmit(NetCmd command) {
     addWaitingCmd(command);
     for (const Companion& companion : kCompanions) {
         if (companion.command != command.name) continue;
-        addWaitingCmd(
-            {std::string(companion.response), command.content, companion.silent, Clock::now(), command.exchange, true});
+        addWaitingCmd({.name = std::string(companion.response),
+                       .content = command.content,
+                       .silent = companion.silent,
+                       .createdAt = Clock::now(),
+                       .exchange = command.exchange,
+                       .companion = true,
+                       .serial = command.serial});
     }
 }
 
@@ -244,8 +256,10 @@ void NetManager::failOverdueCommands() {
 void NetManager::answer(std::vector<NetCmd>::iterator command, const NetResponse& response) {
     const bool silent = command->silent;
     const uint64_t exchange = command->exchange;
+    const uint64_t outer = std::exchange(answering_, command->serial);
     waiting_.erase(command);
     invokeCallbacks(response, silent);
+    answering_ = outer;
     for (const std::string_view name : settledBy(response)) removeWaitingCmd(name, exchange);
 }
 

@@ -30,17 +30,22 @@ public:
     ~NetManager() override;
     bool init();
 
-    /// Queues a command; its arguments, numbers or texts, are joined by ";".
+    /// Queues a command; its arguments, numbers or texts, are joined by ";". Gives its serial, as `answering` does
+    /// while its response is handed on (that of the same command already queued, when it repeats one).
     template <class... Args>
-    void sendCmd(std::string_view name, const Args&... args) {
-        queue(name, joinValues(FormatArgs{FormatArg(args)...}, ";"), isSilent);
+    uint64_t sendCmd(std::string_view name, const Args&... args) {
+        return queue(name, joinValues(FormatArgs{FormatArg(args)...}, ";"), isSilent);
     }
 
     /// The same without the loading overlay; its time-out reaches no handler.
     template <class... Args>
-    void sendCmdSilently(std::string_view name, const Args&... args) {
-        queue(name, joinValues(FormatArgs{FormatArg(args)...}, ";"), true);
+    uint64_t sendCmdSilently(std::string_view name, const Args&... args) {
+        return queue(name, joinValues(FormatArgs{FormatArg(args)...}, ";"), true);
     }
+
+    /// While handlers hear a response, the serial of the command that it answers, so that one who sent the same
+    /// command again can leave the answer of an older one; 0 otherwise.
+    uint64_t answering() const { return answering_; }
 
     /// Calls a member of the target, which takes a `const Reply&` or the field array, for every response of that name
     /// until it is unregistered or the target dies. Registering the same member again changes nothing.
@@ -87,7 +92,7 @@ public:
     bool isSilent = false;
 
 private:
-    void queue(std::string_view name, std::string content, bool silent);
+    uint64_t queue(std::string_view name, std::string content, bool silent);
     void simulateServerResponse(std::string_view name, const std::string& reply);
 
     void sendSchedule(float);
@@ -114,18 +119,20 @@ private:
     std::vector<NetCmd> waiting_;
     std::vector<Transport::Arrival> localReplies_;
     uint64_t lastLocalExchange_ = 0;
+    uint64_t lastSerial_ = 0;
+    uint64_t answering_ = 0;
     engine::RefPtr<WaitingOverlay> overlay_;
 };
 
 /// `sendCommand(commands::kBuyItem, id, amount)`
 template <class... Args>
-void sendCommand(std::string_view name, const Args&... args) {
-    NetManager::sharedNetManager()->sendCmd(name, args...);
+uint64_t sendCommand(std::string_view name, const Args&... args) {
+    return NetManager::sharedNetManager()->sendCmd(name, args...);
 }
 
 template <class... Args>
-void sendSilently(std::string_view name, const Args&... args) {
-    NetManager::sharedNetManager()->sendCmdSilently(name, args...);
+uint64_t sendSilently(std::string_view name, const Args&... args) {
+    return NetManager::sharedNetManager()->sendCmdSilently(name, args...);
 }
 
 /// `onReply(commands::kBuyItem, this, &ShopItem::onBought)`; a lambda does too. It ends with the target.

@@ -172,6 +172,26 @@ TEST_F(NetManagerTest, AReplyAnswersOnlyTheCommandThatItsConnectionCarried) {
     EXPECT_THAT(ear_->heard, ElementsAre("0;3", "0;real", "0;u", "0;h", "0;s", "0;g", "0;c", "0;again"));
 }
 
+// A handler that sent a command again can tell the answer of the older one, which may come late, from its own.
+TEST_F(NetManagerTest, AHandlerHearsWhichCommandAResponseAnswers) {
+    std::vector<std::pair<std::string, uint64_t>> heard;
+    onReply("summon", ear_.get(),
+            [&](const Reply& reply) { heard.emplace_back(joinValues(reply.texts(), ";"), net_->answering()); });
+    const uint64_t older = sendSilently("summon", 10, 1);
+    nextRequest(game_);
+    const uint64_t newer = sendSilently("summon", 1, 1);
+    EXPECT_EQ(sendSilently("summon", 1, 1), newer) << "a repeat of a queued command is that command";
+    nextRequest(game_);
+    game_.write({"summon;0;newer\0", 15});
+    ASSERT_TRUE(game_.clientHangsUp());
+    game_.hangUp();
+    game_.answer("summon;0;older");
+    deliverReplies();
+    EXPECT_NE(older, newer);
+    EXPECT_THAT(heard, ElementsAre(std::pair{std::string("0;newer"), newer}, std::pair{std::string("0;older"), older}));
+    EXPECT_EQ(net_->answering(), 0U);
+}
+
 TEST_F(NetManagerTest, ASilentPeerTimesOutOnTheGameClockAndIsHungUpOn) {
     listenTo({"buyitem"});
     sendCommand("buyitem");

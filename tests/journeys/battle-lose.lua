@@ -104,3 +104,15 @@ shot("refused")
 wait_until(function() return scene() == "MainScene" end, 5, "the way back")
 wait_for("6-Grum's Den")
 assert(not sees("confirmMenu"), "no result for a refused report")
+
+-- So may a report whose answer came cut, when the player gives up asking again: leaving says so and asks for the
+-- account again too.
+fight("6-Grum's Den")
+cut_reply("battleend", 3)
+loadalls = sent_count("loadall")
+continue_after("Your hero has fallen!")
+wait_for("The server is not answering. Try again?", 25)
+tap("Cancel")
+wait_for("The server's answer was lost")
+wait_until(function() return sent_count("loadall") > loadalls end, 5, "the account asked for again after the cancel")
+wait_until(function() return scene() == "MainScene" end, 5, "the way back after the cancel")

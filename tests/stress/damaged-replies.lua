@@ -69,10 +69,16 @@ end
 
 -- What the game holds of the account and the server holds otherwise: the figures, and the lists that the game holds as
 -- loaded (one that it knows to be stale loads again before it is shown, and is left out). With `home`, the figures are
--- those that the home page shows. Nothing when the game is signed in as another player or the server is away.
+-- those that the home page shows. Nothing when the game is signed in as another player or the server is away, nor on
+-- the login scene, which shows no account and loads it whole at the next sign-in (as after a tutorial that a network
+-- problem ended).
 local function differences(home)
     settle()
     if home then wait(1) end
+    if sees("startButton") then return "" end
+    -- Nor while the game asks whether to send again a command that got no whole answer: until the player says, what
+    -- it holds is knowingly the account of before.
+    if sees("The server is not answering. Try again?") then return "" end
     local stored = server_account()
     if not stored then return "" end  -- A name of the journey's own, which the damage does not watch.
     local player = call("probe", {name = "player", arguments = {}})
@@ -155,32 +161,37 @@ call("damage", {rate = RATE, seed = DICE, accounts = ACCOUNTS, spared = SPARED, 
 
 -- In the strict run, after each touch of the journey that followed a damaged answer, once the game is at rest with the
 -- reloads that it asked for, what it holds is the server's. A figure that the journey itself set on the server reaches
--- the game only with the next sign-in, so the figures wait for it.
-local judged, cases, edited = 0, 0, nil
+-- the game only with the next sign-in, and so does an answer that the journey gives in place of the server's: the
+-- figures wait for the sign-in that follows. A difference fails the run even where the journey catches the error that
+-- it raises.
+local judged, cases, edited, broken = 0, 0, nil, nil
 if STRICT then
-    -- So do the answers that the journey gives in place of the server's.
-    for _, name in ipairs({"edit_account", "reply", "lose_reply", "cut_reply"}) do
-        local own = _G[name]
-        _G[name] = function(...)
-            edited = sent_count("login")
-            return own(...)
-        end
+    local edit = edit_account
+    function edit_account(...)
+        edited = sent_count("login")
+        return edit(...)
     end
     local let_go = release
     function release(...)
         let_go(...)
         local count = #damaged()
         if count == judged or (edited and edited == sent_count("login")) then return end
+        if not call("signed_in_since_overrides") then return end
         local passed, found = pcall(differences, false)
         -- An answer damaged while the game settled is judged at the next touch, with its reloads.
         if not passed or #damaged() ~= count then return end
-        if found ~= "" then fail("after a damaged reply, the game holds what the server does not:" .. found) end
+        if found ~= "" then
+            local _, failure = pcall(fail, "after a damaged reply, the game holds what the server does not:" .. found)
+            broken = broken or failure
+            error(failure, 0)
+        end
         judged, cases = count, cases + 1
     end
 end
 
 local file = call("folders").source .. "/tests/journeys/" .. JOURNEY .. ".lua"
 local passed, failure = pcall(assert(loadfile(file)))
+if broken then error(broken, 0) end
 if not passed and matches(tostring(failure), LOST_GAME, true) then fail(tostring(failure)) end
 check_problems()
 

@@ -181,14 +181,23 @@ void HeroBattleScene::resume(Ref*) {
     if (paused_) pause(false);
 }
 
-void HeroBattleScene::offerRetry(std::function<void()> retry) {
+void HeroBattleScene::offerRetry(Stake stakes, std::function<void()> retry) {
+    unanswered_ = stakes;
     NormalPopup* dialog = NormalPopup::create(Configs::getText("ui_time_out"), true, true);
     dialog->addConfirmHandler([retry = std::move(retry)] { retry(); });
     dialog->setConfirmOption(Configs::getText("ui_retry"));
     dialog->setCancelOption(Configs::getText("ui_cancel"));
-    dialog->addCancelHandler({this, &HeroBattleScene::exitBattle});
+    dialog->addCancelHandler({this, &HeroBattleScene::leaveUnanswered});
     dialog->setNoClose();
     ask(dialog);
+}
+
+void HeroBattleScene::leaveUnanswered() {
+    // The server may have carried the command out all the same. Out of the tutorial the battle stays for a moment, for
+    // the word of that to be read where it is shown.
+    if (!guide::guiding) return abandonUnknownBattle(unanswered_);
+    exitBattle();
+    outcome::reportUnknown(unanswered_);
 }
 
 void HeroBattleScene::exitBattle() {

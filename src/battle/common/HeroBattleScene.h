@@ -176,8 +176,9 @@ protected:
     void preloadBattle();
     /// The opponent's part of that: what the battle shows from the start, and what it shows only after moves.
     virtual void preloadOpponent(Preloader& preloader, Preloader& afterMoves) = 0;
-    /// Asks whether to try again after a time-out; "cancel" leaves the battle.
-    void offerRetry(std::function<void()> retry);
+    /// Asks whether to try again after a time-out; "cancel" leaves the battle with the outcome unknown, so what the
+    /// command may have changed (`stakes`) is loaded again.
+    void offerRetry(Stake stakes, std::function<void()> retry);
     /// The result's answer holds a code that nobody tells apart, so the server may have counted the battle all the
     /// same: says that the answer was lost, has what it may have changed loaded again, and leaves the battle.
     void abandonUnknownBattle(Stake stakes);
@@ -196,8 +197,12 @@ private:
     void cancelAim();
     void dropBattle();
     void announceMana();
+    /// The "cancel" of `offerRetry`.
+    void leaveUnanswered();
 
     Style style_;
+    /// What the command that `offerRetry` asks about may have changed.
+    Stake unanswered_ = Stake::kNothing;
     std::unique_ptr<AttacksInFlight> attacks_;
     std::unique_ptr<HeroShield> shield_;
     std::unique_ptr<Preloader> preloader_;

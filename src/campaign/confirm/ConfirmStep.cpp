@@ -98,7 +98,10 @@ void ConfirmStep::refreshTeam() {
 // Opening
 
 void ConfirmStep::loadAssistants(const std::array<std::string, 2>& builtInNames) {
-    if (hasSeenFriendsGuide()) return sendCommand(commands::kLoadAssistant);
+    if (hasSeenFriendsGuide()) {
+        sendCommand(commands::kLoadAssistant);
+        return;
+    }
     onLoadAssistant(
         Reply::parse("0;1;2;" + builtInAssistant(builtInNames[0]) + ";" + builtInAssistant(builtInNames[1])));
 }

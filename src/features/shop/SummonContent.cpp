@@ -198,12 +198,14 @@ void SummonContent::summon() {
     waited_ = 0;
     onReply(commands::kSummon, this, &SummonContent::onSummon);
     const auto [count, currency] = summon::commandArguments(mode_);
-    sendSilently(commands::kSummon, count, currency);
+    sent_ = sendSilently(commands::kSummon, count, currency);
     playSummonAnimation();
     AudioUtils::playEffect(kSound);
 }
 
 void SummonContent::onSummon(const Reply& reply) {
+    // The answer of a summon that an earlier visit gave up on, which the network still waited for, is not this one's.
+    if (NetManager::sharedNetManager()->answering() != sent_) return;
     stopReplies(commands::kSummon, this);
     if (!summoning_) return;
     const int code = reply.code(kCountField + 1);

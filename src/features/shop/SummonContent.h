@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/scene/Layer.h"
@@ -101,4 +102,6 @@ private:
     bool replied_ = false;
     /// Seconds that step 5 has waited for the reply.
     float waited_ = 0;
+    /// The serial of the summon sent last, the only one whose answer this screen takes.
+    uint64_t sent_ = 0;
 };

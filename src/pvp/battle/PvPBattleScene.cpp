@@ -214,7 +214,8 @@ void PvPBattleScene::onBattleEnd(const Reply& reply) {
         dispatch(events::kClosePvpBattle);
         return;
     }
-    if (code == Reply::kNetworkFailure) return offerRetry([this] { resendBattleEndCmd(); });
+    if (code == Reply::kNetworkFailure)
+        return offerRetry(Stake::kRewards | Stake::kCastle, [this] { resendBattleEndCmd(); });
     // The honour, the resources and the ranking ride on the result, which the server may have counted.
     if (code != Reply::kSuccess) return abandonUnknownBattle(Stake::kRewards | Stake::kCastle);
     showResult(reply);

@@ -98,6 +98,7 @@ void Journey::offerServerCalls() {
         server().overrideNext(arguments.at("command"), override);
         return Json();
     };
+    natives_["signed_in_since_overrides"] = [this](const Json&) -> Json { return server().signedInSinceOverrides(); };
     natives_["traffic"] = [this](const Json& arguments) {
         Json exchanges = Json::array();
         for (const auto& [request, reply] : server().traffic(arguments.value("command", ""))) {

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 namespace driver {
 
 namespace {
@@ -142,6 +144,14 @@ void WatchedServer::overrideNext(const std::string& command, Override override) 
     overrides_[command].push_back(std::move(override));
 }
 
+bool WatchedServer::signedInSinceOverrides() {
+    const std::scoped_lock lock(mutex_);
+    if (std::ranges::any_of(overrides_, [](const auto& entry) { return !entry.second.empty(); })) return false;
+    return lastOverride_ == 0 ||
+           std::any_of(traffic_.begin() + static_cast<std::ptrdiff_t>(lastOverride_), traffic_.end(),
+                       [](const Exchange& exchange) { return commandOf(exchange.request) == "login"; });
+}
+
 std::optional<devserver::Answer> WatchedServer::intercept(const std::string& request,
                                                           const std::function<std::string()>& answer) {
     const std::scoped_lock lock(mutex_);
@@ -159,6 +169,7 @@ std::optional<devserver::Answer> WatchedServer::intercept(const std::string& req
             if (override.reply) reply = devserver::Answer{*override.reply, override.ended};
         }
         overrides.pop_front();
+        lastOverride_ = traffic_.size() + 1;
     }
     traffic_.push_back({request, reply ? std::optional(reply->text) : std::nullopt});
     return reply;

@@ -55,6 +55,9 @@ public:
 
     /// Overrides of one command are used in the order given, once each.
     void overrideNext(const std::string& command, Override override);
+    /// Whether every override given so far has been used and a "login" came after the last of them: until then the
+    /// game may hold what the given replies said rather than what the server holds.
+    bool signedInSinceOverrides();
     /// Oldest first; of every command when the name is empty.
     std::vector<Exchange> traffic(const std::string& command);
     /// Unknown commands and faults in handlers since the last call.
@@ -88,6 +91,8 @@ private:
     devserver::Options options_;
     std::recursive_mutex mutex_;
     std::map<std::string, std::deque<Override>> overrides_;
+    /// The place in the traffic of the last override used.
+    size_t lastOverride_ = 0;
     std::vector<Exchange> traffic_;
     std::vector<std::string> complaints_;
     double damageRate_ = 0;
