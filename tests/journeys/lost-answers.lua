@@ -3,6 +3,7 @@
 -- gold and diamonds are the server's. The cut answers come after the server has carried the command out.
 
 local account_check = require("account_check")
+local altar = require("altar")
 
 local function close_popup(name, button)
     if sees(name) then
@@ -50,18 +51,7 @@ local cases = {
     },
     {
         command = "sellsoldier",
-        open = function()
-            tap("altarBtn")
-            wait(1.5)
-            tap("soldiersTab")
-            wait(1.5)
-            tap("sellButton")
-            wait(1.5)
-            drag(160, 100, 160, 440)
-            wait(1)
-            tap("Training Chick")
-            wait_for("450")
-        end,
+        open = altar.offer_training_chick,
         act = function() tap("Confirm") end,
     },
     {

@@ -2,6 +2,7 @@
 
 local account_check = require("account_check")
 local holdings = require("holdings")
+local altar = require("altar")
 
 local function soldier_named(mid, star) return holdings.unit_of("soldiers", mid, star) end
 local function soldier(id) return holdings.unit("soldiers", id) end
@@ -139,16 +140,7 @@ assert(soldier(piggy.id).locked)
 
 -- A sale that the server carries out but whose answer arrives cut short: the camp that the altar shows next is the
 -- server's, and so is the gold that the answer would have brought, since the whole account is asked for again.
-tap("altarBtn")
-wait(1.5)
-tap("soldiersTab")
-wait(1.5)
-tap("sellButton")
-wait(1.5)
-drag(160, 100, 160, 440)
-wait(1)
-tap("Training Chick")
-wait_for("450")
+altar.offer_training_chick()
 lose_reply("sellsoldier", "sellsoldier;0")
 tap("Confirm")
 wait_for("The server's answer was lost")
