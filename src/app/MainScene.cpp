@@ -13,6 +13,7 @@
 #include "engine/scene/Director.h"
 #include "features/account/UserPopup.h"
 #include "features/shop/ShopContent.h"
+#include "model/AccountChanges.h"
 #include "model/Player.h"
 #include "model/RosterManager.h"
 #include "model/bag/GearManager.h"
@@ -264,38 +265,14 @@ void MainScene::showStatusBarFor(int view) {
 }
 
 void MainScene::updateNickname(const std::string& nickname) {
-    Player::getInstance()->setNickname(nickname);
-    statusBar_->refresh();
-}
-
-void MainScene::updateLevel(int level) {
-    Player::getInstance()->setLevel(level);
-    statusBar_->refresh();
-}
-
-void MainScene::updateExp(int exp) {
-    Player::getInstance()->setExp(exp);
-    statusBar_->refresh();
-}
-
-void MainScene::updateEnergy(int energy) {
-    Player::getInstance()->setEnergy(energy);
-    statusBar_->refresh();
-}
-
-void MainScene::updateGold(int gold) {
-    Player::getInstance()->setGold(gold);
-    statusBar_->refresh();
-}
-
-void MainScene::updateCrystal(int crystal) {
-    Player::getInstance()->setCrystal(crystal);
+    account::takeNickname(nickname);
     statusBar_->refresh();
 }
 
 void MainScene::updatePlayer() {
     // Setting the level again brings the capacities up to date after an expansion.
-    updateLevel(Player::getInstance()->getLevel());
+    account::refreshLevel();
+    statusBar_->refresh();
 }
 
 void MainScene::showStatusBar(bool animated) {

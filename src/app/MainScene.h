@@ -39,11 +39,6 @@ public:
 
     // The status bar. Each update stores the value in `Player` and shows it.
     void updateNickname(const std::string& nickname);
-    void updateLevel(int level);
-    void updateExp(int exp);
-    void updateEnergy(int energy);
-    void updateGold(int gold);
-    void updateCrystal(int crystal);
     void updatePlayer() override;
     void showStatusBar(bool animated) override;
     void hideStatusBar(bool animated, int partial = 0) override;

@@ -11,6 +11,7 @@
 #include "core/AudioUtils.h"
 #include "core/NetManager.h"
 #include "core/ResultCodes.h"
+#include "model/AccountChanges.h"
 #include "model/Player.h"
 #include "model/UnknownOutcome.h"
 #include "model/bag/ItemManager.h"
@@ -45,7 +46,7 @@ void BattleScene::checkLoss() {
 void BattleScene::winBattle() {
     finish(true, StageProgress::starsFor(secondsLeft_));
     StageRecordManager::getInstance()->setStageStar(dungeonType_, chapter_, stage_, resultStars_);
-    if (dungeonType_ == kDungeonTrial) Player::getInstance()->addTrialCurrentStage();
+    if (dungeonType_ == kDungeonTrial) account::passTrialFloor();
     reportMissionCompleted();
     AudioUtils::playEffect("battle_end_cheer.mp3");
 }
@@ -134,8 +135,7 @@ void BattleScene::onTrialRelive(const Reply& reply) {
             heroPanel_->setHp(heroPanel_->getFullHp());
             updateHP(0);
             pause(false);
-            Player::getInstance()->setCrystal(reply.integer(kDiamondsField));
-            dispatch(events::kUpdatePlayer);
+            account::takeTotals({.diamonds = reply.integer(kDiamondsField)});
             ItemManager::getInstance()->updateConsumable(kReviveConsumable, reply.integer(kConsumablesField));
             return;
         case Reply::kNetworkFailure: return offerRetry(Stake::kBag, [this] { revive(); });

@@ -12,6 +12,7 @@
 #include "core/ResultCodes.h"
 #include "engine/scene/Director.h"
 #include "engine/services/Analytics.h"
+#include "model/AccountChanges.h"
 #include "model/Player.h"
 #include "model/progress/StageRecordManager.h"
 #include "tutorial/Guide.h"
@@ -76,7 +77,7 @@ void BattleLauncher::startBattle() {
     Player* player = Player::getInstance();
     const int team = confirmStep_.getTeamIndex();
     if (team == player->getCurTeamIndex()) return;
-    player->setTeamIndex(team);
+    account::chooseTeam(team);
     sendCommand(commands::kChangeTeam, player->getTeamId(team), player->getPower());
 }
 
@@ -85,7 +86,7 @@ void BattleLauncher::onBattleStart(const Reply& reply) {
 
     const StageId id = screen_.currentStage();
     Player* player = Player::getInstance();
-    player->set_current_mission_id(formatText("missonID_%d_%d_%d", id.type, id.chapter, id.stage));
+    account::beginMission(formatText("missonID_%d_%d_%d", id.type, id.chapter, id.stage));
     engine::analytics::missionBegin(player->get_current_mission_id());
 
     BattleScene* battle = BattleScene::getInstance();

@@ -4,21 +4,12 @@
 #include "core/NetManager.h"
 #include "core/ResultCodes.h"
 #include "model/Player.h"
+#include "model/Purchases.h"
 #include "ui/Ui.h"
 #include "ui/screens/ContentView.h"
 
-namespace {
-
-constexpr int kPurchasesField = 1;
-
-int nextPrice() {
-    return configs()->getBuyEnergyCost(Player::getInstance()->getBuyEnergyTimes());
-}
-
-}  // namespace
-
 void EnergyPurchase::offer(Node* asker) {
-    ContentView::askFrom(asker, Configs::getText("tip_energy_insufficient", nextPrice()),
+    ContentView::askFrom(asker, Configs::getText("tip_energy_insufficient", purchase::energyPrice()),
                          {this, &EnergyPurchase::buyEnergy});
 }
 
@@ -26,7 +17,7 @@ void EnergyPurchase::buyEnergy() {
     Player* player = Player::getInstance();
     if (player->getBuyEnergyTimes() >= configs()->getSystemConfig("buy_energy_daily_limit")) {
         showNotice("tip_buy_energy_reach_max");
-    } else if (const int missing = nextPrice() - player->getCrystal(); missing > 0) {
+    } else if (const int missing = purchase::energyPrice() - player->getCrystal(); missing > 0) {
         NormalPopup::create(Configs::getText("tip_diamond_insufficient", missing), true, false)->present();
     } else {
         // The shop sends this command too, so only the answer to this purchase is listened for.
@@ -37,14 +28,9 @@ void EnergyPurchase::buyEnergy() {
 
 void EnergyPurchase::onBuyEnergy(const Reply& reply) {
     stopReplies(commands::kBuyEnergy, this);
-    if (const int code = reply.code(kPurchasesField + 1); code != Reply::kSuccess) {
+    if (const int code = purchase::takeEnergy(reply); code != Reply::kSuccess) {
         return showUncertainRefusal(code, {{results::kNoEnergyPurchasesLeft, "tip_buy_energy_reach_max"}},
                                     Stake::kNothing);
     }
-    Player* player = Player::getInstance();
-    showNotice("tip_buy_energy_success", player->getFullEnergy());
-    player->setEnergy(player->getFullEnergy());
-    player->setCrystal(player->getCrystal() - nextPrice());
-    player->setBuyEnergyTimes(reply.integer(kPurchasesField));
-    dispatch(events::kUpdatePlayer);
+    showNotice("tip_buy_energy_success", Player::getInstance()->getFullEnergy());
 }

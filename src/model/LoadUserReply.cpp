@@ -1,6 +1,7 @@
 #include "model/LoadUserReply.h"
 
 #include "model/Player.h"
+#include "model/PlayerWriter.h"
 #include "model/notices/ActivitiesManager.h"
 #include "model/progress/StageRecordManager.h"
 
@@ -81,30 +82,32 @@ void LoadUserReply::applyProgress() const {
         StageRecordManager::getInstance()->setStageRecord(reply_.text(field));
     }
     Player* player = Player::getInstance();
-    player->setTeamId(reply_.longInteger(tail_ + kTeamId));
-    player->setNormalChapter(reply_.integer(kNormalChapter));
-    player->setNormalStage(reply_.integer(kNormalStage));
-    player->setEliteChapter(reply_.integer(kEliteChapter));
-    player->setEliteStage(reply_.integer(kEliteStage));
-    player->setActiveHeroId(reply_.longInteger(kActiveHero));
-    player->setEnergyReceived(reply_.integer(kEnergyReceived));
-    player->setEnergySent(reply_.integer(kEnergySent));
-    player->setExpHeroTimes(reply_.integer(kHeroExpansions));
-    player->setExpSoldierTimes(reply_.integer(kSoldierExpansions));
-    player->setExpFriendTimes(reply_.integer(kFriendExpansions));
-    player->setBuyEnergyTimes(reply_.integer(tail_ + kEnergyPurchases));
-    player->updateVIP(reply_.integer(kVip));
-    player->setRecharged(reply_.integer(kRecharged));
+    PlayerWriter writer(player);
+    writer.setTeamId(reply_.longInteger(tail_ + kTeamId));
+    writer.setNormalChapter(reply_.integer(kNormalChapter));
+    writer.setNormalStage(reply_.integer(kNormalStage));
+    writer.setEliteChapter(reply_.integer(kEliteChapter));
+    writer.setEliteStage(reply_.integer(kEliteStage));
+    writer.setActiveHeroId(reply_.longInteger(kActiveHero));
+    writer.setEnergyReceived(reply_.integer(kEnergyReceived));
+    writer.setEnergySent(reply_.integer(kEnergySent));
+    writer.setExpHeroTimes(reply_.integer(kHeroExpansions));
+    writer.setExpSoldierTimes(reply_.integer(kSoldierExpansions));
+    writer.setExpFriendTimes(reply_.integer(kFriendExpansions));
+    writer.setBuyEnergyTimes(reply_.integer(tail_ + kEnergyPurchases));
+    writer.updateVIP(reply_.integer(kVip));
+    writer.setRecharged(reply_.integer(kRecharged));
 }
 
 void LoadUserReply::applyTotals() const {
     Player* player = Player::getInstance();
-    player->setNickname(nickname());
-    player->setLevel(reply_.integer(kLevel));
-    player->setExp(reply_.integer(kExp));
-    player->setEnergy(reply_.integer(kEnergy));
-    player->setGold(reply_.integer(kGold));
-    player->setCrystal(reply_.integer(kCrystal));
-    player->setHonor(reply_.integer(kHonor));
-    player->setActiveSoldierIds(reply_.text(kActiveSoldiers));
+    PlayerWriter writer(player);
+    writer.setNickname(nickname());
+    writer.setLevel(reply_.integer(kLevel));
+    writer.setExp(reply_.integer(kExp));
+    writer.setEnergy(reply_.integer(kEnergy));
+    writer.setGold(reply_.integer(kGold));
+    writer.setCrystal(reply_.integer(kCrystal));
+    writer.setHonor(reply_.integer(kHonor));
+    writer.setActiveSoldierIds(reply_.text(kActiveSoldiers));
 }

@@ -4,6 +4,7 @@
 #include "core/Singleton.h"
 #include "model/ListReplies.h"
 #include "model/Player.h"
+#include "model/PlayerWriter.h"
 #include "model/units/Hero.h"
 #include "model/units/SoldierModel.h"
 
@@ -47,23 +48,25 @@ void RosterManager::loadTeams() {
 void RosterManager::onLoadTeam(const Reply& reply) {
     stopReplies(commands::kLoadTeam, this);
     if (!isWholeList(reply)) return;
-    Player::getInstance()->initTeam(reply.list(kCountField));
+    PlayerWriter().initTeam(reply.list(kCountField));
     teamsLoaded_ = true;
 }
 
 // A list that did not come whole is kept as it was, and loaded again where it is next shown.
 void RosterManager::onLoadHero(const Reply& reply) {
     Player* player = Player::getInstance();
-    if (!isWholeList(reply)) return player->setHeroDirty(true);
-    player->setHeros(readUnits<Hero>(reply));
-    player->setHeroDirty(false);
+    PlayerWriter writer(player);
+    if (!isWholeList(reply)) return writer.setHeroDirty(true);
+    writer.setHeros(readUnits<Hero>(reply));
+    writer.setHeroDirty(false);
     dispatch(events::kHeroLoaded);
 }
 
 void RosterManager::onLoadSoldier(const Reply& reply) {
     Player* player = Player::getInstance();
-    if (!isWholeList(reply)) return player->setSoldierDirty(true);
-    player->setSoldiers(readUnits<SoldierModel>(reply));
-    player->setSoldierDirty(false);
+    PlayerWriter writer(player);
+    if (!isWholeList(reply)) return writer.setSoldierDirty(true);
+    writer.setSoldiers(readUnits<SoldierModel>(reply));
+    writer.setSoldierDirty(false);
     dispatch(events::kSoldierLoaded);
 }

@@ -6,6 +6,7 @@
 #include "core/Toast.h"
 #include "model/AccountReload.h"
 #include "model/Player.h"
+#include "model/PlayerWriter.h"
 #include "model/RosterManager.h"
 #include "model/bag/GearManager.h"
 #include "model/bag/ItemManager.h"
@@ -20,8 +21,9 @@ bool isUnknown(int code, std::initializer_list<int> refusals) {
 
 void reportUnknown(Stake stakes) {
     Player* player = Player::getInstance();
-    if (holds(stakes, Stake::kHeroes)) player->setHeroDirty(true);
-    if (holds(stakes, Stake::kSoldiers)) player->setSoldierDirty(true);
+    PlayerWriter writer(player);
+    if (holds(stakes, Stake::kHeroes)) writer.setHeroDirty(true);
+    if (holds(stakes, Stake::kSoldiers)) writer.setSoldierDirty(true);
     if (holds(stakes, Stake::kGear)) GearManager::getInstance()->setDirty(true);
     if (holds(stakes, Stake::kBag)) ItemManager::getInstance()->setDirty();
     if (holds(stakes, Stake::kMail)) MailManager::getInstance()->clear();
@@ -31,7 +33,7 @@ void reportUnknown(Stake stakes) {
         friends->requestsDirty = true;
     }
     if (holds(stakes, Stake::kTeams)) RosterManager::getInstance()->forgetTeams();
-    if (holds(stakes, Stake::kCastle)) player->setCastleDirty(true);
+    if (holds(stakes, Stake::kCastle)) writer.setCastleDirty(true);
     account::reload();
     // One slot for every screen, like the network's own toasts, so that two such answers show one text.
     showMessage(Configs::getText("ui_answer_lost"), "network");

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Configs.h"
+#include "model/AccountChanges.h"
 #include "model/Player.h"
 #include "model/units/Hero.h"
 #include "model/units/SoldierModel.h"
@@ -31,7 +32,7 @@ int UnitKind::count() const {
 }
 
 void UnitKind::reloadLater() const {
-    isHero_ ? player()->setHeroDirty(true) : player()->setSoldierDirty(true);
+    account::markUnitsDirty(isHero_);
 }
 
 bool UnitKind::isStale() const {
@@ -49,7 +50,7 @@ void UnitKind::remove(const Units& units) const {
     for (UnitModel* owned : roster()) {
         if (std::find(units.begin(), units.end(), owned) != units.end()) leaving->add(owned);
     }
-    isHero_ ? player()->removeHeros(leaving) : player()->removeSoldiers(leaving);
+    account::removeUnits(isHero_, leaving);
 }
 
 bool UnitKind::isInTeam(UnitModel* unit, int team) const {

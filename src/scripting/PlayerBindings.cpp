@@ -2,72 +2,93 @@
 #include "engine/render/Sprite.h"
 #include "engine/text/Label.h"
 #include "model/Player.h"
+#include "model/PlayerWriter.h"
 #include "model/units/Hero.h"
 #include "model/units/SoldierModel.h"
 #include "pvp/battle/HeroPvPSkill.h"
 #include "scripting/GameClass.h"
 
+namespace {
+
+/// Scripts keep the account's setters that they always had; like the model's readers, they write through the writer.
+template <auto Setter>
+struct Written;
+
+template <class... P, void (PlayerWriter::*Setter)(P...)>
+struct Written<Setter> {
+    static void call(Player& player, P... arguments) {
+        (PlayerWriter(&player).*Setter)(static_cast<P&&>(arguments)...);
+    }
+};
+
+}  // namespace
+
+#define BIND_WRITER(name) bind.method(#name, &Written<&PlayerWriter::name>::call)
+#define BIND_WRITTEN(Name)   \
+    BIND(Player, get##Name); \
+    BIND_WRITER(set##Name)
+
 SCRIPT_CLASS(Player) {
     bind.constructor<>();
     BIND(Player, getInstance);
 
-    BIND_PROPERTY(Player, _accumulative_bounty);
-    BIND_PROPERTY(Player, _current_diamond_stage);
-    BIND_PROPERTY(Player, _free_diamond);
-    BIND_PROPERTY(Player, _free_spark);
-    BIND_PROPERTY(Player, _remaining_diamond_times);
-    BIND_PROPERTY(Player, ActiveHeroId);
+    BIND_WRITTEN(_accumulative_bounty);
+    BIND_WRITTEN(_current_diamond_stage);
+    BIND_WRITTEN(_free_diamond);
+    BIND_WRITTEN(_free_spark);
+    BIND_WRITTEN(_remaining_diamond_times);
+    BIND_WRITTEN(ActiveHeroId);
     BIND_PROPERTY(Player, AuthCode);
-    BIND_PROPERTY(Player, AvoidLootTime);
-    BIND_PROPERTY(Player, BuyDiamondTimes);
-    BIND_PROPERTY(Player, BuyEnergyTimes);
-    BIND_PROPERTY(Player, CastleLevel);
-    BIND_PROPERTY(Player, Crystal);
-    BIND_PROPERTY(Player, DefendTeam);
+    BIND_WRITTEN(AvoidLootTime);
+    BIND_WRITTEN(BuyDiamondTimes);
+    BIND_WRITTEN(BuyEnergyTimes);
+    BIND_WRITTEN(CastleLevel);
+    BIND_WRITTEN(Crystal);
+    BIND_WRITTEN(DefendTeam);
     BIND_PROPERTY(Player, DeviceId);
-    BIND_PROPERTY(Player, EliteChapter);
-    BIND_PROPERTY(Player, EliteStage);
-    BIND_PROPERTY(Player, Energy);
-    BIND_PROPERTY(Player, EnergyReceived);
-    BIND_PROPERTY(Player, EnergySent);
-    BIND_PROPERTY(Player, Exp);
-    BIND_PROPERTY(Player, ExpFriendTimes);
-    BIND_PROPERTY(Player, ExpHeroTimes);
-    BIND_PROPERTY(Player, ExpSoldierTimes);
-    BIND_PROPERTY(Player, FriendLimit);
-    BIND_PROPERTY(Player, FullEnergy);
-    BIND_PROPERTY(Player, FullExp);
-    BIND_PROPERTY(Player, Gold);
-    BIND_PROPERTY(Player, HeroDirty);
-    BIND_PROPERTY(Player, HeroLimit);
-    BIND_PROPERTY(Player, HeroNum);
-    BIND_PROPERTY(Player, Heros);
-    BIND_PROPERTY(Player, Honor);
-    BIND_PROPERTY(Player, Leadership);
-    BIND_PROPERTY(Player, Level);
-    BIND_PROPERTY(Player, LootTimes);
-    BIND_PROPERTY(Player, Nickname);
-    BIND_PROPERTY(Player, NormalChapter);
-    BIND_PROPERTY(Player, NormalStage);
+    BIND_WRITTEN(EliteChapter);
+    BIND_WRITTEN(EliteStage);
+    BIND_WRITTEN(Energy);
+    BIND_WRITTEN(EnergyReceived);
+    BIND_WRITTEN(EnergySent);
+    BIND_WRITTEN(Exp);
+    BIND_WRITTEN(ExpFriendTimes);
+    BIND_WRITTEN(ExpHeroTimes);
+    BIND_WRITTEN(ExpSoldierTimes);
+    BIND_WRITTEN(FriendLimit);
+    BIND_WRITTEN(FullEnergy);
+    BIND_WRITTEN(FullExp);
+    BIND_WRITTEN(Gold);
+    BIND_WRITTEN(HeroDirty);
+    BIND_WRITTEN(HeroLimit);
+    BIND_WRITTEN(HeroNum);
+    BIND_WRITTEN(Heros);
+    BIND_WRITTEN(Honor);
+    BIND_WRITTEN(Leadership);
+    BIND_WRITTEN(Level);
+    BIND_WRITTEN(LootTimes);
+    BIND_WRITTEN(Nickname);
+    BIND_WRITTEN(NormalChapter);
+    BIND_WRITTEN(NormalStage);
     BIND_PROPERTY(Player, Password);
-    BIND_PROPERTY(Player, PvPLootCD);
-    BIND_PROPERTY(Player, PvPRankCD);
-    BIND_PROPERTY(Player, PvPRanking);
-    BIND_PROPERTY(Player, PvPTimes);
-    BIND_PROPERTY(Player, Recharged);
+    BIND_WRITTEN(PvPLootCD);
+    BIND_WRITTEN(PvPRankCD);
+    BIND_WRITTEN(PvPRanking);
+    BIND_WRITTEN(PvPTimes);
+    BIND_WRITTEN(Recharged);
     BIND_PROPERTY(Player, SessionId);
-    BIND_PROPERTY(Player, SoldierDirty);
-    BIND_PROPERTY(Player, SoldierLimit);
-    BIND_PROPERTY(Player, SoldierNum);
-    BIND_PROPERTY(Player, Soldiers);
-    BIND_PROPERTY(Player, Stone);
-    BIND_PROPERTY(Player, TrialCurrentStage);
-    BIND_PROPERTY(Player, TrialRanking);
-    BIND_PROPERTY(Player, TrialRecord);
-    BIND_PROPERTY(Player, TrialResetTimes);
+    BIND_WRITTEN(SoldierDirty);
+    BIND_WRITTEN(SoldierLimit);
+    BIND_WRITTEN(SoldierNum);
+    BIND_WRITTEN(Soldiers);
+    BIND_WRITTEN(Stone);
+    BIND_WRITTEN(TrialCurrentStage);
+    BIND_WRITTEN(TrialRanking);
+    BIND_WRITTEN(TrialRecord);
+    BIND_WRITTEN(TrialResetTimes);
     BIND_PROPERTY(Player, Uid);
     BIND_PROPERTY(Player, UserName);
-    BIND_PROPERTY(Player, Wood);
+    BIND_WRITTEN(Wood);
 
     BIND(Player, getActiveHero);
     BIND(Player, getActiveSoliders);
@@ -86,22 +107,22 @@ SCRIPT_CLASS(Player) {
     BIND(Player, isHeroInTeam);
     BIND(Player, isSoldierInTeam);
 
-    BIND(Player, addHero);
-    BIND(Player, addSoldier);
-    BIND(Player, addTrialCurrentStage);
+    BIND_WRITER(addHero);
+    BIND_WRITER(addSoldier);
+    BIND_WRITER(addTrialCurrentStage);
     BIND(Player, findHeroById);
-    BIND(Player, initTeam);
-    BIND(Player, removeHeros);
-    BIND(Player, removeSoldiers);
+    BIND_WRITER(initTeam);
+    BIND_WRITER(removeHeros);
+    BIND_WRITER(removeSoldiers);
     BIND(Player, reset);
-    BIND(Player, setActiveSoldierIds);
-    BIND(Player, setHonorExcStatus);
-    BIND(Player, setTeamId);
-    BIND(Player, setTeamIndex);
-    BIND(Player, sortHeros);
-    BIND(Player, sortSoldiers);
-    BIND(Player, updateTeam);
-    BIND(Player, updateVIP);
+    BIND_WRITER(setActiveSoldierIds);
+    BIND_WRITER(setHonorExcStatus);
+    BIND_WRITER(setTeamId);
+    BIND_WRITER(setTeamIndex);
+    BIND_WRITER(sortHeros);
+    BIND_WRITER(sortSoldiers);
+    BIND_WRITER(updateTeam);
+    BIND_WRITER(updateVIP);
 }
 
 SCRIPT_CLASS(Hero, Ref) {

@@ -6,6 +6,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "model/Player.h"
+#include "model/PlayerWriter.h"
 #include "tests/core/CoreTest.h"
 #include "ui/screens/ContentView.h"
 
@@ -15,7 +16,7 @@ class ContentStackTest : public CoreTest {
 protected:
     ContentStackTest() {
         SpriteFrameCache::getInstance()->addSheet("ui_main_part.plist");
-        Player::getInstance()->setLevel(30);
+        PlayerWriter(Player::getInstance()).setLevel(30);
         home_ = MainScene::reCreate();
         Director::getInstance()->replaceScene(home_);
         stepFrames(2);

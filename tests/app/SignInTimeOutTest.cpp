@@ -5,6 +5,7 @@
 #include "engine/base/Clock.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "model/AccountReload.h"
+#include "model/PlayerWriter.h"
 #include "model/bag/ItemManager.h"
 #include "tests/core/NetworkTest.h"
 
@@ -53,7 +54,7 @@ TEST_F(SignInTimeOutTest, AReloadAnsweredAfterSigningOutWritesNothing) {
     MainScene::reCreate();
     net_->dropCommands();  // The home page's own loads.
     Player* player = Player::getInstance();
-    player->setGold(100);
+    PlayerWriter(player).setGold(100);
     account::reload();
     EXPECT_EQ(nextRequest(game_), "loadall;1001;dev");
 

@@ -10,6 +10,7 @@
 #include "engine/scene/Director.h"
 #include "engine/values/Array.h"
 #include "model/Player.h"
+#include "model/PlayerWriter.h"
 #include "model/units/Hero.h"
 #include "tests/support/ScriptTest.h"
 
@@ -26,15 +27,15 @@ protected:
     }
     ~BattleFixture() override {
         battle_->clean();
-        Player::getInstance()->setHeros(Array::create());
+        PlayerWriter(Player::getInstance()).setHeros(Array::create());
     }
 
     /// Starts the battle with the hero of that model. The demons hold still, so that only the test changes anything.
     void begin(int heroMid) {
         hero_ = Hero::create(heroMid, 3, 1);
         hero_->setId(1);
-        Player::getInstance()->setHeros(Array::create({hero_}));
-        Player::getInstance()->setActiveHeroId(1);
+        PlayerWriter(Player::getInstance()).setHeros(Array::create({hero_}));
+        PlayerWriter(Player::getInstance()).setActiveHeroId(1);
         battle_->initBattle(kDungeonNormal, 1, 1);
         battle_->resumeFromCount(0);
         step(1);

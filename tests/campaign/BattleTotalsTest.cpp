@@ -4,6 +4,7 @@
 #include "battle/popups/DiamondPopup.h"
 #include "battle/popups/GainCounter.h"
 #include "model/AccountReload.h"
+#include "model/PlayerWriter.h"
 #include "tests/model/ModelTest.h"
 
 namespace {
@@ -21,15 +22,15 @@ std::string reloadReply(int level, int exp, int gold, int diamonds = 5) {
 
 // A reload that is answered while the gains count up leaves the server's totals, not those raised once more.
 TEST_F(GainCounterTest, CountsFromTheOldTotalsToTheNewWhileTheAccountHoldsTheServers) {
-    player()->setLevel(1);
-    player()->setExp(40);
-    player()->setGold(100);
+    PlayerWriter(player()).setLevel(1);
+    PlayerWriter(player()).setExp(40);
+    PlayerWriter(player()).setGold(100);
     GainCounter counter;
     // 10 of level 1's 50 and 30 into level 2.
     counter.start({.level = 1, .exp = 40, .gold = 100}, {.level = 2, .exp = 30, .gold = 300});
-    player()->setLevel(2);
-    player()->setExp(30);
-    player()->setGold(300);
+    PlayerWriter(player()).setLevel(2);
+    PlayerWriter(player()).setExp(30);
+    PlayerWriter(player()).setGold(300);
 
     for (int step = 0; step < 5; ++step) counter.step();
     EXPECT_EQ(counter.getLevelShown(), 1);
@@ -67,9 +68,9 @@ TEST_F(GainCounterTest, ALossShowsTheServersExperienceAndTheTablesEndStopsTheCou
 
 // The server pays the bounty with the last battle's result; a reload answered while the popup shows holds it already.
 TEST_F(DiamondBountyTest, TheBountyIsCountedOnceThoughAReloadComesBeforeTheConfirm) {
-    player()->setLevel(1);
-    player()->setCrystal(100);
-    player()->set_accumulative_bounty(40);
+    PlayerWriter(player()).setLevel(1);
+    PlayerWriter(player()).setCrystal(100);
+    PlayerWriter(player()).set_accumulative_bounty(40);
     const RefPtr<DiamondPopup> popup = DiamondPopup::create(true, false);
     EXPECT_EQ(player()->getCrystal(), 140);
     account::reload();

@@ -7,6 +7,7 @@
 #include "core/Utils.h"
 #include "engine/base/Clock.h"
 #include "model/Player.h"
+#include "model/PlayerWriter.h"
 #include "model/progress/StageRecordManager.h"
 #include "tests/core/CoreTest.h"
 
@@ -23,16 +24,16 @@ protected:
     }
     ~CampaignTest() override {
         setProgress({}, {});
-        Player::getInstance()->setVIP(0);
+        PlayerWriter(Player::getInstance()).setVIP(0);
         StageRecordManager::getInstance()->clear();
     }
 
     static void setProgress(StagePlace normal, StagePlace elite) {
         Player* player = Player::getInstance();
-        player->setNormalChapter(normal.chapter);
-        player->setNormalStage(normal.stage);
-        player->setEliteChapter(elite.chapter);
-        player->setEliteStage(elite.stage);
+        PlayerWriter(player).setNormalChapter(normal.chapter);
+        PlayerWriter(player).setNormalStage(normal.stage);
+        PlayerWriter(player).setEliteChapter(elite.chapter);
+        PlayerWriter(player).setEliteStage(elite.stage);
     }
 };
 
@@ -81,7 +82,7 @@ TEST_F(CampaignTest, SweepingTakesThreeStarsAnAttemptAndAWayToPay) {
 
     records->setStageStar(kDungeonElite, 1, 1, 3);
     EXPECT_STREQ(stages::sweepRefusal({kDungeonElite, 1, 1}), "text_no_instant_card_and_function_locked");
-    Player::getInstance()->setVIP(1);
+    PlayerWriter(Player::getInstance()).setVIP(1);
     EXPECT_STREQ(stages::sweepRefusal({kDungeonElite, 1, 1}), nullptr);
     records->clearStage(kDungeonElite, 1, 1, 2);
     EXPECT_STREQ(stages::sweepRefusal({kDungeonElite, 1, 1}), "tip_elite_times_left_not_enough");

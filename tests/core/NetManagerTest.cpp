@@ -4,6 +4,7 @@
 #include "engine/base/Clock.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/MessageBox.h"
+#include "model/PlayerWriter.h"
 #include "tests/core/NetworkTest.h"
 
 using namespace std::chrono_literals;
@@ -293,8 +294,8 @@ TEST_F(NetManagerTest, TheOverlayShowsItsPanelOnlyAfterAMoment) {
 
 TEST_F(NetManagerTest, TheTutorialAnswersItsOwnBattleAndSummons) {
     listenTo({"battleend", "summon"});
-    Player::getInstance()->setGold(77);
-    Player::getInstance()->setCrystal(300);
+    PlayerWriter(Player::getInstance()).setGold(77);
+    PlayerWriter(Player::getInstance()).setCrystal(300);
     guide::guiding = true;
     for (const auto& [phase, command] : {std::pair{2, "battleend"}, {8, "summon"}, {11, "summon"}}) {
         guide::phase = guide::phaseNumbered(phase);

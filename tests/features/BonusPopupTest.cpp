@@ -2,6 +2,7 @@
 
 #include "core/NetManager.h"
 #include "features/tasks/BonusPopup.h"
+#include "model/PlayerWriter.h"
 #include "tests/model/ModelTest.h"
 #include "ui/popup/PopupManager.h"
 
@@ -12,7 +13,7 @@ protected:
     BonusPopupTest() {
         NetManager::sharedNetManager()->dropCommands();
         setTable("daily_task_reward", "id;score;reward\n1;30;([4,0,2000,0],[5,0,10,0])");
-        player()->setGold(0);
+        PlayerWriter(player()).setGold(0);
     }
 };
 

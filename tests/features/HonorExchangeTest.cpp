@@ -2,6 +2,7 @@
 #include "core/Events.h"
 #include "core/NetManager.h"
 #include "features/honor/HonorExchangeItem.h"
+#include "model/PlayerWriter.h"
 #include "model/bag/Consumable.h"
 #include "model/bag/GearManager.h"
 #include "model/bag/Item.h"
@@ -72,11 +73,11 @@ TEST_F(HonorExchangeTest, AnOfferOfEachKindIsCreditedAsAnyReward) {
     for (const auto& [offer, reward] : offers) {
         freshAccount();
         Reward::parse(reward).grant();
-        player()->setHonor(kHonorAfter);
+        PlayerWriter(player()).setHonor(kHonorAfter);
         const std::vector<int> expected = account();
 
         freshAccount();
-        player()->setHonor(1000);
+        PlayerWriter(player()).setHonor(1000);
         const RefPtr<ConfigRow> row = Configs::parseProperties(std::string("4;") + offer + ";100;0;3;0",
                                                                "index;item;honor;level;dailynum;totalnum");
         const RefPtr<HonorExchangeItem> cell = HonorExchangeItem::create(row);

@@ -2,6 +2,7 @@
 
 #include "core/NetManager.h"
 #include "features/tasks/MissionContentPopup.h"
+#include "model/PlayerWriter.h"
 #include "model/progress/Mission.h"
 #include "tests/model/ModelTest.h"
 
@@ -13,7 +14,7 @@ protected:
         // A screen of an earlier test may have left its command on its way.
         NetManager::sharedNetManager()->dropCommands();
         setTable("mission", "type;subtype;param;order;reward\n2;3;10;1;([4,0,500,0])\n2;4;5;2;([4,0,30,0])");
-        player()->setGold(0);
+        PlayerWriter(player()).setGold(0);
     }
 
     MissionItem* cell(const char* record) {

@@ -3,6 +3,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
+#include "model/PlayerWriter.h"
 #include "model/bag/Consumable.h"
 #include "model/bag/Gear.h"
 #include "model/bag/GearManager.h"
@@ -22,9 +23,9 @@ class GearTest : public ModelTest {
 protected:
     GearTest() {
         receive("loadgears;0;4;71,1,0,1;72,2,0,1;73,7,0,2;74,6");
-        player()->setHeros(Array::create({Hero::createWithString("1,0,1,0,1,2,1,1,1,0"),  //
-                                          Hero::createWithString("2,0,1,0,1,2,1,1,1,0")}));
-        player()->setActiveHeroId(1);
+        PlayerWriter(player()).setHeros(Array::create({Hero::createWithString("1,0,1,0,1,2,1,1,1,0"),  //
+                                                       Hero::createWithString("2,0,1,0,1,2,1,1,1,0")}));
+        PlayerWriter(player()).setActiveHeroId(1);
     }
 
     static GearManager* cache() { return GearManager::getInstance(); }

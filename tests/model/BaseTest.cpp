@@ -1,5 +1,6 @@
 #include "core/Events.h"
 #include "engine/render/Sprite.h"
+#include "model/PlayerWriter.h"
 #include "model/bag/Gear.h"
 #include "model/pvp/BattlefieldReport.h"
 #include "model/pvp/CastleModel.h"
@@ -73,8 +74,8 @@ TEST_F(BaseTest, AnotherPlayersDefendersStrengthenTheirCastle) {
 }
 
 TEST_F(BaseTest, ThePlayersOwnDefendersComeFromATeam) {
-    player()->setHeros(Array::create({Hero::createWithString("1,0,1,0,1,2,1,1,1,0")}));
-    player()->initTeam({"101,0", "102,1", "103,0"});
+    PlayerWriter(player()).setHeros(Array::create({Hero::createWithString("1,0,1,0,1,2,1,1,1,0")}));
+    PlayerWriter(player()).initTeam({"101,0", "102,1", "103,0"});
     CastleModel* castle = CastleModel::create(1, 1);
     EXPECT_TRUE(castle->setTeamid(102));
     EXPECT_FALSE(castle->setTeamid(104));
@@ -97,9 +98,9 @@ TEST_F(BaseTest, AReportEndsWithARankOrWithTheLoot) {
 }  // namespace
 
 TEST_F(BaseTest, LeavingTheDefenceChoiceWithNoTeamDefendingTakesThePreviewOffTheCastle) {
-    player()->setHeros(Array::create({Hero::createWithString("1,0,1,0,1,2,1,1,1,0")}));
-    player()->initTeam({"101,1", "102,0", "103,0"});
-    player()->setDefendTeam(0);
+    PlayerWriter(player()).setHeros(Array::create({Hero::createWithString("1,0,1,0,1,2,1,1,1,0")}));
+    PlayerWriter(player()).initTeam({"101,1", "102,0", "103,0"});
+    PlayerWriter(player()).setDefendTeam(0);
     CastleModel* model = CastleModel::create(3, 2);
     MCSprite* castle = stage(base_drawing::createCastle(model, model->getPortrait(false)));
     PvPSetTeamLayer* layer = stage(PvPSetTeamLayer::create());

@@ -3,6 +3,7 @@
 #include "core/Utils.h"
 #include "engine/base/Clock.h"
 #include "engine/services/Settings.h"
+#include "model/PlayerWriter.h"
 #include "model/RosterManager.h"
 #include "model/progress/StageRecordManager.h"
 #include "model/units/Hero.h"
@@ -16,11 +17,11 @@ constexpr int kDay = 86400;
 using PlayerTest = ModelTest;
 
 TEST_F(PlayerTest, ALevelBringsItsCapsAndAnUnknownOneIsIgnored) {
-    player()->setExpHeroTimes(2);
-    player()->setExpSoldierTimes(1);
-    player()->setExpFriendTimes(3);
+    PlayerWriter(player()).setExpHeroTimes(2);
+    PlayerWriter(player()).setExpSoldierTimes(1);
+    PlayerWriter(player()).setExpFriendTimes(3);
     for (const int level : {2, 3, 0, -1}) {
-        player()->setLevel(level);
+        PlayerWriter(player()).setLevel(level);
         EXPECT_EQ(player()->getLevel(), 2);
     }
     EXPECT_EQ(player()->getFullExp(), 90);
@@ -33,19 +34,19 @@ TEST_F(PlayerTest, ALevelBringsItsCapsAndAnUnknownOneIsIgnored) {
 }
 
 TEST_F(PlayerTest, EnergyPurchasesLapseWithTheServersDay) {
-    player()->setBuyEnergyTimes(3);
+    PlayerWriter(player()).setBuyEnergyTimes(3);
     EXPECT_EQ(player()->getBuyEnergyTimes(), 3);
     Utils::setSystemTime(kStartTime + kDay);
     EXPECT_EQ(player()->getBuyEnergyTimes(), 0);
-    player()->setBuyEnergyTimes(1);
+    PlayerWriter(player()).setBuyEnergyTimes(1);
     EXPECT_EQ(player()->getBuyEnergyTimes(), 1);
 }
 
 TEST_F(PlayerTest, OnlyTheFirstDiamondPurchaseIsAnnounced) {
     listenTo({events::kDiamondBuyedFirstTime});
-    for (const int times : {2, 1, 1, 0}) player()->setBuyDiamondTimes(times);
+    for (const int times : {2, 1, 1, 0}) PlayerWriter(player()).setBuyDiamondTimes(times);
     EXPECT_THAT(takeEvents(), IsEmpty());
-    player()->setBuyDiamondTimes(1);
+    PlayerWriter(player()).setBuyDiamondTimes(1);
     EXPECT_THAT(takeEvents(), ElementsAre("event_Diamond_buyed_first_time"));
 }
 
@@ -54,7 +55,7 @@ TEST_F(PlayerTest, APurchaseLimitNeedsAPositiveValueForTheVipLevel) {
     EXPECT_EQ(player()->getConsumableBuyLimit(1), 4);
     EXPECT_EQ(player()->getConsumableBuyLimit(2), -1);
     EXPECT_EQ(player()->getConsumableBuyLimit(3), -1);
-    player()->updateVIP(9);
+    PlayerWriter(player()).updateVIP(9);
     EXPECT_EQ(player()->getConsumableBuyLimit(1), -1);
 }
 
@@ -73,18 +74,18 @@ TEST_F(PlayerTest, AStoredDeviceIdIsKeptButARandomOneLastsForOneRun) {
 
 TEST_F(PlayerTest, TheTrialRecordIsTheHighestFloorPassed) {
     for (const auto& [record, expected] : {std::pair{2, 4}, std::pair{6, 6}}) {
-        player()->setTrialCurrentStage(4);
-        player()->setTrialRecord(record);
-        player()->addTrialCurrentStage();
+        PlayerWriter(player()).setTrialCurrentStage(4);
+        PlayerWriter(player()).setTrialRecord(record);
+        PlayerWriter(player()).addTrialCurrentStage();
         EXPECT_EQ(player()->getTrialCurrentStage(), 5);
         EXPECT_EQ(player()->getTrialRecord(), expected);
     }
 }
 
 TEST_F(PlayerTest, TheNextAccountSeesNothingOfTheLastOnesProgress) {
-    player()->setVIP(3);
-    player()->setTrialRanking(8);
-    player()->setHonorExcStatus(5, 1, 2);
+    PlayerWriter(player()).setVIP(3);
+    PlayerWriter(player()).setTrialRanking(8);
+    PlayerWriter(player()).setHonorExcStatus(5, 1, 2);
     EXPECT_EQ(player()->getHonorExcStatus(5), std::pair(1, 2));
     StageRecordManager::getInstance()->setStageStar(1, 1, 1, 3);
 
@@ -104,10 +105,10 @@ protected:
         for (int id = 1; id <= 3; ++id) heroes->add(Hero::createWithString(formatText("%d,0,1,0,1,2,1,1,1,0", id)));
         for (int id = 11; id <= 16; ++id)
             soldiers->add(SoldierModel::createWithString(formatText("%d,0,1,0,1,1,0", id)));
-        player()->setHeros(heroes);
-        player()->setSoldiers(soldiers);
-        player()->setTeamId(102);
-        player()->initTeam({"101,1,11,13,14,99,0", "102,3,16,13,15,14,0", "103", "104,2,12,12,12,12,0"});
+        PlayerWriter(player()).setHeros(heroes);
+        PlayerWriter(player()).setSoldiers(soldiers);
+        PlayerWriter(player()).setTeamId(102);
+        PlayerWriter(player()).initTeam({"101,1,11,13,14,99,0", "102,3,16,13,15,14,0", "103", "104,2,12,12,12,12,0"});
     }
 
     static auto ids(const Array* units) { return each<UnitModel>(units, &UnitModel::getId); }
@@ -138,30 +139,30 @@ TEST_F(TeamTest, EachSoldiersShareOfThePowerIsRoundedDownByItself) {
 }
 
 TEST_F(TeamTest, EditingAndSwitchingTeamsSortsAgain) {
-    player()->updateTeam(2, player()->findHeroById(2), Array::create({player()->getSoldiers()->last()}));
-    player()->setTeamIndex(2);
+    PlayerWriter(player()).updateTeam(2, player()->findHeroById(2), Array::create({player()->getSoldiers()->last()}));
+    PlayerWriter(player()).setTeamIndex(2);
     EXPECT_THAT(ids(player()->getHeros()), ElementsAre(2, 3, 1));
     EXPECT_THAT(ids(player()->getActiveSoliders()), ElementsAre(12));
     EXPECT_EQ(player()->getTeamId(2), 103);
 
-    player()->setActiveSoldierIds("11,15");
+    PlayerWriter(player()).setActiveSoldierIds("11,15");
     EXPECT_THAT(ids(player()->getSoldiers()), ElementsAre(15, 11, 12, 13, 14, 16));
 
-    player()->removeHeros(Array::create({player()->findHeroById(1)}));
+    PlayerWriter(player()).removeHeros(Array::create({player()->findHeroById(1)}));
     EXPECT_EQ(player()->getHeroNum(), 2);
     EXPECT_EQ(player()->getHeroOfTeam(0), nullptr);
 }
 
 TEST_F(TeamTest, BadIndexesAndNullsAreHarmless) {
     for (const int index : {-1, 3}) {
-        player()->setTeamIndex(index);
-        player()->updateTeam(index, nullptr, nullptr);
+        PlayerWriter(player()).setTeamIndex(index);
+        PlayerWriter(player()).updateTeam(index, nullptr, nullptr);
         EXPECT_EQ(player()->getTeamId(index), 0);
         EXPECT_EQ(player()->getHeroOfTeam(index), nullptr);
         EXPECT_EQ(player()->getLeadershipOfTeam(index), 0);
     }
-    player()->addHero(nullptr);
-    player()->removeSoldiers(nullptr);
+    PlayerWriter(player()).addHero(nullptr);
+    PlayerWriter(player()).removeSoldiers(nullptr);
     EXPECT_FALSE(player()->isHeroInTeam(nullptr, 1));
     EXPECT_FALSE(player()->isActive(Hero::create(1, 2, 1)));
     EXPECT_THAT(ids(player()->getHeros()), ElementsAre(3, 1, 2));
@@ -184,7 +185,7 @@ TEST_F(RosterTest, AWholeListFillsTheMirrorAndAnyOtherLeavesItStale) {
     EXPECT_THAT(takeEvents(), ElementsAre(events::kHeroLoaded, events::kSoldierLoaded));
 
     for (const char* cut : {"loadhero;0;3;3,0,1,0,1,2,1,1,1,0", "loadhero;45", "loadhero;0"}) {
-        player()->setHeroDirty(false);
+        PlayerWriter(player()).setHeroDirty(false);
         receive(cut);
         EXPECT_TRUE(player()->getHeroDirty()) << cut;
         EXPECT_EQ(player()->getHeros()->count(), 2) << cut;
@@ -195,7 +196,7 @@ TEST_F(RosterTest, AWholeListFillsTheMirrorAndAnyOtherLeavesItStale) {
 }
 
 TEST_F(RosterTest, TheTeamsAreAskedForUntilTheyCameWhole) {
-    player()->setTeamId(102);
+    PlayerWriter(player()).setTeamId(102);
     RosterManager::getInstance()->loadTeams();
     EXPECT_EQ(answer("loadteam;0;2;101,1,11,0,0,0,0"), "loadteam");
     EXPECT_FALSE(RosterManager::getInstance()->teamsLoaded());

@@ -1,5 +1,6 @@
 #include "core/NetManager.h"
 #include "model/Player.h"
+#include "model/PlayerWriter.h"
 #include "model/units/Hero.h"
 #include "roster/altar/AltarBottomBar.h"
 #include "roster/altar/SalePage.h"
@@ -13,8 +14,8 @@ namespace {
 class AltarSaleTest : public ModelTest {
 protected:
     AltarSaleTest() {
-        player()->setGold(100);
-        player()->setHeros(
+        PlayerWriter(player()).setGold(100);
+        PlayerWriter(player()).setHeros(
             Array::create({Hero::createWithString("1,0,1,0,1,2,1,1,1,0"), Hero::createWithString("2,0,1,0,1,2,1,1,1,0"),
                            Hero::createWithString("3,0,1,0,1,2,1,1,1,0")}));
         bar_ = AltarBottomBar::create({});

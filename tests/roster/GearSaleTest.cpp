@@ -1,4 +1,5 @@
 #include "engine/widgets/MenuItem.h"
+#include "model/PlayerWriter.h"
 #include "model/bag/Gear.h"
 #include "model/bag/GearManager.h"
 #include "roster/gear/GearContent.h"
@@ -14,7 +15,7 @@ class GearSaleTest : public ModelTest {
 protected:
     GearSaleTest() {
         receive("loadgears;0;3;71,1,1,1;75,7,0,0;76,6,0,0");
-        player()->setGold(100);
+        PlayerWriter(player()).setGold(100);
         bag_ = stage(GearContent::create());
         step(1);
     }

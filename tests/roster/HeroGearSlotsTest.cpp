@@ -1,3 +1,4 @@
+#include "model/PlayerWriter.h"
 #include "model/bag/GearManager.h"
 #include "model/units/Hero.h"
 #include "roster/detail/HeroDetail.h"
@@ -11,8 +12,8 @@ class HeroGearSlotsTest : public ModelTest {
 protected:
     HeroGearSlotsTest() {
         receive("loadgears;0;4;71,1,0,1;72,2,0,1;75,7,0,0;76,6,0,0");
-        player()->setHeros(Array::create({Hero::createWithString("1,0,1,0,1,2,1,1,1,0")}));
-        player()->setActiveHeroId(1);
+        PlayerWriter(player()).setHeros(Array::create({Hero::createWithString("1,0,1,0,1,2,1,1,1,0")}));
+        PlayerWriter(player()).setActiveHeroId(1);
     }
 
     static Node* findNamed(Node* node, const std::string& name) {

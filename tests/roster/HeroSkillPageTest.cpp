@@ -1,4 +1,5 @@
 #include "core/NetManager.h"
+#include "model/PlayerWriter.h"
 #include "model/bag/Item.h"
 #include "model/bag/ItemManager.h"
 #include "model/units/Hero.h"
@@ -16,9 +17,9 @@ protected:
     HeroSkillPageTest() {
         receive("loadgears;0;0");
         setTable("skill_upgrade", "position;level;res1;res2;res3\n1;1;2,7,2;4,0,100;2,8,1");
-        player()->setLevel(60);
-        player()->setGold(1000);
-        player()->setHeros(Array::create(
+        PlayerWriter(player()).setLevel(60);
+        PlayerWriter(player()).setGold(1000);
+        PlayerWriter(player()).setHeros(Array::create(
             {Hero::createWithString("1,0,1,0,1,2,1,1,1,0"), Hero::createWithString("2,0,1,0,1,2,1,1,1,0")}));
     }
 

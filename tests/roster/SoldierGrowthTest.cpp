@@ -2,6 +2,7 @@
 #include "core/NetManager.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/text/Label.h"
+#include "model/PlayerWriter.h"
 #include "model/units/SoldierModel.h"
 #include "roster/cells/UnitCell.h"
 #include "roster/detail/SacrificePreview.h"
@@ -25,8 +26,8 @@ protected:
         for (int level = 1; level <= 20; ++level) levels += formatText("\n%d;100;100;100;100;100;0", level);
         setTable("soldier_exp", levels);
         setTable("system", "key;value\nenhance_exp_times;100\nexp_to_gold_rate_warrior;50");
-        player()->setLevel(1);
-        player()->setGold(1000);
+        PlayerWriter(player()).setLevel(1);
+        PlayerWriter(player()).setGold(1000);
     }
 
     /// The soldier that levels up, and soldiers of one star with the levels given, whose ids count on from 11.
@@ -36,7 +37,7 @@ protected:
         int64_t id = kReceiverId;
         for (int other : others)
             soldiers->add(SoldierModel::createWithString(formatText("%lld,0,1,0,%d,1,0", ++id, other)));
-        player()->setSoldiers(soldiers);
+        PlayerWriter(player()).setSoldiers(soldiers);
     }
 
     static UnitModel* soldier(int64_t id) {
@@ -170,7 +171,7 @@ TEST_F(SoldierGrowthTest, AStarUpAnsweredAfterAnotherSoldierCameOnGoesToTheSoldi
     Array* soldiers = Array::create();
     for (const char* record : {"10,0,1,0,5,1,0", "11,0,1,0,1,1,0", "12,0,2,0,4,1,0"})
         soldiers->add(SoldierModel::createWithString(record));
-    player()->setSoldiers(soldiers);
+    PlayerWriter(player()).setSoldiers(soldiers);
     detail_ = stage(SoldierDetail::create(static_cast<SoldierModel*>(soldier(10))));
     step(1);
     ASSERT_TRUE(detail_->show(kDetailEnhance));

@@ -1,4 +1,5 @@
 #include "core/Commands.h"
+#include "model/PlayerWriter.h"
 #include "model/bag/Item.h"
 #include "model/bag/ItemManager.h"
 #include "model/bag/Soul.h"
@@ -15,7 +16,7 @@ protected:
     SoulDetailTest() : container_(stage(Node::create())), screen_(HeroSoulDetail::create()) {
         ItemManager::getInstance()->loadItems(kItemSoul);
         answer("loaditem;0;2;3,0,1,60;3,0,112,15");
-        player()->setGold(1000);
+        PlayerWriter(player()).setGold(1000);
     }
 
     void visit(Soul* soul) {

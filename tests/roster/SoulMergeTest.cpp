@@ -1,4 +1,5 @@
 #include "core/Events.h"
+#include "model/PlayerWriter.h"
 #include "model/bag/Item.h"
 #include "model/bag/ItemManager.h"
 #include "model/bag/Soul.h"
@@ -34,8 +35,8 @@ TEST_F(SoulMergeTest, TheSoulsNearestToAMergeComeFirst) {
 TEST_F(SoulMergeTest, AMergeSpendsTheSoulsAndLeavesTheRosterToBeLoaded) {
     ItemManager::getInstance()->loadItems(kItemSoul);
     answer("loaditem;0;2;3,0,1,60;3,0,112,15");
-    player()->setHeroNum(4);
-    player()->setSoldierNum(9);
+    PlayerWriter(player()).setHeroNum(4);
+    PlayerWriter(player()).setSoldierNum(9);
     listenTo({events::kUpdatePlayer});
 
     Soul* hero = soul(1, 60);
@@ -58,7 +59,7 @@ TEST_F(SoulMergeTest, AMergeSpendsTheSoulsAndLeavesTheRosterToBeLoaded) {
 }
 
 TEST_F(SoulMergeTest, ShortGoldAsksNothing) {
-    player()->setGold(499);
+    PlayerWriter(player()).setGold(499);
     bool asked = false;
     soul_merge::offer(nullptr, soul(1, 30), [&] { asked = true; });
     EXPECT_EQ(takeToast(), "tip_gold_insufficient");

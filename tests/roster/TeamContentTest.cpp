@@ -2,6 +2,7 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Menu.h"
+#include "model/PlayerWriter.h"
 #include "model/units/Hero.h"
 #include "model/units/SoldierModel.h"
 #include "roster/team/TeamContent.h"
@@ -22,12 +23,12 @@ protected:
         for (int id = 1; id <= 2; ++id) heroes->add(Hero::createWithString(formatText("%d,0,1,0,1,2,1,1,1,0", id)));
         for (int id = 11; id <= 15; ++id)
             soldiers->add(SoldierModel::createWithString(formatText("%d,0,%d,0,1,1,0", id, id - 10)));
-        player()->setHeros(heroes);
-        player()->setSoldiers(soldiers);
-        player()->setHeroNum(2);
-        player()->setSoldierNum(5);
-        player()->setTeamId(101);
-        player()->initTeam({"101,1,11,12,13,14,0", "102,0,0,0,0,0,0", "103,0,0,0,0,0,0"});
+        PlayerWriter(player()).setHeros(heroes);
+        PlayerWriter(player()).setSoldiers(soldiers);
+        PlayerWriter(player()).setHeroNum(2);
+        PlayerWriter(player()).setSoldierNum(5);
+        PlayerWriter(player()).setTeamId(101);
+        PlayerWriter(player()).initTeam({"101,1,11,12,13,14,0", "102,0,0,0,0,0,0", "103,0,0,0,0,0,0"});
     }
 
     static Menu* deployMenu(const TeamContent* editor) {

@@ -1,6 +1,7 @@
 #include "core/Format.h"
 #include "engine/values/Array.h"
 #include "model/Player.h"
+#include "model/PlayerWriter.h"
 #include "roster/team/TeamRules.h"
 #include "tests/support/SceneTest.h"
 
@@ -11,8 +12,8 @@ class TeamRulesTest : public SceneTest {
 protected:
     TeamRulesTest() {
         loadRoster();
-        player()->setTeamId(101);
-        player()->initTeam({"101,1,11,12,13,14,0", "102,0,0,0,0,0,0", "103,2,12,13,14,15,0"});
+        PlayerWriter(player()).setTeamId(101);
+        PlayerWriter(player()).initTeam({"101,1,11,12,13,14,0", "102,0,0,0,0,0,0", "103,2,12,13,14,15,0"});
     }
 
     ~TeamRulesTest() override { player()->reset(); }
@@ -25,8 +26,8 @@ protected:
         for (int id = 1; id <= 2; ++id) heroes->add(Hero::createWithString(formatText("%d,0,1,0,1,2,1,1,1,0", id)));
         for (int id = 11; id <= 15; ++id)
             soldiers->add(SoldierModel::createWithString(formatText("%d,0,1,0,1,1,0", id)));
-        player()->setHeros(heroes);
-        player()->setSoldiers(soldiers);
+        PlayerWriter(player()).setHeros(heroes);
+        PlayerWriter(player()).setSoldiers(soldiers);
     }
 };
 
@@ -38,7 +39,7 @@ TEST_F(TeamRulesTest, TheSlotsFormARingAndEmptyOnesCanBeSkipped) {
     EXPECT_EQ(teams::nextWithHero(0, teams::kNext), 2);
     EXPECT_EQ(teams::nextWithHero(0, teams::kPrevious), 2);
 
-    player()->updateTeam(2, nullptr, nullptr);
+    PlayerWriter(player()).updateTeam(2, nullptr, nullptr);
     EXPECT_EQ(teams::nextWithHero(0, teams::kNext), 0);
 }
 

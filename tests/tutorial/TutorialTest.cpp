@@ -3,6 +3,7 @@
 #include "core/NetManager.h"
 #include "engine/events/EventDispatcher.h"
 #include "model/Player.h"
+#include "model/PlayerWriter.h"
 #include "tests/core/CoreTest.h"
 #include "tutorial/GuideManager.h"
 #include "tutorial/GuidePhase.h"
@@ -37,7 +38,7 @@ protected:
                    "name;content;pos;width;fadein;click;portrait;next\n"
                    "Guide_7_1;Hello %s x44 and welcome.;1;0;0;0.5;0;0\n"
                    "Guide_7_1;Second;0;0;0;-2;0;0\n");
-        Player::getInstance()->setNickname("Ada");
+        PlayerWriter(Player::getInstance()).setNickname("Ada");
     }
     ~TutorialTest() override {
         NetManager::sharedNetManager()->dropCommands();

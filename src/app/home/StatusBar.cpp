@@ -8,6 +8,7 @@
 #include "engine/render/ProgressTimer.h"
 #include "engine/text/Label.h"
 #include "engine/text/Utf8.h"
+#include "model/AccountChanges.h"
 #include "model/Player.h"
 #include "ui/Ui.h"
 #include "ui/layout/VLUIView.h"
@@ -131,7 +132,7 @@ int StatusBar::recoverEnergy() {
         before.at(Clock::now(), player->getFullEnergy(), configs()->getEnergyRecoverInterval());
     lastRecoverTime_ = after.since;
     if (after.energy != before.energy) {
-        player->setEnergy(after.energy);
+        account::takeRecoveredEnergy(after.energy);
         refresh();
     }
     return after.countdown;

@@ -3,6 +3,7 @@
 #include "core/NetManager.h"
 #include "core/Toast.h"
 #include "engine/base/Clock.h"
+#include "model/AccountChanges.h"
 #include "model/Player.h"
 #include "model/notices/NewSignManager.h"
 
@@ -43,10 +44,7 @@ void TrialWait::onTrialProgress(const Reply& reply) {
     }
     if (code != Reply::kSuccess) return showTipIn("home", "system_error");
 
-    Player* player = Player::getInstance();
-    player->setTrialCurrentStage(reply.integer(kStage));
-    player->setTrialRecord(reply.integer(kRecord));
-    player->setTrialResetTimes(reply.integer(kResetsLeft));
+    account::takeTrialProgress(reply.integer(kStage), reply.integer(kRecord), reply.integer(kResetsLeft));
     if (reply.integer(kSecondsLeft) != 0) return start(reply.integer(kSecondsLeft));
 
     if (std::exchange(waiting_, false)) NewSignManager::getInstance()->update();

@@ -9,6 +9,7 @@
 #include "core/Utils.h"
 #include "engine/base/Clock.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "model/AccountChanges.h"
 #include "model/Player.h"
 #include "model/bag/Item.h"
 #include "model/bag/Reward.h"
@@ -186,19 +187,20 @@ void BattleEndPopup::applyReply(const Reply& reply) {
         {.level = reply.integer(kLevelField), .exp = reply.integer(kExpField), .gold = reply.integer(kGoldField)});
     levelUpPending_ = reply.integer(kLevelField) > before_.level;
 
-    player->setGold(reply.integer(kGoldField));
-    player->setCrystal(reply.integer(kDiamondsField));
+    // The account takes the server's totals now: the count-up only draws them.
+    account::takeBattleResult({.level = reply.integer(kLevelField),
+                               .exp = reply.integer(kExpField),
+                               .energy = reply.integer(kEnergyField),
+                               .gold = reply.integer(kGoldField),
+                               .diamonds = reply.integer(kDiamondsField),
+                               .normalChapter = reply.integer(kNormalChapterField),
+                               .normalStage = reply.integer(kNormalStageField),
+                               .eliteChapter = reply.integer(kEliteChapterField),
+                               .eliteStage = reply.integer(kEliteStageField)},
+                              won_);
     if (won_) {
-        player->setEnergy(reply.integer(kEnergyField));
         HomeScene::get()->setLastRecoverTime(Clock::now() - Utils::getSystemTime() + reply.longInteger(kRecoveryField));
     }
-    player->setNormalChapter(reply.integer(kNormalChapterField));
-    player->setNormalStage(reply.integer(kNormalStageField));
-    player->setEliteChapter(reply.integer(kEliteChapterField));
-    player->setEliteStage(reply.integer(kEliteStageField));
-    player->setExp(reply.integer(kExpField));
-    player->setLevel(reply.integer(kLevelField));
-    dispatch(events::kUpdatePlayer);
     HomeScene::get()->updatePlayer();
 }
 

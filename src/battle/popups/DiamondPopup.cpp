@@ -1,5 +1,6 @@
 #include "battle/popups/DiamondPopup.h"
 
+#include "model/AccountChanges.h"
 #include "model/Player.h"
 #include "ui/Ui.h"
 
@@ -43,8 +44,7 @@ bool DiamondPopup::init(bool hasConfirm, bool hasCancel) {
 
     // The server paid the bounty with the battle's result: it is counted now, not when the player confirms, since a
     // reload of the account answered meanwhile already holds it.
-    Player::getInstance()->setCrystal(Player::getInstance()->getCrystal() + diamonds);
-    dispatch(events::kUpdatePlayer);
+    account::creditBounty(diamonds);
     setNoClose();
     confirmCallback = [] { dispatch(events::kCloseBattle); };
     return true;

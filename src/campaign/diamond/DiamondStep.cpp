@@ -5,6 +5,7 @@
 #include "campaign/chapter/ChapterLayer.h"
 #include "campaign/chapter/Slides.h"
 #include "core/NetManager.h"
+#include "model/AccountChanges.h"
 #include "model/Player.h"
 #include "model/UnknownOutcome.h"
 #include "ui/Ui.h"
@@ -132,16 +133,13 @@ void DiamondStep::onRefreshDiamond(const Reply& reply) {
     // No code names a refusal, so the diamonds may have been paid for another boss: the record is asked for again.
     if (outcome::settleUnknown(reply.code(kRefreshFieldCount), {}, Stake::kNothing)) return show();
     showRecord(reply, false);
-    Player::getInstance()->setCrystal(reply.integer(kDiamonds));
-    dispatch(events::kUpdatePlayer);
+    account::takeTotals({.diamonds = reply.integer(kDiamonds)});
 }
 
 void DiamondStep::storeRecord(const Reply& reply) {
-    Player* player = Player::getInstance();
-    player->set_current_diamond_stage(reply.integer(kStage));
-    player->set_remaining_diamond_times(configs()->getDiamondConfig("challenge_times") -
-                                        reply.integer(kChallengesUsed));
-    player->set_accumulative_bounty(reply.integer(kBounty));
+    account::takeDiamondStages(reply.integer(kStage),
+                               configs()->getDiamondConfig("challenge_times") - reply.integer(kChallengesUsed),
+                               reply.integer(kBounty));
 }
 
 void DiamondStep::showRecord(const Reply& reply, bool coolingDown) {

@@ -3,6 +3,7 @@
 #include "campaign/Notices.h"
 #include "core/NetManager.h"
 #include "core/ResultCodes.h"
+#include "model/AccountChanges.h"
 #include "model/Player.h"
 #include "model/progress/StageRecordManager.h"
 #include "ui/Ui.h"
@@ -38,7 +39,7 @@ void EliteReset::onRefreshStageTimes(const Reply& reply) {
     }
     StageRecordManager::getInstance()->resetStage(kDungeonElite, reply.integer(kChapter), reply.integer(kStage),
                                                   reply.integer(kResets));
-    Player::getInstance()->setCrystal(reply.integer(kDiamonds));
+    account::storeTotals({.diamonds = reply.integer(kDiamonds)});
     onReset_();
     dispatch(events::kUpdatePlayer);
 }

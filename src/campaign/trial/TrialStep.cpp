@@ -9,6 +9,7 @@
 #include "campaign/trial/TrialRewardPopup.h"
 #include "core/NetManager.h"
 #include "core/ResultCodes.h"
+#include "model/AccountChanges.h"
 #include "model/Looks.h"
 #include "model/Player.h"
 #include "ui/Ui.h"
@@ -188,11 +189,8 @@ void TrialStep::onResetTrial(const Reply& reply) {
                                      {results::kInstantTrialRunning, "tip_trial_instanting"}},
                                     Stake::kNothing);
     }
-    Player* player = Player::getInstance();
-    player->setTrialCurrentStage(reply.integer(kResetFloor));
-    player->setTrialRecord(reply.integer(kResetRecord));
-    player->setTrialResetTimes(reply.integer(kResetsLeft));
-    showResetsLeft(player->getTrialResetTimes());
+    account::takeTrialProgress(reply.integer(kResetFloor), reply.integer(kResetRecord), reply.integer(kResetsLeft));
+    showResetsLeft(Player::getInstance()->getTrialResetTimes());
     if (inUse_) showTrialContent();
 }
 
@@ -202,7 +200,7 @@ void TrialStep::onTrialProgress(const Reply& reply) {
     if (screen_.dungeonType == kDungeonTrial) {
         screen_.stage = reply.integer(kProgressFloor);
     } else {
-        Player::getInstance()->setTrialCurrentStage(reply.integer(kProgressFloor));
+        account::takeTrialFloor(reply.integer(kProgressFloor));
     }
     showResetsLeft(reply.integer(kProgressResets));
     if (reply.integer(kProgressSeconds) > 0) followWait();

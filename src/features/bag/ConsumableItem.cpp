@@ -3,6 +3,7 @@
 #include "core/NetManager.h"
 #include "core/TextConfigs.h"
 #include "features/bag/ConsumablePiles.h"
+#include "model/AccountChanges.h"
 #include "model/Player.h"
 #include "model/UnknownOutcome.h"
 #include "model/bag/Consumable.h"
@@ -118,14 +119,12 @@ void ConsumableItem::onUseConsumable(const Reply& reply) {
 
     const int outcome = reply.integer(kOutcomeField);
     if (usable_ > Consumable::kFromBag) showReward(reply);
-    Player* player = Player::getInstance();
     switch (mid) {
         case kApple:
-        case kRoast: player->setEnergy(outcome); break;
+        case kRoast: account::takeConsumable(account::ConsumableGain::kEnergy, outcome); break;
         case kCoinPouch:
-        case kGoldSack: player->setGold(outcome); break;
-        // The setter adds the device clock to the seconds of protection.
-        case kPeaceShield: player->setAvoidLootTime(outcome); break;
+        case kGoldSack: account::takeConsumable(account::ConsumableGain::kGold, outcome); break;
+        case kPeaceShield: account::takeConsumable(account::ConsumableGain::kProtection, outcome); break;
         default: break;
     }
     ItemManager::getInstance()->updateConsumable(mid, reply.integer(kRemainingField));

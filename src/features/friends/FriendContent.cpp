@@ -9,6 +9,7 @@
 #include "features/Failure.h"
 #include "features/friends/FriendItem.h"
 #include "features/friends/FriendRules.h"
+#include "model/AccountChanges.h"
 #include "model/Player.h"
 #include "model/UnknownOutcome.h"
 #include "model/social/Friend.h"
@@ -206,8 +207,7 @@ void FriendContent::onFriendsLoaded() {
 }
 
 void FriendContent::onSendEnergy() {
-    Player* player = Player::getInstance();
-    player->setEnergySent(player->getEnergySent() + setting("energy_per_act"));
+    account::countEnergySent(setting("energy_per_act"));
     showTip("tip_send_energy_success");
 }
 
@@ -229,12 +229,7 @@ void FriendContent::onInstantAcceptEnergy(const Reply& reply) {
     const int code = reply.code(3);
     if (const char* refusal = friend_rules::acceptRefusalText(code)) return showTip(refusal);
     if (outcome::settleUnknown(code, {}, Stake::kFriends)) return;
-    Player* player = Player::getInstance();
-    const int energy = reply.integer(1);
-    // The server gives the new total: what it added counts toward today's gifts.
-    player->setEnergyReceived(player->getEnergyReceived() + std::max(energy - player->getEnergy(), 0));
-    player->setEnergy(energy);
-    dispatch(events::kUpdatePlayer);
+    account::acceptAllEnergy(reply.integer(1));
     showFriendsFrom(reply, 2);
     updateAcceptEnergyTimesLeft();
 }

@@ -8,6 +8,7 @@
 #include "features/Failure.h"
 #include "features/friends/FriendDetailInfo.h"
 #include "features/friends/FriendRules.h"
+#include "model/AccountChanges.h"
 #include "model/Player.h"
 #include "model/UnknownOutcome.h"
 #include "ui/Ui.h"
@@ -204,10 +205,7 @@ void FriendItem::onAcceptEnergy(const Reply& reply) {
     if (const char* refusal = friend_rules::acceptRefusalText(reply.code())) return showTip(refusal);
     if (outcome::settleUnknown(reply.code(), {}, Stake::kFriends)) return;
     const RefPtr<FriendItem> keepAlive = this;
-    Player* player = Player::getInstance();
-    const int gift = setting("energy_per_act");
-    player->setEnergyReceived(player->getEnergyReceived() + gift);
-    player->setEnergy(player->getEnergy() + gift);
+    account::acceptEnergy(setting("energy_per_act"));
     showTip("tip_accept_energy_success");
     disableAccept(true);
     friend_->setAcceptEnergyTime(Utils::getSystemTime());

@@ -2,6 +2,7 @@
 
 #include "core/NetManager.h"
 #include "features/honor/HonorExchangeItem.h"
+#include "model/AccountChanges.h"
 #include "model/Player.h"
 #include "ui/Ui.h"
 #include "ui/list/PageView.h"
@@ -53,7 +54,7 @@ void HonorExchangeContent::onLoadHonorExcStatus(const Reply& reply) {
     if (code != Reply::kSuccess) return;
     for (const std::string& text : reply.list(kCountField)) {
         const Record status(text);
-        Player::getInstance()->setHonorExcStatus(status.integer(0), status.integer(1), status.integer(2));
+        account::takeHonorExchange(status.integer(0), status.integer(1), status.integer(2));
     }
     showExchangePage();
 }

@@ -5,6 +5,7 @@
 
 #include "core/NetManager.h"
 #include "core/TextConfigs.h"
+#include "model/AccountChanges.h"
 #include "model/Player.h"
 #include "model/UnknownOutcome.h"
 #include "model/bag/Gear.h"
@@ -224,11 +225,9 @@ void HonorExchangeItem::onExchange(const Reply& reply) {
 
     // The reward first: the honour total of the reply already counts an honour reward. The change is announced below.
     reward_.credit();
-    Player* player = Player::getInstance();
-    player->setHonor(reply.integer(kHonorField));
     dailyUsed_ = reply.integer(kDailyUsedField);
     totalUsed_ = reply.integer(kTotalUsedField);
-    player->setHonorExcStatus(index_, dailyUsed_, totalUsed_);
+    account::takeHonorExchange(index_, dailyUsed_, totalUsed_);
+    account::takeTotals({.honor = reply.integer(kHonorField)});
     showRemaining();
-    dispatch(events::kUpdatePlayer);
 }

@@ -9,7 +9,9 @@
 #include "features/shop/SummonContent.h"
 #include "features/shop/SummonRules.h"
 #include "features/shop/VipInfoPopup.h"
+#include "model/AccountChanges.h"
 #include "model/Player.h"
+#include "model/Purchases.h"
 #include "model/UnknownOutcome.h"
 #include "roster/altar/CampExpansion.h"
 #include "tutorial/Guide.h"
@@ -53,10 +55,8 @@ enum MerchantField { kMerchantDiamondsField = 1, kLeaveField, kRenewalField, kOf
 /// A diamond purchase beside the tabs.
 struct PurchaseRules {
     const char* command;
-    /// Keys of the system table; energy has a price list of its own and fills up instead of growing.
-    const char* cost;
+    /// A key of the system table. The prices and what each purchase brings are the model's.
     const char* mostTimes;
-    const char* places;
     // Text keys.
     const char* atLimit;
     const char* done;
@@ -64,10 +64,10 @@ struct PurchaseRules {
 };
 
 constexpr std::array kPurchases{
-    PurchaseRules{commands::kBuyEnergy, nullptr, "buy_energy_daily_limit", nullptr, "tip_buy_energy_reach_max",
-                  "tip_buy_energy_success", results::kNoEnergyPurchasesLeft},
-    PurchaseRules{commands::kExpandFriend, "cost_per_expand_friend", "expand_friend_limit", "place_per_expand_friend",
-                  "tip_exp_friend_reach_max", "tip_exp_friend_success", results::kLimitReached},
+    PurchaseRules{commands::kBuyEnergy, "buy_energy_daily_limit", "tip_buy_energy_reach_max", "tip_buy_energy_success",
+                  results::kNoEnergyPurchasesLeft},
+    PurchaseRules{commands::kExpandFriend, "expand_friend_limit", "tip_exp_friend_reach_max", "tip_exp_friend_success",
+                  results::kLimitReached},
 };
 
 const PurchaseRules& rulesOf(ShopContent::Purchase purchase) {
@@ -84,8 +84,7 @@ int timesBought(ShopContent::Purchase purchase) {
 }
 
 int priceOf(ShopContent::Purchase purchase) {
-    const PurchaseRules& rules = rulesOf(purchase);
-    return rules.cost ? configs()->getSystemConfig(rules.cost) : configs()->getBuyEnergyCost(timesBought(purchase));
+    return purchase == ShopContent::kBuyEnergy ? purchase::energyPrice() : purchase::friendRoomPrice();
 }
 
 std::string clockText(const char* key, int seconds) {
@@ -225,9 +224,7 @@ void ShopContent::onLoadSummon(const Reply& reply) {
     set_diamond_summon_remaining_time(reply.integer(kDiamondSecondsField));
 
     // A time below one second means that the summon is free now.
-    Player* player = Player::getInstance();
-    player->set_free_spark(sparkSummonRemainingTime_ < 1);
-    player->set_free_diamond(diamondSummonRemainingTime_ < 1);
+    account::takeFreeSummons(sparkSummonRemainingTime_ < 1, diamondSummonRemainingTime_ < 1);
     const auto describe = [](int& seconds) {
         if (seconds >= 1) return clockText("ui_free_summon_time_left", seconds);
         seconds = -1;
@@ -251,7 +248,7 @@ void ShopContent::tickFreeSummon(int tag, bool diamonds) {
     int& seconds = diamonds ? diamondSummonRemainingTime_ : sparkSummonRemainingTime_;
     if (seconds == 0) {
         label->setString(Configs::getText("ui_free_summon_info"));
-        diamonds ? player->set_free_diamond(true) : player->set_free_spark(true);
+        account::freeSummonReady(diamonds);
         seconds = -1;
     } else if (seconds > 0) {
         label->setString(clockText("ui_free_summon_time_left", seconds));
@@ -346,10 +343,9 @@ void ShopContent::updateBusinessmanItems(const Reply& reply) {
                                        : showTip("ui_fail_to_load_bought_times");
         return;
     }
-    Player::getInstance()->setCrystal(reply.integer(kMerchantDiamondsField));
     set_remaining_time(reply.integer(kLeaveField));
     set_next_refresh_time(reply.longInteger(kRenewalField));
-    dispatch(events::kUpdatePlayer);
+    account::takeTotals({.diamonds = reply.integer(kMerchantDiamondsField)});
 
     merchantGoods_.clear();
     for (const std::string& record : reply.list(kOfferCountField)) {
@@ -446,32 +442,24 @@ void ShopContent::sendComand() {
 void ShopContent::onPurchaseReply(Purchase purchase, const Reply& reply) {
     const PurchaseRules& rules = rulesOf(purchase);
     stopReplies(rules.command, this);
-    const int code = reply.code(purchase == kBuyEnergy ? 2 : 1);
-    if (code == Reply::kSuccess) return completePurchase(purchase, reply);
+    const int code = purchase == kBuyEnergy ? purchase::takeEnergy(reply) : reply.code(1);
+    if (code == Reply::kSuccess) return completePurchase(purchase);
     if (purchase == kBuyEnergy && code == results::kEnergyFull) return showTip("tip_buy_energy_full");
     if (code == rules.limitCode) return showTip(rules.atLimit);
     // Energy and room are totals of the account, which no list carries.
     outcome::reportUnknown(Stake::kNothing);
 }
 
-void ShopContent::completePurchase(Purchase purchase, const Reply& reply) {
+// Energy's reader has applied its answer; the room for friends is granted without totals.
+void ShopContent::completePurchase(Purchase purchase) {
     const PurchaseRules& rules = rulesOf(purchase);
-    Player* player = Player::getInstance();
-    const int price = priceOf(purchase);
     switch (purchase) {
-        case kBuyEnergy:
-            showTip(rules.done, player->getFullEnergy());
-            player->setEnergy(player->getFullEnergy());
-            player->setBuyEnergyTimes(reply.integer(1));
-            break;
+        case kBuyEnergy: showTip(rules.done, Player::getInstance()->getFullEnergy()); break;
         case kExpandFriends:
-            player->setFriendLimit(player->getFriendLimit() + configs()->getSystemConfig(rules.places));
-            player->setExpFriendTimes(player->getExpFriendTimes() + 1);
+            purchase::takeFriendRoom();
             showTip(rules.done);
             break;
     }
-    player->setCrystal(player->getCrystal() - price);
-    dispatch(events::kUpdatePlayer);
 }
 
 // Summons

@@ -55,7 +55,7 @@ private:
     void sendComand();
     void handleLackDiamond(int missing);
     void onPurchaseReply(Purchase purchase, const Reply& reply);
-    void completePurchase(Purchase purchase, const Reply& reply);
+    void completePurchase(Purchase purchase);
 
     // Summons
     void summonSpark();

@@ -3,6 +3,7 @@
 #include "core/NetManager.h"
 #include "core/ResultCodes.h"
 #include "core/TextConfigs.h"
+#include "model/AccountChanges.h"
 #include "model/Player.h"
 #include "model/UnknownOutcome.h"
 #include "model/bag/Consumable.h"
@@ -178,9 +179,7 @@ void ShopItem::updateBuyItem(const Reply& reply) {
         // Goods may be anything a reward is: units, gear or what goes in the bag.
         default: outcome::reportUnknown(Stake::kRoster | Stake::kGear | Stake::kBag); return;
     }
-    Player* player = Player::getInstance();
-    player->setGold(reply.integer(kGoldField));
-    player->setCrystal(reply.integer(kDiamondField));
+    account::storeTotals({.gold = reply.integer(kGoldField), .diamonds = reply.integer(kDiamondField)});
     const int bought = reply.integer(kBoughtField);
     showRemaining(totalTimes_ - bought);
     if (shopType_ == kMerchant || totalTimes_ == bought) view_->button("boughtBtn")->disable();

@@ -8,6 +8,7 @@
 #include "core/Utils.h"
 #include "engine/render/Animation.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "model/AccountChanges.h"
 #include "model/ListReplies.h"
 #include "model/Player.h"
 #include "model/UnknownOutcome.h"
@@ -218,12 +219,9 @@ void SummonContent::onSummon(const Reply& reply) {
         outcome::reportUnknown(kSummonStakes);
         return fail();
     }
-    Player* player = Player::getInstance();
-    player->setGold(reply.integer(kGoldField));
-    player->setCrystal(reply.integer(kDiamondField));
+    account::storeTotals({.gold = reply.integer(kGoldField), .diamonds = reply.integer(kDiamondField)});
     readDraws(reply);
-    if (mode_ == kSummonSparkOnce) player->set_free_spark(false);
-    if (mode_ == kSummonDiamondOnce) player->set_free_diamond(false);
+    if (mode_ == kSummonSparkOnce || mode_ == kSummonDiamondOnce) account::freeSummonUsed(mode_ == kSummonDiamondOnce);
     replied_ = true;
     dispatch(events::kUpdatePlayer);
     playSummonAnimation();

@@ -9,6 +9,7 @@
 #include "engine/text/Label.h"
 #include "model/Looks.h"
 #include "model/Player.h"
+#include "model/PlayerWriter.h"
 #include "model/bag/Consumable.h"
 #include "model/bag/GearFragment.h"
 #include "model/bag/GearManager.h"
@@ -125,15 +126,16 @@ void Reward::grant() const {
 
 void Reward::credit() const {
     Player* player = Player::getInstance();
+    PlayerWriter writer(player);
     ItemManager* bag = ItemManager::getInstance();
     switch (kind) {
         case kItemHero:
-            player->setHeroDirty(true);
-            player->setHeroNum(player->getHeroNum() + 1);
+            writer.setHeroDirty(true);
+            writer.setHeroNum(player->getHeroNum() + 1);
             break;
         case kItemSoldier:
-            player->setSoldierDirty(true);
-            player->setSoldierNum(player->getSoldierNum() + 1);
+            writer.setSoldierDirty(true);
+            writer.setSoldierNum(player->getSoldierNum() + 1);
             break;
         case kItemGear:
             GearManager::getInstance()->setDirty(true);
@@ -143,11 +145,11 @@ void Reward::credit() const {
         case kItemSoul:
         case kItemGearFragment: bag->updateItem(kind, id, amount); break;
         case kItemConsumable: bag->updateConsumable(id, bag->getConsumableCount(id) + amount); break;
-        case kItemGold: player->setGold(player->getGold() + amount); break;
-        case kItemDiamond: player->setCrystal(player->getCrystal() + amount); break;
-        case kItemHonor: player->setHonor(player->getHonor() + amount); break;
-        case kItemWood: player->setWood(player->getWood() + amount); break;
-        case kItemStone: player->setStone(player->getStone() + amount); break;
+        case kItemGold: writer.setGold(player->getGold() + amount); break;
+        case kItemDiamond: writer.setCrystal(player->getCrystal() + amount); break;
+        case kItemHonor: writer.setHonor(player->getHonor() + amount); break;
+        case kItemWood: writer.setWood(player->getWood() + amount); break;
+        case kItemStone: writer.setStone(player->getStone() + amount); break;
         default: break;
     }
 }

@@ -7,6 +7,7 @@
 #include "engine/values/Dictionary.h"
 #include "model/ListReplies.h"
 #include "model/Player.h"
+#include "model/PlayerWriter.h"
 #include "model/social/PvPUnit.h"
 #include "model/social/RankUnit.h"
 
@@ -30,8 +31,8 @@ Array* readPvpList(const Reply& reply, int countField) {
 }
 
 Array* readTargets(const Reply& reply) {
-    Player::getInstance()->setPvPTimes(reply.integer(kPvpTimes));
-    Player::getInstance()->setLootTimes(reply.integer(kLootTimes));
+    PlayerWriter().setPvPTimes(reply.integer(kPvpTimes));
+    PlayerWriter().setLootTimes(reply.integer(kLootTimes));
     return readPvpList(reply, kTargetCount);
 }
 
@@ -83,10 +84,11 @@ void RankManager::onRankLoaded(const Reply& reply) {
     exchangeSort<RankUnit>(units, didBetter);
 
     Player* player = Player::getInstance();
+    PlayerWriter writer(player);
     int ranking = 0;
     for (RankUnit* unit : units->items<RankUnit>()) {
         unit->setRanking(++ranking);
-        if (unit->getUid() == player->getUid()) player->setTrialRanking(ranking);
+        if (unit->getUid() == player->getUid()) writer.setTrialRanking(ranking);
     }
     publish(kRankTrial, units, events::kRankLoaded);
 }
@@ -94,19 +96,19 @@ void RankManager::onRankLoaded(const Reply& reply) {
 void RankManager::onPvPRankLoaded(const Reply& reply) {
     enum { kOwnRanking = 1, kCount, kFields };
     if (!acceptReply(reply, kFields)) return;
-    Player::getInstance()->setPvPRanking(reply.integer(kOwnRanking));
+    PlayerWriter().setPvPRanking(reply.integer(kOwnRanking));
     publish(kRankPvp, readPvpList(reply, kCount), events::kPvpRankLoaded);
 }
 
 void RankManager::onPvPTargetsLoaded(const Reply& reply) {
     if (!acceptReply(reply, kTargetsFields)) return;
-    Player::getInstance()->setPvPRankCD(reply.integer(kCooldown));
+    PlayerWriter().setPvPRankCD(reply.integer(kCooldown));
     publish(kRankLadderTargets, readTargets(reply), events::kPvpTargetsLoaded);
 }
 
 void RankManager::onLootTargetsLoaded(const Reply& reply) {
     if (!acceptReply(reply, kTargetsFields)) return;
-    Player::getInstance()->setPvPLootCD(reply.integer(kCooldown));
+    PlayerWriter().setPvPLootCD(reply.integer(kCooldown));
     publish(kRankLootTargets, readTargets(reply), events::kLootTargetsLoaded);
 }
 

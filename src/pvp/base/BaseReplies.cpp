@@ -1,6 +1,7 @@
 #include "pvp/base/BaseReplies.h"
 
 #include "core/Events.h"
+#include "model/AccountChanges.h"
 #include "model/ListReplies.h"
 #include "model/Player.h"
 #include "model/pvp/TowerModel.h"
@@ -13,13 +14,11 @@ std::optional<std::vector<std::string>> takeWholeList(const Record& reply, int& 
 }
 
 void storeResources(const Record& reply, int firstField) {
-    Player* player = Player::getInstance();
-    player->setHonor(reply.integer(firstField));
-    player->setGold(reply.integer(firstField + 1));
-    player->setCrystal(reply.integer(firstField + 2));
-    player->setWood(reply.integer(firstField + 3));
-    player->setStone(reply.integer(firstField + 4));
-    dispatch(events::kUpdatePlayer);
+    account::takeTotals({.gold = reply.integer(firstField + 1),
+                         .diamonds = reply.integer(firstField + 2),
+                         .honor = reply.integer(firstField),
+                         .wood = reply.integer(firstField + 3),
+                         .stone = reply.integer(firstField + 4)});
 }
 
 std::optional<std::vector<std::string>> acceptOwnBase(const Reply& reply) {
@@ -28,14 +27,12 @@ std::optional<std::vector<std::string>> acceptOwnBase(const Reply& reply) {
     auto records = takeWholeList(reply, field);
     if (!acceptReply(reply, records ? field + kResourceFields : reply.size() + 1)) return std::nullopt;
 
-    Player* player = Player::getInstance();
-    player->setAvoidLootTime(reply.integer(kProtection));
-    player->setDefendTeam(reply.integer(kDefenceTeam));
-    player->setCastleDirty(false);
+    std::optional<int> castleLevel;
     for (const std::string& record : *records) {
         const TowerModel* building = TowerModel::createWithString(record);
-        if (building->isCastle()) player->setCastleLevel(building->getLevel());
+        if (building->isCastle()) castleLevel = building->getLevel();
     }
+    account::takeOwnBase(reply.integer(kProtection), reply.integer(kDefenceTeam), castleLevel);
     storeResources(reply, field);
     return records;
 }

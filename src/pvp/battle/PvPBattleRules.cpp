@@ -2,6 +2,7 @@
 
 #include "core/Reply.h"
 #include "engine/values/Dictionary.h"
+#include "model/AccountChanges.h"
 #include "model/Player.h"
 
 namespace pvp_rules {
@@ -75,15 +76,12 @@ Dictionary* endData(const Reply& reply, bool won, int battleType, int originRank
 }
 
 void storeTotals(const Reply& reply) {
-    Player* player = Player::getInstance();
-    player->setPvPRanking(reply.integer(kRankField));
-    player->setPvPTimes(reply.integer(kLadderCountField));
-    player->setLootTimes(reply.integer(kLootCountField));
-    player->setHonor(reply.integer(kHonorTotalField));
-    player->setGold(reply.integer(kGoldTotalField));
-    player->setCrystal(reply.integer(kDiamondTotalField));
-    player->setWood(reply.integer(kWoodTotalField));
-    player->setStone(reply.integer(kStoneTotalField));
+    account::takePvPResult(reply.integer(kRankField), reply.integer(kLadderCountField), reply.integer(kLootCountField),
+                           {.gold = reply.integer(kGoldTotalField),
+                            .diamonds = reply.integer(kDiamondTotalField),
+                            .honor = reply.integer(kHonorTotalField),
+                            .wood = reply.integer(kWoodTotalField),
+                            .stone = reply.integer(kStoneTotalField)});
 }
 
 }  // namespace pvp_rules

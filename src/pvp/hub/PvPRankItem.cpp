@@ -1,6 +1,7 @@
 #include "pvp/hub/PvPRankItem.h"
 
 #include "core/NetManager.h"
+#include "model/AccountChanges.h"
 #include "model/Player.h"
 #include "model/social/PvPUnit.h"
 #include "pvp/hub/ArenaRules.h"
@@ -57,7 +58,7 @@ void PvPTargetItem::show() {
     VLUIView* view = showCommon("template_pvptarget_item.plist");
     view->setNumber("rankNum", unit_->getRanking());
     if (isOwn()) {
-        Player::getInstance()->setPvPRanking(unit_->getRanking());
+        account::takePvPRanking(unit_->getRanking());
         view->setNode("bg", ui::sprite("ui_pvp_ladder_self_bg.png"));
         view->setPartVisible("fightBtn", false);
     } else {

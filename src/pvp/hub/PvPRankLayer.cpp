@@ -4,6 +4,7 @@
 #include "core/NetManager.h"
 #include "engine/base/Clock.h"
 #include "engine/values/Dictionary.h"
+#include "model/AccountChanges.h"
 #include "model/Player.h"
 #include "model/UnknownOutcome.h"
 #include "model/social/PvPUnit.h"
@@ -243,15 +244,8 @@ void PvPRankLayer::onresetPvPCD(const Reply& reply) {
     stopReplies(commands::kResetPvpCd, this);
     // No code names a refusal, so the diamonds may have been paid: the cool-down stays until the list comes again.
     if (outcome::settleUnknown(reply.code(kFields), {}, Stake::kNothing)) return;
-    Player* player = Player::getInstance();
-    if (reply.integer(kWhich) == 0) {
-        player->setPvPRankCD(0);
-    } else {
-        player->setPvPLootCD(0);
-    }
+    account::endPvPCooldown(reply.integer(kWhich) == 0, reply.integer(kCrystal));
     updateTimer(0);
-    player->setCrystal(reply.integer(kCrystal));
-    dispatch(events::kUpdatePlayer);
     fight(nullptr);
 }
 

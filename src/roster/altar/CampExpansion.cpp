@@ -3,6 +3,7 @@
 #include "core/NetManager.h"
 #include "core/ResultCodes.h"
 #include "model/Player.h"
+#include "model/Purchases.h"
 #include "model/UnknownOutcome.h"
 #include "ui/Ui.h"
 #include "ui/screens/ContentView.h"
@@ -11,19 +12,16 @@ namespace {
 
 struct Camp {
     const char* command;
-    // Keys of the system table.
-    const char* cost;
+    /// A key of the system table. The price and the room that each expansion brings are the model's.
     const char* mostExpansions;
-    const char* places;
     // Text keys.
     const char* atLimit;
     const char* expanded;
 };
 
-constexpr Camp kHeroCamp{commands::kExpandHero,   "cost_per_expand_hero",   "expand_hero_limit",
-                         "place_per_expand_hero", "tip_exp_hero_reach_max", "tip_exp_hero_success"};
-constexpr Camp kSoldierCamp{commands::kExpandSoldier,   "cost_per_expand_soldier",   "expand_soldier_limit",
-                            "place_per_expand_soldier", "tip_exp_soldier_reach_max", "tip_exp_soldier_success"};
+constexpr Camp kHeroCamp{commands::kExpandHero, "expand_hero_limit", "tip_exp_hero_reach_max", "tip_exp_hero_success"};
+constexpr Camp kSoldierCamp{commands::kExpandSoldier, "expand_soldier_limit", "tip_exp_soldier_reach_max",
+                            "tip_exp_soldier_success"};
 
 const Camp& campOf(UnitKind kind) {
     return kind.pick(kHeroCamp, kSoldierCamp);
@@ -42,7 +40,7 @@ void handleLackDiamond(int missing) {
 
 void CampExpansion::offer(Node* asker) {
     const Camp& camp = campOf(kind_);
-    const int cost = configs()->getSystemConfig(camp.cost);
+    const int cost = purchase::campRoomPrice(kind_.isHero());
     const int diamonds = Player::getInstance()->getCrystal();
     if (diamonds < cost) return handleLackDiamond(cost - diamonds);
     if (expansionsBought(kind_) >= configs()->getSystemConfig(camp.mostExpansions)) return showTip(camp.atLimit);
@@ -64,21 +62,7 @@ void CampExpansion::onExpandReply(const Reply& reply) {
     }
 }
 
-// The reply carries no totals, so the client keeps these books itself.
 void CampExpansion::expand() {
-    const Camp& camp = campOf(kind_);
-    Player* player = Player::getInstance();
-    const int capacity = kind_.capacity() + configs()->getSystemConfig(camp.places);
-    const int bought = expansionsBought(kind_) + 1;
-    if (kind_.isHero()) {
-        player->setHeroLimit(capacity);
-        player->setExpHeroTimes(bought);
-    } else {
-        player->setSoldierLimit(capacity);
-        player->setExpSoldierTimes(bought);
-    }
-    showTip(camp.expanded, capacity);
-    player->setCrystal(player->getCrystal() - configs()->getSystemConfig(camp.cost));
-    dispatch(events::kUpdatePlayer);
+    showTip(campOf(kind_).expanded, purchase::takeCampRoom(kind_.isHero()));
     onExpanded_();
 }

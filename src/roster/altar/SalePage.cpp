@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "model/AccountChanges.h"
 #include "model/ListReplies.h"
 #include "model/Player.h"
 #include "model/UnknownOutcome.h"
@@ -82,7 +83,7 @@ void SalePage::onSaleReply(const Reply& reply) {
     Player* player = Player::getInstance();
     const int gold = reply.integer(kGoldField);
     showTip(terms.sold, sold.size(), int64_t{gold} - player->getGold());
-    player->setGold(gold);
+    account::storeTotals({.gold = gold});
     kind_.remove(sold);
     dispatch(events::kUpdatePlayer);
     dispatch(terms.rosterEvent);

@@ -7,6 +7,7 @@
 #include "core/Utils.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/services/Analytics.h"
+#include "model/AccountChanges.h"
 #include "model/Looks.h"
 #include "model/UnknownOutcome.h"
 #include "model/bag/Item.h"
@@ -224,7 +225,7 @@ void EnhancePage::onEnhance(const Reply& reply) {
 
     UnitModel* enhanced = sent->unit;
     recordAnalytics(enhanced);
-    Player::getInstance()->setGold(reply.integer(kGoldField));
+    account::storeTotals({.gold = reply.integer(kGoldField)});
     enhanced->setStar(reply.integer(kStarField));
     enhanced->applyConfig();
     sent->cost.consume(sent->kind);

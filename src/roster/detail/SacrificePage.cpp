@@ -3,6 +3,7 @@
 #include "core/ResultCodes.h"
 #include "core/TextConfigs.h"
 #include "engine/render/ProgressTimer.h"
+#include "model/AccountChanges.h"
 #include "model/ListReplies.h"
 #include "model/UnknownOutcome.h"
 #include "roster/PowerPreview.h"
@@ -200,7 +201,7 @@ void SacrificePage::onSacrifice(const Reply& reply) {
     stopReplies(variant_.command, this);
     sacrificeButton_->enable();
     if (!accept(reply, kFieldCount)) return kind().reloadLater();
-    Player::getInstance()->setGold(reply.integer(kGoldField));
+    account::storeTotals({.gold = reply.integer(kGoldField)});
     applyGain(reply.integer(kLevelField), reply.integer(kExpField));
     onSacrificed();
 }

@@ -2,6 +2,7 @@
 
 #include "core/TextConfigs.h"
 #include "core/Utils.h"
+#include "model/AccountChanges.h"
 #include "model/ListReplies.h"
 #include "model/Player.h"
 #include "model/UnknownOutcome.h"
@@ -138,7 +139,7 @@ void SkillPage::onSkillUp(const Reply& reply) {
     for (const Cost& cost : costsOf(sent->skill, sent->level)) {
         if (!cost.isGold) ItemManager::getInstance()->updateItem(kItemMaterial, cost.mid, -cost.amount);
     }
-    Player::getInstance()->setGold(reply.integer(kGoldField));
+    account::storeTotals({.gold = reply.integer(kGoldField)});
     sent->hero->setSkillLevel(sent->skill, reply.integer(kLevelField));
     if (showing_ && sent->hero.get() == hero() && sent->skill == skill_) {
         skillUpAnimation();

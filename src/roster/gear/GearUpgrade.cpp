@@ -5,6 +5,7 @@
 #include "core/Utils.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/services/Analytics.h"
+#include "model/AccountChanges.h"
 #include "model/Player.h"
 #include "model/UnknownOutcome.h"
 #include "model/bag/Gear.h"
@@ -98,8 +99,7 @@ void GearUpgrade::onUpgradeGear(const Reply& reply) {
                                              {"userLevel", level},
                                              {"userID", player->getUid()},
                                              {"levelUpgrade", formatText("%s_%d", level, gained)}});
-    player->setGold(reply.integer(kGoldField));
-    player->setCrystal(reply.integer(kDiamondField));
+    account::storeTotals({.gold = reply.integer(kGoldField), .diamonds = reply.integer(kDiamondField)});
     dispatch(events::kUpdatePlayer);
     playEffect();
 

@@ -1,6 +1,7 @@
 #include "roster/souls/SoulMerge.h"
 
 #include "core/NetManager.h"
+#include "model/AccountChanges.h"
 #include "model/Player.h"
 #include "model/UnknownOutcome.h"
 #include "model/bag/ItemManager.h"
@@ -26,20 +27,12 @@ void offer(Node* asker, const Soul* soul, Handler onConfirmed) {
 }
 
 void apply(Soul* soul, int gold) {
-    Player* player = Player::getInstance();
-    player->setGold(gold);
-    dispatch(events::kUpdatePlayer);
+    account::takeTotals({.gold = gold});
 
     soul->setAmount(soul->getAmount() - soul->getSynthAmount());
     ItemManager::getInstance()->updateItem(kItemSoul, soul->getMid(), -soul->getSynthAmount());
 
-    if (soul->getSoulType() == Soul::kHeroSoul) {
-        player->setHeroDirty(true);
-        player->setHeroNum(player->getHeroNum() + 1);
-    } else {
-        player->setSoldierDirty(true);
-        player->setSoldierNum(player->getSoldierNum() + 1);
-    }
+    account::countNewUnit(soul->getSoulType() == Soul::kHeroSoul);
 }
 
 // No refusal is told apart: the souls are in the bag, and the unit joins the roster.

@@ -6,6 +6,7 @@
 #include "core/TextConfigs.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/MessageBox.h"
+#include "model/AccountChanges.h"
 #include "model/Player.h"
 #include "model/UnknownOutcome.h"
 #include "roster/UnitKind.h"
@@ -297,7 +298,7 @@ void TeamContent::onSaveTeam(const Reply& reply) {
     if (outcome::settleUnknown(reply.code(1), {}, Stake::kTeams)) return;
 
     reportInLesson(guide::team::kSaved);
-    if (saved) Player::getInstance()->updateTeam(saved->first, saved->second.hero, saved->second.soldierArray());
+    if (saved) account::updateTeam(saved->first, saved->second.hero, saved->second.soldierArray());
     showTip("tip_save_team_success");
     if (std::exchange(switchAfterSave_, false)) switchTeam();
 }

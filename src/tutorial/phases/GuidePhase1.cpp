@@ -68,7 +68,6 @@ public:
         if (reply.succeeded()) {
             std::string shown = chosenName;
             Utils::simpleCharDecode(shown);
-            Player::getInstance()->setNickname(shown);
             MainScene::getInstance()->updateNickname(shown);
             if (nickLayer) nickLayer->removeFromParent();
             nickLayer = nullptr;

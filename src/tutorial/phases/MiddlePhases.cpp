@@ -22,8 +22,6 @@ public:
 
     void preEnter() override {
         // The status bars show the diamonds that the summon will be paid with.
-        Player* player = Player::getInstance();
-        player->setCrystal(player->getCrystal());
         dispatch(events::kUpdatePlayer);
         TutorialPhase::preEnter();
     }

@@ -2,6 +2,7 @@
 
 #include "features/shop/ShopItem.h"
 #include "model/Player.h"
+#include "model/PlayerWriter.h"
 #include "tests/ui/UiTest.h"
 
 namespace {
@@ -9,7 +10,7 @@ namespace {
 class ShopItemTest : public UiTest {
 protected:
     ~ShopItemTest() override {
-        Player::getInstance()->setVIP(0);
+        PlayerWriter(Player::getInstance()).setVIP(0);
         configs()->clearCaches();
     }
 
@@ -48,12 +49,12 @@ TEST_F(ShopItemTest, ADiamondPriceOfOneOrMoreMakesADiamondOfferWhateverTheGoldPr
 
 TEST_F(ShopItemTest, AConsumableTakesTheHigherLimitOfTheShopAndTheVipLevel) {
     // The sample VIP table lets level 1 buy four Apples a day.
-    Player::getInstance()->setVIP(1);
+    PlayerWriter(Player::getInstance()).setVIP(1);
     const RefPtr<ShopItem> unlimited = goods(kItemConsumable, 1, ShopItem::kUnlimited, 0, 10);
     EXPECT_EQ(unlimited->get_total_times(), 4);
     EXPECT_EQ(text(unlimited, "remainingTimes"), "4 left today");
 
-    Player::getInstance()->setVIP(0);
+    PlayerWriter(Player::getInstance()).setVIP(0);
     const RefPtr<ShopItem> plain = goods(kItemConsumable, 1, ShopItem::kUnlimited, 0, 10);
     EXPECT_EQ(plain->get_total_times(), ShopItem::kUnlimited);
     EXPECT_FALSE(visible(plain, "remainingTimes"));

@@ -1,6 +1,7 @@
 #include "core/Events.h"
 #include "core/NetManager.h"
 #include "features/shop/ShopItem.h"
+#include "model/PlayerWriter.h"
 #include "tests/model/ModelTest.h"
 
 namespace {
@@ -23,8 +24,8 @@ protected:
 // The merchant's next reply, his timed renewal among them, replaces every cell of his list, also one whose purchase
 // is still on its way; the server has charged it, so its answer must reach the account all the same.
 TEST_F(ShopPurchaseTest, AMerchantCellReplacedWhileBuyingStillBooksTheAnswer) {
-    player()->setGold(5000);
-    player()->setCrystal(40);
+    PlayerWriter(player()).setGold(5000);
+    PlayerWriter(player()).setCrystal(40);
 
     RefPtr<ShopItem> cell = stage(ShopItem::createItemWithString("3,2,2,1500,0,0,2"));
     tap(find(cell, "boughtBtn"));

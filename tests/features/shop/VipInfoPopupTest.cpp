@@ -1,5 +1,6 @@
 #include "features/shop/VipInfoPopup.h"
 #include "model/Player.h"
+#include "model/PlayerWriter.h"
 #include "tests/ui/UiTest.h"
 
 namespace {
@@ -7,13 +8,13 @@ namespace {
 class VipInfoPopupTest : public UiTest {
 protected:
     ~VipInfoPopupTest() override {
-        Player::getInstance()->setVIP(0);
-        Player::getInstance()->setRecharged(0);
+        PlayerWriter(Player::getInstance()).setVIP(0);
+        PlayerWriter(Player::getInstance()).setRecharged(0);
     }
 
     static VipInfoPopup* open(int level, int recharged) {
-        Player::getInstance()->setVIP(level);
-        Player::getInstance()->setRecharged(recharged);
+        PlayerWriter(Player::getInstance()).setVIP(level);
+        PlayerWriter(Player::getInstance()).setRecharged(recharged);
         VipInfoPopup* popup = VipInfoPopup::create();
         popup->prepare();
         return popup;

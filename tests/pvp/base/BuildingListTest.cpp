@@ -1,5 +1,6 @@
 #include "engine/values/Array.h"
 #include "model/Player.h"
+#include "model/PlayerWriter.h"
 #include "pvp/base/editor/BuildingCards.h"
 #include "pvp/base/editor/PvPBuildingList.h"
 #include "tests/core/CoreTest.h"
@@ -20,10 +21,10 @@ class BuildingListTest : public CoreTest {
 protected:
     BuildingListTest() {
         writeTable("building", kBuildings);
-        Player::getInstance()->setLevel(10);
-        Player::getInstance()->setCastleLevel(1);
+        PlayerWriter(Player::getInstance()).setLevel(10);
+        PlayerWriter(Player::getInstance()).setCastleLevel(1);
     }
-    ~BuildingListTest() override { Player::getInstance()->setCastleLevel(0); }
+    ~BuildingListTest() override { PlayerWriter(Player::getInstance()).setCastleLevel(0); }
 
     /// Cards of kinds 2, 3 and 4, 104 points apart from the left.
     PvPBuildingList* strip() {

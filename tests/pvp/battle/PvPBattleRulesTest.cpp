@@ -3,6 +3,7 @@
 #include "core/Reply.h"
 #include "engine/values/Dictionary.h"
 #include "model/Player.h"
+#include "model/PlayerWriter.h"
 #include "pvp/battle/PvPBattleRules.h"
 
 namespace {
@@ -61,7 +62,7 @@ TEST(PvPBattleRulesTest, ABurningSkillMeetsTheMagicDefenceAndEveryStrikeHurts) {
 TEST(PvPBattleRulesTest, TheResultTakesTheGainsAndTheAccountTheTotals) {
     const Reply reply = Reply::parse("0;4;3;9;120;5000;70;800;900;20;300;0;40;50;60;0;70;80");
     Player* player = Player::getInstance();
-    player->setPvPRanking(11);
+    PlayerWriter(player).setPvPRanking(11);
 
     const engine::Dictionary* data = pvp_rules::endData(reply, true, 1, player->getPvPRanking());
     pvp_rules::storeTotals(reply);

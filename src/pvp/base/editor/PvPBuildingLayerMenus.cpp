@@ -6,6 +6,7 @@
 #include "core/NetManager.h"
 #include "engine/values/Array.h"
 #include "engine/values/Integer.h"
+#include "model/AccountChanges.h"
 #include "model/Player.h"
 #include "model/UnknownOutcome.h"
 #include "model/pvp/CastleModel.h"
@@ -153,7 +154,7 @@ void PvPBuildingLayer::onUpgrade(const Reply& reply) {
     auto* tower = sprite->getModel<TowerModel>();
     tower->setLevel(tower->getLevel() + 1);
     if (auto* castle = dynamic_cast<CastleModel*>(tower)) {
-        Player::getInstance()->setCastleLevel(castle->getLevel());
+        account::takeCastleLevel(castle->getLevel());
         sprite->updateSprite(castlePortrait(castle));
         updateBuildPlace(castle);
     } else {
@@ -211,7 +212,7 @@ void PvPBuildingLayer::onSetDefendTeam(const Reply& reply) {
     const int team = std::exchange(pendingTeam_, 0);
     // No code names a refusal: the castle shown keeps its team until the server's base has come.
     if (outcome::settleUnknown(reply.code(), {}, Stake::kCastle)) return reloadBase();
-    Player::getInstance()->setDefendTeam(team);
+    account::takeDefendTeam(team);
     if (castle_) {
         auto* castle = castle_->getModel<CastleModel>();
         castle->setTeamid(Player::getInstance()->getDefendTeam());
