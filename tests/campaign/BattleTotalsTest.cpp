@@ -1,8 +1,12 @@
 // What a battle's result brings is counted into the account once, however a reload of the account crosses what the
 // result shows: the count-up of the gains draws its own figures, and the diamond hunt's bounty is counted at once.
 
+#include <tuple>
+
 #include "battle/popups/DiamondPopup.h"
 #include "battle/popups/GainCounter.h"
+#include "core/Events.h"
+#include "model/AccountChanges.h"
 #include "model/AccountReload.h"
 #include "model/PlayerWriter.h"
 #include "tests/model/ModelTest.h"
@@ -48,6 +52,48 @@ TEST_F(GainCounterTest, CountsFromTheOldTotalsToTheNewWhileTheAccountHoldsTheSer
     EXPECT_EQ(player()->getLevel(), 2);
     EXPECT_EQ(player()->getExp(), 35);
     EXPECT_EQ(player()->getGold(), 310);
+}
+
+// The result's totals are the account's as soon as it is read, announced once, and a reload answered during the
+// count-up neither adds the gains again nor is undone when the count ends.
+TEST_F(GainCounterTest, TheResultIsTheAccountsAtOnceAndTheCountUpOnlyDraws) {
+    PlayerWriter writer(player());
+    writer.setLevel(1);
+    writer.setExp(40);
+    writer.setGold(100);
+    writer.setEnergy(30);
+    const account::BattleResult result{.level = 2,
+                                       .exp = 30,
+                                       .energy = 24,
+                                       .gold = 300,
+                                       .diamonds = 7,
+                                       .normalChapter = 1,
+                                       .normalStage = 4,
+                                       .eliteChapter = 1,
+                                       .eliteStage = 1};
+    GainCounter counter;
+    counter.start({.level = 1, .exp = 40, .gold = 100},
+                  {.level = result.level, .exp = result.exp, .gold = result.gold});
+    listenTo({events::kUpdatePlayer});
+    account::takeBattleResult(result, true);
+
+    EXPECT_EQ(takeEvents().size(), 1U);
+    EXPECT_EQ(std::tuple(player()->getLevel(), player()->getExp(), player()->getGold(), player()->getCrystal()),
+              std::tuple(2, 30, 300, 7));
+    EXPECT_EQ(std::tuple(player()->getEnergy(), player()->getNormalStage(), player()->getFullExp()),
+              std::tuple(24, 4, 90));
+    counter.step();
+    account::reload();
+    EXPECT_EQ(answer(reloadReply(2, 30, 300)), "loadall");
+    counter.finish();
+    EXPECT_EQ(counter.getGoldShown(), 200);
+    EXPECT_EQ(std::tuple(player()->getLevel(), player()->getExp(), player()->getGold()), std::tuple(2, 30, 300));
+
+    // A battle lost has not paid its energy: the server's figure for it is not taken.
+    const int energy = player()->getEnergy();
+    account::takeBattleResult({.level = 2, .exp = 31, .energy = 3, .gold = 300}, false);
+    EXPECT_EQ(player()->getEnergy(), energy);
+    EXPECT_EQ(player()->getExp(), 31);
 }
 
 // Less than the player had counts nothing, and a level beyond the table ends the count with an empty bar.

@@ -35,7 +35,22 @@ class LayerCheckTest(unittest.TestCase):
             "desktop/Host.cpp": '#include "desktop/Host.h"\n#include "engine/Director.h"\n',
             "devserver/Server.cpp": '#include "devserver/Server.h"\n',
             "tests/core/NetTest.cpp": '#include "app/MainScene.h"\n#include "devserver/Server.h"\n',
+            "src/model/Loader.cpp": '#include "model/PlayerWriter.h"\n',
+            "src/scripting/Bindings.cpp": '#include "model/PlayerWriter.h"\n',
+            "tests/model/PlayerTest.cpp": '#include "model/PlayerWriter.h"\n',
         }), [])
+
+    def test_only_the_model_and_the_script_module_write_the_account(self):
+        refusals = self.check({
+            "src/features/Shop.cpp": '#include "model/Player.h"\n#include "model/PlayerWriter.h"\n',
+            "src/app/Home.cpp": '#include "model/PlayerWriter.h"\n',
+        })
+        self.assertEqual(refusals, [
+            "src/app/Home.cpp:1: model/PlayerWriter.h: only model/ and scripting/ write the account through "
+            "model/PlayerWriter.h",
+            "src/features/Shop.cpp:2: model/PlayerWriter.h: only model/ and scripting/ write the account through "
+            "model/PlayerWriter.h",
+        ])
 
     def test_each_include_that_looks_up_is_named_with_its_place(self):
         refusals = self.check({
