@@ -18,8 +18,7 @@ bool BattleLayers::init(bool hudAboveTopEffects, Handler onPause) {
 
     clock_ = ui::add(this, ui::group());
     ui::add(clock_, ui::sprite("ub_timer.png"), {16, 466});
-    time_ =
-        ui::add(clock_, ui::named(ui::outlined(ui::label("00:00", 12.5f)), "battleClock"), {33, 465}, anchor::kLeft);
+    time_ = ui::add(clock_, ui::named(ui::label("00:00", 12.5f), "battleClock"), {33, 465}, anchor::kLeft);
     return true;
 }
 

@@ -6,11 +6,12 @@
 namespace {
 
 constexpr char kScriptKey[] = "luafile";
+constexpr char kFileNameKey[] = "filename";
 
 }  // namespace
 
 ScriptedSkill::~ScriptedSkill() {
-    if (!data_) return;
+    if (!data_ || !habits_.ownsDataNodes) return;
     for (Node* node : data_->items<Node>()) {
         node->removeFromParent();
         node->cleanup();
@@ -21,7 +22,8 @@ ScriptedSkill::~ScriptedSkill() {
 void ScriptedSkill::findScript() {
     const Dictionary* found =
         LuaDelegate::lua_direct_call_ret_dict_func(kind_ + "Factory.lua", "get" + kind_ + "Lua", {{this, kind_}});
-    if (found) initWithLua(found->text("filename"));
+    if (!found || (habits_.needsFileName && !found->contains(kFileNameKey))) return;
+    initWithLua(found->text(kFileNameKey));
 }
 
 bool ScriptedSkill::initWithLua(const std::string& file) {

@@ -11,7 +11,7 @@ public:
     /// The target type of a skill that plays on the caster's own side; any other plays on the board.
     static constexpr int kOwnSide = 0;
 
-    /// Takes the nodes that the script has stored in `data` off the stage.
+    /// Takes the nodes that the script has stored in `data` off the stage, for a skill that owns them.
     ~ScriptedSkill() override;
 
     /// Binds the skill to its script, and lets that set it up.
@@ -34,13 +34,23 @@ public:
     PROPERTY(RefPtr<Dictionary>, Data, data_);
 
 protected:
+    /// What a skill does with the script's store and its factory's answer.
+    struct Habits {
+        /// The nodes in `data` vanish with the skill.
+        bool ownsDataNodes = true;
+        /// An answer without "filename" leaves the skill without a script, rather than binding an empty name.
+        bool needsFileName = false;
+    };
+
     /// `kind` is the script type, after which the entry points are named. "BossSkill" gives "BossSkillFactory.lua"
     /// with getBossSkillLua, and initBossSkill and playBossSkill in the file that it names.
-    explicit ScriptedSkill(std::string kind) : kind_(std::move(kind)) {}
+    explicit ScriptedSkill(std::string kind) : ScriptedSkill(std::move(kind), Habits{}) {}
+    ScriptedSkill(std::string kind, Habits habits) : kind_(std::move(kind)), habits_(habits) {}
 
     /// Asks the factory script for the skill's script, and binds it if there is one.
     void findScript();
 
 private:
     std::string kind_;
+    Habits habits_;
 };

@@ -69,7 +69,6 @@ bool PvPBattleScene::initBattle(const Reply& reply) {
     if (!defender) return false;
 
     openField(Sprite::create("background_pvp.jpg"));
-    ui::add(layers_->getField(), Sprite::create("pvp_board_tray.png"), {0, ui::kDesignSize.height}, anchor::kTopLeft);
     SpriteFrameCache::getInstance()->addSheet("effect_pvp_battle.plist");
     setMatrix(PvPMatrix::create());
     enemy_ = EnemyBase::create(*defender);

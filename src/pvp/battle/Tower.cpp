@@ -24,10 +24,11 @@ constexpr int kGemZOrder = 3;
 constexpr Point kImpactPosition{25, 15};
 constexpr int kImpactZOrder = 10;
 constexpr float kFlashScale = 2;
-/// A shot's flash is drawn at its own size, under the body's other effects, and fades out at its end.
+/// A shot's flash is drawn at its own size, under the body's other effects.
 constexpr float kShotFlashScale = 1;
 constexpr int kShotFlashZOrder = 0;
-constexpr float kShotFlashFadeSeconds = 0.01f;
+/// The flashes of a shot and of a skill fade out at their end.
+constexpr float kFlashFadeSeconds = 0.01f;
 /// The skill's gem returns to rest a little after its animation.
 constexpr float kSkillRestDelay = 0.02f;
 /// The gems below this one have no skill of their own; the first one changes the tower's shots.
@@ -105,10 +106,10 @@ Point Tower::figureMiddle() const {
     return (frame ? frame->getSize() : sprite_->getContentSize()).center();
 }
 
-void Tower::showFlash(const std::string& animation, bool looping) {
+void Tower::showFlash(const std::string& animation) {
     removeFlash();
     if (!sprite_ || !foe_effects::exists(animation)) return;
-    Sprite* flash = looping ? foe_effects::looping(animation) : foe_effects::playedOnce(animation);
+    Sprite* flash = foe_effects::looping(animation);
     flash->setScale(kFlashScale);
     foe_effects::replaceChild(sprite_, flash, figureMiddle(), kFlashZOrder, kFlashTag);
 }
@@ -144,7 +145,7 @@ void Tower::Die() {
 void Tower::runCastAnim() {
     sprite_->stopActionByTag(kIdleActionTag);
     if (castAction_) sprite_->runAction(castAction_);
-    showFlash(artName("_c_se"), true);
+    showFlash(artName("_c_se"));
     setGemLoop("c");
 }
 
@@ -196,14 +197,17 @@ void Tower::stop() {
 }
 
 void Tower::runSEffect() {
+    playFlashOnce(artName("_se"), kShotFlashScale, kShotFlashZOrder);
+}
+
+void Tower::playFlashOnce(const std::string& animation, float scale, int z) {
     removeFlash();
-    const std::string animation = artName("_se");
     if (!sprite_ || !foe_effects::exists(animation)) return;
     Sprite* flash = Sprite::create();
-    flash->setScale(kShotFlashScale);
+    flash->setScale(scale);
     flash->runAction(
-        act::sequence(foe_effects::animate(animation), act::fadeOut(kShotFlashFadeSeconds), act::removeSelf()));
-    foe_effects::replaceChild(sprite_, flash, figureMiddle(), kShotFlashZOrder, kFlashTag);
+        act::sequence(foe_effects::animate(animation), act::fadeOut(kFlashFadeSeconds), act::removeSelf()));
+    foe_effects::replaceChild(sprite_, flash, figureMiddle(), z, kFlashTag);
 }
 
 // The gem's skill
@@ -237,7 +241,7 @@ void Tower::stopSkill() {
 }
 
 void Tower::runSkillEffect() {
-    showFlash(artName("_s_se"), false);
+    playFlashOnce(artName("_s_se"), kFlashScale, kFlashZOrder);
 }
 
 void Tower::heal(int mode, int amount) {

@@ -51,7 +51,10 @@ protected:
     std::string artName(const char* suffix) const;
     /// The picture of the figure, which flashes are centred on.
     Point figureMiddle() const;
-    void showFlash(const std::string& animation, bool looping);
+    /// Loops a flash on the body until it is removed.
+    void showFlash(const std::string& animation);
+    /// Plays a flash once on the body, which then fades out and goes.
+    void playFlashOnce(const std::string& animation, float scale, int z);
     void stopCastAnim();
     void runCastAnim() override;
     void playDeath() override;

@@ -19,6 +19,8 @@ TowerSkill* TowerSkill::create(int gem, int level, int damage, int damageType, P
     return skill;
 }
 
-TowerSkill::TowerSkill(int gem, int level) : ScriptedSkill("TowerSkill"), gem_(gem), level_(level) {
+// A tower's skill lives only for its release, so what its script keeps in `data` outlives it.
+TowerSkill::TowerSkill(int gem, int level)
+    : ScriptedSkill("TowerSkill", {.ownsDataNodes = false, .needsFileName = true}), gem_(gem), level_(level) {
     setTargetType(kOwnSide);
 }
