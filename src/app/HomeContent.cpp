@@ -108,8 +108,6 @@ void HomeContent::showBadge(int type, bool show) {
 void HomeContent::enter(Node* container) {
     ContentView::enter(container);
     setPositionX(-winSize().width);
-    // The team editor may have been left for another screen, with the buttons still slid away.
-    layout_->node("bottom")->setPosition({});
     check();
 
     NetManager* network = NetManager::sharedNetManager();

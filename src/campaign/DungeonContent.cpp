@@ -20,6 +20,8 @@ using guide::Phase;
 namespace {
 
 constexpr int kChapterLayerZ = 1;
+/// The way home stays above the map and every layer over it.
+constexpr float kBackHomeGlobalZ = 1;
 constexpr float kMerchantDelay = 0.5f;
 
 /// The stage whose story ends the tutorial.
@@ -36,6 +38,7 @@ DungeonContent::~DungeonContent() = default;
 
 bool DungeonContent::init() {
     if (!ContentView::init("")) return false;
+    backHomeMenu_->setGlobalZOrder(kBackHomeGlobalZ);
     dungeonMap_ = ui::add(this, DungeonMap::create());
     dungeonMap_->registerUnitSelectHandler({this, &DungeonContent::showChapterLayer});
 

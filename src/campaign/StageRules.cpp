@@ -100,15 +100,27 @@ int attemptsLeft(StageId id) {
     return dailyLimit(id) - StageRecordManager::getInstance()->getStageClearTimes(id.type, id.chapter, id.stage);
 }
 
-bool vipUnlocks(const char* function) {
+namespace {
+
+int vipValue(const char* function) {
     const ConfigRow* vip = configs()->getVipConfig(Player::getInstance()->getVIP());
-    return vip && vip->flag(function);
+    return vip ? vip->integer(function) : 0;
+}
+
+}  // namespace
+
+bool vipSweepsWithoutCards() {
+    return vipValue(kVipSweepsForDiamonds) != 0;
+}
+
+bool vipResetsElite() {
+    return vipValue(kVipResetsElite) >= 1;
 }
 
 const char* sweepRefusal(StageId id) {
     if (id.place() == furthestOpen(id.type) || bestStars(id) < kFullStars) return "tip_sweep_must_reach_3star";
     if (id.type == kDungeonElite && attemptsLeft(id) < 1) return "tip_elite_times_left_not_enough";
-    if (ItemManager::getInstance()->getConsumableCount(kSweepCard) < 1 && !vipUnlocks(kVipSweepsForDiamonds)) {
+    if (ItemManager::getInstance()->getConsumableCount(kSweepCard) < 1 && !vipSweepsWithoutCards()) {
         return "text_no_instant_card_and_function_locked";
     }
     return nullptr;

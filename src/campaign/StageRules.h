@@ -63,8 +63,10 @@ int attemptsLeft(StageId id);
 
 inline constexpr char kVipSweepsForDiamonds[] = "unlockfunc1";
 inline constexpr char kVipResetsElite[] = "unlockfunc2";
-/// Whether the player's VIP level has one of the two functions above.
-bool vipUnlocks(const char* function);
+/// Whether the player's VIP level sweeps without sweep cards: any value but 0.
+bool vipSweepsWithoutCards();
+/// Whether the player's VIP level resets elite stages: 1 or more.
+bool vipResetsElite();
 
 /// The text key that says why the stage cannot be swept, or null when it can.
 const char* sweepRefusal(StageId id);

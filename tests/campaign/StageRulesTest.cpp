@@ -4,8 +4,11 @@
 #include "campaign/SpecialCountdown.h"
 #include "campaign/StageRules.h"
 #include "campaign/confirm/AssistItem.h"
+#include "campaign/stages/StageInfoPanel.h"
 #include "core/Utils.h"
 #include "engine/base/Clock.h"
+#include "engine/widgets/Menu.h"
+#include "engine/widgets/MenuItem.h"
 #include "model/Player.h"
 #include "model/PlayerWriter.h"
 #include "model/progress/StageRecordManager.h"
@@ -89,6 +92,39 @@ TEST_F(CampaignTest, SweepingTakesThreeStarsAnAttemptAndAWayToPay) {
 
     EXPECT_EQ(stages::affordableRuns(14, 6, 20), 2);
     EXPECT_EQ(stages::affordableRuns(0, 0, 20), 20) << "a free stage";
+}
+
+TEST_F(CampaignTest, AnEliteStageOutOfRunsOffersItsResetOnlyToTheVipLevelsThatAllowIt) {
+    writeTable("vip", "viplevel;unlockfunc1;unlockfunc2\n0;0;0\n1;0;1\n2;0;-1\n");
+    setProgress({3, 3}, {1, 3});
+    StageRecordManager::getInstance()->setStageStar(kDungeonElite, 1, 1, 3);
+    const auto button = [](const StageInfoPanel* panel, std::string_view name) {
+        const Menu* menu = nullptr;
+        for (const Node* child : panel->getChildren()) menu = menu ? menu : dynamic_cast<const Menu*>(child);
+        return menu ? menu->getChildByName<MenuItem>(name) : nullptr;
+    };
+    const struct {
+        int vip, clearsToday;
+        bool reset, fightUsable, resetUsable;
+    } cases[] = {
+        {0, 0, false, true, false}, {0, 2, false, false, false}, {1, 0, true, true, false},
+        {1, 2, true, false, true},  {2, 2, false, false, false},
+    };
+    for (const auto& c : cases) {
+        Player::getInstance()->setVIP(c.vip);
+        StageRecordManager::getInstance()->clear();
+        if (c.clearsToday > 0) StageRecordManager::getInstance()->clearStage(kDungeonElite, 1, 1, c.clearsToday);
+        StageInfoPanel* panel = stage(make<StageInfoPanel>(StageId{kDungeonElite, 1, 1}, StageInfoPanel::Actions{}));
+        ASSERT_NE(button(panel, "fight"), nullptr);
+        EXPECT_NE(button(panel, "sweep"), nullptr) << "an elite stage always has its sweep";
+        EXPECT_EQ(button(panel, "fight")->isEnabled(), c.fightUsable) << c.vip << " " << c.clearsToday;
+        const MenuItem* reset = button(panel, "reset");
+        ASSERT_EQ(reset != nullptr, c.reset) << c.vip;
+        if (reset) {
+            EXPECT_EQ(reset->isEnabled(), c.resetUsable) << c.vip << " " << c.clearsToday;
+        }
+        panel->removeFromParent();
+    }
 }
 
 TEST_F(CampaignTest, ASpecialChapterCountsDownAndThenSaysThatItHasEnded) {

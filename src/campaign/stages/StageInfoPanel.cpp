@@ -69,7 +69,7 @@ void StageInfoPanel::addButtons(const Actions& actions) {
     if (id_.type != kDungeonSpecial) {
         sweepItem_ = ui::named(ui::imageItem("ui_circle_button_sweep", actions.sweep), "sweep");
     }
-    if (id_.type == kDungeonElite && stages::vipUnlocks(stages::kVipResetsElite)) {
+    if (id_.type == kDungeonElite && stages::vipResetsElite()) {
         resetItem_ = ui::named(ui::imageItem("ui_circle_button_reset", actions.reset), "reset");
     }
     Menu* menu = ui::menu(sweepItem_.get(), resetItem_.get(), fightItem_.get());

@@ -43,9 +43,12 @@ void StageTableView::setChapter(int type, int chapter) {
     showAll(cards);
 }
 
+// A card that refuses the selection, a locked one, still reaches `select`, which then gives the list back.
 void StageTableView::selectStage(int stage) {
     PageViewItem* card = getItem(indexOf(stage));
-    if (card && card->onSelect(nullptr)) select(card);
+    if (!card) return;
+    card->onSelect(nullptr);
+    select(card);
 }
 
 void StageTableView::select(PageViewItem* item) {
