@@ -111,7 +111,7 @@ TEST_F(CampaignTest, AnEliteStageOutOfRunsOffersItsResetOnlyToTheVipLevelsThatAl
         {1, 2, true, false, true},  {2, 2, false, false, false},
     };
     for (const auto& c : cases) {
-        Player::getInstance()->setVIP(c.vip);
+        PlayerWriter(Player::getInstance()).setVIP(c.vip);
         StageRecordManager::getInstance()->clear();
         if (c.clearsToday > 0) StageRecordManager::getInstance()->clearStage(kDungeonElite, 1, 1, c.clearsToday);
         StageInfoPanel* panel = stage(make<StageInfoPanel>(StageId{kDungeonElite, 1, 1}, StageInfoPanel::Actions{}));
