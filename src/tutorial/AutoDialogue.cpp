@@ -4,6 +4,7 @@
 
 #include "core/Utils.h"
 #include "engine/render/NineSlice.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Layer.h"
 #include "engine/services/Files.h"
 #include "engine/skeleton/Skeleton.h"
@@ -31,7 +32,6 @@ constexpr Point kUpperTextAt{37, 351};
 constexpr float kUpperTextWidth = 165;
 constexpr Point kPortraitAt{260, 300};
 constexpr float kHeroPortraitDrop = 60;
-constexpr float kHeroPortraitScale = 0.7f;
 
 /// Where rows with a negative position move the upper box, its text and the portrait.
 struct Lowered {
@@ -82,7 +82,7 @@ Node* createPortrait(const std::string& speaker) {
         looks::loadSheet("hero_portrait.plist");
         Sprite* hero = Sprite::createWithFrameName("hero1_l1_portrait.png");
         if (hero) hero->setFlippedX(true);
-        return ui::scaled(hero, kHeroPortraitScale);
+        return hero;
     }
     const int id = engine::toInt(speaker);
     if (id == 0) return nullptr;
@@ -96,9 +96,9 @@ Node* createPortrait(const std::string& speaker) {
         holder->addChild(skeleton);
         return holder;
     }
+    // A sheet without frames shows no portrait.
     const std::string sheet = formatText("boss%d.plist", id);
-    if (!engine::files::exists(sheet)) return nullptr;
-    looks::loadSheet(sheet);
+    if (!engine::files::exists(sheet) || !SpriteFrameCache::getInstance()->addSheet(sheet)) return nullptr;
     return ui::scaled(Sprite::createWithFrameName(base + "_l1_f_b0.png"), scale);
 }
 
@@ -180,7 +180,7 @@ void AutoDialogue::showDialogueStep() {
     const ConfigRow* row = rows ? rows->at<ConfigRow>(rowIndex) : nullptr;
     if (!row) return;
     std::string content = row->text("content");
-    Utils::simpleCharDecode(content);  // Tables write a comma as "x44".
+    Utils::replace(content, "x44", ",");  // Tables write a comma so.
     const std::string text = fillNickname(content, Player::getInstance()->getNickname());
     const float fadeIn = row->number("fadein");
     const int position = row->integer("pos");
@@ -215,8 +215,7 @@ void AutoDialogue::showUpperRow(const std::string& text, float width, const std:
     dialogueLayer->removeChildByTag(kUpperTextTag);
     dialogueLayer->removeChildByTag(kPortraitTag);
     Label* label = ui::add(dialogueLayer, rowText(text, width), kUpperTextAt, 22, kUpperTextTag);
-    // The speaker stands at the box's right end.
-    Node* portrait = ui::add(dialogueLayer, createPortrait(speaker), kPortraitAt, {0.5f, 0}, 21, kPortraitTag);
+    Node* portrait = ui::add(dialogueLayer, createPortrait(speaker), kPortraitAt, 21, kPortraitTag);
     scheduleOnce(&AutoDialogue::upFadeIn, fadeIn);
 
     if (const auto lowered = kLoweredRows.find(position); lowered != kLoweredRows.end()) {

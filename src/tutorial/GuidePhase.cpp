@@ -12,6 +12,7 @@
 namespace {
 
 constexpr float kMaskFadeIn = 0.2f;
+constexpr float kCloseFadeOut = 0.4f;
 constexpr float kHandFrameDelay = 0.1f;
 constexpr int kHandZ = 20;
 constexpr float kTipFontSize = 11;
@@ -63,6 +64,14 @@ void GuidePhase::removeMask() {
     mask->removeFromParent(false);
 }
 
+void GuidePhase::close() {
+    runAction(act::sequence(act::easeBackIn(act::fadeOut(kCloseFadeOut)), act::call(this, &GuidePhase::showNextPhase)));
+}
+
+void GuidePhase::showNextPhase() {
+    if (closeHandler_) closeHandler_(closeData.get());
+}
+
 // The hand and the holes
 
 Sprite* GuidePhase::getGuideClick() {
@@ -112,7 +121,7 @@ Node* GuidePhase::getTip(Size size, const std::string& text) {
         {0, 0}, {0, 0});
     // The text keeps to the box, from its top left corner, whatever its length.
     Label* label = Label::create(text, kGameFont, kTipFontSize, {std::trunc(size.width), std::trunc(size.height)});
-    ui::add(tip, label, {10, 8}, {0, 0}, 1);
+    ui::add(tip, label, {10, 8}, {0, 0});
     return tip;
 }
 

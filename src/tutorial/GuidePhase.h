@@ -38,6 +38,18 @@ public:
     /// Takes the dialogue's texts away and lifts the mask off its scene.
     void removeMask();
 
+    /// Fades the guide out, then calls `showNextPhase`. The guides move on by themselves and never close so.
+    virtual void close();
+    /// Sets what `showNextPhase` calls, with `closeData`.
+    template <class Target, class Member>
+    void onClose(Target* target, Member member) {
+        closeHandler_ = Handler(target, member);
+    }
+    /// Calls the close handler, when there is one.
+    void showNextPhase();
+    /// A subject handed over by a screen; a guide without a use for it ignores it.
+    virtual void setData(Ref* /*subject*/) {}
+
     /// The one hand of the whole process, playing its animation. It is moved, never copied.
     static Sprite* getGuideClick();
     /// A hole that touches pass through, and the hand beside it.
@@ -54,6 +66,8 @@ public:
     /// What a screen has handed over for a later step to act on.
     WeakPtr<Node> target;
     RefPtr<GuideMask> mask;
+    /// What the close handler is given; none unless a guide sets it.
+    RefPtr<Ref> closeData;
 
 protected:
     explicit GuidePhase(Gate gate = Gate::kPrevious) : gate_(gate) {}
@@ -128,4 +142,5 @@ private:
     void startFirstStep() { playStep(kStep1); }
 
     Gate gate_;
+    Handler closeHandler_;
 };

@@ -28,6 +28,11 @@ guide.rows(5)
 wait_for("BattleScene")
 wait(1.5)
 shot("first-battle")
+-- Leon speaks from the upper box at full size (180 x 240), his middle 60 below the other speakers' place at (260, 300);
+-- the window's edge cuts his picture's right side.
+local leon = find("hero1_l1_portrait.png")
+assert_equal(("%.0f, %.0f, %.0f"):format(leon.x - leon.width / 2, leon.y, leon.height), "170, 240, 240",
+             "Leon's left edge, middle and height")
 guide.rows(1)
 shot("swipe-hint")
 -- The narrow board has two columns: its lines of three stand upright, and the lesson calls them columns.

@@ -279,3 +279,26 @@ TEST_F(TutorialTest, AStoryThatEndsItsPartAtOnceLivesToTheEndOfTheFrame) {
 }
 
 }  // namespace
+
+// No guide of the tutorial closes so, but a guide that sets a close handler hears it once it has faded out.
+TEST_F(TutorialTest, ClosingFadesTheGuideOutAndThenCallsItsCloseHandlerIfItHasOne) {
+    Probe* plain = guide();
+    plain->close();
+    step(0.5);
+    EXPECT_EQ(plain->getOpacity(), 0);
+    EXPECT_NE(plain->getParent(), nullptr);
+
+    struct Listener : Ref {
+        void heard(Ref* data) { given.push_back(data); }
+        std::vector<Ref*> given;
+    };
+    const RefPtr<Listener> listener = make<Listener>();
+    Probe* closing = guide();
+    closing->closeData = Node::create();
+    closing->onClose(listener.get(), &Listener::heard);
+    closing->close();
+    step(0.3);
+    EXPECT_TRUE(listener->given.empty());
+    step(0.2);
+    EXPECT_THAT(listener->given, testing::ElementsAre(closing->closeData.get()));
+}

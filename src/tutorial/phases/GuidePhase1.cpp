@@ -48,9 +48,10 @@ public:
     }
 
     void onSetNick() {
+        // Our field always holds a text, so an empty one is a field without text, and "tip_nickname_empty" never
+        // shows.
         const std::string typed = nickInput ? nickInput->getText() : "";
         if (typed.empty()) return tell("tip_input_nickname");
-        if (typed.find_first_not_of(' ') == std::string::npos) return tell("tip_nickname_empty");
         if (typed.size() > kLongestName) return tell("tip_nickname_too_long");
         std::string name = typed;
         if (!Utils::simpleCharEncode(name)) return;
