@@ -63,7 +63,7 @@ bool TrialStep::init() {
     ui::add(bottomLayer_, imageButton("ui_circle_button_sweep", {this, &TrialStep::instantTrialPopup}), {123, 85});
     ui::add(bottomLayer_, imageButton("ui_circle_button_reset", {this, &TrialStep::resetTrialPopup}), {197, 85});
     resetLabel_ = ui::add(bottomLayer_, ui::label("", 12, kResetsColor), {175, 40}, anchor::kLeft);
-    instantLabel_ = ui::outlined(ui::label("", 12, kWaitColor), ui::kCream);
+    instantLabel_ = ui::label("", 12, kWaitColor);
 
     onReply(commands::kTrialProgress, this, &TrialStep::onTrialProgress);
     onReply(commands::kInstantTrial, this, &TrialStep::onInstantTrial);
