@@ -1,6 +1,7 @@
 #include "core/Format.h"
 #include "engine/values/Array.h"
 #include "model/Player.h"
+#include "model/Session.h"
 #include "roster/team/TeamRules.h"
 #include "tests/support/SceneTest.h"
 
@@ -15,7 +16,7 @@ protected:
         player()->initTeam({"101,1,11,12,13,14,0", "102,0,0,0,0,0,0", "103,2,12,13,14,15,0"});
     }
 
-    ~TeamRulesTest() override { player()->reset(); }
+    ~TeamRulesTest() override { Session::end(); }
 
     static Player* player() { return Player::getInstance(); }
 
