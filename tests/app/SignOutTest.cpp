@@ -59,7 +59,6 @@ std::string account(int uid, const std::string& nickname, const std::string& tot
 class SignOutTest : public NetworkTest {
 protected:
     static constexpr int kMostCalls = 40;
-    static constexpr int kMostFrames = 100;
 
     SignOutTest() {
         PlatformManager::setOverride(&platform_);
@@ -88,8 +87,7 @@ protected:
             game_.hangUp();
         }
         game_.answer(loaded);
-        for (int frame = 0; frame < kMostFrames && !MainScene::findInstance(); ++frame) passes();
-        passes();
+        deliverReplies();
         ASSERT_NE(MainScene::findInstance(), nullptr);
         ASSERT_EQ(Player::getInstance()->getUid(), std::to_string(uid));
     }

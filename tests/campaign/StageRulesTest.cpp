@@ -7,6 +7,7 @@
 #include "core/Utils.h"
 #include "engine/base/Clock.h"
 #include "model/Player.h"
+#include "model/Session.h"
 #include "model/progress/StageRecordManager.h"
 #include "tests/core/CoreTest.h"
 
@@ -21,11 +22,7 @@ protected:
         writeTable("dungeon_normal", table);
         writeTable("dungeon_elite", table);
     }
-    ~CampaignTest() override {
-        setProgress({}, {});
-        Player::getInstance()->setVIP(0);
-        StageRecordManager::getInstance()->clear();
-    }
+    ~CampaignTest() override { Session::end(); }
 
     static void setProgress(StagePlace normal, StagePlace elite) {
         Player* player = Player::getInstance();
