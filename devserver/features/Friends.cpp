@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kNoSuchPlayer = 5;
 constexpr int kAlreadyAsked = 23;
-constexpr int kAlreadyFriends = 24;
+constexpr int kAlreadyFriends = 28;
 constexpr int kFriendListFull = 25;
 constexpr int kNotAFriend = 26;
 constexpr int kNoRequest = 27;

@@ -35,7 +35,7 @@ TEST_F(SocialServerTest, EachGiftIsRefusedWithItsOwnCode) {
 TEST_F(SocialServerTest, RequestsAreAskedOnceAndAnsweredOnce) {
     EXPECT_EQ(game("friendrequest", kMagnus), "friendrequest;0");
     EXPECT_EQ(game("friendrequest", kMagnus), "friendrequest;23");
-    EXPECT_EQ(game("friendrequest", kPip), "friendrequest;24");
+    EXPECT_EQ(game("friendrequest", kPip), "friendrequest;28");
     EXPECT_EQ(game("friendrequest", "999999"), "friendrequest;5");
     EXPECT_EQ(game("addfriend", kMagnus), "addfriend;27");
     EXPECT_EQ(game("deletefriend", kPip), "deletefriend;0");

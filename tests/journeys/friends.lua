@@ -119,6 +119,18 @@ assert_equal(server_account().deedsToday.sendEnergy, sent + 8, "each of the four
 tap("Take all")
 wait_for("no energy waiting")
 
+-- Find offers a friend the same Add as anyone else; the server turns the request down and the player learns why.
+tap("tab2")
+wait(1)
+tap("userIdBox")
+enter(tostring(server_account("Rook").uid))
+tap("searchButton")
+wait_for("addFriendBtn")
+wait(1)
+tap("addFriendBtn", {near = {x = 160, y = 250}})
+wait_for("You are friends already.")
+shot("find-a-friend")
+
 -- Flint accepts, gives energy and writes: a forbidden phrase is refused, punctuation and CJK arrive whole.
 set_account("Flint")
 restart()

@@ -188,6 +188,8 @@ assert(#badges > 0, "the worn pieces show who wears them")
 for _, badge in ipairs(badges) do
     local name = find("gearNameText", {near = {x = badge.x, y = badge.y}})
     assert(name.x + name.width / 2 < badge.x - badge.width / 2, "a wearer covers " .. name.text)
+    -- The names come in the light colours of their grades, so they stand on a dark band, not on the light card.
+    assert(probe.brightness{x = name.x + name.width / 2 + 2, y = name.y} < 128, name.text .. " stands on a dark band")
 end
 shot("worn")
 tap("sellBtn")

@@ -135,6 +135,10 @@ tap("altarBtn")
 wait(1.5)
 wait_for((hero_count + 1) .. "/35")
 assert(sees("Power 400"))
+-- The cards' names and races come in light colours, so they stand on dark bands, not on the light card.
+for _, label in ipairs({find("Flame"), find("Lion Knight", {within = "AltarItem"})}) do
+    assert(probe.brightness{x = label.x - label.width / 2 - 2, y = label.y} < 128, label.text .. " stands on a dark band")
+end
 shot("altar")
 
 account_check.restart_and_compare()

@@ -48,6 +48,11 @@ shot("boss")
 guide.follow(function() return probe.guide().step >= 6 end, "the boss's first words")
 wait(1)
 shot("boss-speaks")
+-- The boss speaks large beside the window's right edge: nothing of it is drawn on that edge.
+for y = 40, 200, 10 do
+    assert(probe.brightness{x = 319.5, y = y} == probe.brightness{x = 319.5, y = y, without = "Skeleton"},
+        "the boss's portrait keeps inside the window at y " .. y)
+end
 -- The bar at the foot is the hero's health, as the second stage calls it too.
 guide.follow(function() return probe.guide().step >= 8 end, "the hero's bar")
 wait_for("bar at the bottom left")

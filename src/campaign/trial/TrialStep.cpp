@@ -62,8 +62,8 @@ bool TrialStep::init() {
     ui::add(topLayer_, imageButton("ui_circle_button_rank", [this] { viewTrialRank(this); }), {65, 0});
     ui::add(bottomLayer_, imageButton("ui_circle_button_sweep", {this, &TrialStep::instantTrialPopup}), {123, 85});
     ui::add(bottomLayer_, imageButton("ui_circle_button_reset", {this, &TrialStep::resetTrialPopup}), {197, 85});
-    resetLabel_ = ui::add(bottomLayer_, ui::outlined(ui::label("", 12, kResetsColor)), {175, 40}, anchor::kLeft);
-    instantLabel_ = ui::outlined(ui::label("", 12, kWaitColor), ui::kCream);
+    resetLabel_ = ui::add(bottomLayer_, ui::label("", 12, kResetsColor), {175, 40}, anchor::kLeft);
+    instantLabel_ = ui::label("", 12, kWaitColor);
 
     onReply(commands::kTrialProgress, this, &TrialStep::onTrialProgress);
     onReply(commands::kInstantTrial, this, &TrialStep::onInstantTrial);
@@ -122,12 +122,10 @@ void TrialStep::addFloor(const Dictionary* row) {
     FixedButton* fight =
         FixedButton::createCustom(ui::sprite(picture), ui::sprite(picture), {this, &TrialStep::fightTrial});
 
-    ui::add(contentLayer_, ui::outlined(ui::label(Configs::getText("ui_stage_title", shownFloor_), 20, kTitleColor)),
-            {160, 337});
+    ui::add(contentLayer_, ui::label(Configs::getText("ui_stage_title", shownFloor_), 20, kTitleColor), {160, 337});
     ui::add(contentLayer_, ui::named(fight, "trialFloor"), {160, 217});
     ui::add(contentLayer_, ui::sprite("ui_chapter_arrow.png"), {160, 274}, 100)->runAction(slides::bob());
-    ui::add(contentLayer_,
-            ui::outlined(ui::paragraph(row->text("monsterInfo"), 12, 110, color::kWhite, HAlign::kCenter)), {160, 180},
+    ui::add(contentLayer_, ui::paragraph(row->text("monsterInfo"), 12, 110, color::kWhite, HAlign::kCenter), {160, 180},
             anchor::kTop);
     ui::add(contentLayer_, instantLabel_.get(), {115, 118})->setString("");
 }
