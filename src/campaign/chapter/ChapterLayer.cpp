@@ -32,7 +32,6 @@ void ChapterLayer::showPicture(const std::string& unitType, int index) {
 
 void ChapterLayer::fadeAway() {
     const float fade = slides::seconds("bg_fadeout_speed");
-    chapterBg_->stopAllActions();
     chapterBg_->runAction(act::fadeOut(fade));
     // Leaving stops the back button, whose slide must end first: it is what resumes the map.
     runAction(act::sequence(act::delay(std::max(fade, slides::seconds("stage_out_speed"))), act::removeSelf()));
