@@ -22,6 +22,7 @@ bool ChapterLayer::init(Handler onBack) {
 }
 
 void ChapterLayer::showPicture(const std::string& unitType, int index) {
+    // A unit opened while the last one fades out keeps the layer that the fade would take away.
     stopAllActions();
     removeChild(chapterBg_);
     Sprite* picture = Sprite::create(formatText("%s_detail_bg_%d.jpg", unitType, index));

@@ -96,6 +96,7 @@ void StageStep::show() {
 bool StageStep::hide() {
     if (!beginHiding()) return false;
     hideStageInfo();
+    // A switch while the list leaves would rebuild it, and on the way to a fight change the kind of stage it asks for.
     switchMenu_->setEnabled(false);
     const Point here = stageLayer_->getPosition();
     slides::from(stageLayer_, here, slides::stepOut(kOutside - here));
