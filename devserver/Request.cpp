@@ -24,11 +24,11 @@ Request::Request(World& theWorld, const std::string& line, Sender sender, int se
     player_ = world.find(integer(0));
     device_ = text(1);
     arguments_.erase(arguments_.begin(), arguments_.begin() + 2);
-    require(player_ && (sender == Sender::kVisitor || isAuthorised()), code::kNotSignedIn);
+    require(player_ && (sender == Sender::kVisitor || isAuthorised()), code::kNotAuthorised);
 }
 
 Account& Request::player() const {
-    require(player_ != nullptr, code::kNotSignedIn);
+    require(player_ != nullptr, code::kNotAuthorised);
     return *player_;
 }
 

@@ -5,7 +5,6 @@
 namespace devserver {
 namespace {
 
-constexpr int kNoCharacter = 5;
 constexpr int kChaptersPerDungeonType = 10000;
 
 Response loadUser(Request& request) {
@@ -68,8 +67,8 @@ Response loadTeams(Request& request) {
 }
 
 Response loadAll(Request& request) {
-    require(!request.player().nickname.empty(), kNoCharacter);
-    require(request.isAuthorised(), code::kNotSignedIn);
+    require(!request.player().nickname.empty(), code::kNoPlayer);
+    require(request.isAuthorised(), code::kNotAuthorised);
     return Response::joined({{"loaduser", loadUser(request)},
                              {"loadhero", loadHeroes(request)},
                              {"loadsoldier", loadSoldiers(request)},

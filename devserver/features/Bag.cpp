@@ -7,9 +7,6 @@
 namespace devserver {
 namespace {
 
-constexpr int kNotUsable = 64;
-constexpr int kPartnerMissing = 65;
-
 enum Use { kNotFromBag = 0, kFromBag = 1, kPaired = 2 };
 enum Effect { kEnergy, kGold, kProtection, kNone };
 
@@ -36,10 +33,10 @@ const Row& rowOf(World& world, int mid) {
 /// Opens a chest with its key, which both go, and gives one of the chest's prizes.
 Reward openChest(World& world, Account& player, int mid) {
     const int partner = partnerOf(mid);
-    player.pay({Kind::kConsumable, partner, 1}, kPartnerMissing);
+    player.pay({Kind::kConsumable, partner, 1}, code::kPartnerMissing);
     const int chest = mid % 2 == 1 ? mid : partner;
     const std::vector<Reward> prizes = Reward::parseList(rowOf(world, chest).text("reward"));
-    require(!prizes.empty(), kNotUsable);
+    require(!prizes.empty(), code::kNotUsable);
     const Reward prize = world.pick(prizes);
     world.give(player, prize);
     return prize;
@@ -52,7 +49,7 @@ Response use(Request& request) {
     const int mid = request.integer(0);
     const Row& row = rowOf(world, mid);
     const int usable = row.integer("usableInBag");
-    require(usable != kNotFromBag, kNotUsable);
+    require(usable != kNotFromBag, code::kNotUsable);
     player.pay({Kind::kConsumable, mid, 1}, code::kNotOwned);
 
     std::string outcome = "0";

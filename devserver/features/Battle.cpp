@@ -8,13 +8,6 @@
 namespace devserver::battle {
 namespace {
 
-constexpr int kStageLocked = 19;
-constexpr int kLevelTooLow = 24;
-constexpr int kAltarFull = 26;
-constexpr int kNoAttemptsLeft = 52;
-constexpr int kWrongTrialFloor = 72;
-constexpr int kCannotPayRevive = 73;
-
 constexpr int kMostStars = 3;
 constexpr int kEliteClearsPerDay = 2;
 constexpr int kReviveConsumable = 6;
@@ -129,11 +122,12 @@ Response endBattle(Request& request) {
 Response reviveInTrial(Request& request) {
     Account& account = request.player();
     const OpenBattle& open = account.state<OpenBattle>();
-    require(open.stage.type == kTrial && open.stage.number == request.integer(1) && !open.ended, kWrongTrialFloor);
+    require(open.stage.type == kTrial && open.stage.number == request.integer(1) && !open.ended,
+            code::kWrongReviveFloor);
 
     const Reward heart{Kind::kConsumable, kReviveConsumable, 1};
     const Reward diamonds = Reward::diamonds(request.world.tables.setting("trial_revive_cost"));
-    account.pay(account.stock(heart.kind, heart.id) > 0 ? heart : diamonds, kCannotPayRevive);
+    account.pay(account.stock(heart.kind, heart.id) > 0 ? heart : diamonds, code::kTooFewDiamondsToRevive);
     return Response(account.diamonds, account.stock(heart.kind, heart.id));
 }
 
@@ -158,14 +152,14 @@ const Row& stageRow(World& world, const Stage& stage) {
 void admit(World& world, Account& account, const Stage& stage, int times) {
     const Row& row = stageRow(world, stage);
     const Progress* cleared = progressOf(account, stage.type);
-    require(!cleared || isReached(world, *cleared, stage), kStageLocked);
-    require(account.level >= row.integer("level"), kLevelTooLow);
+    require(!cleared || isReached(world, *cleared, stage), code::kStageLocked);
+    require(account.level >= row.integer("level"), code::kLevelTooLow);
     require(account.energy >= row.integer("energy") * times, code::kCannotAfford);
-    require(hasAltarSpace(world, account), kAltarFull);
+    require(hasAltarSpace(world, account), code::kRosterFull);
     if (stage.type == kNormal) return;
 
     const int limit = stage.type == kElite ? kEliteClearsPerDay : row.integer("timesperday");
-    require(account.stage(stage.type, stage.chapter, stage.number).clearsToday + times <= limit, kNoAttemptsLeft);
+    require(account.stage(stage.type, stage.chapter, stage.number).clearsToday + times <= limit, code::kLimitReached);
 }
 
 std::vector<Reward> rollDrops(World& world, Account& account, const Stage& stage) {

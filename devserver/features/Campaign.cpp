@@ -7,12 +7,6 @@
 namespace devserver::battle {
 namespace {
 
-constexpr int kEnergyLimitReached = 51;
-constexpr int kNotSweepable = 61;
-constexpr int kAttemptsRemain = 96;
-constexpr int kVipTooLow = 98;
-constexpr int kNotEnoughStars = 99;
-
 constexpr int kFullStars = 3;
 constexpr int kMostRuns = 20;
 constexpr int kEliteAttempts = 2;
@@ -37,7 +31,7 @@ bool vipUnlocks(World& world, const Account& account, const char* function) {
 /// Cards first, and diamonds for the runs that are left.
 void payForRuns(World& world, Account& account, int runs) {
     const int cards = std::min(runs, account.stock(Kind::kConsumable, kSweepCard));
-    require(cards > 0 || vipUnlocks(world, account, "unlockfunc1"), kVipTooLow);
+    require(cards > 0 || vipUnlocks(world, account, "unlockfunc1"), code::kVipTooLow);
     account.pay({Kind::kConsumable, kSweepCard, cards});
     account.pay(Reward::diamonds((runs - cards) * world.tables.setting("instant_battle_price")));
 }
@@ -48,7 +42,7 @@ Response sweep(Request& request) {
     const Stage stage{request.integer(0), request.integer(1), request.integer(2)};
     const int runs = request.integer(3);
     require((stage.type == kNormal || stage.type == kElite) && runs >= 1 && runs <= kMostRuns, code::kMalformed);
-    require(account.stage(stage.type, stage.chapter, stage.number).stars == kFullStars, kNotSweepable);
+    require(account.stage(stage.type, stage.chapter, stage.number).stars == kFullStars, code::kNotSweepable);
     admit(world, account, stage, runs);
     payForRuns(world, account, runs);
 
@@ -67,9 +61,9 @@ Response sweep(Request& request) {
 Response resetEliteStage(Request& request) {
     World& world = request.world;
     Account& account = request.player();
-    require(vipUnlocks(world, account, "unlockfunc2"), kVipTooLow);
+    require(vipUnlocks(world, account, "unlockfunc2"), code::kVipTooLow);
     StageResult& result = account.stage(kElite, request.integer(0), request.integer(1));
-    require(result.clearsToday >= kEliteAttempts, kAttemptsRemain);
+    require(result.clearsToday >= kEliteAttempts, code::kAttemptsRemain);
 
     account.pay(Reward::diamonds(world.tables.price("reset_elite_price", result.resetsToday)));
     result.clearsToday = 0;
@@ -81,7 +75,7 @@ Response buyEnergy(Request& request) {
     World& world = request.world;
     Account& account = request.player();
     const int bought = account.today(deed::kBuyEnergy);
-    require(bought < world.tables.setting("buy_energy_daily_limit"), kEnergyLimitReached);
+    require(bought < world.tables.setting("buy_energy_daily_limit"), code::kNoEnergyPurchasesLeft);
 
     account.pay(Reward::diamonds(world.tables.price("buy_energy_cost", bought)));
     account.energy = world.levelRow(account).integer("fullenergy");
@@ -105,7 +99,7 @@ Response claimChest(Request& request) {
     for (const StageResult& result : account.stages) {
         if (result.type == type && result.chapter == chapter) stars += result.stars;
     }
-    require(stars >= row.integer("star"), kNotEnoughStars);
+    require(stars >= row.integer("star"), code::kNotEnough);
     int& claimed = claimedChests(account, type, chapter);
     const int bit = 1 << (chest - 1);
     require((claimed & bit) == 0);

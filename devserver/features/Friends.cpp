@@ -9,18 +9,6 @@
 namespace devserver {
 namespace {
 
-constexpr int kNoSuchPlayer = 5;
-constexpr int kAlreadyAsked = 23;
-constexpr int kAlreadyFriends = 28;
-constexpr int kFriendListFull = 25;
-constexpr int kNotAFriend = 26;
-constexpr int kNoRequest = 27;
-constexpr int kSendLimit = 35;
-constexpr int kAlreadySent = 36;
-constexpr int kNothingToAccept = 37;
-constexpr int kAcceptLimit = 38;
-constexpr int kEnergyFull = 39;
-
 constexpr size_t kRecommended = 5;
 
 /// What one player knows of another who is a friend.
@@ -53,14 +41,14 @@ Bond* bondWith(Account& account, int uid) {
 
 Bond& requireBond(Account& account, int uid) {
     Bond* bond = bondWith(account, uid);
-    require(bond != nullptr, kNotAFriend);
+    require(bond != nullptr, code::kRosterFull);  // here: not friends
     return *bond;
 }
 
 /// Another player than the one who asks; the argument is the user id.
 Account& otherPlayer(Request& request, size_t argument = 0) {
     Account* other = request.world.find(request.integer(argument));
-    require(other != nullptr && !other->nickname.empty(), kNoSuchPlayer);
+    require(other != nullptr && !other->nickname.empty(), code::kNoPlayer);
     require(other->uid != request.player().uid, code::kNotAllowed);
     return *other;
 }
@@ -139,9 +127,9 @@ Response loadRecommended(Request& request) {
 Response askToBefriend(Request& request) {
     Account& player = request.player();
     Account& other = otherPlayer(request);
-    require(!bondWith(player, other.uid), kAlreadyFriends);
+    require(!bondWith(player, other.uid), code::kAlreadyFriends);
     auto& asked = friendsOf(other).requests;
-    require(!contains(asked, player.uid), kAlreadyAsked);
+    require(!contains(asked, player.uid), code::kAlreadyAsked);
     asked.push_back(player.uid);
     return Response();
 }
@@ -154,13 +142,13 @@ void befriend(Account& one, Account& other) {
 Response acceptRequest(Request& request) {
     Account& player = request.player();
     Account& other = otherPlayer(request);
-    require(contains(friendsOf(player).requests, other.uid), kNoRequest);
+    require(contains(friendsOf(player).requests, other.uid), code::kNoRequest);
     if (bondWith(player, other.uid)) {
         std::erase(friendsOf(player).requests, other.uid);
         return Response();
     }
-    require(std::ssize(friendsOf(player).friends) < friendLimit(request.world, player), kFriendListFull);
-    require(std::ssize(friendsOf(other).friends) < friendLimit(request.world, other), kFriendListFull);
+    require(std::ssize(friendsOf(player).friends) < friendLimit(request.world, player), code::kFriendListFull);
+    require(std::ssize(friendsOf(other).friends) < friendLimit(request.world, other), code::kFriendListFull);
     befriend(player, other);
     befriend(other, player);
     return Response();
@@ -168,7 +156,7 @@ Response acceptRequest(Request& request) {
 
 Response refuseRequest(Request& request) {
     auto& requests = friendsOf(request.player()).requests;
-    require(std::erase(requests, request.integer(0)) > 0, kNoRequest);
+    require(std::erase(requests, request.integer(0)) > 0, code::kNoRequest);
     return Response();
 }
 
@@ -186,9 +174,9 @@ int energyPerGift(World& world) {
 }
 
 /// Refuses when the gift cannot go; `limitCode` is the answer to the daily limit.
-void send(World& world, Account& player, Bond& bond, int limitCode = kSendLimit) {
+void send(World& world, Account& player, Bond& bond, int limitCode = code::kSendLimitReached) {
     const int gift = energyPerGift(world);
-    require(!isToday(world, bond.sentAt), kAlreadySent);
+    require(!isToday(world, bond.sentAt), code::kAlreadySent);
     require(player.today(deed::kSendEnergy) + gift <= world.tables.setting("send_energy_daily_limit"), limitCode);
     Account& other = *world.find(bond.uid);
     requireBond(other, player.uid).giftWaiting = true;
@@ -198,10 +186,10 @@ void send(World& world, Account& player, Bond& bond, int limitCode = kSendLimit)
 
 void accept(World& world, Account& player, Bond& bond) {
     const int gift = energyPerGift(world);
-    require(bond.giftWaiting, kNothingToAccept);
+    require(bond.giftWaiting, code::kNothingToAccept);
     require(player.today(deed::kReceiveEnergy) + gift <= world.tables.setting("accept_energy_daily_limit"),
-            kAcceptLimit);
-    require(player.energy < world.levelRow(player).integer("fullenergy"), kEnergyFull);
+            code::kAcceptLimitReached);
+    require(player.energy < world.levelRow(player).integer("fullenergy"), code::kEnergyFull);
     bond.giftWaiting = false;
     bond.acceptedAt = world.now;
     player.energy += gift;
@@ -240,8 +228,8 @@ int giveToAll(World& world, Account& player, int nothingCode, Gift gift) {
 Response sendToAll(Request& request) {
     World& world = request.world;
     Account& player = request.player();
-    const int refusal = giveToAll(world, player, kAlreadySent, [&](Bond& bond) {
-        require(!isToday(world, bond.sentAt), kAlreadySent);
+    const int refusal = giveToAll(world, player, code::kAlreadySent, [&](Bond& bond) {
+        require(!isToday(world, bond.sentAt), code::kAlreadySent);
         send(world, player, bond);
     });
     require(refusal == 0, refusal);
@@ -251,8 +239,8 @@ Response sendToAll(Request& request) {
 Response acceptFromAll(Request& request) {
     World& world = request.world;
     Account& player = request.player();
-    const int refusal = giveToAll(world, player, kNothingToAccept, [&](Bond& bond) {
-        require(bond.giftWaiting, kNothingToAccept);
+    const int refusal = giveToAll(world, player, code::kNothingToAccept, [&](Bond& bond) {
+        require(bond.giftWaiting, code::kNothingToAccept);
         accept(world, player, bond);
     });
     require(refusal == 0, refusal);
@@ -285,7 +273,7 @@ std::string teamRecord(Account& player, const Team& team) {
 Response loadPlayer(Request& request) {
     World& world = request.world;
     Account* found = world.find(request.integer(0));
-    require(found != nullptr && !found->nickname.empty(), kNoSuchPlayer);
+    require(found != nullptr && !found->nickname.empty(), code::kNoPlayer);
     Account& other = *found;
     const Unit* hero = leadingHero(other);
     Response response(other.nickname, other.level, other.vip, other.power, social::activeTime(world, other));

@@ -8,11 +8,6 @@
 namespace devserver {
 namespace {
 
-constexpr int kGoldShort = 32;
-constexpr int kNotEnoughFragments = 60;
-constexpr int kLevelLimit = 61;
-constexpr int kHighestLevel = 62;
-constexpr int kWornGear = 63;
 /// The badge on the bag and its fragment tab.
 constexpr int kMergeBadge = 2;
 
@@ -58,7 +53,7 @@ Response merge(Request& request) {
     Account& player = request.player();
     const int mid = request.integer(0);
     const Row& kind = world.tables["gear"].get({{"mid", mid}});
-    player.pay({Kind::kFragment, mid, kind.integer("mergenum")}, kNotEnoughFragments);
+    player.pay({Kind::kFragment, mid, kind.integer("mergenum")}, code::kNotEnoughFragments);
     return Response(world.give(player, {Kind::kGear, mid}));
 }
 
@@ -67,14 +62,14 @@ Response upgrade(Request& request, int most) {
     World& world = request.world;
     Account& player = request.player();
     Gear& gear = player.gear(request.integer(0));
-    require(gear.level < player.level, kLevelLimit);
-    require(levelRow(world, gear, gear.level + 1) != nullptr, kHighestLevel);
+    require(gear.level < player.level, code::kNotSweepable);  // here: at the player's level already
+    require(levelRow(world, gear, gear.level + 1) != nullptr, code::kHighestLevel);
 
     int levels = 0;
     while (levels < most && gear.level < player.level) {
         const Row* next = levelRow(world, gear, gear.level + 1);
         if (!next || (levels > 0 && player.gold < next->integer("gold"))) break;
-        player.pay(Reward::gold(next->integer("gold")), kGoldShort);
+        player.pay(Reward::gold(next->integer("gold")), code::kGoldShort);
         ++gear.level;
         ++levels;
     }
@@ -98,7 +93,7 @@ Response sell(Request& request) {
     require(!ids.empty(), code::kMalformed);
     for (const int id : ids) {
         const Gear gear = player.gear(id);
-        require(gear.heroId == 0, kWornGear);
+        require(gear.heroId == 0, code::kWornGear);
         const Row* row = levelRow(world, gear, gear.level);
         require(row != nullptr, code::kMalformed);
         player.gold += row->integer("sellprice");

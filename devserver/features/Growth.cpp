@@ -5,7 +5,6 @@
 namespace devserver {
 namespace {
 
-constexpr int kGoldShort = 32;
 constexpr int kMaxStar = 5;
 constexpr int kMaxSkillLevel = 10;
 constexpr int kTutorialLevel = 5;
@@ -41,7 +40,7 @@ Response sacrifice(Request& request) {
     int gained = 0;
     for (const int id : request.integers(1)) {
         const int exp = expOffered(world, roster, roster.giveUp(id));
-        player.pay(Reward::gold(exp * goldRate / 100), kGoldShort);
+        player.pay(Reward::gold(exp * goldRate / 100), code::kGoldShort);
         gained += exp;
     }
 

@@ -6,7 +6,6 @@ namespace devserver {
 namespace {
 
 constexpr int kCheckpointBits = 0xFFFFFF;
-constexpr int kNicknameTaken = 10;
 // As the game's entry allows, counted in the bytes that the player typed: each escape is one of them.
 constexpr size_t kLongestNickname = 15;
 constexpr size_t kEscapeBytes = 3;
@@ -35,7 +34,7 @@ size_t typedBytes(std::string_view escaped) {
 void requireFree(World& world, const std::string& nickname, const Account* asker) {
     require(!nickname.empty() && typedBytes(nickname) <= kLongestNickname, code::kMalformed);
     for (const Account* player : world.players()) {
-        require(player == asker || player->nickname != nickname, kNicknameTaken);
+        require(player == asker || player->nickname != nickname, code::kNicknameTaken);
     }
 }
 

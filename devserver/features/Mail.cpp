@@ -5,12 +5,6 @@
 namespace devserver {
 namespace {
 
-constexpr int kNoSuchPlayer = 5;
-constexpr int kBadLength = 44;
-constexpr int kNoSuchMail = 45;
-constexpr int kNothingToClaim = 46;
-constexpr int kIllegalPhrase = 47;
-
 constexpr size_t kLongestMessage = 150;
 
 enum Attachments { kNone = 0, kUncollected = 1, kCollected = 2 };
@@ -115,7 +109,7 @@ int64_t mailId(Request& request) {
 Mail& mailOf(Request& request) {
     auto& mails = mailboxOf(request.player()).mails;
     const auto found = std::ranges::find(mails, mailId(request), &Mail::id);
-    require(found != mails.end(), kNoSuchMail);
+    require(found != mails.end(), code::kNoSuchMail);
     return *found;
 }
 
@@ -136,7 +130,7 @@ Response openMail(Request& request) {
 
 Response claimAttachments(Request& request) {
     Mail& mail = mailOf(request);
-    require(mail.attachments == kUncollected, kNothingToClaim);
+    require(mail.attachments == kUncollected, code::kNothingToClaim);
     for (const Reward& reward : mail.rewards) request.world.give(request.player(), reward);
     mail.attachments = kCollected;
     return Response();
@@ -168,10 +162,10 @@ bool isClean(World& world, const std::string& text) {
 Response sendMessage(Request& request) {
     Account& player = request.player();
     Account* recipient = request.world.find(request.integer(0));
-    require(recipient != nullptr && !recipient->nickname.empty(), kNoSuchPlayer);
+    require(recipient != nullptr && !recipient->nickname.empty(), code::kNoPlayer);
     const std::string& text = request.text(1);
-    require(!text.empty() && text.size() <= kLongestMessage, kBadLength);
-    require(isClean(request.world, unescape(text)), kIllegalPhrase);
+    require(!text.empty() && text.size() <= kLongestMessage, code::kBadLength);
+    require(isClean(request.world, unescape(text)), code::kIllegalPhrase);
 
     Mail mail{.senderUid = player.uid, .title = player.nickname, .time = request.world.now, .text = text};
     const int heroId = player.currentTeam().heroId;

@@ -11,7 +11,6 @@ constexpr int kShownBelow = 2;
 constexpr int kLootChoices = 6;
 constexpr int kRankingShown = 20;
 constexpr int kReportsKept = 20;
-constexpr int kNoDiamonds = 84;
 
 /// Those who hold a place on the ladder, best first.
 std::vector<Account*> ladder(World& world) {
@@ -124,7 +123,7 @@ Response resetPvpCd(Request& request) {
     require(which == kLadder || which == kLoot, code::kMalformed);
     const Row* vip = world.tables["vip"].find({{"viplevel", player.vip}});
     require(vip && vip->integer(which == kLadder ? "unlockfunc3" : "unlockfunc4") == 1);
-    player.pay(Reward::diamonds(world.tables.setting("clear_pvp_cd_price")), kNoDiamonds);
+    player.pay(Reward::diamonds(world.tables.setting("clear_pvp_cd_price")), code::kDiamondsShort);
     Arena& arena = arenaOf(player);
     (which == kLadder ? arena.ladderCooldownEnd : arena.lootCooldownEnd) = 0;
     return Response(which, player.diamonds);

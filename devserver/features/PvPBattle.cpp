@@ -6,10 +6,6 @@
 namespace devserver::pvp {
 namespace {
 
-constexpr int kNoBattlesLeft = 90;
-constexpr int kNoAttacksLeft = 93;
-constexpr int kCoolingDown = 97;
-
 constexpr int kCooldownSeconds = 300;
 /// A base that has been looted cannot be raided again for a while.
 constexpr int kProtectionSeconds = 4 * 3600;
@@ -72,9 +68,9 @@ Response startBattle(Request& request) {
     Account* defender = world.find(request.integer(0));
     const int type = request.integer(1) == kLadder ? kLadder : kLoot;
     require(defender && defender != &player && !defender->nickname.empty(), code::kMalformed);
-    require(battlesLeft(world, player, type) > 0, kNoAttacksLeft);
+    require(battlesLeft(world, player, type) > 0, code::kNoAttacksLeft);
     const Arena& arena = arenaOf(player);
-    require((type == kLadder ? arena.ladderCooldownEnd : arena.lootCooldownEnd) <= world.now, kCoolingDown);
+    require((type == kLadder ? arena.ladderCooldownEnd : arena.lootCooldownEnd) <= world.now, code::kCoolingDown);
 
     player.state<OpenBattle>() = {.defender = defender->uid, .type = type};
     Response response(type, defender->uid, defender->nickname);
@@ -144,7 +140,7 @@ Response endBattle(Request& request) {
     const bool won = request.integer(0) != 0;
     require(open.defender != 0 && request.integer(1) == open.type, code::kMalformed);
     if (open.ended) return fromFields(open.result);
-    require(battlesLeft(world, player, open.type) > 0, kNoBattlesLeft);
+    require(battlesLeft(world, player, open.type) > 0, code::kNoBattlesLeft);
     Account* defender = world.find(open.defender);
     require(defender != nullptr, code::kMalformed);
 

@@ -8,14 +8,6 @@
 namespace devserver::pvp {
 namespace {
 
-constexpr int kNoSuchBuilding = 74;
-constexpr int kCastleTooLow = 75;
-constexpr int kBadPlace = 76;
-constexpr int kCannotAfford = 77;
-constexpr int kBadBuilding = 78;
-constexpr int kBadGem = 83;
-constexpr int kNoDiamonds = 84;
-constexpr int kNoTeam = 103;
 constexpr int kPlaces = 21;
 
 const Row* buildingRow(World& world, int mid, int level) {
@@ -24,7 +16,7 @@ const Row* buildingRow(World& world, int mid, int level) {
 
 Building& building(Base& base, int id) {
     const auto found = std::ranges::find(base.buildings, id, &Building::id);
-    require(found != base.buildings.end(), kNoSuchBuilding);
+    require(found != base.buildings.end(), code::kNoSuchBuilding);
     return *found;
 }
 
@@ -39,19 +31,21 @@ std::vector<int> openPlaces(World& world, Base& base) {
 
 void requireFree(World& world, Base& base, int place) {
     const std::vector<int> open = openPlaces(world, base);
-    require(std::ranges::find(open, place) != open.end(), kBadPlace);
-    require(std::ranges::none_of(base.buildings, [place](const Building& b) { return b.place == place; }), kBadPlace);
+    require(std::ranges::find(open, place) != open.end(), code::kBadPosition1);
+    require(std::ranges::none_of(base.buildings, [place](const Building& b) { return b.place == place; }),
+            code::kBadPosition1);
 }
 
 /// Refuses a building whose row asks for a higher castle or player level.
 void requireLevels(const Account& player, Base& base, const Row& row) {
-    require(base.castle().level >= row.integer("requestcastlelevel"), kCastleTooLow);
-    require(player.level >= row.integer("requestuserlevel"), kCastleTooLow);
+    require(base.castle().level >= row.integer("requestcastlelevel"), code::kCastleTooLow);
+    require(player.level >= row.integer("requestuserlevel"), code::kCastleTooLow);
 }
 
 /// Takes a cost list from the stock; what is short refuses with the code of its currency.
 void pay(Account& player, const std::vector<Reward>& price) {
-    for (const Reward& part : price) player.pay(part, part.kind == Kind::kDiamond ? kNoDiamonds : kCannotAfford);
+    for (const Reward& part : price)
+        player.pay(part, part.kind == Kind::kDiamond ? code::kDiamondsShort : code::kResourcesShort);
 }
 
 Response& addResources(Response& response, const Account& player) {
@@ -85,8 +79,8 @@ Response addBuilding(Request& request) {
     const int mid = request.integer(0);
     const int place = request.integer(1);
     const Row* row = buildingRow(world, mid, 1);
-    require(row != nullptr && mid != kCastleKind, kBadBuilding);
-    require(place >= 0 && place < kPlaces, kBadPlace);
+    require(row != nullptr && mid != kCastleKind, code::kBadBuildingId);
+    require(place >= 0 && place < kPlaces, code::kBadPosition1);
     requireFree(world, base, place);
     requireLevels(player, base, *row);
     pay(player, Reward::parseList(row->text("upgraderes")));
@@ -102,7 +96,7 @@ Response saveBuildings(Request& request) {
     Base& base = baseOf(request.player());
     const int count = request.integer(0);
     const auto towers = std::ranges::count_if(base.buildings, [](const Building& b) { return !isCastle(b); });
-    require(count == towers && std::ssize(request) == count + 1, kBadPlace);
+    require(count == towers && std::ssize(request) == count + 1, code::kBadPosition1);
 
     const std::vector<int> open = openPlaces(world, base);
     std::set<int> ids;
@@ -111,13 +105,13 @@ Response saveBuildings(Request& request) {
     for (int i = 1; i <= count; ++i) {
         const std::vector<int> move = request.integers(static_cast<size_t>(i));
         require(move.size() == 2, code::kMalformed);
-        require(ids.insert(move[0]).second && places.insert(move[1]).second, kBadPlace);
-        require(std::ranges::find(open, move[1]) != open.end(), kBadPlace);
+        require(ids.insert(move[0]).second && places.insert(move[1]).second, code::kBadPosition1);
+        require(std::ranges::find(open, move[1]) != open.end(), code::kBadPosition1);
         moves.emplace_back(move[0], move[1]);
     }
     for (const auto& [id, place] : moves) {
         Building& tower = building(base, id);
-        require(!isCastle(tower), kBadBuilding);
+        require(!isCastle(tower), code::kBadBuildingId);
         tower.place = place;
     }
     return {};
@@ -129,7 +123,7 @@ Response upgradeBuilding(Request& request) {
     Base& base = baseOf(player);
     Building& target = building(base, request.integer(0));
     const Row* next = buildingRow(world, target.mid, target.level + 1);
-    require(next != nullptr, kBadBuilding);
+    require(next != nullptr, code::kBadBuildingId);
     requireLevels(player, base, *next);
     pay(player, Reward::parseList(next->text("upgraderes")));
     ++target.level;
@@ -141,7 +135,7 @@ Response destroyBuilding(Request& request) {
     Account& player = request.player();
     Base& base = baseOf(player);
     const Building target = building(base, request.integer(0));
-    require(!isCastle(target), kBadBuilding);
+    require(!isCastle(target), code::kBadBuildingId);
     if (const Row* row = buildingRow(world, target.mid, target.level)) {
         for (const Reward& part : Reward::parseList(row->text("recycleres"))) {
             player.stock(part.kind, part.id) += part.amount;
@@ -156,12 +150,12 @@ Response setGem(Request& request) {
     Account& player = request.player();
     Base& base = baseOf(player);
     Building& tower = building(base, request.integer(0));
-    require(tower.mid == kGemTowerKind, kBadBuilding);
+    require(tower.mid == kGemTowerKind, code::kBadBuildingId);
     const int gem = request.integer(1);
     const Row* row = world.tables["gem"].find({{"gemid", gem}});
-    require(row != nullptr && gem != tower.gem, kBadGem);
+    require(row != nullptr && gem != tower.gem, code::kBadGem);
     require(base.castle().level >= row->integer("castlelevel") && player.level >= row->integer("userlevel"),
-            kCastleTooLow);
+            code::kCastleTooLow);
     pay(player, {Reward::gold(row->integer("gold")), Reward::diamonds(row->integer("diamond"))});
     tower.gem = gem;
     return resources(player);
@@ -170,7 +164,7 @@ Response setGem(Request& request) {
 Response setDefendTeam(Request& request) {
     Account& player = request.player();
     const int teamId = request.integer(0);
-    require(teamId >= 1 && teamId <= std::ssize(player.teams) && player.team(teamId).heroId != 0, kNoTeam);
+    require(teamId >= 1 && teamId <= std::ssize(player.teams) && player.team(teamId).heroId != 0, code::kNotAllowed);
     baseOf(player).defendTeam = teamId;
     return {};
 }

@@ -5,12 +5,6 @@
 namespace devserver {
 namespace {
 
-constexpr int kScoreTooLow = 99;
-constexpr int kAlreadyClaimed = 75;
-constexpr int kNotReached = 76;
-constexpr int kNoSuchOffer = 77;
-constexpr int kNoneLeft = 78;
-
 constexpr int kMissionBadge = 1;
 constexpr int kDailyTaskBadge = 6;
 
@@ -102,8 +96,8 @@ Response claimDailyChest(Request& request) {
     const int chest = request.integer(0);
     require(chest >= 1 && chest <= std::ssize(kChestThresholds), code::kMalformed);
     const Row& row = request.world.tables["daily_task_reward"].get({{"id", chest}});
-    require(dailyScore(request.world, player) >= kChestThresholds[chest - 1], kScoreTooLow);
-    require(!(claimedChests(player) & (1 << (chest - 1))), kAlreadyClaimed);
+    require(dailyScore(request.world, player) >= kChestThresholds[chest - 1], code::kNotEnough);
+    require(!(claimedChests(player) & (1 << (chest - 1))), code::kCastleTooLow);  // here: claimed already
     player.state<DailyChests>().claimed |= 1 << (chest - 1);
     const std::vector<Reward> rewards = Reward::parseList(row.text("reward"));
     for (const Reward& reward : rewards) request.world.give(player, reward);
@@ -158,7 +152,7 @@ Response signIn(Request& request) {
 
     std::vector<Reward> paid;
     if (month.lastDay != player.day) {
-        require(index == signedDays(month), kNotReached);
+        require(index == signedDays(month), code::kBadPosition1);  // here: not reached yet
         month.gained |= bit;
         month.lastDay = player.day;
         paid.push_back(cell->reward);
@@ -168,8 +162,8 @@ Response signIn(Request& request) {
         }
     } else {
         // The VIP double of today's cell, taken once the level suffices.
-        require(index == signedDays(month) - 1 && vipEnough, kNotReached);
-        require(!(month.doubled & bit), kAlreadyClaimed);
+        require(index == signedDays(month) - 1 && vipEnough, code::kBadPosition1);  // here: not reached yet
+        require(!(month.doubled & bit), code::kCastleTooLow);                       // here: claimed already
         month.doubled |= bit;
         paid.push_back(cell->reward);
     }
@@ -220,8 +214,9 @@ Response claimMission(Request& request) {
     const int id = request.integer(0);
     const Row& row =
         request.world.tables["mission"].get({{"type", id / kMissionIdPerType}, {"subtype", id % kMissionIdPerType}});
-    require(!contains(player.state<Missions>().claimed, id), kAlreadyClaimed);
-    require(missionRecord(player, row) >= row.integer("param"), kNotReached);
+    require(!contains(player.state<Missions>().claimed, id), code::kCastleTooLow);  // here: claimed already
+    require(missionRecord(player, row) >= row.integer("param"),
+            code::kBadPosition1);  // here: not reached yet
     player.state<Missions>().claimed.push_back(id);
     // The game credits the first reward of the row itself.
     const std::vector<Reward> rewards = Reward::parseList(row.text("reward"));
@@ -280,8 +275,10 @@ Response claimActivity(Request& request) {
     const std::vector<Section> found = sections(request.world, activity);
     const auto section = std::ranges::find(found, number, &Section::number);
     require(section != found.end(), code::kMalformed);
-    require(!contains(claimedSections(player, activity), number), kAlreadyClaimed);
-    require(activityProgress(player, activity) >= section->need, kNotReached);
+    require(!contains(claimedSections(player, activity), number),
+            code::kCastleTooLow);  // here: claimed already
+    require(activityProgress(player, activity) >= section->need,
+            code::kBadPosition1);  // here: not reached yet
     claimedSections(player, activity).push_back(number);
     for (const Reward& reward : section->rewards) request.world.give(player, reward);
     return Response(activity, number).addList(section->rewards);
@@ -326,12 +323,12 @@ Response exchangeHonor(Request& request) {
     Account& player = request.player();
     const int index = request.integer(0);
     const Row* offer = request.world.tables["honor_exchange"].find({{"index", index}});
-    require(offer != nullptr, kNoSuchOffer);
-    require(player.level >= offer->integer("level"), kNotReached);
+    require(offer != nullptr, code::kResourcesShort);                       // here: no such offer
+    require(player.level >= offer->integer("level"), code::kBadPosition1);  // here: not reached yet
     const int total = offer->integer("totalnum");
     const int left =
         total != 0 ? total - player.ever(usedDeed(index)) : offer->integer("dailynum") - player.today(usedDeed(index));
-    require(left > 0, kNoneLeft);
+    require(left > 0, code::kBadBuildingId);  // here: none left
     player.pay({Kind::kHonor, 0, offer->integer("honor")});
     request.world.give(player, offerReward(*offer));
     player.count(usedDeed(index));

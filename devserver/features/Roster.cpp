@@ -25,8 +25,6 @@ Unit Roster::giveUp(int id) const {
 
 namespace {
 
-constexpr int kExpansionLimitReached = 52;
-
 template <Kind kKind>
 Response lock(Request& request) {
     Roster(request, kKind).get(request.integer(0)).locked = request.integer(1) != 0;
@@ -51,7 +49,7 @@ Response expand(Request& request) {
     const char* purchases = kKind == Kind::kHero ? deed::kExpandHeroes : deed::kExpandSoldiers;
     Tables& tables = request.world.tables;
     Account& player = request.player();
-    require(player.ever(purchases) < tables.setting("expand_" + noun + "_limit"), kExpansionLimitReached);
+    require(player.ever(purchases) < tables.setting("expand_" + noun + "_limit"), code::kLimitReached);
     player.pay(Reward::diamonds(tables.setting("cost_per_expand_" + noun)));
     player.count(purchases);
     return {};

@@ -7,10 +7,6 @@
 namespace devserver {
 namespace {
 
-constexpr int kGoldShort = 32;
-constexpr int kDiamondsShort = 84;
-constexpr int kNoPurchasesLeft = 99;
-constexpr int kExpansionLimitReached = 52;
 constexpr int kUnlimited = -1;
 
 constexpr int kGoodsShop = 0;
@@ -98,9 +94,9 @@ Response loadBuyRecord(Request& request) {
 
 void payPrice(Account& account, int gold, int diamonds) {
     if (diamonds >= 1) {
-        account.pay(Reward::diamonds(diamonds), kDiamondsShort);
+        account.pay(Reward::diamonds(diamonds), code::kDiamondsShort);
     } else {
-        account.pay(Reward::gold(gold), kGoldShort);
+        account.pay(Reward::gold(gold), code::kGoldShort);
     }
 }
 
@@ -123,7 +119,7 @@ Response buyItem(Request& request) {
         Merchant& merchant = openMerchant(world, account);
         const auto offer = std::ranges::find(merchant.offers, id, &Offer::id);
         require(offer != merchant.offers.end(), code::kNotOwned);
-        require(!offer->bought, kNoPurchasesLeft);
+        require(!offer->bought, code::kNotEnough);
         payPrice(account, offer->gold, offer->diamonds);
         offer->bought = true;
         return sold(world, account, offer->goods, 1);
@@ -132,7 +128,7 @@ Response buyItem(Request& request) {
     const Row& goods = world.tables["shop"].get({{"id", id}});
     const int limit = dailyLimit(world, account, goods);
     const std::string deed = goodsDeed(id);
-    require(limit == kUnlimited || account.today(deed) < limit, kNoPurchasesLeft);
+    require(limit == kUnlimited || account.today(deed) < limit, code::kNotEnough);
     payPrice(account, goods.integer("goldPrice"), goods.integer("diamondPrice"));
     account.count(deed);
     const Reward bought{static_cast<Kind>(goods.integer("type")), goods.integer("mid"), 1};
@@ -144,7 +140,7 @@ Response buyItem(Request& request) {
 Response expandFriends(Request& request) {
     Tables& tables = request.world.tables;
     Account& player = request.player();
-    require(player.ever(deed::kExpandFriends) < tables.setting("expand_friend_limit"), kExpansionLimitReached);
+    require(player.ever(deed::kExpandFriends) < tables.setting("expand_friend_limit"), code::kLimitReached);
     player.pay(Reward::diamonds(tables.setting("cost_per_expand_friend")));
     player.count(deed::kExpandFriends);
     return {};
@@ -198,7 +194,8 @@ Response summon(Request& request) {
         const std::string price =
             fmt::format("summon_price_{}_{}", diamonds ? "diamond" : "spark", count == 1 ? 1 : kTenfold);
         const int cost = world.tables.setting(price);
-        diamonds ? account.pay(Reward::diamonds(cost), kDiamondsShort) : account.pay(Reward::gold(cost), kGoldShort);
+        diamonds ? account.pay(Reward::diamonds(cost), code::kDiamondsShort)
+                 : account.pay(Reward::gold(cost), code::kGoldShort);
     }
 
     std::vector<std::string> draws;
@@ -270,7 +267,7 @@ Response loadSecretShop(Request& request) {
     require(wanted >= kOpen && wanted <= kPaidRenewal, code::kMalformed);
     Merchant& merchant = openMerchant(world, account);
     if (wanted == kPaidRenewal) {
-        account.pay(Reward::diamonds(world.tables.setting("secret_shop_refresh_cost")), kDiamondsShort);
+        account.pay(Reward::diamonds(world.tables.setting("secret_shop_refresh_cost")), code::kDiamondsShort);
         rollOffers(world, merchant);
     }
     const int64_t stay = std::max<int64_t>(0, merchant.leavesAt - world.now);

@@ -8,8 +8,6 @@
 namespace devserver {
 namespace {
 
-constexpr int kNameTaken = 2;
-constexpr int kWrongCredentials = 3;
 constexpr size_t kLongestName = 64;
 
 template <size_t N>
@@ -37,13 +35,13 @@ std::string hashPassword(const std::string& password) {
 Account& withPassword(World& world, const std::string& name, const std::string& password) {
     Account* account = world.findByName(name);
     require(account && crypto_pwhash_str_verify(account->passwordHash.c_str(), password.data(), password.size()) == 0,
-            kWrongCredentials);
+            code::kUnknownAccount);
     return *account;
 }
 
 const std::string& freeName(World& world, const std::string& name) {
     require(!name.empty() && name.size() <= kLongestName, code::kMalformed);
-    require(!world.findByName(name), kNameTaken);
+    require(!world.findByName(name), code::kNameTaken);
     return name;
 }
 
@@ -51,7 +49,7 @@ const std::string& freeName(World& world, const std::string& name) {
 Account& withToken(World& world, const std::string& token) {
     Account* account = world.findByName(token);
     if (!account) return world.createAccount(freeName(world, token));
-    require(account->passwordHash.empty(), kWrongCredentials);
+    require(account->passwordHash.empty(), code::kUnknownAccount);
     return *account;
 }
 
@@ -81,7 +79,7 @@ Response alterUserName(Request& request) {
 }
 
 void admit(Request& request, const std::string& authCode) {
-    require(digest(authCode) == request.player().authCodeHash, kWrongCredentials);
+    require(digest(authCode) == request.player().authCodeHash, code::kUnknownAccount);
     request.player().devices[std::to_string(request.serverId)] = request.device();
 }
 

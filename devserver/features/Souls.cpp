@@ -5,8 +5,6 @@
 namespace devserver {
 namespace {
 
-constexpr int kNotEnoughSouls = 41;
-constexpr int kGoldShort = 32;
 /// The red badge on the book of souls.
 constexpr int kSoulMergeBadge = 3;
 
@@ -15,8 +13,8 @@ Response mergeSouls(Request& request) {
     const Row& soul = request.world.tables["soul"].get({{"mid", request.integer(0)}});
     const int mid = soul.integer("mid");
     int& owned = player.stock(Kind::kSoul, mid);
-    require(owned >= soul.integer("synthamount"), kNotEnoughSouls);
-    player.pay(Reward::gold(soul.integer("synthprice")), kGoldShort);
+    require(owned >= soul.integer("synthamount"), code::kNotEnoughSouls);
+    player.pay(Reward::gold(soul.integer("synthprice")), code::kGoldShort);
     owned -= soul.integer("synthamount");
 
     const Kind kind = soul.integer("soultype") == 0 ? Kind::kHero : Kind::kSoldier;

@@ -7,12 +7,6 @@
 namespace devserver {
 namespace {
 
-constexpr int kWrongFloor = 17;
-constexpr int kNoResetsLeft = 67;
-constexpr int kNothingToReset = 68;
-constexpr int kInstantRunning = 69;
-constexpr int kNothingToSkip = 70;
-
 constexpr auto kResetDeed = "resetTrial";
 constexpr int kResetsPerDay = 2;
 constexpr int kInstantSecondsPerFloor = 30;
@@ -38,7 +32,7 @@ Trial& currentClimb(World& world, Account& player) {
 
 Trial& idleClimb(World& world, Account& player) {
     Trial& climb = currentClimb(world, player);
-    require(climb.instantUntil == 0, kInstantRunning);
+    require(climb.instantUntil == 0, code::kInstantTrialRunning);
     return climb;
 }
 
@@ -50,8 +44,8 @@ Response trialProgress(Request& request) {
 
 Response instantTrial(Request& request) {
     Trial& climb = idleClimb(request.world, request.player());
-    require(request.integer(0) == climb.floor, kWrongFloor);
-    require(climb.floor <= climb.best, kNothingToSkip);
+    require(request.integer(0) == climb.floor, code::kWrongTrialFloor);
+    require(climb.floor <= climb.best, code::kNothingToSkip);
     const int seconds = (climb.best - climb.floor + 1) * kInstantSecondsPerFloor;
     climb.instantUntil = request.world.now + seconds;
     return Response(seconds);
@@ -60,8 +54,8 @@ Response instantTrial(Request& request) {
 Response resetTrial(Request& request) {
     Account& player = request.player();
     Trial& climb = idleClimb(request.world, player);
-    require(resetsLeft(player) > 0, kNoResetsLeft);
-    require(climb.floor > 1, kNothingToReset);
+    require(resetsLeft(player) > 0, code::kNoResetsLeft);
+    require(climb.floor > 1, code::kNothingToReset);
     player.count(kResetDeed);
     climb.floor = 1;
     return Response(climb.floor, climb.best, resetsLeft(player));
@@ -77,7 +71,7 @@ Response trialRank(Request& request) {
 }
 
 void admit(World& world, Account& player, const battle::Stage& stage) {
-    require(idleClimb(world, player).floor == stage.number, kWrongFloor);
+    require(idleClimb(world, player).floor == stage.number, code::kWrongTrialFloor);
 }
 
 void settle(World& world, Account& player, const battle::Stage& stage, bool won) {

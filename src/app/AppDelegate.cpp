@@ -2,13 +2,18 @@
 
 #include "app/HeroScene.h"
 #include "app/MainScene.h"
+#include "core/Account.h"
 #include "core/AudioUtils.h"
 #include "core/EngineTypes.h"
 #include "core/GameTypes.h"
 #include "core/LuaDelegate.h"
+#include "core/NetManager.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Font.h"
+#include "model/Player.h"
 #include "model/notices/NewsManager.h"
+#include "scripting/GameModule.h"
+#include "tutorial/Guide.h"
 
 namespace {
 
@@ -27,7 +32,22 @@ Size AppDelegate::designSizeFor(Size frame) {
 
 // The host opens its window after this, which takes long enough to have the first pictures ready by then.
 AppDelegate::AppDelegate() {
+    installHooks();
     HeroScene::preload();
+}
+
+// Lower layers reach the higher ones only through these.
+void AppDelegate::installHooks() {
+    // Signing in and every command read the account through the core, which knows nothing of the mirror.
+    Account::install([]() -> Account& { return Player::getInstance()->account(); });
+    // The screens reach the home scene from below; they may do so before it is first built.
+    HomeScene::install([]() -> HomeScene* { return MainScene::getInstance(); });
+    // The script bridge declares the game's classes to every script.
+    LuaDelegate::setModules(&declareGameModules);
+    // The network client asks the tutorial before it sends, for the replies that the tutorial gives itself.
+    NetManager::setStandIn(&guide::standInReply);
+    // The screens' requests to the tutorial go to the guide manager.
+    guide::install(guide::managerHooks());
 }
 
 bool AppDelegate::applicationDidFinishLaunching() {

@@ -20,9 +20,9 @@
 #include "engine/scene/Director.h"
 #include "engine/services/Analytics.h"
 #include "engine/values/Values.h"
-#include "model/AccountReload.h"
 #include "model/LoadUserReply.h"
 #include "model/Player.h"
+#include "model/Session.h"
 #include "model/notices/NewsManager.h"
 #include "tutorial/Guide.h"
 #include "ui/Ui.h"
@@ -124,12 +124,9 @@ bool HeroScene::init() {
 void HeroScene::onEnter() {
     AudioUtils::playOutSceneBG();
     Layer::onEnter();
-    // Back from an account that was signed in: what it still waits for (a reload of the account, a list) must not
-    // land in the next one, nor in the model while this screen shows.
-    if (MainScene::findInstance()) {
-        NetManager::sharedNetManager()->dropCommands();
-        account::forgetReload();
-    }
+    // Back from an account that was signed in, which signs out: what it still waits for (a reload of the account, a
+    // list) must not land in the next one, nor in the model while this screen shows.
+    if (MainScene::findInstance()) Session::end();
     MainScene::destroy();
     // A platform that is ready at once need not wait for the poll's first tick.
     if (isScheduled(&HeroScene::checkPrepareState)) checkPrepareState();
@@ -233,8 +230,7 @@ void HeroScene::menuStartCallback() {
 }
 
 void HeroScene::loadAll() {
-    Player::getInstance()->reset();
-    account::forgetReload();
+    Session::begin();
     signingIn_ = true;
     sendSilently(commands::kLoadAll);
 }

@@ -16,12 +16,8 @@
 #include "model/AccountChanges.h"
 #include "model/Player.h"
 #include "model/RosterManager.h"
-#include "model/bag/GearManager.h"
-#include "model/bag/ItemManager.h"
 #include "model/bag/Soul.h"
 #include "model/notices/NewsManager.h"
-#include "model/social/FriendManager.h"
-#include "model/social/MailManager.h"
 #include "model/units/Hero.h"
 #include "model/units/SoldierModel.h"
 #include "roster/altar/AltarContent.h"
@@ -33,10 +29,6 @@
 namespace {
 
 RefPtr<MainScene> instance;
-
-// Screens reach the scene from below, through HomeScene: they may do so before it is first built.
-[[maybe_unused]] const bool reachable =
-    (HomeScene::install([]() -> HomeScene* { return MainScene::getInstance(); }), true);
 
 /// Says why not, when the player's level is too low for the screen.
 bool isUnlocked(int view) {
@@ -74,13 +66,7 @@ MainScene* MainScene::reCreate() {
 }
 
 void MainScene::destroy() {
-    if (!instance) return;
     instance.reset();
-    FriendManager::getInstance()->clear();
-    ItemManager::getInstance()->clear();
-    MailManager::getInstance()->clear();
-    GearManager::clear();
-    RosterManager::clear();
 }
 
 void MainScene::build() {

@@ -1,7 +1,10 @@
 #include "core/Account.h"
 
+#include <cstdlib>
+
 #include "core/Utils.h"
 #include "core/platform/JniHelper.h"
+#include "engine/base/Log.h"
 #include "engine/services/Settings.h"
 
 namespace {
@@ -27,6 +30,10 @@ void Account::install(Reach reach) {
 }
 
 Account& Account::current() {
+    if (!reachAccount) {
+        engine::log::error("account", "The account was asked for before start-up installed the way to it.");
+        std::abort();
+    }
     return reachAccount();
 }
 

@@ -9,7 +9,7 @@
 class Account {
 public:
     using Reach = Account& (*)();
-    /// The account mirror installs the way to its account when the library loads.
+    /// Start-up installs the way to the mirror's account, before anything signs in.
     static void install(Reach reach);
     static Account& current();
 

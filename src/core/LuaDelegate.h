@@ -22,7 +22,7 @@ public:
 
     LuaDelegate() = delete;
 
-    /// What declares the game's classes and containers to scripts. The bindings install it when the library loads.
+    /// What declares the game's classes and containers to scripts. Start-up installs the bindings'.
     using Modules = void (*)(lua_State* L);
     static void setModules(Modules modules);
     /// Sets the scripts' limits from the settings and registers the module `vl` and the containers. Runs no script; a

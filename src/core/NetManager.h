@@ -60,8 +60,8 @@ public:
     /// Removes every handler of that name that the target registered.
     void unregisterCmdCallBack(std::string_view name, const engine::Ref* target);
 
-    /// The reply to a command that is answered here, in the server's stead, or nothing. The tutorial installs the one
-    /// stand-in when the library loads.
+    /// The reply to a command that is answered here, in the server's stead, or nothing. Start-up installs the
+    /// tutorial's.
     using StandIn = std::optional<std::string> (*)(std::string_view command);
     static void setStandIn(StandIn standIn);
 

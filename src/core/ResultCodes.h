@@ -5,11 +5,14 @@
 ///
 /// Each code has one name. Most mean the same for every command that answers with them (32 is short of gold wherever
 /// gold is spent), so one name reads right at every handler and a code is found in one line. The few that the server
-/// gives a meaning per command say so in their comment. Any code not here shows the common text of its number or the
-/// screen's own.
+/// gives a meaning per command say so in their comment. A code that no handler names shows the common text of its
+/// number or the screen's own. The development server knows the same codes by the same names, and a test holds the
+/// two lists equal.
 namespace results {
 
 // Accounts
+/// "register" and "alterusername": another account has that user name.
+inline constexpr int kNameTaken = 2;
 /// "login": no account has that name and password.
 inline constexpr int kUnknownAccount = 3;
 /// "login" and "loadall": the account has no player yet, and "createuser" makes one. "loaduserbyid": no player has
@@ -27,9 +30,11 @@ inline constexpr int kWrongTrialFloor = 17;
 inline constexpr int kStageLocked = 19;
 /// "battlestart": the player's level is below the stage's.
 inline constexpr int kLevelTooLow = 24;
-/// "battlestart": the altar has no room for what the battle may bring.
+/// "battlestart": the altar has no room for what the battle may bring. "deletefriend", "sendenergy" and
+/// "acceptenergy": the two are not friends.
 inline constexpr int kRosterFull = 26;
-/// "instantbattle": the stage cannot be swept.
+/// "instantbattle": the stage cannot be swept. "upgradegear" and "upgradegearmax": the gear stands at the player's
+/// level already.
 inline constexpr int kNotSweepable = 61;
 /// "resettrial": no resets are left today.
 inline constexpr int kNoResetsLeft = 67;
@@ -62,9 +67,29 @@ inline constexpr int kLimitReached = 52;
 /// score; "getstarreward", stars.
 inline constexpr int kNotEnough = 99;
 
+// Roster, gear and the bag
+/// "soulmerge": too few souls for the unit.
+inline constexpr int kNotEnoughSouls = 41;
+/// "mergegear": too few fragments for the gear.
+inline constexpr int kNotEnoughFragments = 60;
+/// "upgradegear" and "upgradegearmax": the gear has no higher level.
+inline constexpr int kHighestLevel = 62;
+/// "sellgears": a hero wears one of the gear.
+inline constexpr int kWornGear = 63;
+/// "useconsumable": the item cannot be used from the bag, or brings nothing.
+inline constexpr int kNotUsable = 64;
+/// "useconsumable": the key or chest that the item opens with is missing.
+inline constexpr int kPartnerMissing = 65;
+
 // Friends and mail
 /// "friendrequest": a request to that player is already waiting.
 inline constexpr int kAlreadyAsked = 23;
+/// "addfriend": one of the two friend lists is full.
+inline constexpr int kFriendListFull = 25;
+/// "addfriend" and "refusefriendreq": that player asked nothing.
+inline constexpr int kNoRequest = 27;
+/// "friendrequest": the two are friends already.
+inline constexpr int kAlreadyFriends = 28;
 /// "sendenergy": no more gifts may be sent today.
 inline constexpr int kSendLimitReached = 35;
 /// "sendenergy": that friend has had a gift today.
@@ -75,21 +100,29 @@ inline constexpr int kNothingToAccept = 37;
 inline constexpr int kAcceptLimitReached = 38;
 /// "acceptenergy", "instantacceptenergy" and "buyenergy": the player's energy is full.
 inline constexpr int kEnergyFull = 39;
+/// "sendmail": the message is empty or too long.
+inline constexpr int kBadLength = 44;
 /// "deletemail" and "acceptmailitem": the mail is not there.
 inline constexpr int kNoSuchMail = 45;
 /// "acceptmailitem": the mail holds nothing to claim.
 inline constexpr int kNothingToClaim = 46;
+/// "sendmail": the message holds a phrase that may not be sent.
+inline constexpr int kIllegalPhrase = 47;
 
-// The castle and its buildings, for "addbuilding", "upgradebuilding", "destroybuilding" and "setgem"
+// The castle and its buildings, for "addbuilding", "upgradebuilding", "destroybuilding" and "setgem". The rewards'
+// commands ("getdailytaskreward", "getattendancereward", "getmissionreward", "act" and "honorexc") give 75 to 78
+// meanings of their own.
 inline constexpr int kNoSuchBuilding = 74;
-/// The castle's level is too low for it.
+/// The castle's level is too low for it. The rewards: claimed already.
 inline constexpr int kCastleTooLow = 75;
-/// The building cannot stand there. The server tells three cases apart, which the player is shown alike.
+/// The building cannot stand there. The server tells three cases apart, which the player is shown alike. The rewards:
+/// not reached yet.
 inline constexpr int kBadPosition1 = 76;
 inline constexpr int kBadPosition2 = 79;
 inline constexpr int kBadPosition3 = 82;
-/// Too few resources.
+/// Too few resources. The rewards: no such offer.
 inline constexpr int kResourcesShort = 77;
+/// The rewards: none of the offer is left.
 inline constexpr int kBadBuildingId = 78;
 /// "setgem": no such gem; the other building commands show their own failure for it.
 inline constexpr int kBadGem = 83;
@@ -103,5 +136,15 @@ inline constexpr int kNoBattlesLeft = 90;
 inline constexpr int kNoAttacksLeft = 93;
 /// "pvpbattlestart": the last attack is still cooling down.
 inline constexpr int kCoolingDown = 97;
+
+// Any command
+/// The request is not one that the game sends.
+inline constexpr int kMalformed = 100;
+/// The player does not have what the request names.
+inline constexpr int kNotOwned = 101;
+/// The player cannot pay what the command costs, where the command has no code of its own for it.
+inline constexpr int kCannotAfford = 102;
+/// The command is not allowed now, or on what it names.
+inline constexpr int kNotAllowed = 103;
 
 }  // namespace results

@@ -2,9 +2,9 @@
 
 #include "core/Events.h"
 #include "core/NetManager.h"
-#include "core/Singleton.h"
 #include "model/LoadUserReply.h"
 #include "model/Player.h"
+#include "model/Session.h"
 #include "tutorial/Guide.h"
 
 namespace {
@@ -47,7 +47,7 @@ private:
 };
 
 AccountReload* instance() {
-    return singleton<AccountReload>();
+    return Session::current().get<AccountReload>();
 }
 
 }  // namespace
@@ -61,10 +61,6 @@ void reload() {
 
 bool isReloading() {
     return instance()->pending_ > 0;
-}
-
-void forgetReload() {
-    instance()->pending_ = 0;
 }
 
 }  // namespace account

@@ -7,9 +7,8 @@ namespace account {
 
 /// Asks for the account, unless the tutorial runs, whose answers partly come from the game itself.
 void reload();
-/// True from the request until its "loaduser" or its failure has come.
+/// True from the request until its "loaduser" or its failure has come. A reload belongs to the session that asked: a
+/// sign-in, which asks for the account by itself, starts with none.
 bool isReloading();
-/// A sign-in asks for the account by itself: the answer is the sign-in's, not a reload's.
-void forgetReload();
 
 }  // namespace account

@@ -4,15 +4,10 @@
 
 #include "core/Configs.h"
 #include "core/Events.h"
-#include "core/Singleton.h"
 #include "core/Utils.h"
 #include "engine/base/Clock.h"
 #include "engine/services/Settings.h"
-#include "model/bag/GearManager.h"
-#include "model/bag/ItemManager.h"
-#include "model/notices/NewSignManager.h"
-#include "model/progress/StageRecordManager.h"
-#include "model/social/RankManager.h"
+#include "model/Session.h"
 
 namespace {
 
@@ -23,33 +18,15 @@ std::string serverDay() {
     return formatText("%d-%d-%d", now.tm_year, now.tm_mon, now.tm_mday);
 }
 
-// Signing in and the commands reach the account through the core, which knows nothing of the mirror.
-[[maybe_unused]] const bool reachable =
-    (Account::install([]() -> Account& { return Player::getInstance()->account(); }), true);
-
 }  // namespace
 
 Player* Player::getInstance() {
-    return singleton<Player>();
+    return &Session::current().player();
 }
 
 void Player::reset() {
-    heroCount_ = 0;
-    soldierCount_ = 0;
     trialStage_ = 1;
-    trialRecord_ = 0;
-    trialResets_ = 0;
     trialRanking_ = -1;
-    vip_ = 0;
-    recharged_ = 0;
-    honorExchanges_.clear();
-
-    // This also creates the caches, in time to hear the lists that come with the account.
-    RankManager::getInstance()->clear();
-    GearManager::getInstance()->reset();
-    ItemManager::getInstance()->clear();
-    NewSignManager::getInstance()->reset();
-    StageRecordManager::getInstance()->clear();
 }
 
 void Player::setLevel(int level) {

@@ -34,7 +34,8 @@ public:
 
     static Player* getInstance();
 
-    /// Forgets what must not reach the next account, and empties the caches of server lists.
+    /// The trial's figures that a sign-in starts from, until the account's answer comes. A session makes the rest of
+    /// the mirror afresh.
     void reset();
 
     // Account: what signing in sends and gets back, which the network client reaches as the current `Account`.

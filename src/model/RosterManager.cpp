@@ -1,10 +1,10 @@
 #include "model/RosterManager.h"
 
 #include "core/Events.h"
-#include "core/Singleton.h"
 #include "model/ListReplies.h"
 #include "model/Player.h"
 #include "model/PlayerWriter.h"
+#include "model/Session.h"
 #include "model/units/Hero.h"
 #include "model/units/SoldierModel.h"
 
@@ -27,11 +27,7 @@ Array* readUnits(const Reply& reply) {
 }  // namespace
 
 RosterManager* RosterManager::getInstance() {
-    return sessionSingleton<RosterManager>();
-}
-
-void RosterManager::clear() {
-    dropSessionSingleton<RosterManager>();
+    return Session::current().get<RosterManager>();
 }
 
 RosterManager::RosterManager() {

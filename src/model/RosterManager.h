@@ -5,12 +5,10 @@
 class Reply;
 
 /// Reads the roster lists into the account mirror: the heroes and soldiers, whoever asked for them, and the teams.
-/// It lives as long as the home scene.
+/// It lives as long as the account's session.
 class RosterManager : public Ref {
 public:
     static RosterManager* getInstance();
-    /// Drops the manager, so that the next `getInstance` starts afresh.
-    static void clear();
     RosterManager();
 
     /// Asks for the teams, until a whole list of them has come once.

@@ -58,13 +58,7 @@ int register_all_hero(lua_State* L) {
     return 1;
 }
 
-namespace {
-
-void declareModules(lua_State* L) {
+void declareGameModules(lua_State* L) {
     register_all_hero(L);
     register_all_containers(L);
 }
-
-[[maybe_unused]] const bool installed = (LuaDelegate::setModules(&declareModules), true);
-
-}  // namespace

@@ -7,3 +7,6 @@ int register_all_hero(lua_State* L);
 
 /// Adds Dictionary, Integer, Array and String to the module `engine`.
 int register_all_containers(lua_State* L);
+
+/// Both of the above: what the script bridge declares to every script.
+void declareGameModules(lua_State* L);

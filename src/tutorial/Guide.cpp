@@ -8,9 +8,8 @@ Hooks installed;
 
 }  // namespace
 
-bool install(const Hooks& hooks) {
+void install(const Hooks& hooks) {
     installed = hooks;
-    return true;
 }
 
 int phaseStep() {

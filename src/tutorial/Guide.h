@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/EngineTypes.h"
 #include "core/GameTypes.h"
@@ -12,7 +13,8 @@ class DungeonMap;
 
 /// The tutorial as every screen sees it: the one list of its phases, of the feature guides and of the steps that
 /// screens report, the progress that screens ask about, and the requests that they make. Every layer may include it.
-/// The guide manager carries the requests out: it installs the hooks below, and until it has, a request does nothing.
+/// The guide manager carries the requests out through the hooks below, which start-up installs; until then a request
+/// does nothing.
 /// The numbers of the guided actions that screens report to the running tutorial phase or feature guide; screens
 /// use the names of the steps below, which say what each action is.
 enum GUIDE_STEP : int {
@@ -483,7 +485,13 @@ struct Hooks {
     bool (*tellStoryAfterWin)(int chapter, int stage, BattleEndPopup* resultPopup) = nullptr;
     bool (*tellStoryOnMap)(int chapter, int stage, DungeonMap* map, DungeonContent* content) = nullptr;
 };
-/// Installs the guide manager's hooks; it returns true, so that it can start a constant.
-bool install(const Hooks& hooks);
+/// Installs the hooks that carry the requests out.
+void install(const Hooks& hooks);
+/// The guide manager's hooks, which start-up installs.
+Hooks managerHooks();
+
+/// The scripted reply to a command that the running tutorial phase keeps from the server, for the network client to
+/// ask before it sends.
+std::optional<std::string> standInReply(std::string_view command);
 
 }  // namespace guide

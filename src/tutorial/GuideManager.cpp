@@ -49,58 +49,59 @@ GuideManager* manager() {
     return GuideManager::getInstance();
 }
 
-// The screens reach the manager through these from the moment the library is loaded; like every call before, each
-// creates the manager on first use.
-[[maybe_unused]] const bool kHooksInstalled = guide::install({
-    .phaseStep = [] { return stepOf(manager()->phaseNode); },
-    .featureStep = [] { return stepOf(manager()->funcGuideNode); },
-    .playStep = [](int step) { manager()->playStep(step); },
-    .playFeatureStep = [](int step) { manager()->playFuncStep(step); },
-    .hidePhaseStep =
-        [] {
-            if (GuidePhase* node = manager()->phaseNode) node->hideStep();
-        },
-    .hideFeatureStep =
-        [] {
-            if (GuidePhase* node = manager()->funcGuideNode) node->hideStep();
-        },
-    .setPhaseTarget =
-        [](Node* target) {
-            if (GuidePhase* node = manager()->phaseNode) node->target = target;
-        },
-    .setFeatureTarget =
-        [](Node* target) {
-            if (GuidePhase* node = manager()->funcGuideNode) node->target = target;
-        },
-    .nextPhase = [] { manager()->nextPhase(); },
-    .exit = [] { manager()->exit(); },
-    .abandon = [](const char* textKey) { manager()->abandon(textKey); },
-    .showFeatureGuide =
-        [](FeatureGuide index) {
-            GuideManager* guides = manager();
-            if (!guides->getFuncGuide(index)) return false;
-            guides->showFunc();
-            return true;
-        },
-    .checkStageRecorded = [](int chapter, int stage,
-                             int step) { return manager()->checkStageRecorded(chapter, stage, step); },
-    .getStageRecord = [] { return manager()->getStageRecord(); },
-    .prepare =
-        [](int uid, const std::string& nickname) {
-            GuideManager* guides = manager();
-            // The stories seen in this run count again when the same player goes on, but not for another account.
-            if (guides->uid != uid) guides->localRecord = 0;
-            guides->uid = uid;
-            guides->nickname = nickname;
-            guides->prepare(guide::phaseNumbered(guide::record + 1));
-        },
-    .showPhase = [] { manager()->showPhase(); },
-    .tellStoryBeforeBattle = &StoryPhase::tellBeforeBattle,
-    .tellStoryAfterWin = &StoryPhase::tellAfterWin,
-    .tellStoryOnMap = &StoryPhase::tellOnMap,
-});
-
 }  // namespace
+
+// Like every call before, each hook creates the manager on first use.
+guide::Hooks guide::managerHooks() {
+    return {
+        .phaseStep = [] { return stepOf(manager()->phaseNode); },
+        .featureStep = [] { return stepOf(manager()->funcGuideNode); },
+        .playStep = [](int step) { manager()->playStep(step); },
+        .playFeatureStep = [](int step) { manager()->playFuncStep(step); },
+        .hidePhaseStep =
+            [] {
+                if (GuidePhase* node = manager()->phaseNode) node->hideStep();
+            },
+        .hideFeatureStep =
+            [] {
+                if (GuidePhase* node = manager()->funcGuideNode) node->hideStep();
+            },
+        .setPhaseTarget =
+            [](Node* target) {
+                if (GuidePhase* node = manager()->phaseNode) node->target = target;
+            },
+        .setFeatureTarget =
+            [](Node* target) {
+                if (GuidePhase* node = manager()->funcGuideNode) node->target = target;
+            },
+        .nextPhase = [] { manager()->nextPhase(); },
+        .exit = [] { manager()->exit(); },
+        .abandon = [](const char* textKey) { manager()->abandon(textKey); },
+        .showFeatureGuide =
+            [](FeatureGuide index) {
+                GuideManager* guides = manager();
+                if (!guides->getFuncGuide(index)) return false;
+                guides->showFunc();
+                return true;
+            },
+        .checkStageRecorded = [](int chapter, int stage,
+                                 int step) { return manager()->checkStageRecorded(chapter, stage, step); },
+        .getStageRecord = [] { return manager()->getStageRecord(); },
+        .prepare =
+            [](int uid, const std::string& nickname) {
+                GuideManager* guides = manager();
+                // The stories seen in this run count again when the same player goes on, but not for another account.
+                if (guides->uid != uid) guides->localRecord = 0;
+                guides->uid = uid;
+                guides->nickname = nickname;
+                guides->prepare(guide::phaseNumbered(guide::record + 1));
+            },
+        .showPhase = [] { manager()->showPhase(); },
+        .tellStoryBeforeBattle = &StoryPhase::tellBeforeBattle,
+        .tellStoryAfterWin = &StoryPhase::tellAfterWin,
+        .tellStoryOnMap = &StoryPhase::tellOnMap,
+    };
+}
 
 GuideManager* GuideManager::getInstance() {
     static const RefPtr<GuideManager> instance = make<GuideManager>();

@@ -6,16 +6,12 @@
 
 #include "core/Commands.h"
 #include "core/Format.h"
-#include "core/NetManager.h"
 #include "model/Player.h"
 #include "tutorial/Guide.h"
 
-namespace {
+namespace guide {
 
-using guide::Phase;
-
-/// The scripted reply to a command that the running tutorial phase keeps from the server.
-std::optional<std::string> tutorialReply(std::string_view command) {
+std::optional<std::string> standInReply(std::string_view command) {
     if (command == commands::kBattleEnd && guide::inPhase(Phase::kFirstBattle)) {
         Player* player = Player::getInstance();
         return formatText("battleend;0;%s;1;0;120;%d;0;1385626696;1;1;0;0;120;0", player->getUid(), player->getGold());
@@ -34,6 +30,4 @@ std::optional<std::string> tutorialReply(std::string_view command) {
     return std::nullopt;
 }
 
-[[maybe_unused]] const bool installed = (NetManager::setStandIn(&tutorialReply), true);
-
-}  // namespace
+}  // namespace guide

@@ -47,7 +47,7 @@ TEST_F(SignInTimeOutTest, ALoadThatGetsNoAnswerSaysSoAndGivesTheMenuBack) {
 }
 
 // The game's own reload of the account is answered only once the player has signed out: neither the account's totals
-// nor its lists reach the model, which the next sign-in fills.
+// nor its lists reach the model, which the next sign-in fills. Signing out forgot the account's gold too.
 TEST_F(SignInTimeOutTest, AReloadAnsweredAfterSigningOutWritesNothing) {
     net_->dropCommands();
     SpriteFrameCache::getInstance()->addSheet("ui_main_part.plist");
@@ -63,7 +63,7 @@ TEST_F(SignInTimeOutTest, AReloadAnsweredAfterSigningOutWritesNothing) {
     for (int field = 8; field <= 29; ++field) user += ";0";
     game_.answer(user + ":loadhero;0;0:loadsoldier;0;0:loadgears;0;0:loadconsumables;0;1;1,4,2");
     deliverReplies();
-    EXPECT_EQ(player->getGold(), 100);
+    EXPECT_EQ(Player::getInstance()->getGold(), 0);
     EXPECT_FALSE(account::isReloading());
     EXPECT_EQ(ItemManager::getInstance()->getItems(kItemConsumable), nullptr);
 }

@@ -11,6 +11,7 @@
 #include "engine/widgets/MenuItem.h"
 #include "model/Player.h"
 #include "model/PlayerWriter.h"
+#include "model/Session.h"
 #include "model/progress/StageRecordManager.h"
 #include "tests/core/CoreTest.h"
 
@@ -25,11 +26,7 @@ protected:
         writeTable("dungeon_normal", table);
         writeTable("dungeon_elite", table);
     }
-    ~CampaignTest() override {
-        setProgress({}, {});
-        PlayerWriter(Player::getInstance()).setVIP(0);
-        StageRecordManager::getInstance()->clear();
-    }
+    ~CampaignTest() override { Session::end(); }
 
     static void setProgress(StagePlace normal, StagePlace elite) {
         Player* player = Player::getInstance();

@@ -8,6 +8,7 @@
 #include "engine/values/Values.h"
 #include "features/activities/ActHeadItem.h"
 #include "features/activities/ActivitiesLayer.h"
+#include "model/Session.h"
 #include "model/notices/ActivitiesManager.h"
 #include "tests/support/ScriptTest.h"
 #include "ui/list/PageView.h"
@@ -36,7 +37,7 @@ protected:
         manager->loadAllAct();
         NetManager::sharedNetManager()->dropCommands();
     }
-    ~ActivitiesLayerTest() override { ActivitiesManager::getInstance()->clear(); }
+    ~ActivitiesLayerTest() override { Session::end(); }
 
     static std::string calls() { return run("return table.concat(calls, ' ')"); }
     static void forget() { run("calls = {}"); }

@@ -3,6 +3,7 @@
 #include "core/NetManager.h"
 #include "features/honor/HonorExchangeItem.h"
 #include "model/PlayerWriter.h"
+#include "model/Session.h"
 #include "model/bag/Consumable.h"
 #include "model/bag/GearManager.h"
 #include "model/bag/Item.h"
@@ -20,10 +21,9 @@ protected:
     HonorExchangeTest() { NetManager::sharedNetManager()->dropCommands(); }
 
     void freshAccount() {
-        *player() = Player();
+        Session::begin();
         player()->setUid("7");
         player()->setDeviceId("dev");
-        player()->reset();
         GearManager::getInstance()->setDirty(false);
         receive("loadconsumables;0;1;1,5,0");
         for (const auto& [kind, reply] :

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/AppDelegate.h"
 #include "tests/fuzz/Targets.h"
 
 namespace {
@@ -13,6 +14,7 @@ const fuzz::Target* chosen = nullptr;
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    AppDelegate::installHooks();
     const char* name = std::getenv("HERO_FUZZ_TARGET");
     for (const fuzz::Target& target : fuzz::targets()) {
         if (name && target.name == name) chosen = &target;

@@ -4,6 +4,7 @@
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "model/PlayerWriter.h"
+#include "model/Session.h"
 #include "model/bag/Consumable.h"
 #include "model/bag/Gear.h"
 #include "model/bag/GearManager.h"
@@ -157,7 +158,7 @@ TEST_F(BagTest, AListThatTimedOutInTheTutorialDoesNotHoldUpTheNextSignIn) {
     step(21);
     ASSERT_FALSE(guide::guiding);
 
-    player()->reset();
+    Session::begin();
     bag()->loadItems(kItemMaterial);
     EXPECT_EQ(answer("loaditem;0;1;2,0,1,4"), "loaditem;2");
     EXPECT_THAT(contents(kItemMaterial), ElementsAre(Pair(1, 4)));

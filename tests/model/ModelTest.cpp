@@ -9,10 +9,8 @@
 #include "engine/services/Files.h"
 #include "engine/services/Settings.h"
 #include "engine/text/Label.h"
-#include "model/bag/GearManager.h"
+#include "model/Session.h"
 #include "model/bag/ItemManager.h"
-#include "model/social/FriendManager.h"
-#include "model/social/MailManager.h"
 #include "tutorial/Guide.h"
 
 namespace {
@@ -81,18 +79,14 @@ ModelTest::ModelTest() : writablePath_(engine::files::writablePath()) {
     NetManager::sharedNetManager()->setServerIP("127.0.0.1");
     NetManager::sharedNetManager()->setServerPort(server_.port());
 
-    *player() = Player();
+    Session::begin();
     player()->setUid("7");
     player()->setDeviceId("dev");
-    player()->reset();
     ItemManager::getInstance()->setDirty();
-    FriendManager::getInstance()->clear();
-    MailManager::getInstance()->clear();
 }
 
 ModelTest::~ModelTest() {
-    NetManager::sharedNetManager()->dropCommands();
-    GearManager::clear();
+    Session::end();
     guide::guiding = false;
     configs()->clearCaches();
     if (!writablePath_.empty()) engine::files::setWritablePath(writablePath_);

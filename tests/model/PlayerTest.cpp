@@ -5,6 +5,7 @@
 #include "engine/services/Settings.h"
 #include "model/PlayerWriter.h"
 #include "model/RosterManager.h"
+#include "model/Session.h"
 #include "model/progress/StageRecordManager.h"
 #include "model/units/Hero.h"
 #include "model/units/SoldierModel.h"
@@ -89,7 +90,7 @@ TEST_F(PlayerTest, TheNextAccountSeesNothingOfTheLastOnesProgress) {
     EXPECT_EQ(player()->getHonorExcStatus(5), std::pair(1, 2));
     StageRecordManager::getInstance()->setStageStar(1, 1, 1, 3);
 
-    player()->reset();
+    Session::begin();
     EXPECT_EQ(player()->getVIP(), 0);
     EXPECT_EQ(player()->getTrialRanking(), -1);
     EXPECT_THAT(player()->getHonorExcStatus(), IsEmpty());
@@ -171,7 +172,6 @@ TEST_F(TeamTest, BadIndexesAndNullsAreHarmless) {
 class RosterTest : public ModelTest {
 protected:
     RosterTest() { RosterManager::getInstance(); }
-    ~RosterTest() override { RosterManager::clear(); }
 };
 
 // Whoever asked for them, the lists reach the mirror; one that did not come whole is kept and asked for again later.

@@ -2,6 +2,7 @@
 #include "engine/values/Array.h"
 #include "model/Player.h"
 #include "model/PlayerWriter.h"
+#include "model/Session.h"
 #include "roster/team/TeamRules.h"
 #include "tests/support/SceneTest.h"
 
@@ -16,7 +17,7 @@ protected:
         PlayerWriter(player()).initTeam({"101,1,11,12,13,14,0", "102,0,0,0,0,0,0", "103,2,12,13,14,15,0"});
     }
 
-    ~TeamRulesTest() override { player()->reset(); }
+    ~TeamRulesTest() override { Session::end(); }
 
     static Player* player() { return Player::getInstance(); }
 

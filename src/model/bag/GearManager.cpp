@@ -1,10 +1,10 @@
 #include "model/bag/GearManager.h"
 
 #include "core/Events.h"
-#include "core/Singleton.h"
 #include "engine/values/Dictionary.h"
 #include "model/ListReplies.h"
 #include "model/Player.h"
+#include "model/Session.h"
 #include "model/UnknownOutcome.h"
 #include "model/bag/Gear.h"
 
@@ -21,11 +21,7 @@ Gear* readGear(const std::string& text) {
 }  // namespace
 
 GearManager* GearManager::getInstance() {
-    return sessionSingleton<GearManager>();
-}
-
-void GearManager::clear() {
-    dropSessionSingleton<GearManager>();
+    return Session::current().get<GearManager>();
 }
 
 GearManager::GearManager() {
@@ -73,11 +69,6 @@ void GearManager::removeGears(const std::vector<Gear*>& gears) {
         moveGear(gear, 0);
         if (gears_) gears_->remove(gear);
     }
-}
-
-void GearManager::reset() {
-    gears_ = Array::create();
-    wornByHero_.clear();
 }
 
 void GearManager::onGearsLoaded(const Reply& reply) {

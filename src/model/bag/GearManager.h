@@ -13,8 +13,6 @@ class Reply;
 class GearManager : public Ref {
 public:
     static GearManager* getInstance();
-    /// Drops the manager, so that the next `getInstance` starts afresh.
-    static void clear();
     GearManager();
 
     /// The list must be loaded again: also after a gear command that was refused or whose answer could not be read,
@@ -43,8 +41,6 @@ public:
     void setLevelOf(int64_t id, int level);
     void addGear(Gear* gear);
     void removeGears(const std::vector<Gear*>& gears);
-    /// Empties the cache and leaves the dirty flag as it is.
-    void reset();
 
 private:
     void onGearsLoaded(const Reply& reply);

@@ -4,8 +4,8 @@
 
 #include "core/Configs.h"
 #include "core/Events.h"
-#include "core/Singleton.h"
 #include "model/ListReplies.h"
+#include "model/Session.h"
 #include "model/bag/Consumable.h"
 #include "model/bag/Item.h"
 #include "model/bag/Reward.h"
@@ -36,7 +36,7 @@ void addUnownedSouls(Array* souls) {
 }  // namespace
 
 ItemManager* ItemManager::getInstance() {
-    return singleton<ItemManager>();
+    return Session::current().get<ItemManager>();
 }
 
 ItemManager::ItemManager() : bag_(Dictionary::create()) {

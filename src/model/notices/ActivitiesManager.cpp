@@ -7,7 +7,6 @@
 #include "core/GameTypes.h"
 #include "core/LuaDelegate.h"
 #include "core/NetManager.h"
-#include "core/Singleton.h"
 #include "core/Utils.h"
 #include "engine/base/Log.h"
 #include "engine/base/Quit.h"
@@ -17,6 +16,7 @@
 #include "engine/services/AssetUpdater.h"
 #include "engine/services/Files.h"
 #include "engine/values/Values.h"
+#include "model/Session.h"
 #include "model/UnknownOutcome.h"
 
 namespace {
@@ -55,7 +55,7 @@ std::string scriptFunction(int id, const char* suffix) {
 }  // namespace
 
 ActivitiesManager* ActivitiesManager::getInstance() {
-    return singleton<ActivitiesManager>();
+    return Session::current().get<ActivitiesManager>();
 }
 
 ActivitiesManager::ActivitiesManager() : valid_(Dictionary::create()), windows_(Dictionary::create()) {

@@ -4,10 +4,10 @@
 
 #include "core/Events.h"
 #include "core/NetManager.h"
-#include "core/Singleton.h"
 #include "core/TextureUtils.h"
 #include "engine/render/Sprite.h"
 #include "model/Looks.h"
+#include "model/Session.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ bool hasBit(int mask, int bit) {
 }  // namespace
 
 NewSignManager* NewSignManager::getInstance() {
-    return singleton<NewSignManager>();
+    return Session::current().get<NewSignManager>();
 }
 
 void NewSignManager::update() {

@@ -4,8 +4,8 @@
 
 #include "core/Format.h"
 #include "core/Record.h"
-#include "core/Singleton.h"
 #include "engine/base/Clock.h"
+#include "model/Session.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ bool isOnThisDay(int64_t time) {
 }  // namespace
 
 StageRecordManager* StageRecordManager::getInstance() {
-    return singleton<StageRecordManager>();
+    return Session::current().get<StageRecordManager>();
 }
 
 std::string StageRecordManager::getStageKey(int type, int chapter, int stage) {

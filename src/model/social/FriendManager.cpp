@@ -1,8 +1,8 @@
 #include "model/social/FriendManager.h"
 
 #include "core/Events.h"
-#include "core/Singleton.h"
 #include "model/ListReplies.h"
+#include "model/Session.h"
 #include "model/social/Friend.h"
 
 namespace {
@@ -24,7 +24,7 @@ void removeByUid(Array* list, int64_t uid) {
 }  // namespace
 
 FriendManager* FriendManager::getInstance() {
-    return singleton<FriendManager>();
+    return Session::current().get<FriendManager>();
 }
 
 bool FriendManager::init() {

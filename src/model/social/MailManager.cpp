@@ -1,12 +1,12 @@
 #include "model/social/MailManager.h"
 
 #include "core/Events.h"
-#include "core/Singleton.h"
 #include "model/ListReplies.h"
+#include "model/Session.h"
 #include "model/social/Mail.h"
 
 MailManager* MailManager::getInstance() {
-    return singleton<MailManager>();
+    return Session::current().get<MailManager>();
 }
 
 MailManager::MailManager() {

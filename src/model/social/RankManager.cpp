@@ -2,12 +2,12 @@
 
 #include "core/Events.h"
 #include "core/GameTypes.h"
-#include "core/Singleton.h"
 #include "core/util/ExchangeSort.h"
 #include "engine/values/Dictionary.h"
 #include "model/ListReplies.h"
 #include "model/Player.h"
 #include "model/PlayerWriter.h"
+#include "model/Session.h"
 #include "model/social/PvPUnit.h"
 #include "model/social/RankUnit.h"
 
@@ -39,7 +39,7 @@ Array* readTargets(const Reply& reply) {
 }  // namespace
 
 RankManager* RankManager::getInstance() {
-    return singleton<RankManager>();
+    return Session::current().get<RankManager>();
 }
 
 RankManager::RankManager() : lists_(Dictionary::create()) {

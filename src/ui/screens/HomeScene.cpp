@@ -1,5 +1,9 @@
 #include "ui/screens/HomeScene.h"
 
+#include <cstdlib>
+
+#include "engine/base/Log.h"
+
 namespace {
 
 HomeScene::Reach reachHome = nullptr;
@@ -7,6 +11,10 @@ HomeScene::Reach reachHome = nullptr;
 }  // namespace
 
 HomeScene* HomeScene::get() {
+    if (!reachHome) {
+        engine::log::error("home", "The home scene was asked for before start-up installed the way to it.");
+        std::abort();
+    }
     return reachHome();
 }
 

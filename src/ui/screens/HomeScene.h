@@ -7,8 +7,8 @@
 
 class ContentView;
 
-/// The home scene as the screens see it: its contents, its status and news bars, its clocks. The scene itself says,
-/// when the library loads, how it is reached; reaching it builds it if need be.
+/// The home scene as the screens see it: its contents, its status and news bars, its clocks. Start-up says how it is
+/// reached; reaching it builds it if need be.
 class HomeScene : public Scene {
 public:
     using Reach = HomeScene* (*)();
