@@ -136,6 +136,18 @@ void ModelTest::answerTogether(const std::vector<std::string>& replies) {
     step(kNetworkPass);
 }
 
+void ModelTest::takeTogether(size_t count) {
+    for (size_t taken = 0; taken < count; ++taken) {
+        step(kNetworkPass);
+        server_.takeRequest();
+    }
+}
+
+void ModelTest::answerOldest(const std::string& reply) {
+    server_.answerOldest(reply);
+    step(kNetworkPass);
+}
+
 void ModelTest::receive(const std::string& reply) {
     sendSilently(reply.substr(0, reply.find(';')));
     answer(reply);
