@@ -1,5 +1,7 @@
 #include "tests/model/ModelTest.h"
 
+#include <thread>
+
 #include "core/Configs.h"
 #include "core/MessageLayer.h"
 #include "core/NetManager.h"
@@ -143,9 +145,14 @@ void ModelTest::takeTogether(size_t count) {
     }
 }
 
+// The game's side of the connection hangs up a moment before it hands the reply on, and other connections stay open,
+// so a few passes in real time give it the moment.
 void ModelTest::answerOldest(const std::string& reply) {
     server_.answerOldest(reply);
-    step(kNetworkPass);
+    for (int pass = 0; pass < 10; ++pass) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        step(kNetworkPass);
+    }
 }
 
 void ModelTest::receive(const std::string& reply) {
