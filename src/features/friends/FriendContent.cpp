@@ -234,10 +234,15 @@ void FriendContent::onInstantAcceptEnergy(const Reply& reply) {
     updateAcceptEnergyTimesLeft();
 }
 
+// A list cut inside its records is none: it is marked to be loaded again, and the page asks for the whole one.
 void FriendContent::showFriendsFrom(const Reply& reply, int countField) {
-    friends_ = Array::create();
-    for (const std::string& record : reply.list(countField)) friends_->add(Friend::create(record));
-    FriendManager::getInstance()->updateFriends(friends_);
+    FriendManager* manager = FriendManager::getInstance();
+    friends_ = FriendManager::friendsFrom(reply, countField);
+    if (friends_) {
+        manager->updateFriends(friends_);
+    } else {
+        manager->friendsDirty = true;
+    }
     if (currentTab_ == kFriendsTab) showFriendPage();
 }
 

@@ -17,6 +17,11 @@ bool carriesList(const Reply& reply) {
     return !reply.timedOut() && reply.has(kCountField);
 }
 
+/// What a list cut inside its records shows: the toast of a lost answer, which it is.
+void showCut() {
+    NetManager::handleErrorMessage(Reply::kNetworkFailure);
+}
+
 void removeByUid(Array* list, int64_t uid) {
     if (list) list->remove(list->find<Friend>([uid](const Friend* entry) { return entry->getUID() == uid; }));
 }
@@ -52,6 +57,11 @@ void FriendManager::updateFriends(Array* friends) {
     friends_ = friends;
 }
 
+Array* FriendManager::friendsFrom(const Reply& reply, int countField) {
+    if (!holdsWholeRecords(reply, countField, kFriendFields)) return nullptr;
+    return readRecords(reply, countField, kFriendFields, [](const std::string& text) { return Friend::create(text); });
+}
+
 void FriendManager::deleteFriendByID(int64_t uid) {
     removeByUid(friends_, uid);
 }
@@ -71,16 +81,20 @@ void FriendManager::clear() {
     requestsDirty = true;
 }
 
+// A list cut inside its records is no list, rather than the whole of a smaller one: its flag stays set, so that it is
+// asked for again when it is next shown.
 void FriendManager::onLoadFriend(const Reply& reply) {
     if (!carriesList(reply)) return;
-    friends_ =
-        readRecords(reply, kCountField, kFriendFields, [](const std::string& text) { return Friend::create(text); });
+    Array* friends = friendsFrom(reply, kCountField);
+    if (!friends) return showCut();
+    friends_ = friends;
     friendsDirty = false;
     dispatch(events::kLoadFriends, friends_);
 }
 
 void FriendManager::onLoadFriendReq(const Reply& reply) {
     if (!carriesList(reply)) return;
+    if (!holdsWholeRecords(reply, kCountField, kRequestFields)) return showCut();
     requests_ = readRecords(reply, kCountField, kRequestFields, Friend::createRequest);
     requestsDirty = false;
     dispatch(events::kLoadFriendRequests, requests_);
