@@ -41,7 +41,7 @@ bool UnitDetail::init(UnitModel* unit, bool simple) {
         topBar_->addMenuHandler("topMenu", kBackItem, {this, &UnitDetail::back});
         topBar_->addMenuHandler("topMenu", kSwitchItem, {this, &UnitDetail::onTopRightBtnClicked});
     } else if (!kind_.isHero()) {
-        // A simple hero detail keeps its menu, which does nothing.
+        // A simple soldier detail hides its menu; a simple hero detail shows it, doing nothing.
         topBar_->setPartVisible("topMenu", false);
     }
     setTouchEnabled(true);
