@@ -32,7 +32,7 @@ void GuideTextLayer::onEnter() {
     AutoDialogue::onEnter();
     shade_->runAction(act::fadeTo(kShadeFade, kShadeOpacity));
     GuideManager::getInstance()->canNext = true;
-    listenToTouches({.began = [](Touch*) { return true; }, .ended = [this] { touchEnded(0); }});
+    touches_ = listenToTouches({.began = [](Touch*) { return true; }, .ended = [this] { touchEnded(0); }});
     canClose = false;
     showFirstDialogue(1);
 
@@ -40,6 +40,11 @@ void GuideTextLayer::onEnter() {
     battle->setGain({});
     battle->setAssistant(nullptr);
     battle->initBattle(kDungeonNormal, 0, 1);
+}
+
+void GuideTextLayer::onExit() {
+    touches_.reset();
+    AutoDialogue::onExit();
 }
 
 void GuideTextLayer::touchEnded(float) {

@@ -9,6 +9,7 @@ public:
     static GuideTextLayer* create();
     bool init();
     void onEnter() override;
+    void onExit() override;
 
     void touchEnded(float elapsed) override;
     void touchEndedHandler() { touchEnded(0); }
@@ -17,4 +18,5 @@ public:
 
 private:
     RefPtr<LayerColor> shade_;
+    Subscription touches_;
 };

@@ -16,6 +16,7 @@
 #include "engine/values/Array.h"
 #include "model/AccountReload.h"
 #include "model/Player.h"
+#include "model/PlayerWriter.h"
 #include "model/RosterManager.h"
 #include "model/bag/GearManager.h"
 #include "model/bag/ItemManager.h"
@@ -107,7 +108,7 @@ protected:
         NewSignManager::getInstance()->update();
         RosterManager::getInstance()->loadTeams();
         stepFrames(3);
-        Player::getInstance()->setHonorExcStatus(5, 1, 2);
+        PlayerWriter().setHonorExcStatus(5, 1, 2);
         // Asked for again, and never answered while this account is signed in.
         account::reload();
     }

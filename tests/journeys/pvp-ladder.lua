@@ -38,6 +38,8 @@ edit_account({states = {reports = {list = {
     -- Nicknames travel escaped; the report shows the name as it was typed.
     {time = now() - 60, attackerUid = rival.uid, nickname = "Wrenx44 the Swift", type = 1, state = 1,
      rankOrGold = 350, wood = 120, stone = 80},
+    -- At the same time as Magnus's, and after it in the reply.
+    {time = now() - 7200, attackerUid = rival.uid, nickname = "Rook", type = 0, state = 0, rankOrGold = 9},
 }}}})
 tap("backHome")
 tap("conquerBtn")
@@ -46,13 +48,16 @@ wait(1)
 shot("badge")
 tap("reportMenu")
 wait_for("Your base was raided!")
+-- The cards slide in one after another.
+wait(1)
 assert(sees("Wren, the Swift broke through your defences") and not sees("x44"))
 assert(sees("350") and sees("120") and sees("80"))
 assert(sees("Magnus defeated your defence and took rank 4."))
 local raided = find("Your base was raided!")
 local lost = find("You lost your place")
 assert(raided.y > lost.y, "the newest report comes first")
-wait(1)
+-- The list's quick sort leaves two reports of one time the other way round.
+assert(find("Rook challenged your base and lost.").y > lost.y, "the quick sort's order of a tie")
 shot("reports")
 
 -- A ladder card leads to the ladder over the panel.

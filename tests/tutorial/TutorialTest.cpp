@@ -261,6 +261,42 @@ TEST_F(TutorialTest, AStageInformationPointsTheHandAtTheFightButtonInEveryPhaseB
     }
 }
 
+// Back from the fifth stage, the tap on the fourth row shows the star chest and the rows go on over it; their taps
+// do nothing more. With fewer rows, the last row's tap shows the chest.
+TEST_F(TutorialTest, TheStarChestShowsOnTheFourthRowAndLaterRowsTakeNoTap) {
+    struct Case {
+        int rows;
+        int taps;
+        int rowShown;
+    };
+    for (const Case& lesson : {Case{6, 5, 4}, Case{2, 2, 1}}) {
+        SCOPED_TRACE(lesson.rows);
+        std::string table = "name;content;pos;width;fadein;click;portrait;next\n";
+        for (int row = 0; row < lesson.rows; ++row)
+            table += "Guide_12_4;Row " + std::to_string(row) + ";0;0;0;0.5;0;0\n";
+        writeTable("guide_texts", table);
+        configs()->clearCaches();
+
+        const RefPtr<GuidePhase> phase = createPhase(guide::phaseNumbered(13));
+        ASSERT_TRUE(phase);
+        stage(phase.get(), GuidePhase::kGuideZ);
+        phase->step = kStep4;
+        ASSERT_TRUE(phase->showFirstDialogue(kStep4));
+        for (int tap = 0; tap < lesson.taps; ++tap) {
+            step(0.6);
+            phase->touchEnded(0);
+        }
+
+        EXPECT_EQ(phase->rowIndex, lesson.rowShown);
+        EXPECT_EQ(phase->dialogueLayer->getChildByTag(AutoDialogue::kUpperTextTag) != nullptr, lesson.rows > 4);
+        Sprite* hand = GuidePhase::getGuideClick();
+        EXPECT_EQ(hand->getParent(), phase->dialogueLayer.get());
+        EXPECT_EQ(hand->getPosition(), Point(210, 62));
+        hand->removeFromParent(false);
+        phase->removeFromParent();
+    }
+}
+
 TEST_F(TutorialTest, AStoryThatEndsItsPartAtOnceLivesToTheEndOfTheFrame) {
     writeTable("guide_texts",
                "name;content;pos;width;fadein;click;portrait;next\n"

@@ -58,8 +58,8 @@ std::vector<std::string> bracketed(const std::string& text) {
 
 bool StarChests::init() {
     ui::add(this, ui::sprite("ui_dungeon_text_get_bonus.png"), {18, 25}, anchor::kBottomLeft);
-    ui::add(this, ui::label(Configs::getText("ui_text_already_gain"), 12, ui::kCream), {20, 10}, anchor::kBottomLeft);
-    totalLabel_ = ui::add(this, ui::named(ui::label("00", 12, ui::kGold), "starTotal"), {64, 10}, anchor::kBottomLeft);
+    ui::add(this, ui::label(Configs::getText("ui_text_already_gain"), 12), {20, 10}, anchor::kBottomLeft);
+    totalLabel_ = ui::add(this, ui::named(ui::label("00", 12), "starTotal"), {64, 10}, anchor::kBottomLeft);
     Menu* starChestMenu = ui::add(this, ui::named(ui::menu(), "starChests"));
     for (int number = 1; number <= kChestCount; ++number) buildChest(number, starChestMenu);
 

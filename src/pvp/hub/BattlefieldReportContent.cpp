@@ -2,7 +2,6 @@
 
 #include "core/NetManager.h"
 #include "core/Utils.h"
-#include "core/util/ExchangeSort.h"
 #include "model/pvp/BattlefieldReport.h"
 #include "ui/Ui.h"
 #include "ui/list/PageView.h"
@@ -84,6 +83,12 @@ void BattlefieldReportContent::onEnter() {
     HomeScene::get()->hideStatusBar(false, 0);
 }
 
+// Newest first: a card goes before another whose report is older.
+bool BattlefieldReportContent::sortBattlefieldReports(Ref* card, Ref* other) {
+    return static_cast<BattlefieldReportItem*>(other)->getReport()->get_generate_time() <
+           static_cast<BattlefieldReportItem*>(card)->getReport()->get_generate_time();
+}
+
 void BattlefieldReportContent::showBattlefieldReportPage() {
     listLayer_->removeAllChildren();
     if (!reports_) {
@@ -96,9 +101,7 @@ void BattlefieldReportContent::showBattlefieldReportPage() {
         if (!report) break;
         cards->add(BattlefieldReportItem::create(report));
     }
-    exchangeSort<BattlefieldReportItem>(cards, [](const BattlefieldReportItem* a, const BattlefieldReportItem* b) {
-        return a->getReport()->get_generate_time() > b->getReport()->get_generate_time();
-    });
+    Utils::quickSortArray(cards, 0, cards->count() - 1, &BattlefieldReportContent::sortBattlefieldReports);
 
     if (!listView_) {
         listView_ = ui::named(PageView::create(kListSize, kCardSize), "reportList");

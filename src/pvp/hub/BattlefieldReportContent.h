@@ -35,6 +35,7 @@ public:
     void onEnter() override;
 
 private:
+    static bool sortBattlefieldReports(Ref* card, Ref* other);
     void showBattlefieldReportPage();
 
     RefPtr<Array> reports_;

@@ -89,8 +89,8 @@ protected:
     }
 
     void onTap() override {
-        if (step != kStep4) return;
-        // The fourth row shows the chest, and the rows go on over it.
+        // The fourth row shows the chest, and the rows go on over it; their taps do nothing more.
+        if (step != kStep4 || rowIndex > 3) return;
         if (rowIndex < 3 && nextRow()) return;
         hideAllDialogue();
         pointAtChest();
