@@ -16,6 +16,7 @@
 #include "model/UnknownOutcome.h"
 #include "model/bag/ItemManager.h"
 #include "model/progress/StageRecordManager.h"
+#include "model/replies/BattleEndReply.h"
 #include "tutorial/Guide.h"
 #include "ui/Ui.h"
 #include "ui/screens/ContentView.h"
@@ -76,7 +77,8 @@ void BattleScene::onBattleEnd(Array* fields) {
     removeChildByTag(ResultLayer::kTag);
     halt();
     const bool diamondStage = dungeonType_ == kDungeonDiamond;
-    const int code = Reply(fields).code(diamondStage ? 1 : BattleEndPopup::kReplyFields);
+    // The diamond hunt shows no result popup, so it reads none of the totals.
+    const int code = diamondStage ? Reply(fields).code() : BattleEndReply::read(fields).code;
     if (code == Reply::kNetworkFailure) return offerRetry(Stake::kRewards, [this] { sendBattleEndCmd(); });
     // The spoils, the stars and the energy of the stage ride on the result.
     if (code != Reply::kSuccess) return abandonUnknownBattle(Stake::kRewards);

@@ -1,0 +1,97 @@
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+#include "core/Reply.h"
+#include "model/replies/BattleEndReply.h"
+#include "model/replies/SummonReply.h"
+#include "tests/devserver/ServerFixture.h"
+
+namespace devserver {
+namespace {
+
+/// The game's reader of each command's answer, on the server's own reply: every named field gives back what the
+/// server holds after the command. The veteran's totals are made distinct first, so that a field read from its
+/// neighbour's position shows.
+class ReplyReadersTest : public ServerFixture {
+protected:
+    ReplyReadersTest() {
+        enterAs();
+        EXPECT_TRUE(server->editAccount("veteran", {{"exp", 4101},
+                                                    {"energy", 43},
+                                                    {"gold", 123402},
+                                                    {"diamonds", 8403},
+                                                    {"honor", 2404},
+                                                    {"wood", 15405},
+                                                    {"stone", 16406},
+                                                    {"energyRecoveredAt", kStartTime - 407},
+                                                    {"normal", {{"chapter", 3}, {"stage", 5}}},
+                                                    {"elite", {{"chapter", 2}, {"stage", 4}}}}));
+    }
+
+    /// The answer to a command, as the game reads it.
+    template <class Answer>
+    Answer answer(const std::string& command, const std::string& arguments = "") const {
+        const std::string text = game(command, arguments);
+        EXPECT_TRUE(text.starts_with(command + ";")) << text;
+        return Answer::read(Reply::parse(std::string_view(text).substr(std::min(text.size(), command.size() + 1))));
+    }
+
+    nlohmann::json veteran() const { return account(); }
+};
+
+/// The account holds a unit of the draw's kind, id, level and star, or the item or soul.
+bool holds(const nlohmann::json& account, const SummonReply::Draw& draw) {
+    const auto hasUnit = [&](const char* list) {
+        return std::ranges::any_of(account[list], [&](const nlohmann::json& unit) {
+            return unit["mid"] == draw.mid && unit["level"] == draw.level && unit["star"] == draw.star;
+        });
+    };
+    const auto hasStack = [&](const char* list) {
+        return std::ranges::any_of(account[list], [&](const nlohmann::json& stack) { return stack[0] == draw.mid; });
+    };
+    switch (draw.kind) {
+        case 0: return hasUnit("heroes");
+        case 1: return hasUnit("soldiers");
+        case 2: return hasStack("items");
+        case 3: return hasStack("souls");
+        default: return false;
+    }
+}
+
+TEST_F(ReplyReadersTest, Summon) {
+    const auto summon = answer<SummonReply>("summon", "10;1");
+    ASSERT_EQ(summon.code, 0);
+    const nlohmann::json after = veteran();
+    EXPECT_EQ(summon.gold, after["gold"]);
+    EXPECT_EQ(summon.diamonds, after["diamonds"]);
+    EXPECT_TRUE(summon.whole);
+    ASSERT_EQ(summon.draws.size(), 10U);
+    for (const SummonReply::Draw& draw : summon.draws) {
+        EXPECT_TRUE(holds(after, draw)) << draw.kind << "," << draw.mid << "," << draw.level << "," << draw.star;
+    }
+}
+
+TEST_F(ReplyReadersTest, BattleEnd) {
+    ASSERT_EQ(game("battlestart", "1;1;1").substr(0, 13), "battlestart;0");
+    const auto end = answer<BattleEndReply>("battleend", "0;0");
+    ASSERT_EQ(end.code, 0);
+    const nlohmann::json after = veteran();
+    EXPECT_EQ(end.uid, uid);
+    EXPECT_EQ(end.level, after["level"]);
+    EXPECT_EQ(end.exp, after["exp"]);
+    EXPECT_EQ(end.energy, after["energy"]);
+    EXPECT_EQ(end.gold, after["gold"]);
+    EXPECT_EQ(end.diamonds, after["diamonds"]);
+    EXPECT_EQ(end.lastRecovery, after["energyRecoveredAt"]);
+    EXPECT_EQ(end.normalChapter, after["normal"]["chapter"]);
+    EXPECT_EQ(end.normalStage, after["normal"]["stage"]);
+    EXPECT_EQ(end.eliteChapter, after["elite"]["chapter"]);
+    EXPECT_EQ(end.eliteStage, after["elite"]["stage"]);
+    EXPECT_EQ(end.spare, 0);
+    EXPECT_FALSE(end.merchant);
+}
+
+}  // namespace
+}  // namespace devserver
