@@ -5,6 +5,8 @@
 
 #include "core/Reply.h"
 #include "model/replies/BattleEndReply.h"
+#include "model/replies/BuyEnergyReply.h"
+#include "model/replies/BuyItemReply.h"
 #include "model/replies/SummonReply.h"
 #include "tests/devserver/ServerFixture.h"
 
@@ -91,6 +93,28 @@ TEST_F(ReplyReadersTest, BattleEnd) {
     EXPECT_EQ(end.eliteStage, after["elite"]["stage"]);
     EXPECT_EQ(end.spare, 0);
     EXPECT_FALSE(end.merchant);
+}
+
+TEST_F(ReplyReadersTest, BuyItem) {
+    // Goods 6 are a gear fragment 15, twice a day, for gold; the second is bought here.
+    ASSERT_EQ(answer<BuyItemReply>("buyitem", "0;6").code, 0);
+    const auto goods = answer<BuyItemReply>("buyitem", "0;6");
+    ASSERT_EQ(goods.code, 0);
+    const nlohmann::json after = veteran();
+    EXPECT_EQ(goods.gold, after["gold"]);
+    EXPECT_EQ(goods.diamonds, after["diamonds"]);
+    EXPECT_EQ(goods.kind, 8);
+    EXPECT_EQ(goods.mid, 15);
+    EXPECT_EQ(goods.boughtToday, 2);
+    EXPECT_EQ(goods.amount, 1);
+    EXPECT_EQ(goods.star, 0);
+}
+
+TEST_F(ReplyReadersTest, BuyEnergy) {
+    ASSERT_EQ(answer<BuyEnergyReply>("buyenergy").code, 0);
+    const auto energy = answer<BuyEnergyReply>("buyenergy");
+    EXPECT_EQ(energy.code, 0);
+    EXPECT_EQ(energy.purchasesToday, 2);
 }
 
 }  // namespace
