@@ -7,6 +7,7 @@
 #include "model/replies/BattleEndReply.h"
 #include "model/replies/BuyEnergyReply.h"
 #include "model/replies/BuyItemReply.h"
+#include "model/replies/GrowthReplies.h"
 #include "model/replies/SummonReply.h"
 #include "tests/devserver/ServerFixture.h"
 
@@ -41,6 +42,14 @@ protected:
     }
 
     nlohmann::json veteran() const { return account(); }
+    /// The veteran's hero or soldier of that id.
+    nlohmann::json unit(const char* list, int id) const {
+        const nlohmann::json account = veteran();
+        for (const nlohmann::json& unit : account[list]) {
+            if (unit["id"] == id) return unit;
+        }
+        return nullptr;
+    }
 };
 
 /// The account holds a unit of the draw's kind, id, level and star, or the item or soul.
@@ -115,6 +124,38 @@ TEST_F(ReplyReadersTest, BuyEnergy) {
     const auto energy = answer<BuyEnergyReply>("buyenergy");
     EXPECT_EQ(energy.code, 0);
     EXPECT_EQ(energy.purchasesToday, 2);
+}
+
+// Hero 11 and soldier 7 grow on fodder of their kind, and grow a star on items of the bag.
+TEST_F(ReplyReadersTest, ExpUpAndEnhance) {
+    for (const auto& [command, list, id, fodder] :
+         {std::tuple{"heroexpup", "heroes", 11, "14,15"}, std::tuple{"soldierexpup", "soldiers", 7, "18,19,20"}}) {
+        SCOPED_TRACE(command);
+        const auto gain = answer<ExpUpReply>(command, std::to_string(id) + ";" + fodder + ";500");
+        ASSERT_EQ(gain.code, 0);
+        const nlohmann::json after = unit(list, id);
+        EXPECT_EQ(gain.level, after["level"]);
+        EXPECT_EQ(gain.exp, after["exp"]);
+        EXPECT_NE(gain.level, gain.exp);
+        EXPECT_EQ(gain.gold, veteran()["gold"]);
+    }
+    for (const auto& [command, list, id] :
+         {std::tuple{"heroenhance", "heroes", 11}, std::tuple{"soldierenhance", "soldiers", 7}}) {
+        SCOPED_TRACE(command);
+        const auto enhancement = answer<EnhanceReply>(command, std::to_string(id) + ";900;0;0");
+        ASSERT_EQ(enhancement.code, 0);
+        EXPECT_EQ(enhancement.star, unit(list, id)["star"]);
+        EXPECT_EQ(enhancement.star, 3);
+        EXPECT_EQ(enhancement.gold, veteran()["gold"]);
+    }
+}
+
+TEST_F(ReplyReadersTest, SkillLevelUp) {
+    const auto raised = answer<SkillUpReply>("skilllevelup", "1;2");
+    ASSERT_EQ(raised.code, 0);
+    EXPECT_EQ(raised.level, unit("heroes", 1)["skills"][1]);
+    EXPECT_EQ(raised.level, 2);
+    EXPECT_EQ(raised.gold, veteran()["gold"]);
 }
 
 }  // namespace
