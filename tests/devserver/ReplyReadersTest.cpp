@@ -7,7 +7,9 @@
 #include "model/replies/BattleEndReply.h"
 #include "model/replies/BuyEnergyReply.h"
 #include "model/replies/BuyItemReply.h"
+#include "model/replies/GearReplies.h"
 #include "model/replies/GrowthReplies.h"
+#include "model/replies/SaleReply.h"
 #include "model/replies/SummonReply.h"
 #include "tests/devserver/ServerFixture.h"
 
@@ -42,8 +44,8 @@ protected:
     }
 
     nlohmann::json veteran() const { return account(); }
-    /// The veteran's hero or soldier of that id.
-    nlohmann::json unit(const char* list, int id) const {
+    /// The veteran's hero, soldier or gear of that id.
+    nlohmann::json unit(const char* list, int64_t id) const {
         const nlohmann::json account = veteran();
         for (const nlohmann::json& unit : account[list]) {
             if (unit["id"] == id) return unit;
@@ -156,6 +158,45 @@ TEST_F(ReplyReadersTest, SkillLevelUp) {
     EXPECT_EQ(raised.level, unit("heroes", 1)["skills"][1]);
     EXPECT_EQ(raised.level, 2);
     EXPECT_EQ(raised.gold, veteran()["gold"]);
+}
+
+TEST_F(ReplyReadersTest, Sales) {
+    for (const auto& [command, arguments] :
+         {std::pair{"sellhero", "14"}, {"sellsoldier", "18,19"}, {"sellgears", "24"}, {"sellconsumable", "1;3,2"}}) {
+        SCOPED_TRACE(command);
+        const int before = veteran()["gold"];
+        const auto sale = answer<SaleReply>(command, arguments);
+        ASSERT_EQ(sale.code, 0);
+        EXPECT_GT(sale.gold, before);
+        EXPECT_EQ(sale.gold, veteran()["gold"]);
+    }
+}
+
+// Gear 24 and 30 are both weapons (mids 1 and 11), so the second takes the first off hero 6.
+TEST_F(ReplyReadersTest, Gear) {
+    ASSERT_EQ(answer<PutOnGearReply>("putongear", "24;6;900").code, 0);
+    const auto move = answer<PutOnGearReply>("putongear", "30;6;900");
+    ASSERT_EQ(move.code, 0);
+    EXPECT_EQ(move.gearId, 30);
+    EXPECT_EQ(move.heroId, 6);
+    EXPECT_EQ(unit("gears", 30)["heroId"], 6);
+    EXPECT_EQ(move.takenOffId, 24);
+    EXPECT_EQ(unit("gears", 24)["heroId"], 0);
+
+    const auto merged = answer<MergeGearReply>("mergegear", "16");
+    ASSERT_EQ(merged.code, 0);
+    EXPECT_EQ(unit("gears", merged.gearId)["mid"], 16);
+
+    for (const char* command : {"upgradegear", "upgradegearmax"}) {
+        SCOPED_TRACE(command);
+        const auto upgrade = answer<UpgradeGearReply>(command, "25;900");
+        ASSERT_EQ(upgrade.code, 0);
+        EXPECT_EQ(upgrade.gearId, 25);
+        EXPECT_EQ(upgrade.level, unit("gears", 25)["level"]);
+        EXPECT_GT(upgrade.level, 0);
+        EXPECT_EQ(upgrade.gold, veteran()["gold"]);
+        EXPECT_EQ(upgrade.diamonds, veteran()["diamonds"]);
+    }
 }
 
 }  // namespace

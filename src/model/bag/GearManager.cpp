@@ -7,6 +7,7 @@
 #include "model/Player.h"
 #include "model/UnknownOutcome.h"
 #include "model/bag/Gear.h"
+#include "model/replies/GearReplies.h"
 
 namespace {
 
@@ -92,11 +93,11 @@ void GearManager::onGearsLoaded(const Reply& reply) {
 }
 
 void GearManager::onPutOnGear(const Reply& reply) {
-    enum { kMovedId = 1, kWearerId, kTakenOffId, kFields };
-    if (outcome::settleUnknown(reply.code(kFields), {}, Stake::kGear)) return;
-    if (Gear* takenOff = findGear(reply.longInteger(kTakenOffId))) moveGear(takenOff, 0);
-    Gear* moved = findGear(reply.longInteger(kMovedId));
-    if (moved) moveGear(moved, reply.longInteger(kWearerId));
+    const PutOnGearReply move = PutOnGearReply::read(reply);
+    if (outcome::settleUnknown(move.code, {}, Stake::kGear)) return;
+    if (Gear* takenOff = findGear(move.takenOffId)) moveGear(takenOff, 0);
+    Gear* moved = findGear(move.gearId);
+    if (moved) moveGear(moved, move.heroId);
     dispatch(events::kPutOnGear, moved);
     dispatch(events::kUpdateGearStatus);
 }
