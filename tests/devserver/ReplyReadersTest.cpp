@@ -9,8 +9,11 @@
 #include "model/replies/BuyItemReply.h"
 #include "model/replies/GearReplies.h"
 #include "model/replies/GrowthReplies.h"
+#include "model/replies/MailReplies.h"
+#include "model/replies/RewardReplies.h"
 #include "model/replies/SaleReply.h"
 #include "model/replies/SummonReply.h"
+#include "model/replies/UseConsumableReply.h"
 #include "tests/devserver/ServerFixture.h"
 
 namespace devserver {
@@ -197,6 +200,81 @@ TEST_F(ReplyReadersTest, Gear) {
         EXPECT_EQ(upgrade.gold, veteran()["gold"]);
         EXPECT_EQ(upgrade.diamonds, veteran()["diamonds"]);
     }
+}
+
+// A coin pouch (3) gives gold; a gold key (14) opens a gold chest (13), one of whose prizes it gives.
+TEST_F(ReplyReadersTest, UseConsumable) {
+    const auto pouch = answer<UseConsumableReply>("useconsumable", "3");
+    ASSERT_EQ(pouch.code, 0);
+    EXPECT_EQ(pouch.mid, 3);
+    EXPECT_EQ(pouch.remaining, 4);
+    EXPECT_EQ(pouch.outcome, veteran()["gold"]);
+
+    const auto key = answer<UseConsumableReply>("useconsumable", "14");
+    ASSERT_EQ(key.code, 0);
+    EXPECT_EQ(key.mid, 14);
+    EXPECT_EQ(key.remaining, 4);
+    const std::vector<Reward> prizes{{8, 22, 8, 0}, {5, 0, 150, 0}, {9, 4, 1, 0}};
+    EXPECT_THAT(prizes, testing::Contains(key.prize));
+}
+
+TEST_F(ReplyReadersTest, DailyTaskReward) {
+    // 35 points of the tasks of the day open the first chest.
+    ASSERT_TRUE(server->editAccount("veteran", {{"deedsToday", {{"clearStage", 3}, {"clearElite", 1}}}}));
+    const auto chest = answer<DailyTaskRewardReply>("getdailytaskreward", "1");
+    ASSERT_EQ(chest.code, 0);
+    EXPECT_THAT(chest.rewards, testing::ElementsAre(Reward{4, 0, 2000, 0}, Reward{2, 1, 2, 0}));
+}
+
+// The first day pays once; the second, which VIP 1 doubles, pays twice.
+TEST_F(ReplyReadersTest, AttendanceReward) {
+    const auto first = answer<AttendanceRewardReply>("getattendancereward", "1");
+    ASSERT_EQ(first.code, 0);
+    EXPECT_EQ(first.cell, 0);
+    EXPECT_FALSE(first.doubled);
+    EXPECT_THAT(first.rewards, testing::ElementsAre(Reward{4, 0, 1000, 0}));
+
+    now += 24 * 3600;
+    const auto second = answer<AttendanceRewardReply>("getattendancereward", "2");
+    ASSERT_EQ(second.code, 0);
+    EXPECT_EQ(second.cell, 1);
+    EXPECT_TRUE(second.doubled);
+    EXPECT_THAT(second.rewards, testing::ElementsAre(Reward{2, 1, 2, 0}, Reward{2, 1, 2, 0}));
+}
+
+TEST_F(ReplyReadersTest, Missions) {
+    const auto list = answer<MissionListReply>("loadmission");
+    ASSERT_EQ(list.code, 0);
+    ASSERT_FALSE(list.missions.empty());
+    const std::string first = list.missions.front();
+    const int64_t id = std::stoll(first.substr(0, first.find(',')));
+
+    const auto claim = answer<MissionRewardReply>("getmissionreward", std::to_string(id));
+    ASSERT_EQ(claim.code, 0);
+    EXPECT_TRUE(claim.named);
+    EXPECT_EQ(claim.missionId, id);
+    EXPECT_TRUE(claim.whole);
+    EXPECT_EQ(claim.missions.size(), list.missions.size() - 1);
+    EXPECT_EQ(claim.missions, answer<MissionListReply>("loadmission").missions);
+}
+
+// Mail 3 is Pip's, and mail 4 the welcome with gold and a consumable.
+TEST_F(ReplyReadersTest, Mail) {
+    const auto letter = answer<OpenMailReply>("openmail", "3");
+    ASSERT_EQ(letter.code, 0);
+    EXPECT_EQ(letter.mailId, 3);
+    EXPECT_EQ(letter.senderUid, "1002");
+    EXPECT_EQ(letter.text, "Thanks for the energy, friend! Shall we take on the trial tower together?");
+    EXPECT_EQ(letter.rewardCount, 0);
+
+    const auto welcome = answer<OpenMailReply>("openmail", "4");
+    ASSERT_EQ(welcome.code, 0);
+    EXPECT_EQ(welcome.rewardCount, 2);
+    EXPECT_THAT(welcome.rewards, testing::ElementsAre("4,0,1000,0", "9,1,2,0"));
+
+    const auto deleted = answer<DeleteMailReply>("deletemail", "3");
+    ASSERT_EQ(deleted.code, 0);
+    EXPECT_EQ(deleted.mailId, 3);
 }
 
 }  // namespace

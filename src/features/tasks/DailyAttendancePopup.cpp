@@ -8,6 +8,7 @@
 #include "model/UnknownOutcome.h"
 #include "model/bag/ItemManager.h"
 #include "model/bag/Reward.h"
+#include "model/replies/RewardReplies.h"
 #include "ui/Ui.h"
 #include "ui/list/PageView.h"
 #include "ui/screens/ContentView.h"
@@ -15,7 +16,6 @@
 namespace {
 
 enum CalendarField { kCodeField, kGainedField, kDoubledField, kCalendarFieldCount };
-enum ClaimField { kClaimCodeField, kCellField, kDoubledNowField, kRewardCountField };
 
 constexpr unsigned kTodayDoneBit = 31;
 constexpr int kMaxCells = 31;
@@ -236,17 +236,17 @@ void DailyAttendancePopup::showBonusPage() {
 }
 
 void DailyAttendancePopup::onGetReward(const Reply& reply) {
-    if (outcome::settleUnknown(reply.code(kRewardCountField + 1), {}, Stake::kRewards)) return;
-    for (const std::string& text : reply.list(kRewardCountField)) {
-        const Reward reward = Reward::parse(text);
+    const AttendanceRewardReply day = AttendanceRewardReply::read(reply);
+    if (outcome::settleUnknown(day.code, {}, Stake::kRewards)) return;
+    for (const Reward& reward : day.rewards) {
         ItemManager::getInstance()->process_Add_Item_To_User(reward.kind, reward.id, reward.amount, reward.star);
         dispatch(events::kUpdatePlayer);
     }
-    auto* cell = cells_ ? cells_->at<DailyAttendanceItem>(reply.integer(kCellField)) : nullptr;
+    auto* cell = cells_ ? cells_->at<DailyAttendanceItem>(day.cell) : nullptr;
     if (!cell) return;
     if (!cell->isGained()) {
         ++signedDays_;
         if (countLabel_) countLabel_->setString(Configs::getText("ui_attendance_times", signedDays_));
     }
-    cell->updateStatus(true, reply.text(kDoubledNowField) == "true" || reply.integer(kDoubledNowField) != 0);
+    cell->updateStatus(true, day.doubled);
 }
