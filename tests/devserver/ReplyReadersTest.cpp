@@ -10,6 +10,7 @@
 #include "model/replies/GearReplies.h"
 #include "model/replies/GrowthReplies.h"
 #include "model/replies/MailReplies.h"
+#include "model/replies/PvPReplies.h"
 #include "model/replies/RewardReplies.h"
 #include "model/replies/SaleReply.h"
 #include "model/replies/SummonReply.h"
@@ -275,6 +276,39 @@ TEST_F(ReplyReadersTest, Mail) {
     const auto deleted = answer<DeleteMailReply>("deletemail", "3");
     ASSERT_EQ(deleted.code, 0);
     EXPECT_EQ(deleted.mailId, 3);
+}
+
+// A raid on Pip, won: the ladder's five battles a day and the raids' ten are counted apart.
+TEST_F(ReplyReadersTest, CastleBattle) {
+    ASSERT_TRUE(server->editAccount("veteran", {{"deedsToday", {{"fightLadder", 2}}}}));
+    const nlohmann::json before = veteran();
+    const std::string pip = std::to_string(account("Pip")["uid"].get<int>());
+    ASSERT_EQ(game("pvpbattlestart", pip + ";1").substr(0, 16), "pvpbattlestart;0");
+    const auto end = answer<PvPBattleEndReply>("pvpbattleend", "1;1");
+    ASSERT_EQ(end.code, 0);
+    const nlohmann::json after = veteran();
+    EXPECT_EQ(end.ranking, after["states"]["arena"]["rank"]);
+    EXPECT_EQ(end.ladderBattlesLeft, 3);
+    EXPECT_EQ(end.lootBattlesLeft, 9);
+    EXPECT_EQ(end.honor, after["honor"]);
+    EXPECT_EQ(end.gold, after["gold"]);
+    EXPECT_EQ(end.diamonds, after["diamonds"]);
+    EXPECT_EQ(end.wood, after["wood"]);
+    EXPECT_EQ(end.stone, after["stone"]);
+    EXPECT_EQ(end.honor - end.honorGained, before["honor"]);
+    EXPECT_EQ(end.gold - end.goldGained - end.systemGold, before["gold"]);
+    EXPECT_EQ(end.wood - end.woodGained - end.systemWood, before["wood"]);
+    EXPECT_EQ(end.stone - end.stoneGained - end.systemStone, before["stone"]);
+    EXPECT_GT(end.goldGained, 0);
+    EXPECT_GT(end.systemGold, 0);
+    EXPECT_EQ(end.spare, 0);
+    EXPECT_EQ(end.systemSpare, 0);
+
+    const auto lottery = answer<PvPLotteryReply>("pvplottery", "2");
+    ASSERT_EQ(lottery.code, 0);
+    EXPECT_EQ(lottery.drawn, 2);
+    ASSERT_EQ(lottery.cards.size(), 3U);
+    for (const std::optional<Reward>& card : lottery.cards) EXPECT_TRUE(card.has_value());
 }
 
 }  // namespace

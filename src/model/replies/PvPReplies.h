@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "model/bag/Reward.h"
+
+class Reply;
+
+/// The answer to "pvpbattleend": the arenas' ranking and battles left, the account's totals, and what the battle
+/// gained, the defender's share and the system's apart.
+struct PvPBattleEndReply {
+    /// A success cut before its last gain reads as a network failure.
+    int code = 0;
+    int ranking = 0;
+    int ladderBattlesLeft = 0;
+    int lootBattlesLeft = 0;
+    int honor = 0;
+    int gold = 0;
+    int diamonds = 0;
+    int wood = 0;
+    int stone = 0;
+    int honorGained = 0;
+    int goldGained = 0;
+    /// Not read: the server sends 0 here.
+    int spare = 0;
+    int woodGained = 0;
+    int stoneGained = 0;
+    int systemGold = 0;
+    /// Not read: the server sends 0 here.
+    int systemSpare = 0;
+    int systemWood = 0;
+    int systemStone = 0;
+
+    static PvPBattleEndReply read(const Reply& reply);
+};
+
+/// The answer to "pvplottery": the card that the player drew, and what lay under each card.
+struct PvPLotteryReply {
+    /// A success without the drawn card reads as a network failure.
+    int code = 0;
+    int drawn = 0;
+    /// In the order of the cards, as far as they came; empty for a card whose record is too short to name a reward.
+    std::vector<std::optional<Reward>> cards;
+
+    static PvPLotteryReply read(const Reply& reply);
+};
