@@ -8,11 +8,15 @@
 
 // What the caches of server lists have in common.
 
-/// True for a success of at least `fieldCount` fields. Of the failures, only that of the network is shown.
-inline bool acceptReply(const Reply& reply, int fieldCount) {
-    const int code = reply.code(fieldCount);
+/// True for a success. Of the failures, only that of the network is shown.
+inline bool acceptCode(int code) {
     if (code == Reply::kNetworkFailure) NetManager::handleErrorMessage(code);
     return code == Reply::kSuccess;
+}
+
+/// True for a success of at least `fieldCount` fields. Of the failures, only that of the network is shown.
+inline bool acceptReply(const Reply& reply, int fieldCount) {
+    return acceptCode(reply.code(fieldCount));
 }
 
 /// True when every record that the count in `countField` announces came, the last one with at least `recordFields`

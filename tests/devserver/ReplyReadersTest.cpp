@@ -7,6 +7,7 @@
 #include "model/replies/BattleEndReply.h"
 #include "model/replies/BuyEnergyReply.h"
 #include "model/replies/BuyItemReply.h"
+#include "model/replies/CampaignReplies.h"
 #include "model/replies/GearReplies.h"
 #include "model/replies/GrowthReplies.h"
 #include "model/replies/MailReplies.h"
@@ -91,7 +92,9 @@ TEST_F(ReplyReadersTest, Summon) {
 }
 
 TEST_F(ReplyReadersTest, BattleEnd) {
-    ASSERT_EQ(game("battlestart", "1;1;1").substr(0, 13), "battlestart;0");
+    const auto start = answer<BattleStartReply>("battlestart", "1;1;1");
+    ASSERT_EQ(start.code, 0);
+    EXPECT_EQ(start.gains, veteran()["states"]["battle"]["drops"].get<std::vector<std::string>>());
     const auto end = answer<BattleEndReply>("battleend", "0;0");
     ASSERT_EQ(end.code, 0);
     const nlohmann::json after = veteran();
@@ -309,6 +312,59 @@ TEST_F(ReplyReadersTest, CastleBattle) {
     EXPECT_EQ(lottery.drawn, 2);
     ASSERT_EQ(lottery.cards.size(), 3U);
     for (const std::optional<Reward>& card : lottery.cards) EXPECT_TRUE(card.has_value());
+}
+
+// Elite stage 1-3 is swept for its two attempts of the day, and reset, twice.
+TEST_F(ReplyReadersTest, SweepAndReset) {
+    ASSERT_TRUE(server->editAccount("veteran", {{"energy", 150}}));
+    for (int reset = 1; reset <= 2; ++reset) {
+        const int cards = veteran()["consumables"][9][1];
+        const auto sweep = answer<InstantBattleReply>("instantbattle", "2;1;3;2");
+        ASSERT_EQ(sweep.code, 0);
+        EXPECT_EQ(sweep.runs, 2);
+        EXPECT_EQ(sweep.sweepCards, cards - 2);
+        const auto result = BattleEndReply::read(sweep.result);
+        ASSERT_EQ(result.code, 0);
+        EXPECT_EQ(result.uid, uid);
+        EXPECT_EQ(
+            result.gold, veteran()["gold"].get<int>() - [&] {
+                int gold = 0;
+                for (const std::string& gain : sweep.gains) {
+                    if (gain.starts_with("4,")) gold += std::stoi(gain.substr(gain.rfind(',') + 1));
+                }
+                return gold;
+            }());
+        EXPECT_EQ(result.exp, veteran()["exp"]);
+
+        const auto refreshed = answer<ResetEliteReply>("resetelitestage", "1;3");
+        ASSERT_EQ(refreshed.code, 0);
+        EXPECT_EQ(refreshed.chapter, 1);
+        EXPECT_EQ(refreshed.stage, 3);
+        EXPECT_EQ(refreshed.resetsToday, reset);
+        EXPECT_EQ(refreshed.diamonds, veteran()["diamonds"]);
+    }
+}
+
+TEST_F(ReplyReadersTest, StarChests) {
+    const auto before = answer<StarChestStatusReply>("loadstarrewardstatus", "1;1");
+    ASSERT_EQ(before.code, 0);
+    EXPECT_EQ(before.claimedMask, 1);
+    const auto chest = answer<StarChestReply>("getstarreward", "1;1;2");
+    ASSERT_EQ(chest.code, 0);
+    EXPECT_EQ(chest.chest, 2);
+    EXPECT_FALSE(chest.rewards.empty());
+    EXPECT_EQ(answer<StarChestStatusReply>("loadstarrewardstatus", "1;1").claimedMask, 3);
+}
+
+// The tower's floor 3; the revival is paid in diamonds while no revival item is held.
+TEST_F(ReplyReadersTest, TrialRelive) {
+    ASSERT_TRUE(server->editAccount("veteran", {{"consumables", {{6, 2}}}}));
+    ASSERT_EQ(answer<BattleStartReply>("battlestart", "4;1;3").code, 0);
+    const auto revival = answer<TrialReliveReply>("trialrelive", "1;3");
+    ASSERT_EQ(revival.code, 0);
+    EXPECT_EQ(revival.reviveItems, 1);
+    EXPECT_EQ(revival.diamonds, veteran()["diamonds"]);
+    EXPECT_EQ(revival.diamonds, 8403);
 }
 
 }  // namespace
