@@ -15,6 +15,7 @@
 #include "model/replies/RewardReplies.h"
 #include "model/replies/SaleReply.h"
 #include "model/replies/SummonReply.h"
+#include "model/replies/TowerReplies.h"
 #include "model/replies/UseConsumableReply.h"
 #include "tests/devserver/ServerFixture.h"
 
@@ -42,10 +43,11 @@ protected:
 
     /// The answer to a command, as the game reads it.
     template <class Answer>
-    Answer answer(const std::string& command, const std::string& arguments = "") const {
+    Answer answer(const std::string& command, const std::string& arguments = "",
+                  Answer (*read)(const Reply&) = &Answer::read) const {
         const std::string text = game(command, arguments);
         EXPECT_TRUE(text.starts_with(command + ";")) << text;
-        return Answer::read(Reply::parse(std::string_view(text).substr(std::min(text.size(), command.size() + 1))));
+        return read(Reply::parse(std::string_view(text).substr(std::min(text.size(), command.size() + 1))));
     }
 
     nlohmann::json veteran() const { return account(); }
@@ -365,6 +367,56 @@ TEST_F(ReplyReadersTest, TrialRelive) {
     EXPECT_EQ(revival.reviveItems, 1);
     EXPECT_EQ(revival.diamonds, veteran()["diamonds"]);
     EXPECT_EQ(revival.diamonds, 8403);
+}
+
+// The veteran stands on floor 3 of the tower, with 5 the best: a reset takes him to floor 1, whence a skip climbs.
+TEST_F(ReplyReadersTest, Trial) {
+    const auto before = answer<TrialProgressReply>("trialprogress");
+    ASSERT_EQ(before.code, 0);
+    EXPECT_EQ(before.floor, 3);
+    EXPECT_EQ(before.record, 5);
+    EXPECT_EQ(before.secondsLeft, 0);
+    EXPECT_GT(before.resetsLeft, 0);
+
+    const auto reset = answer<ResetTrialReply>("resettrial", "1");
+    ASSERT_EQ(reset.code, 0);
+    EXPECT_EQ(reset.floor, 1);
+    EXPECT_EQ(reset.record, 5);
+    EXPECT_EQ(reset.resetsLeft, before.resetsLeft - 1);
+
+    const auto skip = answer<InstantTrialReply>("instanttrial", "1");
+    ASSERT_EQ(skip.code, 0);
+    EXPECT_GT(skip.seconds, 0);
+    now += 7;
+    const auto waiting = answer<TrialProgressReply>("trialprogress");
+    EXPECT_EQ(waiting.secondsLeft, skip.seconds - 7);
+    EXPECT_EQ(waiting.resetsLeft, reset.resetsLeft);
+}
+
+TEST_F(ReplyReadersTest, DiamondHunt) {
+    ASSERT_TRUE(server->editAccount("veteran", {{"states",
+                                                 {{"diamond",
+                                                   {{"day", "2023-11-14"},
+                                                    {"stage", 2},
+                                                    {"challenges", 1},
+                                                    {"freeRefreshUsed", false},
+                                                    {"bounty", 37},
+                                                    {"restUntil", kStartTime + 99}}}}}}));
+    const auto hunt = answer<DiamondHuntReply>("loaddiamondstagerecord");
+    ASSERT_EQ(hunt.code, 0);
+    EXPECT_EQ(hunt.stage, 2);
+    EXPECT_EQ(hunt.challengesUsed, 1);
+    EXPECT_FALSE(hunt.freeRefreshUsed);
+    EXPECT_EQ(hunt.bounty, 37);
+    EXPECT_EQ(hunt.cooldown, 99);
+
+    const auto refreshed = answer<DiamondHuntReply>("freshdiamondstage", "", &DiamondHuntReply::readRefresh);
+    ASSERT_EQ(refreshed.code, 0);
+    EXPECT_EQ(refreshed.stage, 3);
+    EXPECT_TRUE(refreshed.freeRefreshUsed);
+    EXPECT_EQ(refreshed.bounty, 37);
+    EXPECT_EQ(refreshed.cooldown, 0);
+    EXPECT_EQ(refreshed.diamonds, veteran()["diamonds"]);
 }
 
 }  // namespace
