@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/Reply.h"
+#include "devserver/world/Text.h"
 #include "model/replies/BattleEndReply.h"
 #include "model/replies/BuyEnergyReply.h"
 #include "model/replies/BuyItemReply.h"
@@ -14,6 +15,7 @@
 #include "model/replies/PvPReplies.h"
 #include "model/replies/RewardReplies.h"
 #include "model/replies/SaleReply.h"
+#include "model/replies/SocialReplies.h"
 #include "model/replies/SummonReply.h"
 #include "model/replies/TowerReplies.h"
 #include "model/replies/UseConsumableReply.h"
@@ -417,6 +419,45 @@ TEST_F(ReplyReadersTest, DiamondHunt) {
     EXPECT_EQ(refreshed.bounty, 37);
     EXPECT_EQ(refreshed.cooldown, 0);
     EXPECT_EQ(refreshed.diamonds, veteran()["diamonds"]);
+}
+
+// Pip, the veteran's friend, has sent energy; he leads with the first hero of his first team.
+TEST_F(ReplyReadersTest, Friends) {
+    const auto accepted = answer<AcceptAllEnergyReply>("instantacceptenergy");
+    ASSERT_EQ(accepted.code, 0);
+    EXPECT_EQ(accepted.energy, veteran()["energy"]);
+    EXPECT_GT(accepted.energy, 44);
+    EXPECT_EQ(accepted.friends.size(), 3U);
+
+    const auto sent = answer<SendAllEnergyReply>("instantsendenergy");
+    ASSERT_EQ(sent.code, 0);
+    const std::vector<std::string> listed = split(game("loadfriend"), ';');
+    EXPECT_EQ(sent.friends, std::vector(listed.begin() + 3, listed.end()));
+
+    const auto recommended = answer<RecommendedPlayersReply>("loadrecommendfriend");
+    ASSERT_EQ(recommended.code, 0);
+    EXPECT_FALSE(recommended.players.empty());
+
+    const nlohmann::json pip = account("Pip");
+    const auto profile = answer<PlayerProfileReply>("loaduserbyid", std::to_string(pip["uid"].get<int>()));
+    ASSERT_EQ(profile.code, 0);
+    EXPECT_TRUE(profile.whole);
+    EXPECT_EQ(profile.nickname, "Pip");
+    EXPECT_EQ(profile.level, pip["level"]);
+    EXPECT_EQ(profile.levelText, std::to_string(pip["level"].get<int>()));
+    EXPECT_EQ(profile.vip, pip["vip"]);
+    EXPECT_EQ(profile.power, pip["power"]);
+    EXPECT_GT(profile.activeTime, 0);
+    EXPECT_FALSE(profile.arenaRank.empty());
+    EXPECT_FALSE(profile.trialRank.empty());
+    const int leader = pip["teams"][0]["heroId"];
+    for (const nlohmann::json& hero : pip["heroes"]) {
+        if (hero["id"] != leader) continue;
+        EXPECT_EQ(profile.heroMid, hero["mid"]);
+        EXPECT_EQ(profile.heroLevel, hero["level"]);
+        EXPECT_EQ(profile.heroStar, hero["star"]);
+    }
+    EXPECT_EQ(profile.teams.size(), pip["teams"].size());
 }
 
 }  // namespace
