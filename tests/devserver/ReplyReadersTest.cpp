@@ -5,12 +5,14 @@
 
 #include "core/Reply.h"
 #include "devserver/world/Text.h"
+#include "model/replies/ActivityReply.h"
 #include "model/replies/BattleEndReply.h"
 #include "model/replies/BuyEnergyReply.h"
 #include "model/replies/BuyItemReply.h"
 #include "model/replies/CampaignReplies.h"
 #include "model/replies/GearReplies.h"
 #include "model/replies/GrowthReplies.h"
+#include "model/replies/HonorReplies.h"
 #include "model/replies/MailReplies.h"
 #include "model/replies/PvPReplies.h"
 #include "model/replies/RewardReplies.h"
@@ -161,6 +163,14 @@ TEST_F(ReplyReadersTest, ExpUpAndEnhance) {
         EXPECT_EQ(enhancement.star, 3);
         EXPECT_EQ(enhancement.gold, veteran()["gold"]);
     }
+}
+
+// Soul 1 is ready to become its unit.
+TEST_F(ReplyReadersTest, SoulMerge) {
+    const auto merged = answer<SoulMergeReply>("soulmerge", "1");
+    ASSERT_EQ(merged.code, 0);
+    EXPECT_EQ(merged.gold, veteran()["gold"]);
+    EXPECT_LT(merged.gold, 123402);
 }
 
 TEST_F(ReplyReadersTest, SkillLevelUp) {
@@ -458,6 +468,35 @@ TEST_F(ReplyReadersTest, Friends) {
         EXPECT_EQ(profile.heroStar, hero["star"]);
     }
     EXPECT_EQ(profile.teams.size(), pip["teams"].size());
+}
+
+// Offer 1 may be taken thrice a day; it was taken four times before today.
+TEST_F(ReplyReadersTest, HonorExchange) {
+    ASSERT_TRUE(server->editAccount("veteran", {{"deedsEver", {{"honorExchange1", 4}}}}));
+    const auto exchanged = answer<HonorExchangeReply>("honorexc", "1");
+    ASSERT_EQ(exchanged.code, 0);
+    EXPECT_EQ(exchanged.honor, veteran()["honor"]);
+    EXPECT_EQ(exchanged.index, 1);
+    EXPECT_EQ(exchanged.today, 1);
+    EXPECT_EQ(exchanged.total, 5);
+
+    const auto status = answer<HonorStatusReply>("loadhonorexcstate");
+    ASSERT_EQ(status.code, 0);
+    ASSERT_FALSE(status.offers.empty());
+    EXPECT_EQ(status.offers.front(), (HonorStatusReply::Offer{1, 1, 5}));
+}
+
+// Activity 1 follows the level, which has passed its second section.
+TEST_F(ReplyReadersTest, Activity) {
+    const auto loaded = answer<ActivityReply>("loadact", "1");
+    ASSERT_EQ(loaded.code, 0);
+    EXPECT_EQ(loaded.activity, 1);
+    const auto claim = answer<ActivityReply>("act", "1;2");
+    ASSERT_EQ(claim.code, 0);
+    EXPECT_EQ(claim.activity, 1);
+    EXPECT_TRUE(claim.namesSection);
+    EXPECT_EQ(claim.section, 2);
+    EXPECT_TRUE(claim.claimed);
 }
 
 }  // namespace

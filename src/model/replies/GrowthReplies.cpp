@@ -7,6 +7,7 @@ namespace {
 enum ExpUpField { kExpUpLevel = 1, kExpUpExp, kExpUpGold };
 enum EnhanceField { kEnhanceStar = 1, kEnhanceGold };
 enum SkillUpField { kSkillLevel = 1, kSkillGold };
+enum SoulMergeField { kMergeGold = 1 };
 
 }  // namespace
 
@@ -20,6 +21,10 @@ ExpUpReply ExpUpReply::read(const Reply& reply) {
 EnhanceReply EnhanceReply::read(const Reply& reply) {
     return {
         .code = reply.code(kEnhanceGold + 1), .star = reply.integer(kEnhanceStar), .gold = reply.integer(kEnhanceGold)};
+}
+
+SoulMergeReply SoulMergeReply::read(const Reply& reply) {
+    return {.code = reply.code(kMergeGold + 1), .gold = reply.integer(kMergeGold)};
 }
 
 SkillUpReply SkillUpReply::read(const Reply& reply) {

@@ -23,6 +23,14 @@ struct EnhanceReply {
     static EnhanceReply read(const Reply& reply);
 };
 
+/// "soulmerge": the gold left after the souls made their unit, which the reply does not carry.
+struct SoulMergeReply {
+    int code = 0;
+    int gold = 0;
+
+    static SoulMergeReply read(const Reply& reply);
+};
+
 /// "skilllevelup": the skill's new level and the gold left.
 struct SkillUpReply {
     int code = 0;
