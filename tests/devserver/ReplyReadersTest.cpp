@@ -6,6 +6,7 @@
 #include "core/Reply.h"
 #include "devserver/world/Text.h"
 #include "model/replies/ActivityReply.h"
+#include "model/replies/BaseReplies.h"
 #include "model/replies/BattleEndReply.h"
 #include "model/replies/BuyEnergyReply.h"
 #include "model/replies/BuyItemReply.h"
@@ -321,6 +322,13 @@ TEST_F(ReplyReadersTest, CastleBattle) {
     EXPECT_EQ(end.spare, 0);
     EXPECT_EQ(end.systemSpare, 0);
 
+    now += 400;
+    const auto cooldown = answer<ResetPvPCooldownReply>("resetpvpcd", "1");
+    ASSERT_EQ(cooldown.code, 0);
+    EXPECT_EQ(cooldown.arena, 1);
+    EXPECT_EQ(cooldown.diamonds, veteran()["diamonds"]);
+    EXPECT_LT(cooldown.diamonds, 8403);
+
     const auto lottery = answer<PvPLotteryReply>("pvplottery", "2");
     ASSERT_EQ(lottery.code, 0);
     EXPECT_EQ(lottery.drawn, 2);
@@ -497,6 +505,44 @@ TEST_F(ReplyReadersTest, Activity) {
     EXPECT_TRUE(claim.namesSection);
     EXPECT_EQ(claim.section, 2);
     EXPECT_TRUE(claim.claimed);
+}
+
+// The veteran's base: a castle and four towers, one of them the gem tower 6, and defence team 1. A tower
+// goes up on place 4, which the castle opens, and comes down again.
+TEST_F(ReplyReadersTest, OwnBase) {
+    ASSERT_TRUE(server->editAccount("veteran", {{"protectedUntil", kStartTime + 501}}));
+    const auto checkResources = [&](const BaseResources& resources) {
+        const nlohmann::json after = veteran();
+        EXPECT_EQ(resources.honor, after["honor"]);
+        EXPECT_EQ(resources.gold, after["gold"]);
+        EXPECT_EQ(resources.diamonds, after["diamonds"]);
+        EXPECT_EQ(resources.wood, after["wood"]);
+        EXPECT_EQ(resources.stone, after["stone"]);
+    };
+    const auto base = answer<OwnBaseReply>("loadpvpinfo");
+    ASSERT_EQ(base.code, 0);
+    EXPECT_EQ(base.protectionSeconds, 501);
+    EXPECT_EQ(base.defendTeam, 1);
+    ASSERT_TRUE(base.buildings);
+    EXPECT_EQ(base.buildings->size(), 5U);
+    checkResources(base.resources);
+
+    const auto added = answer<AddBuildingReply>("addbuilding", "2;4");
+    ASSERT_EQ(added.code, 0);
+    EXPECT_EQ(added.id, 7);
+    EXPECT_EQ(added.kind, 2);
+    EXPECT_EQ(added.place, 4);
+    EXPECT_EQ(added.level, 1);
+    checkResources(added.resources);
+    EXPECT_LT(added.resources.gold + added.resources.wood + added.resources.stone, 123402 + 15405 + 16406);
+
+    for (const auto& [command, arguments] :
+         {std::pair{"upgradebuilding", "7"}, {"setgem", "6;1"}, {"destroybuilding", "7"}}) {
+        SCOPED_TRACE(command);
+        const auto changed = answer<BuildingChangeReply>(command, arguments);
+        ASSERT_EQ(changed.code, 0);
+        checkResources(changed.resources);
+    }
 }
 
 }  // namespace

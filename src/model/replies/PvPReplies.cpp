@@ -24,6 +24,7 @@ enum EndField {
     kSystemStone,
 };
 
+enum CooldownField { kArena = 1, kCooldownDiamonds };
 enum LotteryField { kDrawn = 1, kLotterySpare, kFirstCard };
 /// A card's record names at least a kind and an id.
 constexpr int kCardFields = 2;
@@ -49,6 +50,12 @@ PvPBattleEndReply PvPBattleEndReply::read(const Reply& reply) {
             .systemSpare = reply.integer(kSystemSpare),
             .systemWood = reply.integer(kSystemWood),
             .systemStone = reply.integer(kSystemStone)};
+}
+
+ResetPvPCooldownReply ResetPvPCooldownReply::read(const Reply& reply) {
+    return {.code = reply.code(kCooldownDiamonds + 1),
+            .arena = reply.integer(kArena),
+            .diamonds = reply.integer(kCooldownDiamonds)};
 }
 
 PvPLotteryReply PvPLotteryReply::read(const Reply& reply) {

@@ -35,6 +35,16 @@ struct PvPBattleEndReply {
     static PvPBattleEndReply read(const Reply& reply);
 };
 
+/// The answer to "resetpvpcd": which arena's cool-down was bought off (0 the ladder, 1 loot), and the diamonds left.
+struct ResetPvPCooldownReply {
+    /// A success cut before the diamonds reads as a network failure.
+    int code = 0;
+    int arena = 0;
+    int diamonds = 0;
+
+    static ResetPvPCooldownReply read(const Reply& reply);
+};
+
 /// The answer to "pvplottery": the card that the player drew, and what lay under each card.
 struct PvPLotteryReply {
     /// A success without the drawn card reads as a network failure.
