@@ -18,6 +18,7 @@
 #include "model/replies/PvPReplies.h"
 #include "model/replies/RewardReplies.h"
 #include "model/replies/SaleReply.h"
+#include "model/replies/ShopReplies.h"
 #include "model/replies/SocialReplies.h"
 #include "model/replies/SummonReply.h"
 #include "model/replies/TowerReplies.h"
@@ -133,6 +134,43 @@ TEST_F(ReplyReadersTest, BuyItem) {
     EXPECT_EQ(goods.boughtToday, 2);
     EXPECT_EQ(goods.amount, 1);
     EXPECT_EQ(goods.star, 0);
+}
+
+// The spark summon is free after four hours and the diamond one after a day: both were just taken.
+TEST_F(ReplyReadersTest, ShopLists) {
+    ASSERT_EQ(answer<SummonReply>("summon", "1;2").code, 0);
+    now += 100;
+    ASSERT_EQ(answer<SummonReply>("summon", "1;1").code, 0);
+    now += 20;
+    const auto free = answer<FreeSummonTimeReply>("loadfreesummontime");
+    ASSERT_EQ(free.code, 0);
+    EXPECT_EQ(free.sparkSeconds, 14400 - 120);
+    EXPECT_GT(free.diamondSeconds, 14400);
+
+    ASSERT_EQ(answer<BuyItemReply>("buyitem", "0;4").code, 0);
+    ASSERT_EQ(answer<BuyItemReply>("buyitem", "0;6").code, 0);
+    ASSERT_EQ(answer<BuyItemReply>("buyitem", "0;6").code, 0);
+    const auto record = answer<BuyRecordReply>("loadbuyrecord");
+    ASSERT_EQ(record.code, 0);
+    EXPECT_THAT(record.bought,
+                testing::UnorderedElementsAre(BuyRecordReply::Bought{4, 1}, BuyRecordReply::Bought{6, 2}));
+
+    // The merchant came by a moment ago, and stays for 600 s more.
+    ASSERT_TRUE(server->editAccount("veteran", {{"states", {{"merchant", {{"leavesAt", kStartTime + 720}}}}}}));
+    const auto shop = answer<SecretShopReply>("loadsecretshop", "0");
+    ASSERT_EQ(shop.code, 0);
+    EXPECT_EQ(shop.diamonds, veteran()["diamonds"]);
+    EXPECT_EQ(shop.staySeconds, 600);
+    EXPECT_GT(shop.renewsAt, kStartTime);
+    ASSERT_FALSE(shop.offers.empty());
+    const SecretShopReply::Offer offer = shop.offers.front();
+    EXPECT_FALSE(offer.bought);
+    const auto bought = answer<BuyItemReply>("buyitem", "1;" + std::to_string(offer.id));
+    ASSERT_EQ(bought.code, 0);
+    EXPECT_EQ(bought.kind, offer.kind);
+    EXPECT_EQ(bought.mid, offer.mid);
+    EXPECT_EQ(bought.amount, offer.amount);
+    EXPECT_TRUE(answer<SecretShopReply>("loadsecretshop", "0").offers.front().bought);
 }
 
 TEST_F(ReplyReadersTest, BuyEnergy) {

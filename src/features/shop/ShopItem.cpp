@@ -26,7 +26,6 @@ constexpr Size kMerchantFrameSize{200, 65};
 constexpr int kFrameOpacity = 190;
 
 // The merchant record.
-enum MerchantField { kOfferId, kOfferType, kOfferMid, kOfferGold, kOfferDiamonds, kOfferBought, kOfferAmount };
 
 }  // namespace
 
@@ -52,18 +51,17 @@ ShopItem* ShopItem::create(const ConfigRow* row) {
     return item;
 }
 
-ShopItem* ShopItem::createItemWithString(const std::string& text) {
-    const Record record(text);
+ShopItem* ShopItem::createFromOffer(const SecretShopReply::Offer& offer) {
     auto* item = construct<ShopItem>();
-    item->type_ = record.integer(kOfferType);
-    item->id_ = record.integer(kOfferId);
-    item->mid_ = record.integer(kOfferMid);
-    item->amount_ = record.integer(kOfferAmount);
-    item->goldPrice_ = record.integer(kOfferGold);
-    item->diamondPrice_ = record.integer(kOfferDiamonds);
+    item->type_ = offer.kind;
+    item->id_ = offer.id;
+    item->mid_ = offer.mid;
+    item->amount_ = offer.amount;
+    item->goldPrice_ = offer.gold;
+    item->diamondPrice_ = offer.diamonds;
     item->shopType_ = kMerchant;
     item->initialUI();
-    if (record.flag(kOfferBought)) item->view_->button("boughtBtn")->disable();
+    if (offer.bought) item->view_->button("boughtBtn")->disable();
     return item;
 }
 
