@@ -281,6 +281,14 @@ TEST_F(ReplyReadersTest, DailyTaskReward) {
     const auto chest = answer<DailyTaskRewardReply>("getdailytaskreward", "1");
     ASSERT_EQ(chest.code, 0);
     EXPECT_THAT(chest.rewards, testing::ElementsAre(Reward{4, 0, 2000, 0}, Reward{2, 1, 2, 0}));
+
+    // Task 2 counts the stages cleared, and task 3 the elite ones.
+    const auto list = answer<DailyTasksReply>("loaddailytask");
+    ASSERT_EQ(list.code, 0);
+    EXPECT_EQ(list.claimedMask, 1);
+    ASSERT_GE(list.tasks.size(), 2U);
+    EXPECT_EQ(list.tasks[0], (DailyTasksReply::Progress{2, 3}));
+    EXPECT_EQ(list.tasks[1], (DailyTasksReply::Progress{3, 1}));
 }
 
 // The first day pays once; the second, which VIP 1 doubles, pays twice.
@@ -297,6 +305,11 @@ TEST_F(ReplyReadersTest, AttendanceReward) {
     EXPECT_EQ(second.cell, 1);
     EXPECT_TRUE(second.doubled);
     EXPECT_THAT(second.rewards, testing::ElementsAre(Reward{2, 1, 2, 0}, Reward{2, 1, 2, 0}));
+
+    const auto calendar = answer<AttendanceReply>("loaddailyattendance");
+    ASSERT_EQ(calendar.code, 0);
+    EXPECT_EQ(calendar.gained, 0b11U | 1U << 31);
+    EXPECT_EQ(calendar.doubled, 0b10U);
 }
 
 TEST_F(ReplyReadersTest, Missions) {

@@ -15,8 +15,6 @@
 
 namespace {
 
-enum CalendarField { kCodeField, kGainedField, kDoubledField, kCalendarFieldCount };
-
 constexpr unsigned kTodayDoneBit = 31;
 constexpr int kMaxCells = 31;
 constexpr Size kCellSize{45, 45};
@@ -32,10 +30,6 @@ constexpr float kPressedScale = 0.9f;
 
 bool hasBit(unsigned mask, int bit) {
     return bit >= 0 && bit < 32 && ((mask >> static_cast<unsigned>(bit)) & 1U) != 0;
-}
-
-unsigned mask(const Reply& reply, int field) {
-    return static_cast<unsigned>(reply.longInteger(field));
 }
 
 }  // namespace
@@ -188,15 +182,16 @@ void DailyAttendancePopup::createCells() {
 void DailyAttendancePopup::updateItems(const Reply& reply) {
     stopReplies(commands::kLoadDailyAttendance, this);
     if (!cells_) createCells();
-    const int code = reply.code(kCalendarFieldCount);
+    const AttendanceReply calendar = AttendanceReply::read(reply);
+    const int code = calendar.code;
     if (code == Reply::kNetworkFailure) {
         NetManager::handleErrorMessage(code);
         return;
     }
     if (code != Reply::kSuccess) return;
 
-    const unsigned gained = mask(reply, kGainedField);
-    const unsigned doubled = mask(reply, kDoubledField);
+    const unsigned gained = calendar.gained;
+    const unsigned doubled = calendar.doubled;
     todayDone_ = hasBit(gained, kTodayDoneBit);
     signedDays_ = 0;
     int index = 0;

@@ -4,6 +4,9 @@
 
 namespace {
 
+enum DailyTasksField { kClaimedMask = 1, kTaskCount };
+enum TaskField { kTask, kDone };
+enum CalendarField { kGained = 1, kDoubledDays };
 enum DailyTaskField { kChestCount = 1 };
 enum AttendanceField { kCell = 1, kDoubled, kPaidCount };
 enum MissionListField { kMissionCount = 1 };
@@ -16,6 +19,22 @@ std::vector<Reward> rewardsOf(const Reply& reply, int countField) {
 }
 
 }  // namespace
+
+DailyTasksReply DailyTasksReply::read(const Reply& reply) {
+    DailyTasksReply list{.code = reply.code(kTaskCount + 1), .claimedMask = reply.integer(kClaimedMask)};
+    for (const std::string& text : reply.list(kTaskCount)) {
+        const Record task(text);
+        list.tasks.push_back({task.integer(kTask), task.integer(kDone)});
+    }
+    return list;
+}
+
+// The masks are unsigned: the bit of today stands where a signed number would turn negative.
+AttendanceReply AttendanceReply::read(const Reply& reply) {
+    return {.code = reply.code(kDoubledDays + 1),
+            .gained = static_cast<unsigned>(reply.longInteger(kGained)),
+            .doubled = static_cast<unsigned>(reply.longInteger(kDoubledDays))};
+}
 
 DailyTaskRewardReply DailyTaskRewardReply::read(const Reply& reply) {
     return {.code = reply.code(kChestCount + 1), .rewards = rewardsOf(reply, kChestCount)};

@@ -8,7 +8,35 @@
 
 class Reply;
 
-// The answers to the claims of daily tasks, the calendar and missions, and the missions' list.
+// The answers to the claims of daily tasks, the calendar and missions, and their lists.
+
+/// "loaddailytask": a bit for each chest of the day that has been claimed, the first lowest, and each task's progress.
+struct DailyTasksReply {
+    struct Progress {
+        int task = 0;
+        int done = 0;
+
+        bool operator==(const Progress&) const = default;
+    };
+
+    /// A success cut before its count reads as a network failure.
+    int code = 0;
+    int claimedMask = 0;
+    std::vector<Progress> tasks;
+
+    static DailyTasksReply read(const Reply& reply);
+};
+
+/// "loaddailyattendance": a bit for each day of the month whose reward was taken, and one for each that came doubled.
+/// Bit 31 of the first says that today's has been taken.
+struct AttendanceReply {
+    /// A success cut before the doubled days reads as a network failure.
+    int code = 0;
+    unsigned gained = 0;
+    unsigned doubled = 0;
+
+    static AttendanceReply read(const Reply& reply);
+};
 
 /// "getdailytaskreward": what the chest held.
 struct DailyTaskRewardReply {
