@@ -11,6 +11,7 @@
 #include "model/replies/BuyEnergyReply.h"
 #include "model/replies/BuyItemReply.h"
 #include "model/replies/CampaignReplies.h"
+#include "model/replies/Defender.h"
 #include "model/replies/GearReplies.h"
 #include "model/replies/GrowthReplies.h"
 #include "model/replies/HonorReplies.h"
@@ -351,8 +352,31 @@ TEST_F(ReplyReadersTest, Mail) {
 TEST_F(ReplyReadersTest, CastleBattle) {
     ASSERT_TRUE(server->editAccount("veteran", {{"deedsToday", {{"fightLadder", 2}}}}));
     const nlohmann::json before = veteran();
-    const std::string pip = std::to_string(account("Pip")["uid"].get<int>());
-    ASSERT_EQ(game("pvpbattlestart", pip + ";1").substr(0, 16), "pvpbattlestart;0");
+    const nlohmann::json pipAccount = account("Pip");
+    const std::string pip = std::to_string(pipAccount["uid"].get<int>());
+    const auto base = answer<DefenderBaseReply>("loadbuildingsbyid", pip + ";1");
+    ASSERT_EQ(base.code, 0);
+    ASSERT_TRUE(base.defender);
+    EXPECT_EQ(base.defender->battleType, 1);
+    EXPECT_EQ(base.defender->uid, pipAccount["uid"]);
+    EXPECT_EQ(base.defender->nickname, "Pip");
+    EXPECT_EQ(base.defender->buildings.size(), pipAccount["states"]["base"]["buildings"].size());
+    // A raid takes a tenth of each resource, and honour by the level.
+    EXPECT_EQ(base.honor, 20 + pipAccount["level"].get<int>());
+    EXPECT_EQ(base.gold, pipAccount["gold"].get<int>() / 10);
+    EXPECT_EQ(base.wood, pipAccount["wood"].get<int>() / 10);
+    EXPECT_EQ(base.stone, pipAccount["stone"].get<int>() / 10);
+    EXPECT_EQ(base.spare, 0);
+
+    const std::string start = game("pvpbattlestart", pip + ";1");
+    ASSERT_TRUE(start.starts_with("pvpbattlestart;0;")) << start;
+    const Reply started = Reply::parse(std::string_view(start).substr(sizeof "pvpbattlestart"));
+    EXPECT_EQ(Defender::battleTypeIn(started), 1);
+    const std::optional<Defender> defender = Defender::read(started);
+    ASSERT_TRUE(defender);
+    EXPECT_EQ(defender->uid, pipAccount["uid"]);
+    EXPECT_EQ(defender->nickname, "Pip");
+    EXPECT_EQ(defender->buildings.size(), base.defender->buildings.size());
     const auto end = answer<PvPBattleEndReply>("pvpbattleend", "1;1");
     ASSERT_EQ(end.code, 0);
     const nlohmann::json after = veteran();

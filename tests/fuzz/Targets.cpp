@@ -20,7 +20,7 @@
 #include "model/social/RankUnit.h"
 #include "model/units/Hero.h"
 #include "model/units/SoldierModel.h"
-#include "pvp/base/Defender.h"
+#include "model/replies/Defender.h"
 #include "tests/support/Paths.h"
 #include "tests/support/Zip.h"
 #include "ui/layout/VLUIView.h"

@@ -11,10 +11,10 @@
 #include "model/UnknownOutcome.h"
 #include "model/pvp/BattlefieldReport.h"
 #include "model/pvp/CastleModel.h"
+#include "model/replies/Defender.h"
 #include "pvp/base/BaseDrawing.h"
 #include "pvp/base/BaseLayout.h"
 #include "pvp/base/BaseReplies.h"
-#include "pvp/base/Defender.h"
 #include "pvp/base/editor/PvPBuildingLayer.h"
 #include "pvp/base/popups/TowerDetailPopup.h"
 #include "pvp/battle/PvPBattleScene.h"
@@ -239,11 +239,11 @@ void ConquerContent::addNewSign() {
 }
 
 void ConquerContent::onLoadBuildingsById(const Reply& reply) {
-    const auto defender = Defender::read(reply);
-    if (!acceptReply(reply, defender ? defender->nextField + PvPShowInfoLayer::kGainFields : reply.size() + 1)) return;
+    const DefenderBaseReply base = DefenderBaseReply::read(reply);
+    if (!acceptCode(base.code)) return;
     removeChildByTag(kOpponentViewTag);
-    PvPShowInfoLayer* view = PvPShowInfoLayer::create(defender->battleType);
-    view->show(reply, *defender);
+    PvPShowInfoLayer* view = PvPShowInfoLayer::create(base.defender->battleType);
+    view->show(base);
     ui::add(this, view, {}, kListZ, kOpponentViewTag);
 }
 
@@ -259,7 +259,7 @@ void ConquerContent::onPvPBattleStart(const Reply& reply) {
     removeChildByTag(kOpponentViewTag);
     PvPBattleScene* battle = PvPBattleScene::getInstance();
     if (Director::getInstance()->getRunningScene() == battle) return;
-    battle->setBattleType(reply.integer(1));
+    battle->setBattleType(Defender::battleTypeIn(reply));
     if (!battle->initBattle(reply)) return;
     Director::getInstance()->replaceScene(battle, Transition::moveInFromRight(kSceneSlideSeconds));
     battle->start();
