@@ -15,6 +15,7 @@
 #include "model/replies/GearReplies.h"
 #include "model/replies/GrowthReplies.h"
 #include "model/replies/HonorReplies.h"
+#include "model/replies/ListReply.h"
 #include "model/replies/MailReplies.h"
 #include "model/replies/PvPReplies.h"
 #include "model/replies/RewardReplies.h"
@@ -618,6 +619,42 @@ TEST_F(ReplyReadersTest, OwnBase) {
         ASSERT_EQ(changed.code, 0);
         checkResources(changed.resources);
     }
+}
+
+// Each list that the model loads holds a record for each of the veteran's own.
+TEST_F(ReplyReadersTest, Lists) {
+    const nlohmann::json veteran = this->veteran();
+    const auto size = [&](const char* list) { return veteran[list].size(); };
+    for (const auto& [command, arguments, records] : {std::tuple{"loadhero", "", size("heroes")},
+                                                      {"loadsoldier", "", size("soldiers")},
+                                                      {"loadgears", "", size("gears")},
+                                                      {"loaditem", "2", size("items")},
+                                                      {"loaditem", "3", size("souls")},
+                                                      {"loaditem", "8", size("fragments")},
+                                                      {"loadconsumables", "", size("consumables")},
+                                                      {"loadteam", "", size("teams")},
+                                                      {"loadfriend", "", size_t{3}},
+                                                      {"loadfriendreq", "", size_t{2}}}) {
+        SCOPED_TRACE(std::string(command) + " " + arguments);
+        const auto list = answer<ListReply>(command, arguments);
+        ASSERT_EQ(list.code, 0);
+        EXPECT_TRUE(list.hasCount);
+        EXPECT_TRUE(list.whole);
+        EXPECT_EQ(list.records.size(), records);
+    }
+    const auto news = answer<ListReply>("loadnews", "0");
+    EXPECT_EQ(news.code, 0);
+    EXPECT_TRUE(news.whole);
+
+    const auto assistants = answer<AssistantsReply>("loadassistant");
+    ASSERT_EQ(assistants.code, 0);
+    EXPECT_TRUE(assistants.offered);
+    EXPECT_FALSE(assistants.assistants.empty());
+
+    // The badges of friends' requests (4) and gifts (5) show.
+    const auto tip = answer<NewTipReply>("loadnewtip");
+    ASSERT_EQ(tip.code, 0);
+    EXPECT_EQ(tip.mask & 0b11 << 4, 0b11 << 4);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "core/Reply.h"
 #include "model/replies/BattleEndReply.h"
+#include "model/replies/ListReply.h"
 #include "model/replies/SummonReply.h"
 
 namespace {
@@ -75,6 +76,18 @@ TEST(RepliesTest, WrittenRepliesReadBackWhole) {
     EXPECT_EQ(endAgain.result().eliteStage, 11);
     EXPECT_EQ(endAgain.spare, 12);
     EXPECT_TRUE(endAgain.merchant);
+}
+
+// The list that the game offers when the friends' guide has not been seen reads as one from the server would.
+TEST(RepliesTest, AWrittenListOfAssistantsReadsBack) {
+    const AssistantsReply made{.offered = true, .assistants = {"-1,Ada,0,1,4,5,1,1,1,1", "-1,Bo,0,1,4,5,1,1,1,1"}};
+    const Reply reply = made.reply();
+    EXPECT_EQ(reply.texts(),
+              (std::vector<std::string>{"0", "1", "2", "-1,Ada,0,1,4,5,1,1,1,1", "-1,Bo,0,1,4,5,1,1,1,1"}));
+    const AssistantsReply again = AssistantsReply::read(reply);
+    EXPECT_EQ(again.code, Reply::kSuccess);
+    EXPECT_TRUE(again.offered);
+    EXPECT_EQ(again.assistants, made.assistants);
 }
 
 }  // namespace

@@ -82,12 +82,12 @@ void GearManager::reset() {
 }
 
 void GearManager::onGearsLoaded(const Reply& reply) {
-    constexpr int kCount = 1;
-    if (!acceptReply(reply, kCount + 1)) return;
+    const ListReply list = ListReply::read(reply);
+    if (!acceptCode(list.code)) return;
     // A list that was cut short is worn as far as it came, and asked for again where it is next shown.
-    setDirty(!reply.holdsWholeList(kCount));
+    setDirty(!list.whole);
     wornByHero_.clear();
-    gears_ = readRecords(reply, kCount, kGearFields, readGear);
+    gears_ = readRecords(list.records, kGearFields, readGear);
     for (Gear* gear : gears_->items<Gear>()) moveGear(gear, gear->getHeroId());
     dispatch(events::kGearsLoaded);
 }

@@ -17,6 +17,12 @@ ReplyText& ReplyText::putList(int countField, const std::vector<std::string>& re
     return *this;
 }
 
+std::string ReplyText::content() const {
+    std::string text;
+    for (size_t i = 0; i < fields_.size(); ++i) text += (i == 0 ? "" : ";") + fields_[i];
+    return text;
+}
+
 std::string ReplyText::text(bool closed) const {
     std::string text = command_;
     for (const std::string& field : fields_) text += ';' + field;

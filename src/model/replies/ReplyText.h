@@ -22,6 +22,8 @@ public:
 
     /// "command;field0;field1…". `closed` ends the last field with a separator too.
     std::string text(bool closed = false) const;
+    /// The same without the command's name: "field0;field1…".
+    std::string content() const;
 
 private:
     std::string command_;

@@ -7,14 +7,13 @@
 
 namespace {
 
-constexpr int kCountField = 1;
 constexpr int kFriendFields = 12;
 constexpr int kRequestFields = 9;
 
 /// These replies carry a list with other codes than 0, too.
-bool carriesList(const Reply& reply) {
-    if (acceptReply(reply, kCountField + 1)) return true;
-    return !reply.timedOut() && reply.has(kCountField);
+bool carriesList(const ListReply& list) {
+    if (acceptCode(list.code)) return true;
+    return list.code != Reply::kNetworkFailure && list.hasCount;
 }
 
 void removeByUid(Array* list, int64_t uid) {
@@ -72,16 +71,17 @@ void FriendManager::clear() {
 }
 
 void FriendManager::onLoadFriend(const Reply& reply) {
-    if (!carriesList(reply)) return;
-    friends_ =
-        readRecords(reply, kCountField, kFriendFields, [](const std::string& text) { return Friend::create(text); });
+    const ListReply list = ListReply::read(reply);
+    if (!carriesList(list)) return;
+    friends_ = readRecords(list.records, kFriendFields, [](const std::string& text) { return Friend::create(text); });
     friendsDirty = false;
     dispatch(events::kLoadFriends, friends_);
 }
 
 void FriendManager::onLoadFriendReq(const Reply& reply) {
-    if (!carriesList(reply)) return;
-    requests_ = readRecords(reply, kCountField, kRequestFields, Friend::createRequest);
+    const ListReply list = ListReply::read(reply);
+    if (!carriesList(list)) return;
+    requests_ = readRecords(list.records, kRequestFields, Friend::createRequest);
     requestsDirty = false;
     dispatch(events::kLoadFriendRequests, requests_);
 }
