@@ -657,5 +657,33 @@ TEST_F(ReplyReadersTest, Lists) {
     EXPECT_EQ(tip.mask & 0b11 << 4, 0b11 << 4);
 }
 
+TEST_F(ReplyReadersTest, ArenaLists) {
+    ASSERT_TRUE(server->editAccount(
+        "veteran",
+        {{"deedsToday", {{"fightLadder", 2}, {"fightLoot", 4}}},
+         {"states", {{"arena", {{"ladderCooldownEnd", kStartTime + 77}, {"lootCooldownEnd", kStartTime + 88}}}}}}));
+    const auto rank = answer<PvPRankReply>("loadpvprank");
+    ASSERT_EQ(rank.code, 0);
+    EXPECT_EQ(rank.ranking, veteran()["states"]["arena"]["rank"]);
+    EXPECT_FALSE(rank.players.empty());
+
+    for (const auto& [command, cooldown] : {std::pair{"loadpvptargets", 77}, {"loadloottargets", 88}}) {
+        SCOPED_TRACE(command);
+        const auto targets = answer<PvPTargetsReply>(command);
+        ASSERT_EQ(targets.code, 0);
+        EXPECT_EQ(targets.ladderBattlesLeft, 3);
+        EXPECT_EQ(targets.lootBattlesLeft, 6);
+        EXPECT_EQ(targets.cooldown, cooldown);
+        EXPECT_FALSE(targets.targets.empty());
+    }
+    for (const char* command : {"trialrank", "loadbattlefieldreport"}) {
+        SCOPED_TRACE(command);
+        const auto list = answer<ListReply>(command);
+        ASSERT_EQ(list.code, 0);
+        EXPECT_TRUE(list.whole);
+        EXPECT_EQ(list.wholeCode(), 0);
+    }
+}
+
 }  // namespace
 }  // namespace devserver

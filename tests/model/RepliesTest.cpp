@@ -78,6 +78,18 @@ TEST(RepliesTest, WrittenRepliesReadBackWhole) {
     EXPECT_TRUE(endAgain.merchant);
 }
 
+TEST(RepliesTest, AListCutInsideItsRecordsIsNoAnswer) {
+    for (const auto& [text, whole, wholeCode] : {std::tuple{"0;2;a;b", true, Reply::kSuccess},
+                                                 {"0;3;a;b", false, Reply::kNetworkFailure},
+                                                 {"0", false, Reply::kNetworkFailure},
+                                                 {"45;0", true, 45}}) {
+        SCOPED_TRACE(text);
+        const ListReply list = ListReply::read(Reply::parse(text));
+        EXPECT_EQ(list.whole, whole);
+        EXPECT_EQ(list.wholeCode(), wholeCode);
+    }
+}
+
 // The list that the game offers when the friends' guide has not been seen reads as one from the server would.
 TEST(RepliesTest, AWrittenListOfAssistantsReadsBack) {
     const AssistantsReply made{.offered = true, .assistants = {"-1,Ada,0,1,4,5,1,1,1,1", "-1,Bo,0,1,4,5,1,1,1,1"}};

@@ -19,6 +19,9 @@ struct ListReply {
     /// As far as they came.
     std::vector<std::string> records;
 
+    /// The code, with a success whose list was cut read as a network failure.
+    int wholeCode() const { return whole || code != Reply::kSuccess ? code : Reply::kNetworkFailure; }
+
     static ListReply read(const Reply& reply);
 };
 

@@ -24,6 +24,8 @@ enum EndField {
     kSystemStone,
 };
 
+enum RankField { kOwnRanking = 1, kRankCount };
+enum TargetsField { kTargetsLadderLeft = 1, kTargetsLootLeft, kTargetsCooldown, kTargetCount };
 enum CooldownField { kArena = 1, kCooldownDiamonds };
 enum LotteryField { kDrawn = 1, kLotterySpare, kFirstCard };
 /// A card's record names at least a kind and an id.
@@ -50,6 +52,19 @@ PvPBattleEndReply PvPBattleEndReply::read(const Reply& reply) {
             .systemSpare = reply.integer(kSystemSpare),
             .systemWood = reply.integer(kSystemWood),
             .systemStone = reply.integer(kSystemStone)};
+}
+
+PvPRankReply PvPRankReply::read(const Reply& reply) {
+    return {
+        .code = reply.code(kRankCount + 1), .ranking = reply.integer(kOwnRanking), .players = reply.list(kRankCount)};
+}
+
+PvPTargetsReply PvPTargetsReply::read(const Reply& reply) {
+    return {.code = reply.code(kTargetCount + 1),
+            .ladderBattlesLeft = reply.integer(kTargetsLadderLeft),
+            .lootBattlesLeft = reply.integer(kTargetsLootLeft),
+            .cooldown = reply.integer(kTargetsCooldown),
+            .targets = reply.list(kTargetCount)};
 }
 
 ResetPvPCooldownReply ResetPvPCooldownReply::read(const Reply& reply) {

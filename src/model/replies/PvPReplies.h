@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "model/bag/Reward.h"
@@ -43,6 +44,29 @@ struct ResetPvPCooldownReply {
     int diamonds = 0;
 
     static ResetPvPCooldownReply read(const Reply& reply);
+};
+
+/// The answer to "loadpvprank": the player's own ranking, and a record for each player on the ladder's list.
+struct PvPRankReply {
+    /// A success cut before its count reads as a network failure.
+    int code = 0;
+    int ranking = 0;
+    std::vector<std::string> players;
+
+    static PvPRankReply read(const Reply& reply);
+};
+
+/// The answers to "loadpvptargets" and "loadloottargets": the battles left today in each arena, the seconds of the
+/// arena's cool-down, and a record for each player who may be attacked.
+struct PvPTargetsReply {
+    /// A success cut before its count reads as a network failure.
+    int code = 0;
+    int ladderBattlesLeft = 0;
+    int lootBattlesLeft = 0;
+    int cooldown = 0;
+    std::vector<std::string> targets;
+
+    static PvPTargetsReply read(const Reply& reply);
 };
 
 /// The answer to "pvplottery": the card that the player drew, and what lay under each card.

@@ -213,15 +213,14 @@ void ConquerContent::onTowerClicked(MCSprite* sprite) {
 }
 
 void ConquerContent::onItemsLoaded(const Reply& reply) {
-    int field = 1;
-    const auto records = takeWholeList(reply, field);
-    if (!acceptReply(reply, records ? field : reply.size() + 1)) return;
+    const ListReply list = ListReply::read(reply);
+    if (!acceptCode(list.wholeCode())) return;
 
     int64_t newest = -1;
     if (reports_ && reports_->count() > 0) newest = reports_->at<BattlefieldReport>(0)->get_generate_time();
     reports_ = Array::create();
     bool hasNews = false;
-    for (const std::string& record : *records) {
+    for (const std::string& record : list.records) {
         BattlefieldReport* report = BattlefieldReport::createItemWithString(record);
         hasNews = hasNews || report->get_generate_time() > newest;
         reports_->add(report);
