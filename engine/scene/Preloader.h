@@ -79,6 +79,7 @@ private:
     std::vector<std::string> sounds_;
     std::vector<std::string> propertyLists_;
     Handing handing_;
+    int pixelsHanded_ = 0;  // In the running frame, of pictures handed on while their screen runs.
     bool delivered_ = false;
     bool ticking_ = false;
 };
