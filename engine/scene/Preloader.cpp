@@ -119,6 +119,10 @@ void Preloader::addMusic(std::string_view file) {
     steps_.emplace_back([file = std::string(file)] { audio::preloadMusic(file); });
 }
 
+void Preloader::addStep(std::function<void()> read) {
+    steps_.push_back(std::move(read));
+}
+
 void Preloader::start() {
     if (ticking_ || isDone()) return;
     ticking_ = true;

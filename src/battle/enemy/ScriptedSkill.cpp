@@ -18,10 +18,17 @@ ScriptedSkill::~ScriptedSkill() {
     data_->clear();
 }
 
+const Dictionary* ScriptedSkill::askFactory() {
+    return LuaDelegate::lua_direct_call_ret_dict_func(kind_ + "Factory.lua", "get" + kind_ + "Lua", {{this, kind_}});
+}
+
 void ScriptedSkill::findScript() {
-    const Dictionary* found =
-        LuaDelegate::lua_direct_call_ret_dict_func(kind_ + "Factory.lua", "get" + kind_ + "Lua", {{this, kind_}});
-    if (found) initWithLua(found->text("filename"));
+    if (const Dictionary* found = askFactory()) initWithLua(found->text("filename"));
+}
+
+void ScriptedSkill::preloadScript() {
+    const Dictionary* found = askFactory();
+    if (found && !found->text("filename").empty()) LuaDelegate::lua_call_file(found->text("filename"));
 }
 
 bool ScriptedSkill::initWithLua(const std::string& file) {

@@ -40,7 +40,11 @@ protected:
 
     /// Asks the factory script for the skill's script, and binds it if there is one.
     void findScript();
+    /// Asks the same, and runs that script's file without binding it, so that it is read and compiled ahead.
+    void preloadScript();
 
 private:
+    const Dictionary* askFactory();
+
     std::string kind_;
 };

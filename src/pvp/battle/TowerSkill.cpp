@@ -19,6 +19,12 @@ TowerSkill* TowerSkill::create(int gem, int level, int damage, int damageType, P
     return skill;
 }
 
+void TowerSkill::preload(int gem, int level) {
+    const RefPtr<TowerSkill> skill = construct<TowerSkill>(gem, level);
+    skill->setSkillDetail(configs()->getTowerSkillDetailConfig(gem, level));
+    skill->preloadScript();
+}
+
 TowerSkill::TowerSkill(int gem, int level) : ScriptedSkill("TowerSkill"), gem_(gem), level_(level) {
     setTargetType(kOwnSide);
 }
