@@ -28,6 +28,7 @@
 #include "pvp/battle/PvPBattleRules.h"
 #include "pvp/battle/PvPMatrix.h"
 #include "pvp/battle/Tower.h"
+#include "pvp/battle/TowerSkill.h"
 #include "tutorial/Guide.h"
 #include "ui/Ui.h"
 
@@ -97,6 +98,8 @@ void PvPBattleScene::preloadOpponent(Preloader& preloader, Preloader& afterMoves
     // The castle is one of the buildings; it falls only after moves.
     for (const Tower* building : enemy_->getTowerGrid()->items<Tower>()) {
         if (building->getType() > 0) preloader.addSound(formatText("tower%d_attack_effect.mp3", building->getType()));
+        preloader.addStep(
+            [gem = building->getGem(), level = building->getLevel()] { TowerSkill::preload(gem, level); });
         if (const auto* castle = dynamic_cast<const Castle*>(building)) afterMoves.addSheet(castle->fallSheet());
     }
 }
