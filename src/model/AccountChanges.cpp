@@ -144,7 +144,6 @@ void takeConsumable(ConsumableGain gain, int outcome) {
         // The period ends that many seconds from now, on the device clock.
         case ConsumableGain::kProtection: writer.setAvoidLootTime(outcome); break;
     }
-    announce();
 }
 
 void takeOwnBase(int64_t protectionSeconds, int defendTeam, std::optional<int> castleLevel) {

@@ -78,7 +78,8 @@ void takeHonorExchange(int id, int today, int total);
 void takeFreeSummons(bool spark, bool diamond);
 void freeSummonReady(bool diamond);
 void freeSummonUsed(bool diamond);
-/// A consumable's outcome: the new energy or gold total, or seconds of protection from loot. Announces.
+/// A consumable's outcome: the new energy or gold total, or seconds of protection from loot. The caller announces it
+/// once, with the bag's change.
 enum class ConsumableGain { kEnergy, kGold, kProtection };
 void takeConsumable(ConsumableGain gain, int outcome);
 /// The player's own base, as "loadpvpinfo" gives it.

@@ -137,25 +137,26 @@ shot("offer-card")
 tap("back", {within = "closeMenu"})
 wait_gone("SoldierInfo")
 
--- An exchange, confirmed; the offer counts down.
+-- An exchange, confirmed; the offer counts down. An offer is named without its amount.
 local honor = server_account().honor
-tap("exchangeBtn", {near = "Gold x5000"})
-wait_for("Exchange 200 honor for Gold x5000?")
+assert_equal(find("nameText", {near = "Coins for training, smithing and the shop."}).text, "Gold", "the offer's name")
+tap("exchangeBtn", {near = "Gold"})
+wait_for("Exchange 200 honor for Gold?")
 shot("exchange-question")
 tap("confirm")
 wait_gone("NormalPopup")
-wait_until(function() return find("exchangeNumText", {near = "Gold x5000"}).text == "2 left today" end, 5,
+wait_until(function() return find("exchangeNumText", {near = "Gold"}).text == "2 left today" end, 5,
            "the offer's count")
 assert_equal(server_account().honor, honor - 200, "honor after the exchange")
 assert(sees("2800"))
 
 -- An offer of one a day is refused the second time, before anything is sent.
-tap("exchangeBtn", {near = "Diamonds x20"})
+tap("exchangeBtn", {near = "Diamonds"})
 tap("confirm")
 wait_gone("NormalPopup")
-wait_until(function() return find("exchangeNumText", {near = "Diamonds x20"}).text == "0 left today" end, 5,
+wait_until(function() return find("exchangeNumText", {near = "Diamonds"}).text == "0 left today" end, 5,
            "the diamonds' count")
-tap("exchangeBtn", {near = "Diamonds x20"})
+tap("exchangeBtn", {near = "Diamonds"})
 wait_for("No exchanges of this offer are left.")
 assert_equal(sent_count("honorexc"), 2, "exchanges sent")
 
@@ -207,7 +208,7 @@ wait_gone("DailyAttendancePopup")
 tap("conquerBtn")
 tap("exchangeMenu")
 wait_for("HonorExchangeContent")
-wait_until(function() return find("exchangeNumText", {near = "Gold x5000"}).text == "2 left today" end, 5,
+wait_until(function() return find("exchangeNumText", {near = "Gold"}).text == "2 left today" end, 5,
            "the offer's count after a restart")
 assert(sees(tostring(account.honor)))
 tap("back")

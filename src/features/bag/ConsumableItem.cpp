@@ -35,8 +35,7 @@ bool ConsumableItem::init(Consumable* consumable) {
     consumable_ = consumable;
     view_ = ui::add(this, VLUIView::load("template_consumable_item.plist"));
     view_->setNode("avatar", consumable->getAvatar());
-    // The pale colours of the lower grades need an edge to read on the light cell.
-    view_->setNode("consumableNameText", ui::outlined(consumable->getNameLabel(12, false)));
+    view_->setNode("consumableNameText", consumable->getNameLabel(12, false));
     view_->setText("descText", TextConfigs::getConsumableDesc(consumable->getMid()));
     view_->setPartVisible("sellLayer", true);
     view_->setPartVisible("useBtn", false);

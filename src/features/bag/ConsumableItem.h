@@ -29,9 +29,9 @@ public:
 
     bool onSelect(Touch* touch) override;
     void showInfo([[maybe_unused]] Ref* item) {}
+    void useBtnHandler();
 
 private:
-    void useBtnHandler();
     void onUseConsumable(const Reply& reply);
     void showReward(const Reward& prize);
     void showAmount();

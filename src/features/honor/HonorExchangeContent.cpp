@@ -69,7 +69,7 @@ void HonorExchangeContent::showExchangePage() {
         pageView_->hideScrollBar();
     }
     Array* cells = createExchangeItems();
-    pageView_->setRows(std::max(cells->count(), 1));
+    pageView_->setRows(cells->count());
     pageView_->setItems(cells);
     pageView_->setWithAnimation(false);
     pageView_->show(0, true);

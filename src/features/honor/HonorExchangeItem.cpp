@@ -136,7 +136,7 @@ void HonorExchangeItem::showSoldier() {
                reward_.description());
 }
 
-// Every offer of this group is drawn as an item of the bag, souls too, and the currencies without their amount.
+// Every offer of this group is drawn as an item of the bag, souls too; the name carries no amount.
 void HonorExchangeItem::showItem() {
     Item* item = Item::create(reward_.kind, reward_.id, reward_.amount);
     std::string name;
@@ -150,7 +150,6 @@ void HonorExchangeItem::showItem() {
         name = reward_.kind == kItemSoul ? item->getName() : TextConfigs::getResourceName(reward_.id);
         description = TextConfigs::getResourceDesc(reward_.id);
     }
-    if (reward_.amount > 1) name += formatText(" x%d", reward_.amount);
     showReward(item->getAvatar(), name, nameColor(kItemNameColors, item->getStar()), description);
 }
 
