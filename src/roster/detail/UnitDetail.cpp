@@ -30,12 +30,14 @@ bool UnitDetail::init(UnitModel* unit, bool simple) {
     if (!unit) return false;
     unit_ = unit;
     simple_ = simple;
-    effects_ = ui::add(this, Layer::create(), {}, look_.effectsZ);
+    // Only the full detail has pages that animate.
+    if (!simple) effects_ = ui::add(this, Layer::create(), {}, look_.effectsZ);
     if (!simple || !kind_.isHero()) ui::addFooter(this, look_.footerZ);
     ui::add(this, ui::shade({320, 75}), {0, 360});
     ui::add(this, ui::halfSprite("ui_general_stone_line-h.png"), {160, 360}, anchor::kBottom);
 
     topBar_ = VLUIView::load("template_hero_info_top.plist");
+    topBar_->setText("title", Configs::getText(look_.title));
     topBar_->addMenuHandler("topMenu", kBackItem, {this, &UnitDetail::back});
     topBar_->addMenuHandler("topMenu", kSwitchItem, {this, &UnitDetail::onTopRightBtnClicked});
     topBar_->setPartVisible("topMenu", !simple);
@@ -108,11 +110,12 @@ void UnitDetail::slideAway(Node* panel, Point to) const {
     panel->runAction(act::sequence(look_.easeAway(act::moveTo(kSlideSeconds, to)), act::removeSelf()));
 }
 
+// The card and the skills page keep the captions that the last upgrade page gave the bar.
 void UnitDetail::showTopBar() {
     if (state_ == kDetailBasic) return topBar_->removeFromParent();
     if (!topBar_->getParent()) addChild(topBar_);
 
-    const char* title = look_.title;
+    const char* title = nullptr;
     const char* otherPage = nullptr;
     switch (state_) {
         case kDetailEnhance: title = "ui_enhance", otherPage = "ui_sacrifice"; break;
@@ -120,8 +123,7 @@ void UnitDetail::showTopBar() {
         case kDetailSkills: title = "ui_skill_up"; break;
         default: break;
     }
-    topBar_->setText("title", Configs::getText(title));
-    topBar_->menuItem("topMenu", kSwitchItem)->setVisible(otherPage != nullptr);
+    if (title) topBar_->setText("title", Configs::getText(title));
     if (otherPage) topBar_->setText("switchOption", Configs::getText(otherPage));
 }
 
@@ -152,7 +154,6 @@ bool UnitDetail::onTouchBegan(Touch* touch) {
 }
 
 void UnitDetail::onTouchEnded(Touch* /*touch*/) {
-    if (state_ != kDetailBasic) return;
     HomeScene::get()->hideNewsBar();
     openCard();
 }
@@ -173,7 +174,6 @@ void UnitDetail::closeCard() {
 
 void UnitDetail::showPortrait() {
     if (const RefPtr<Node> old = std::exchange(portrait_, nullptr)) {
-        old->cleanup();  // It may still be fading in.
         Utils::spriteFadeOut(old, kSlideSeconds);
         old->runAction(act::sequence(act::delay(kSlideSeconds), act::removeSelf()));
     }
@@ -193,7 +193,10 @@ void UnitDetail::replacePortrait(Node* portrait, int z, std::optional<float> bas
 
 Units UnitDetail::listUnits() const {
     Units units = kind_.roster();
-    std::erase_if(units, [this](const UnitModel* unit) { return kind_.isFodder(unit) || unit->getMid() == 0; });
+    // An empty hero entry ends the hero list; soldiers drop only the training kind.
+    std::erase_if(units, [this](const UnitModel* unit) {
+        return kind_.isFodder(unit) || (kind_.isHero() && unit->getMid() == 0);
+    });
     return unit_order::strongestFirst(std::move(units));
 }
 
