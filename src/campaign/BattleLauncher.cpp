@@ -15,13 +15,13 @@
 #include "model/AccountChanges.h"
 #include "model/Player.h"
 #include "model/progress/StageRecordManager.h"
+#include "model/replies/CampaignReplies.h"
 #include "tutorial/Guide.h"
 #include "ui/screens/HomeScene.h"
 
 namespace {
 
 constexpr float kSceneSlideSeconds = 0.1f;
-constexpr int kGainCountField = 1;
 
 /// For each tutorial phase with a battle, its stage of the first chapter.
 const std::map<guide::Phase, int> kTutorialStages{{guide::Phase::kFirstStage, 1}, {guide::Phase::kSecondStage, 2},
@@ -71,7 +71,8 @@ void BattleLauncher::startTutorialBattle() {
 
 void BattleLauncher::startBattle() {
     const struct_assist* assistant = confirmStep_.getAssistant();
-    sendCommand(commands::kBattleStart, screen_.dungeonType, screen_.chapter, screen_.stage,
+    asked_ = {screen_.currentStage(), assistant ? std::optional(*assistant) : std::nullopt};
+    sendCommand(commands::kBattleStart, asked_.stage.type, asked_.stage.chapter, asked_.stage.stage,
                 assistant ? assistant->uid : std::string("0"));
 
     Player* player = Player::getInstance();
@@ -82,9 +83,10 @@ void BattleLauncher::startBattle() {
 }
 
 void BattleLauncher::onBattleStart(const Reply& reply) {
-    if (!reply.succeeded(kGainCountField + 1)) return onRefused(reply.code(kGainCountField + 1));
+    const BattleStartReply start = BattleStartReply::read(reply);
+    if (start.code != Reply::kSuccess) return onRefused(start.code);
 
-    const StageId id = screen_.currentStage();
+    const StageId id = asked_.stage;
     Player* player = Player::getInstance();
     account::beginMission(formatText("missonID_%d_%d_%d", id.type, id.chapter, id.stage));
     engine::analytics::missionBegin(player->get_current_mission_id());
@@ -92,9 +94,9 @@ void BattleLauncher::onBattleStart(const Reply& reply) {
     BattleScene* battle = BattleScene::getInstance();
     if (battle->isRunning()) return;
     std::vector<struct_gain> gains;
-    for (const std::string& reward : reply.list(kGainCountField)) gains.push_back(struct_gain::parse(reward));
+    for (const std::string& gain : start.gains) gains.push_back(struct_gain::parse(gain));
     battle->setGain(std::move(gains));
-    battle->setAssistant(confirmStep_.getAssistant());
+    battle->setAssistant(asked_.assistant ? &*asked_.assistant : nullptr);
     if (!battle->initBattle(id.type, id.chapter, id.stage)) return showNotice("system_error");
     Director::getInstance()->replaceScene(battle, Transition::slideInFromRight(kSceneSlideSeconds));
     battle->start();
@@ -103,7 +105,7 @@ void BattleLauncher::onBattleStart(const Reply& reply) {
 void BattleLauncher::onRefused(int code) {
     // The tutorial's fight has no way round a refusal.
     if (guide::guiding) return guide::abandon("ui_network_problem");
-    const StageId id = screen_.currentStage();
+    const StageId id = asked_.stage;
     if (code == results::kLimitReached) {
         StageRecordManager::getInstance()->setStageClearTimes(id.type, id.chapter, id.stage, stages::dailyLimit(id));
     } else if (code != results::kWrongTrialFloor || id.type == kDungeonTrial) {

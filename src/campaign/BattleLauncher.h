@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+
+#include "battle/BattleTypes.h"
+#include "campaign/StageRules.h"
 #include "core/EngineTypes.h"
 
 class ConfirmStep;
@@ -23,7 +27,15 @@ private:
     void onBattleStart(const Reply& reply);
     void onRefused(int code);
 
+    /// What the last "battlestart" asked for. The confirm step stays usable while the answer travels, so the stage and
+    /// the assistant on show by then may be others.
+    struct Asked {
+        StageId stage;
+        std::optional<struct_assist> assistant;
+    };
+
     DungeonContent& screen_;
     ConfirmStep& confirmStep_;
+    Asked asked_;
     RefPtr<EnergyPurchase> energyPurchase_;
 };

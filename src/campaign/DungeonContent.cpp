@@ -186,6 +186,7 @@ void DungeonContent::resumeBackImmediately() {
     dungeonMap_->resumeDone();
     chapterLayer_->removeFromParent();
     clearLayers();
+    // The diamond stages hide the way home while they are open.
     setBackHomeVisible(true);
 }
 

@@ -41,19 +41,39 @@ assert_equal(sent_count("acceptmailitem"), 1, "a claimed letter cannot be claime
 tap("Close", {within = "MailPopup"})
 wait_gone("MailPopup")
 
--- A refused claim is not announced and keeps the letter; a claimed season letter leaves the list.
-tap("openButton", {near = "Arena season rewards"})
-wait_for("spoils")
-wait(1)
-reply("acceptmailitem", "acceptmailitem;46")
-tap("Claim")
-wait_for("There is nothing to claim.")  -- The server's own words for its refusal.
-assert(not sees("Attachments claimed!") and not sees("Claimed"), "a refused claim shows as claimed")
-assert(find("Claim", {exact = true, within = "MailPopup"}).enabled, "the claim can be tried again")
-tap("Close", {within = "MailPopup"})
-wait_gone("MailPopup")
-wait(1)
-assert(sees("Arena season rewards"))
+-- A claim that fails is not announced, keeps the letter unclaimed and its button disabled until the letter is opened
+-- again. An answer that came tells the letter's row, which shows the letter as read; a lost one does not. A code that
+-- the reader does not know and a lost answer may hide a claim that the server made: the account is asked for again.
+local function unclaimed_icons() return #find_all("ui_mail_icon.png", {within = "MailContentPopup"}) end
+for _, case in ipairs({
+    {answer = "acceptmailitem;46", says = "There is nothing to claim.", told = true},  -- The server's own words.
+    {answer = "acceptmailitem;987", says = "The server's answer was lost.", told = true, reloads = true},
+    {answer = "acceptmailitem;0", cut = true, says = "The server's answer was lost.", reloads = true},
+}) do
+    tap("openButton", {near = "Arena season rewards"})
+    wait_for("spoils")
+    wait(1)
+    local icons, loadalls = unclaimed_icons(), sent_count("loadall")
+    reply("acceptmailitem", case.answer, {cut = case.cut})
+    tap("Claim")
+    wait_for(case.says)
+    wait(1)
+    assert(not sees("Attachments claimed!") and not sees("Claimed"), case.answer .. ": a failed claim shows as claimed")
+    assert(not find("Claim", {exact = true, within = "MailPopup"}).enabled, case.answer .. ": the claim stays enabled")
+    assert_equal(unclaimed_icons(), case.told and icons - 1 or icons, case.answer .. ": the unclaimed icons in the list")
+    assert_equal(sent_count("loadall") > loadalls, case.reloads or false, case.answer .. ": the account asked for")
+    tap("Close", {within = "MailPopup"})
+    wait_gone("MailPopup")
+    wait(1)
+    assert(sees("Arena season rewards"))
+    if case.told then
+        -- The row is told once: a new list shows the letter unclaimed again.
+        tap("close", {within = "MailContentPopup"})
+        wait_gone("MailContentPopup")
+        open_mail()
+    end
+end
+-- A claimed season letter leaves the list.
 tap("openButton", {near = "Arena season rewards"})
 wait_for("spoils")
 wait(1)

@@ -1,5 +1,7 @@
 #include "tests/model/ModelTest.h"
 
+#include <thread>
+
 #include "core/Configs.h"
 #include "core/MessageLayer.h"
 #include "core/NetManager.h"
@@ -128,6 +130,23 @@ void ModelTest::answerTogether(const std::vector<std::string>& replies) {
     for (const std::string& reply : replies) server_.answer(reply);
     EXPECT_TRUE(NetManager::sharedNetManager()->waitForReplies(kPatience));
     step(kNetworkPass);
+}
+
+void ModelTest::takeTogether(size_t count) {
+    for (size_t taken = 0; taken < count; ++taken) {
+        step(kNetworkPass);
+        server_.takeRequest();
+    }
+}
+
+// The game's side of the connection hangs up a moment before it hands the reply on, and other connections stay open,
+// so a few passes in real time give it the moment.
+void ModelTest::answerOldest(const std::string& reply) {
+    server_.answerOldest(reply);
+    for (int pass = 0; pass < 10; ++pass) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        step(kNetworkPass);
+    }
 }
 
 void ModelTest::receive(const std::string& reply) {

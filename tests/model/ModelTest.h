@@ -26,6 +26,10 @@ protected:
     std::string answer(const std::string& reply);
     /// Takes as many commands as there are replies before it answers any, so that they are all on their way at once.
     void answerTogether(const std::vector<std::string>& replies);
+    /// Takes that many commands without answering them, so that they wait at once.
+    void takeTogether(size_t count);
+    /// Answers the oldest of those that are still waiting, and hands its reply on.
+    void answerOldest(const std::string& reply);
     bool sentNothing() const;
     /// Takes the next command and hangs up without a word, so that only its time-out answers it.
     void hangUp();

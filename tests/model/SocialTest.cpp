@@ -1,4 +1,5 @@
 #include "core/Events.h"
+#include "core/Reply.h"
 #include "model/progress/Mission.h"
 #include "model/social/Friend.h"
 #include "model/social/FriendManager.h"
@@ -18,7 +19,7 @@ TEST_F(SocialTest, FriendsAreLoadedOnceAndKeptThroughRepliesWithoutAList) {
     listenTo({events::kLoadFriends});
     const std::string longName(300, 'n');
     EXPECT_EQ(cache->getFriends(), nullptr);
-    EXPECT_EQ(answer("loadfriend;3;5;21,Ada,9,2,700,1400,2,10,20,1,8,2;22," + longName + ",1,0,0,0,0,0,0,1,1,1;23,Cut"),
+    EXPECT_EQ(answer("loadfriend;3;2;21,Ada,9,2,700,1400,2,10,20,1,8,2;22," + longName + ",1,0,0,0,0,0,0,1,1,1"),
               "loadfriend");
     for (const char* reply : {"loadfriend;3", "loadfriend;0", "loadfriend;-1;0"}) receive(reply);
 
@@ -126,6 +127,45 @@ TEST_F(SocialTest, AMailboxCutInsideItsMailsIsNoMailbox) {
     EXPECT_EQ(cache->getMails(), nullptr);
     EXPECT_EQ(answer("loadmail;0;1;12,0,hello,0,5000,1"), "loadmail");
     EXPECT_EQ(cache->getMails()->count(), 1);
+}
+
+// Friends and requests likewise: a list cut inside its records leaves its flag set, so the next showing asks again.
+TEST_F(SocialTest, AFriendListCutInsideItsRecordsIsNoList) {
+    FriendManager* cache = FriendManager::getInstance();
+    const struct {
+        Array* (FriendManager::*get)();
+        const char* command;
+        const char* cut;
+        const char* whole;
+    } kLists[] = {
+        {&FriendManager::getFriends, "loadfriend", "loadfriend;0;2;21,Ada,9,2,700,1400,2,10,20,1,8,2",
+         "loadfriend;0;1;21,Ada,9,2,700,1400,2,10,20,1,8,2"},
+        {&FriendManager::getFriends, "loadfriend", "loadfriend;0;1;21,Ada,9,2,700",
+         "loadfriend;0;1;21,Ada,9,2,700,1400,2,10,20,1,8,2"},
+        {&FriendManager::getFriendRequests, "loadfriendreq", "loadfriendreq;0;2;21,Ada,9,2,700,1400,2,10,20",
+         "loadfriendreq;0;1;21,Ada,9,2,700,1400,2,10,20"},
+    };
+    for (const auto& list : kLists) {
+        cache->clear();
+        EXPECT_EQ((cache->*list.get)(), nullptr);
+        EXPECT_EQ(answer(list.cut), list.command) << list.cut;
+        EXPECT_EQ(takeToast(), "No network") << list.cut;
+        EXPECT_EQ((cache->*list.get)(), nullptr) << list.cut;
+        EXPECT_EQ(answer(list.whole), list.command) << list.cut;
+        ASSERT_NE((cache->*list.get)(), nullptr) << list.cut;
+        EXPECT_EQ((cache->*list.get)()->count(), 1) << list.cut;
+    }
+
+    // The energy replies carry the list after their other fields.
+    for (const auto& [text, whole] : {std::pair{"0;2;21,Ada,9,2,700,1400,2,10,20,1,8,2", false},
+                                      std::pair{"0;1;21,Ada,9,2,700,1400,2,10,20,1,8,2", true}}) {
+        const Reply reply = Reply::parse(text);
+        Array* friends = FriendManager::friendsFrom(reply.list(1), reply.holdsWholeList(1));
+        EXPECT_EQ(friends != nullptr, whole) << text;
+        if (friends) EXPECT_EQ(friends->count(), 1) << text;
+    }
+    // A record cut short is no whole list either.
+    EXPECT_EQ(FriendManager::friendsFrom({"21,Ada,9"}, true), nullptr);
 }
 
 TEST_F(SocialTest, ReceivedNamesAreUnescapedAsTheListsAreRead) {

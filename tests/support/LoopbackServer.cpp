@@ -67,6 +67,17 @@ void LoopbackServer::answer(const std::string& reply) {
     hangUp();
 }
 
+void LoopbackServer::answerOldest(const std::string& reply) {
+    const int oldest = connections_.front();
+    const std::string bytes = reply + '\0';
+    ::send(oldest, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    char byte = 0;
+    while (readable(oldest) && ::recv(oldest, &byte, 1, 0) == 1) {
+    }
+    ::close(oldest);
+    connections_.erase(connections_.begin());
+}
+
 void LoopbackServer::hangUp() {
     ::close(connections_.back());
     connections_.pop_back();

@@ -26,6 +26,8 @@ public:
     void write(std::string_view bytes) const;
     /// Writes the reply with its NUL, and hangs up.
     void answer(const std::string& reply);
+    /// The same on the oldest connection still open, once the caller has hung up on it, having read the reply.
+    void answerOldest(const std::string& reply);
     void hangUp();
     bool clientHangsUp() const;
 

@@ -22,6 +22,7 @@ bool ChapterLayer::init(Handler onBack) {
 }
 
 void ChapterLayer::showPicture(const std::string& unitType, int index) {
+    // A unit opened while the last one fades out keeps the layer that the fade would take away.
     stopAllActions();
     removeChild(chapterBg_);
     Sprite* picture = Sprite::create(formatText("%s_detail_bg_%d.jpg", unitType, index));
@@ -32,7 +33,6 @@ void ChapterLayer::showPicture(const std::string& unitType, int index) {
 
 void ChapterLayer::fadeAway() {
     const float fade = slides::seconds("bg_fadeout_speed");
-    chapterBg_->stopAllActions();
     chapterBg_->runAction(act::fadeOut(fade));
     // Leaving stops the back button, whose slide must end first: it is what resumes the map.
     runAction(act::sequence(act::delay(std::max(fade, slides::seconds("stage_out_speed"))), act::removeSelf()));

@@ -1,9 +1,13 @@
 #include "campaign/confirm/AssistTableView.h"
 
+namespace {
+constexpr int kRowsPerPage = 30;
+}
+
 bool AssistTableView::init() {
     if (!PageView::init({175, 250}, {175, 70})) return false;
+    setRows(kRowsPerPage);
     setItemSpacing({3, 0});
-    setIsSinglePage(true);
     hidePageNum();
     hideScrollBar();
     return true;

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int kAssistantCountField = 2;
 constexpr int kAssistantFields = 10;
 constexpr int kCurrentTeamMode = 0;
 
@@ -51,7 +50,7 @@ void ConfirmStep::initAssistantLayer() {
     assistantLayer_ = ui::add(this, ui::group());
     ui::add(assistantLayer_, ui::sprite("ui_dungeon_right_bg.jpg"), {108.5, 290}, anchor::kTop);
     ui::add(assistantLayer_, ui::sprite("ui_dungeon_right_border.png"), {95.5, 295}, anchor::kTop);
-    ui::add(assistantLayer_, ui::label(Configs::getText("ui_dungeon_choose_assist"), 13, ui::kCream), {110, 279});
+    ui::add(assistantLayer_, ui::label(Configs::getText("ui_dungeon_choose_assist"), 13), {110, 279});
     assistTable_ = ui::at(make<AssistTableView>(), {18.5, 8});
     assistTable_->registerItemSelectHandler({this, &ConfirmStep::selectAssistant});
 }
@@ -62,7 +61,7 @@ void ConfirmStep::initFormationLayer() {
     confirmBackMenu_->setPositionX(-10);
     formationLayer_->addChild(confirmBackMenu_);
     ui::add(formationLayer_, ui::sprite("ui_dungeon_bottom_tip_bg.png"), {320, 40}, anchor::kBottomRight);
-    teamCaption_ = ui::add(formationLayer_, ui::label("", 12, ui::kCream), {200, 110}, 1);
+    teamCaption_ = ui::add(formationLayer_, ui::label("", 12), {200, 110}, 1);
     updateCaption();
 }
 
@@ -102,17 +101,22 @@ void ConfirmStep::loadAssistants(const std::array<std::string, 2>& builtInNames)
         sendCommand(commands::kLoadAssistant);
         return;
     }
-    onLoadAssistant(
-        Reply::parse("0;1;2;" + builtInAssistant(builtInNames[0]) + ";" + builtInAssistant(builtInNames[1])));
+    onLoadAssistant(AssistantsReply{
+        .offered = true, .assistants = {builtInAssistant(builtInNames[0]), builtInAssistant(builtInNames[1])}}
+                        .reply());
 }
 
 // A failure does not keep the player from the battle: the step opens with the list that it had.
 void ConfirmStep::onLoadAssistant(const Reply& reply) {
-    const bool loaded = acceptReply(reply, kAssistantCountField + 1);
+    const AssistantsReply list = AssistantsReply::read(reply);
+    const bool loaded = acceptCode(list.code);
     if (!screen_.currentStep()->isRunning() || !screen_.hideStepTwo()) return;
 
     dropAssistant();
-    if (loaded) assistTable_->showAll(readRecords(reply, kAssistantCountField, kAssistantFields, cardOf));
+    if (loaded) {
+        assistTable_->setItems(readRecords(list.assistants, kAssistantFields, cardOf));
+        assistTable_->show(0, true);
+    }
     if (teamSwitchBox_) {
         refreshTeam();
     } else {
@@ -130,7 +134,6 @@ void ConfirmStep::showConfirmLayer() {
     screen_.clearLayers();
     screen_.getChapterLayer()->addChild(this);
     confirmBackMenu_->setEnabled(false);
-    startBattleMenu_->setEnabled(false);
     assistTable_->removeFromParent(false);
 
     const float seconds = slides::seconds("assist_in_speed");
@@ -147,7 +150,6 @@ void ConfirmStep::initAssistant() {
     }
     screen_.confirmBusy = false;
     confirmBackMenu_->setEnabled(true);
-    startBattleMenu_->setEnabled(true);
     assistTable_->preSelect();
     if (assistTable_->getItemCount() > 0) assistantLayer_->addChild(assistTable_);
 }
@@ -156,7 +158,6 @@ void ConfirmStep::hideConfirmLayer() {
     if (screen_.confirmBusy) return;
     screen_.confirmBusy = true;
     confirmBackMenu_->setEnabled(false);
-    startBattleMenu_->setEnabled(false);
 
     const float seconds = slides::seconds("assist_out_speed");
     const auto leave = [seconds](Point offset) { return act::easeBackIn(act::moveBy(seconds, offset)); };

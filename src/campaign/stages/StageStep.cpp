@@ -64,7 +64,7 @@ void StageStep::buildStageLayer() {
     stageLayer_ = ui::add(this, ui::group({191, 330}), kOutside);
     ui::add(stageLayer_, ui::sprite("ui_dungeon_right_bg.jpg"), {98.5, 310}, anchor::kTop);
     ui::add(stageLayer_, ui::sprite("ui_dungeon_right_border.png"), {83.5, 315}, anchor::kTop, 2);
-    chapterNameLabel_ = ui::add(stageLayer_, ui::label("", 13, ui::kCream), {95.5, 306}, anchor::kTop, 3);
+    chapterNameLabel_ = ui::add(stageLayer_, ui::label("", 13), {95.5, 306}, anchor::kTop, 3);
     ui::add(stageLayer_, ui::panel(ui::Panel::kAlpha, {155, 255}), {100.5, 25}, anchor::kBottom);
     switchMenu_ = ui::add(stageLayer_,
                           ui::menu(tab("ui_dungeon_normal", kNormalTab, {60, 0}, {this, &StageStep::switchNormal}),
@@ -96,6 +96,7 @@ void StageStep::show() {
 bool StageStep::hide() {
     if (!beginHiding()) return false;
     hideStageInfo();
+    // A switch while the list leaves would rebuild it, and on the way to a fight change the kind of stage it asks for.
     switchMenu_->setEnabled(false);
     const Point here = stageLayer_->getPosition();
     slides::from(stageLayer_, here, slides::stepOut(kOutside - here));

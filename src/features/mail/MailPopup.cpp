@@ -125,20 +125,27 @@ void MailPopup::getAttachments() {
     }
 }
 
-// Only a success is announced and paid; the server's totals come with the next load of each list.
+// Only a success is announced and paid; the server's totals come with the next load of each list. Whatever the
+// answer, the claim stays disabled, and reopening the mail offers it again while the mail is unclaimed. Every answer
+// that came tells the inbox row, refusals too; a lost one does not.
 void MailPopup::onGetAttachments(const Reply& reply) {
     stopReplies(commands::kAcceptMailItem, this);
-    auto* claim = getChildByTag<FixedButton>(kClaimTag);
-    if (!reply.succeeded()) {
+    const RefPtr<MailPopup> keepAlive = this;
+    if (reply.succeeded()) {
+        takeAttachments();
+    } else {
         showRefusalOrLoss(reply.code(), {results::kNoSuchMail, results::kNothingToClaim},
                           "tip_get_mail_attachment_fail", Stake::kRewards | Stake::kMail);
-        if (claim) {
+        // Only a success may read as claimed.
+        if (auto* claim = getChildByTag<FixedButton>(kClaimTag)) {
             claim->setOption(Configs::getText("ui_get_mail_attachment"));
-            claim->enable();
         }
-        return;
+        if (reply.timedOut()) return;
     }
-    const RefPtr<MailPopup> keepAlive = this;
+    dispatch(events::kGetAttachments, mail_.get());
+}
+
+void MailPopup::takeAttachments() {
     AudioUtils::playEffect("main_receive_reward.mp3");
     showTip("tip_get_mail_attachment_success");
     if (rewardStrip_) rewardStrip_->removeFromParent();
@@ -150,7 +157,6 @@ void MailPopup::onGetAttachments(const Reply& reply) {
         money = money || gift.kind == kGoldKind || gift.kind == kDiamondKind;
     }
     if (money) dispatch(events::kUpdatePlayer);
-    dispatch(events::kGetAttachments, mail_.get());
 }
 
 void MailPopup::reply() {

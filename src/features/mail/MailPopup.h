@@ -32,6 +32,7 @@ public:
 
 private:
     void onGetAttachments(const Reply& reply);
+    void takeAttachments();
     void showText(const std::string& text);
 
     RefPtr<Mail> mail_;

@@ -7,14 +7,18 @@
 
 namespace {
 
-constexpr int kCountField = 1;
 constexpr int kFriendFields = 12;
 constexpr int kRequestFields = 9;
 
 /// These replies carry a list with other codes than 0, too.
-bool carriesList(const Reply& reply) {
-    if (acceptReply(reply, kCountField + 1)) return true;
-    return !reply.timedOut() && reply.has(kCountField);
+bool carriesList(const ListReply& list) {
+    if (acceptCode(list.code)) return true;
+    return list.code != Reply::kNetworkFailure && list.hasCount;
+}
+
+/// What a list cut inside its records shows: the toast of a lost answer, which it is.
+void showCut() {
+    NetManager::handleErrorMessage(Reply::kNetworkFailure);
 }
 
 void removeByUid(Array* list, int64_t uid) {
@@ -52,6 +56,11 @@ void FriendManager::updateFriends(Array* friends) {
     friends_ = friends;
 }
 
+Array* FriendManager::friendsFrom(const std::vector<std::string>& records, bool whole) {
+    if (!holdsWholeRecords(ListReply{.whole = whole, .records = records}, kFriendFields)) return nullptr;
+    return readRecords(records, kFriendFields, [](const std::string& text) { return Friend::create(text); });
+}
+
 void FriendManager::deleteFriendByID(int64_t uid) {
     removeByUid(friends_, uid);
 }
@@ -71,17 +80,23 @@ void FriendManager::clear() {
     requestsDirty = true;
 }
 
+// A list cut inside its records is no list, rather than the whole of a smaller one: its flag stays set, so that it is
+// asked for again when it is next shown.
 void FriendManager::onLoadFriend(const Reply& reply) {
-    if (!carriesList(reply)) return;
-    friends_ =
-        readRecords(reply, kCountField, kFriendFields, [](const std::string& text) { return Friend::create(text); });
+    const ListReply list = ListReply::read(reply);
+    if (!carriesList(list)) return;
+    Array* friends = friendsFrom(list.records, list.whole);
+    if (!friends) return showCut();
+    friends_ = friends;
     friendsDirty = false;
     dispatch(events::kLoadFriends, friends_);
 }
 
 void FriendManager::onLoadFriendReq(const Reply& reply) {
-    if (!carriesList(reply)) return;
-    requests_ = readRecords(reply, kCountField, kRequestFields, Friend::createRequest);
+    const ListReply list = ListReply::read(reply);
+    if (!carriesList(list)) return;
+    if (!holdsWholeRecords(list, kRequestFields)) return showCut();
+    requests_ = readRecords(list.records, kRequestFields, Friend::createRequest);
     requestsDirty = false;
     dispatch(events::kLoadFriendRequests, requests_);
 }

@@ -3,7 +3,7 @@
 #include "core/Events.h"
 #include "core/Reply.h"
 #include "engine/values/Array.h"
-#include "pvp/base/Defender.h"
+#include "model/replies/Defender.h"
 #include "pvp/battle/Castle.h"
 #include "pvp/battle/Tower.h"
 

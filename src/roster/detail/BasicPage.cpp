@@ -9,7 +9,7 @@
 namespace {
 
 constexpr float kButtonY = 15;
-constexpr Point kCaptionPosition{43, 30};
+constexpr Point kLinkCaptionPosition{43, 30};
 
 struct Variant {
     const char* layout;
@@ -45,7 +45,7 @@ void BasicPage::addLinks(const std::vector<Link>& links) {
     Menu* menu = ui::add(buttons_, ui::menu());
     for (const Link& link : links) {
         MenuItem* item = ui::menuItem("ui_general_button_blue0.png", "ui_general_button_blue1.png", link.handler);
-        ui::add(item, ui::label(Configs::getText(link.captionKey), 12, ui::kCream), kCaptionPosition, 1);
+        ui::add(item, ui::label(Configs::getText(link.captionKey), 12), kLinkCaptionPosition);
         ui::add(menu, item, {link.x, kButtonY});
     }
 }

@@ -30,7 +30,6 @@ bool UnitDetail::init(UnitModel* unit, bool simple) {
     if (!unit) return false;
     unit_ = unit;
     simple_ = simple;
-    // Only the full detail has pages that animate.
     if (!simple) effects_ = ui::add(this, Layer::create(), {}, look_.effectsZ);
     if (!simple || !kind_.isHero()) ui::addFooter(this, look_.footerZ);
     ui::add(this, ui::shade({320, 75}), {0, 360});
@@ -38,15 +37,20 @@ bool UnitDetail::init(UnitModel* unit, bool simple) {
 
     topBar_ = VLUIView::load("template_hero_info_top.plist");
     topBar_->setText("title", Configs::getText(look_.title));
-    topBar_->addMenuHandler("topMenu", kBackItem, {this, &UnitDetail::back});
-    topBar_->addMenuHandler("topMenu", kSwitchItem, {this, &UnitDetail::onTopRightBtnClicked});
-    topBar_->setPartVisible("topMenu", !simple);
+    if (!simple) {
+        topBar_->addMenuHandler("topMenu", kBackItem, {this, &UnitDetail::back});
+        topBar_->addMenuHandler("topMenu", kSwitchItem, {this, &UnitDetail::onTopRightBtnClicked});
+    } else if (!kind_.isHero()) {
+        // A simple soldier detail hides its menu; a simple hero detail shows it, doing nothing.
+        topBar_->setPartVisible("topMenu", false);
+    }
     setTouchEnabled(true);
     return true;
 }
 
 void UnitDetail::onEnter() {
     Layer::onEnter();
+    // The altar takes the screen off with clean-up, which drops the timer that would end a turn.
     switching_ = false;
     show(kDetailBasic);
 }
@@ -110,7 +114,7 @@ void UnitDetail::slideAway(Node* panel, Point to) const {
     panel->runAction(act::sequence(look_.easeAway(act::moveTo(kSlideSeconds, to)), act::removeSelf()));
 }
 
-// The card and the skills page keep the captions that the last upgrade page gave the bar.
+// The card keeps the title and the caption of the last upgrade page, and the skills page the caption.
 void UnitDetail::showTopBar() {
     if (state_ == kDetailBasic) return topBar_->removeFromParent();
     if (!topBar_->getParent()) addChild(topBar_);

@@ -10,6 +10,7 @@
 #include "engine/widgets/Menu.h"
 #include "tests/driver/Probe.h"
 #include "tests/driver/game/Screen.h"
+#include "ui/buttons/BaseButton.h"
 
 namespace driver {
 namespace {
@@ -30,6 +31,7 @@ Json describe(const Sight& sight) {
     for (const Node* node = sight.node; node; node = node->getParent()) {
         if (const auto* item = dynamic_cast<const MenuItem*>(node)) enabled = enabled && item->isEnabled();
         if (const auto* menu = dynamic_cast<const Menu*>(node)) enabled = enabled && menu->isEnabled();
+        if (const auto* button = dynamic_cast<const BaseButton*>(node)) enabled = enabled && button->isEnabled();
     }
     description["enabled"] = enabled;
     return description;

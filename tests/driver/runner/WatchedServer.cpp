@@ -74,7 +74,7 @@ constexpr int kLongestHoldMilliseconds = 400;
 static_assert(std::size(kKindNames) == kAllKinds);
 
 /// One damage, described, and the answer that is sent in its place; none when it never arrives.
-WatchedServer::Damage spoil(const std::string& reply, int kind, std::mt19937& dice, const std::string& rider) {
+WatchedServer::Damage spoil(const std::string& reply, int kind, std::mt19937& dice) {
     if (kind == kBroken) {
         const size_t end = reply.size() < 2 ? 0 : std::uniform_int_distribution<size_t>(1, reply.size() - 1)(dice);
         return {.description = fmt::format("broken at byte {}", end),
@@ -87,15 +87,11 @@ WatchedServer::Damage spoil(const std::string& reply, int kind, std::mt19937& di
         return {
             .description = fmt::format("late by {} ms", held), .reply = reply, .held = std::chrono::milliseconds(held)};
     }
-    if (kind == kReorder) {
-        return {.description = "after the next",
+    if (kind == kReorder || kind == kRiding) {
+        return {.description = kind == kReorder ? "after the next" : "after the next, which carries an older one",
                 .reply = reply,
                 .held = std::chrono::milliseconds(kLongestHoldMilliseconds),
                 .afterNext = true};
-    }
-    if (kind == kRiding) {
-        if (rider.empty()) return {.description = "riding, with nothing to carry", .reply = reply};
-        return {.description = "riding: " + rider.substr(0, rider.find(';')), .reply = rider + ":" + reply};
     }
     static const std::vector<std::string> kBadNumbers[] = {
         {"2147483647", "2147483648", "99999999999999999999"}, {"-1", "-2147483648"}, {"x", ""}};
@@ -184,30 +180,67 @@ std::optional<devserver::Answer> WatchedServer::answerDamaged(const std::string&
     }
     const std::string command = commandOf(request);
     if (std::ranges::find(whole_, command) != whole_.end()) {
-        latest_[command] = reply;
+        remember(command, reply);
         return devserver::Answer{reply};
     }
     std::seed_seq sequence{damageSeed_, static_cast<uint32_t>(std::hash<std::string>()(command)), askedOf_[command]++};
     std::mt19937 dice(sequence);
     if (spared_ > 0 || std::uniform_real_distribution<>()(dice) >= damageRate_) {
         if (spared_ > 0) --spared_;
-        latest_[command] = reply;
-        return devserver::Answer{reply};
+        remember(command, reply);
+        return carry(command, {reply});
     }
     // Each command takes the kinds in turn, from a place that differs with the command and the seed, so that a few
     // seeds give every command each kind.
     const size_t turn = std::hash<std::string>()(command) + damageSeed_ + damagesOf_[command]++;
-    std::string rider;
-    for (const auto& [other, answer] : latest_) {
-        if (other != command && (rider.empty() || turn % 3 == 0)) rider = answer;
-    }
-    latest_[command] = reply;
     const int kind = kinds_.empty() ? static_cast<int>(turn % kDamageKinds) : kinds_[turn % kinds_.size()];
-    Damage damage = spoil(reply, kind, dice, rider);
+    Damage damage = spoil(reply, kind, dice);
     damage.command = command;
+    if (kind == kRiding) {
+        const std::vector<std::string>& answers = answersOf_[command];
+        if (answers.empty()) {
+            damage = {.command = command, .description = "riding, with nothing to carry", .reply = reply};
+        } else {
+            ahead_ = Ahead{command, answers.front(), std::chrono::steady_clock::now() + damage.held};
+        }
+    }
+    remember(command, reply);
     damaged_.push_back(damage);
     if (!damage.reply) return std::nullopt;
-    return devserver::Answer{*damage.reply, damage.ended, damage.held, damage.afterNext};
+    return carry(command, {*damage.reply, damage.ended, damage.held, damage.afterNext});
+}
+
+// A server that mixes up its connections hands one request's answer to another while the request that asked waits
+// for its own: the answer carried is an older one of that command, when it had several, so that a game that took it
+// would show what the server no longer holds.
+devserver::Answer WatchedServer::carry(const std::string& command, devserver::Answer answer) {
+    if (!ahead_ || ahead_->command == command) return answer;
+    const Ahead rider = *std::exchange(ahead_, std::nullopt);
+    if (std::chrono::steady_clock::now() > rider.until) return answer;
+    answer.text = rider.answer + ":" + answer.text;
+    damaged_.push_back({.command = command,
+                        .description = "carrying an older " + rider.command + " ahead of its own",
+                        .reply = answer.text});
+    return answer;
+}
+
+// The parts of a reply that holds several responses, such as the sign-in's lists, count as answers of their own
+// commands too.
+void WatchedServer::remember(const std::string& command, const std::string& reply) {
+    const auto keep = [this](const std::string& name, const std::string& answer) {
+        std::vector<std::string>& answers = answersOf_[name];
+        std::erase(answers, answer);
+        answers.push_back(answer);
+        if (answers.size() > kRememberedAnswers) answers.erase(answers.begin());
+    };
+    keep(command, reply);
+    if (reply.find(':') == std::string::npos) return;
+    for (size_t start = 0; start <= reply.size();) {
+        const size_t end = std::min(reply.find(':', start), reply.size());
+        const std::string part = reply.substr(start, end - start);
+        if (commandOf(part) != command) keep(commandOf(part), part);
+        start = end + 1;
+    }
 }
 
 nlohmann::json WatchedServer::watchedAccounts() {

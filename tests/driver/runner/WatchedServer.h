@@ -68,11 +68,12 @@ public:
     /// command is carried out all the same. While it lasts, a refused command that changes one of `accounts` is a
     /// complaint. The first `spared` answers from now on are left whole, and a rate of 0 ends it.
     /// `kinds` names the kinds of damage to take, by the start of their description; all when it is empty. Beyond the
-    /// usual, "broken" breaks the connection at any byte before the NUL, "riding" carries another command's latest
-    /// answer on this one, "late" holds the answer back while others go, and "reorder" holds it until the next
-    /// connection has had its answer. The dice of an answer depend on the seed, its command and how many of that
-    /// command came before, so a seed damages the same answers whatever the order of the connections.
-    /// The answers to the commands named in `whole` are never damaged, nor counted among the spared.
+    /// usual, "broken" breaks the connection at any byte before the NUL, "riding" holds the answer until the next
+    /// connection's, which carries an older answer of this command ahead of its own, "late" holds the answer back while
+    /// others go, and "reorder" holds it until the next connection has had its answer. The dice of an answer depend on
+    /// the seed, its command and how many of that command came before, so a seed damages the same answers whatever the
+    /// order of the connections. The answers to the commands named in `whole` are never damaged, nor counted among the
+    /// spared.
     void damage(double rate, uint32_t seed, std::vector<std::string> accounts, int spared = 0,
                 const std::vector<std::string>& kinds = {}, std::vector<std::string> whole = {});
     /// What was damaged so far, oldest first: the command, the damage and the answer as sent.
@@ -102,8 +103,19 @@ private:
     std::map<std::string, int> damagesOf_;
     std::vector<int> kinds_;
     std::vector<std::string> whole_;
-    /// The latest whole answer of each command, to ride on others.
-    std::map<std::string, std::string> latest_;
+    void remember(const std::string& command, const std::string& reply);
+    devserver::Answer carry(const std::string& command, devserver::Answer answer);
+
+    /// An answer to ride on the next connection's, ahead of its own, while its command's own answer is held.
+    struct Ahead {
+        std::string command;
+        std::string answer;
+        std::chrono::steady_clock::time_point until;
+    };
+    /// The last few different answers of each command, oldest first, to ride on others.
+    static constexpr size_t kRememberedAnswers = 4;
+    std::map<std::string, std::vector<std::string>> answersOf_;
+    std::optional<Ahead> ahead_;
     std::vector<std::string> damagedAccounts_;
     std::vector<Damage> damaged_;
     std::optional<devserver::Server> server_;  // Last, so that its threads end first.
