@@ -162,7 +162,9 @@ TEST_F(SocialTest, AFriendListCutInsideItsRecordsIsNoList) {
         const Reply reply = Reply::parse(text);
         Array* friends = FriendManager::friendsFrom(reply.list(1), reply.holdsWholeList(1));
         EXPECT_EQ(friends != nullptr, whole) << text;
-        if (friends) EXPECT_EQ(friends->count(), 1) << text;
+        if (friends) {
+            EXPECT_EQ(friends->count(), 1) << text;
+        }
     }
     // A record cut short is no whole list either.
     EXPECT_EQ(FriendManager::friendsFrom({"21,Ada,9"}, true), nullptr);

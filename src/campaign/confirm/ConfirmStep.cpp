@@ -87,11 +87,11 @@ void ConfirmStep::selectAssistant(AssistItem* item) {
 }
 
 int ConfirmStep::getTeamIndex() const {
-    return teamSwitchBox_ ? teamSwitchBox_->getTeamIndex() : Player::getInstance()->getCurTeamIndex();
+    return teamSwitchBox_ ? teamSwitchBox_->teamIndex() : Player::getInstance()->getCurTeamIndex();
 }
 
 void ConfirmStep::refreshTeam() {
-    if (teamSwitchBox_) teamSwitchBox_->refresh();
+    if (teamSwitchBox_) teamSwitchBox_->update();
 }
 
 // Opening
