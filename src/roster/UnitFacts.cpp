@@ -13,11 +13,10 @@ namespace unit_facts {
 namespace {
 
 constexpr std::array<Color, 5> kRaceColors{{{0, 0, 0}, {255, 210, 55}, {25, 255, 193}, {26, 255, 48}, {255, 49, 49}}};
-void showColored(VLUIView* view, const std::string& part, const std::string& text, Color color, Edge edge) {
+void showColored(VLUIView* view, const std::string& part, const std::string& text, Color color) {
     Label* label = view->label(part);
     label->setString(text);
     label->setColor(color);
-    if (edge == Edge::kOutlined) ui::outlined(label);
 }
 
 }  // namespace
@@ -47,14 +46,14 @@ void showLevel(VLUIView* view, const UnitModel* unit, const std::string& suffix)
     view->setText("maxLevelText" + suffix, unit ? formatText("/%d", unit->getMaxLevel()) : "");
 }
 
-void showName(VLUIView* view, const std::string& part, const std::string& text, const UnitModel* unit, Edge edge) {
-    showColored(view, part, text, looks::unitColor(unit->getStar()), edge);
+void showName(VLUIView* view, const std::string& part, const std::string& text, const UnitModel* unit) {
+    showColored(view, part, text, looks::unitColor(unit->getStar()));
 }
 
-void showOrigin(VLUIView* view, const UnitModel* unit, Edge edge) {
+void showOrigin(VLUIView* view, const UnitModel* unit) {
     const auto race = static_cast<size_t>(unit->getRace());
     showColored(view, "raceText", TextConfigs::getRaceName(unit->getRace()),
-                kRaceColors[race < kRaceColors.size() ? race : 0], edge);
+                kRaceColors[race < kRaceColors.size() ? race : 0]);
     view->setNode("atktypeIcon", TextureUtils::getSprite("ua_icon_atktype_%d.png", unit->getAttackType()));
 }
 

@@ -29,13 +29,10 @@ void showStats(VLUIView* view, const UnitModel* unit, unsigned shown, const std:
 void showStats(VLUIView* view, const UnitModel* unit);
 /// The same for "levelText" and "maxLevelText".
 void showLevel(VLUIView* view, const UnitModel* unit, const std::string& suffix = "");
-/// Whether a coloured label gets the dark edge that the light colours need on parchment.
-enum class Edge { kOutlined, kPlain };
 /// A label in the colour of the unit's star.
-void showName(VLUIView* view, const std::string& part, const std::string& text, const UnitModel* unit,
-              Edge edge = Edge::kOutlined);
+void showName(VLUIView* view, const std::string& part, const std::string& text, const UnitModel* unit);
 /// "raceText" in the colour of the race, and "atktypeIcon".
-void showOrigin(VLUIView* view, const UnitModel* unit, Edge edge = Edge::kOutlined);
+void showOrigin(VLUIView* view, const UnitModel* unit);
 
 /// Skills count from 0.
 Sprite* skillIcon(const UnitModel* hero, int skill);

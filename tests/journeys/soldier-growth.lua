@@ -67,10 +67,21 @@ wait(3)
 shot("enhanced")
 assert_equal(soldier(pup.id).star, pup.star + 1, "the swordsman's star")
 
+-- The portrait opens the card over the first page; the top bar keeps the captions of the star page, the page before.
+tap("back")
+wait(1)
+shot("basic")
+tap(160, 250)
+wait_for("typeText")
+shot("card")
+assert(sees("Enhance", {within = "title", exact = true}), "the card's title")
+assert_equal(text_of("switchOption"), "Level Up")
+tap("back")
+wait_gone("typeText")
+
 -- A locked soldier is kept from the sale.
 tap("back")
 wait(1)
-tap("back")
 wait(1)
 tap("Piggy Bomber")
 wait(1.5)

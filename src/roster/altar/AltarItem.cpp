@@ -54,14 +54,13 @@ void AltarItem::build() {
     view_ =
         ui::add(this, VLUIView::load(isHero ? "template_altar_item_hero.plist" : "template_altar_item_soldier.plist"));
     view_->setNode("avatar", unit_->getAvatar(true));
-    constexpr auto kPlain = unit_facts::Edge::kPlain;
-    unit_facts::showName(view_, isHero ? "typeText" : "nameText", unit_->getName(), unit_, kPlain);
-    if (isHero) unit_facts::showName(view_, "nameText", TextConfigs::getHeroName(unit_->getMid()), unit_, kPlain);
+    unit_facts::showName(view_, isHero ? "typeText" : "nameText", unit_->getName(), unit_);
+    if (isHero) unit_facts::showName(view_, "nameText", TextConfigs::getHeroName(unit_->getMid()), unit_);
     view_->setText("powerText", Configs::getText("ui_power", unit_->getPower()));
     view_->setText("leadershipText", Configs::getText("ui_leadership", unit_->getLeadership()));
     view_->setText("levelText", formatText("LV %d", unit_->getLevel()));
     view_->setNumber("goldText", unit_->getPrice());
-    unit_facts::showOrigin(view_, unit_, kPlain);
+    unit_facts::showOrigin(view_, unit_);
     view_->node("atktypeIcon")->setPosition(233, 5);
     view_->setPartVisible("selectedIcon", selected_);
     if (unit_->getIsActive()) ui::add(this, ui::sprite("ua_icon_active.png"), {285, 45});

@@ -51,8 +51,7 @@ void BasicPage::addLinks(const std::vector<Link>& links) {
 }
 
 void BasicPage::build() {
-    unit_facts::showName(view_, "nameText", formatText("%s LV%d", unit()->getName(), unit()->getLevel()), unit(),
-                         unit_facts::Edge::kPlain);
+    unit_facts::showName(view_, "nameText", formatText("%s LV%d", unit()->getName(), unit()->getLevel()), unit());
     unit_facts::showStats(view_, unit());
     if (lockButton_) showLock();
 }

@@ -225,12 +225,10 @@ void EnhancePage::onEnhance(const Reply& reply) {
 
     UnitModel* enhanced = sent->unit;
     recordAnalytics(enhanced);
-    account::storeTotals({.gold = enhancement.gold});
+    account::takeTotals({.gold = enhancement.gold});
     enhanced->setStar(enhancement.star);
     enhanced->applyConfig();
     sent->cost.consume(sent->kind);
-    // After the roster has changed, so that the home screen's power counts the new star.
-    dispatch(events::kUpdatePlayer);
 
     screen_.createStrip();
     if (showing_ && enhanced == unit()) {

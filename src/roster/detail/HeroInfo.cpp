@@ -23,12 +23,12 @@ HeroInfo* HeroInfo::create(Soul* soul) {
 bool HeroInfo::init(Hero* hero, Soul* soul) {
     if (!hero) return false;
     hero->applyConfig();
-    build("template_hero_info.plist", kPageHeight, UnitKind::heroes(), hero, soul, unit_facts::Edge::kPlain);
+    build("template_hero_info.plist", kPageHeight, UnitKind::heroes(), hero, soul);
     view_->setNode("bg", ui::panel(ui::Panel::kBox, {137, 232}));
     view_->setNode("descBg", ui::panel(ui::Panel::kBox, {132, 80}));
     view_->setText("infoText", TextConfigs::getHeroInfo(hero->getMid()));
     view_->setText("basicPropertyText", TextConfigs::getHeroDescription(hero->getMid(), hero->getStar()));
-    unit_facts::showName(view_, "nameText", TextConfigs::getHeroName(hero->getMid()), hero, unit_facts::Edge::kPlain);
+    unit_facts::showName(view_, "nameText", TextConfigs::getHeroName(hero->getMid()), hero);
     view_->label("raceText")->setColor(ui::kBrown);
     addSkillInfo(hero);
     return true;

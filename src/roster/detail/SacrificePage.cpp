@@ -56,7 +56,7 @@ SacrificePage::~SacrificePage() {
 
 void SacrificePage::build() {
     showing_ = true;
-    unit_facts::showName(view_, "nameText", unit()->getName(), unit(), unit_facts::Edge::kPlain);
+    unit_facts::showName(view_, "nameText", unit()->getName(), unit());
     // Only the soldiers' panel names the race.
     if (!kind().isHero()) view_->setText("raceText", TextConfigs::getRaceName(unit()->getRace()));
     view_->setNode("stars", ui::starRow(unit()->getStar()));

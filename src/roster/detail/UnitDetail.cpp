@@ -197,7 +197,10 @@ void UnitDetail::replacePortrait(Node* portrait, int z, std::optional<float> bas
 
 Units UnitDetail::listUnits() const {
     Units units = kind_.roster();
-    std::erase_if(units, [this](const UnitModel* unit) { return kind_.isFodder(unit) || unit->getMid() == 0; });
+    // An empty hero entry ends the hero list; soldiers drop only the training kind.
+    std::erase_if(units, [this](const UnitModel* unit) {
+        return kind_.isFodder(unit) || (kind_.isHero() && unit->getMid() == 0);
+    });
     return unit_order::strongestFirst(std::move(units));
 }
 

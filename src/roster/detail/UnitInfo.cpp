@@ -12,8 +12,7 @@ constexpr float kSpringSeconds = 0.3f;
 constexpr float kSpringRate = 0.3f;
 }  // namespace
 
-void UnitInfo::build(const std::string& layout, float height, UnitKind kind, UnitModel* unit, Soul* soul,
-                     unit_facts::Edge edge) {
+void UnitInfo::build(const std::string& layout, float height, UnitKind kind, UnitModel* unit, Soul* soul) {
     ui::add(this, ui::halfSprite("ui_general_full_screen_bg-h.jpg"), {-20, 0}, anchor::kBottomLeft, -2)
         ->setScale(1.2f, 0.8f);
     ClippedLayer* window = ui::add(this, ClippedLayer::create());
@@ -25,8 +24,8 @@ void UnitInfo::build(const std::string& layout, float height, UnitKind kind, Uni
 
     view_->setNode("portrait", soul ? soul->getPortrait(true, false) : unit->getPortrait(true));
     view_->setNode("stars", ui::starRow(unit->getStar()));
-    unit_facts::showName(view_, "typeText", unit->getName(), unit, edge);
-    unit_facts::showOrigin(view_, unit, edge);
+    unit_facts::showName(view_, "typeText", unit->getName(), unit);
+    unit_facts::showOrigin(view_, unit);
     unit_facts::showLevel(view_, unit);
     unit_facts::showStats(view_, unit);
     view_->setPartVisible("expbg", !soul);

@@ -24,8 +24,7 @@ public:
 
 protected:
     /// Loads the page and fills in what both kinds show. The card of a soul has no experience bar.
-    void build(const std::string& layout, float height, UnitKind kind, UnitModel* unit, Soul* soul,
-               unit_facts::Edge edge = unit_facts::Edge::kOutlined);
+    void build(const std::string& layout, float height, UnitKind kind, UnitModel* unit, Soul* soul);
 
     RefPtr<VLUIView> view_;
 
