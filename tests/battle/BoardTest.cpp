@@ -108,6 +108,30 @@ protected:
     }
 };
 
+TEST_F(BoardTest, ATileKeepsNothingOfItsFormerTypeAndCastsOnlyWithAShotLeft) {
+    const RefPtr<Soldier> archer = stage(Soldier::create(3, 2, 1));
+    ASSERT_EQ(archer->getShots(), 2);
+    ASSERT_GT(archer->getDamage(), 0);
+    archer->setType(999);
+    EXPECT_EQ(archer->getDamage(), 0);
+    EXPECT_EQ(archer->getRange(), 0);
+    EXPECT_EQ(archer->getShots(), 1);
+    EXPECT_EQ(archer->getCombo(), 0);
+
+    archer->setType(3);
+    int attacks = 0;
+    archer->setAttackFunc([&attacks](Soldier*) { ++attacks; });
+    archer->setShots(0);
+    archer->cast();
+    step(0.5);
+    EXPECT_EQ(attacks, 0);
+    archer->setShots(1);
+    archer->cast();
+    step(0.5);
+    EXPECT_EQ(attacks, 1);
+    EXPECT_EQ(archer->getShots(), 0);
+}
+
 TEST_F(BoardTest, AlwaysSettlesFullWithNoRunAndAMove) {
     openBoard();
     for (int burst = 0; burst < 250; ++burst) {

@@ -276,22 +276,29 @@ void Matrix::rebuildLinkAt(Soldier* tile) {
     if (!match.empty()) markMatch(match, tile->getType());
 }
 
-// Runs that share a tile with a match found earlier in this frame become one match with it.
+// Runs that share a tile with a match found earlier in this frame become one match with it, named after the largest
+// of those matches (the first of equal ones); a new match is named after its first cell.
 void Matrix::markMatch(const std::vector<int>& cells, int type) {
     Tiles match;
     const auto addOnce = [](Tiles& tiles, Soldier* tile) {
         if (std::find(tiles.begin(), tiles.end(), tile) == tiles.end()) tiles.emplace_back(tile);
     };
+    const auto sizeOf = [this](int link) {
+        return std::ranges::count_if(removals_, [link](const Soldier* tile) { return tile->getRlink() == link; });
+    };
     int link = cells.front();
-    bool wasUltimate = false;
+    std::ptrdiff_t largest = 0;
     for (const int cell : cells) {
         Soldier* tile = cells_[cell];
         addOnce(match, tile);
-        if (tile->getRlink() == kNoMatch) continue;
-        link = tile->getRlink();
-        wasUltimate = wasUltimate || tile->isUltimate();
+        const int joined = tile->getRlink();
+        if (joined == kNoMatch) continue;
+        if (const std::ptrdiff_t size = sizeOf(joined); size > largest) {
+            largest = size;
+            link = joined;
+        }
         for (Soldier* other : removals_) {
-            if (other->getRlink() == link) addOnce(match, other);
+            if (other->getRlink() == joined) addOnce(match, other);
         }
     }
 
@@ -301,5 +308,5 @@ void Matrix::markMatch(const std::vector<int>& cells, int type) {
         tile->setPower(size);
         addOnce(removals_, tile);
     }
-    if (size >= kUltimateSize && !wasUltimate && !holdsFirstLesson()) announceUltimate(type);
+    if (size >= kUltimateSize && largest < kUltimateSize && !holdsFirstLesson()) announceUltimate(type);
 }

@@ -54,21 +54,22 @@ void Soldier::setType(int type) {
 }
 
 void Soldier::applyConfig() {
+    // A soldier that the table lacks reads as a row of zeros, so no value of its former type survives.
     const Dictionary* row = configs()->getSoldierConfig(type_, star_);
-    if (!row) return;
-    race_ = row->integer("race");
-    attackType_ = row->integer("atype");
-    baseDamage_ = row->integer("damage");
-    damageDiff_ = row->integer("damagediff");
-    damageDev_ = row->point("damagedev");
-    range_ = row->integer("isremote");
-    hit_ = row->integer("hit");
-    crit_ = row->integer("crit");
-    manaGain_ = row->integer("manaGain");
-    damagePerHit_ = row->integer("damageperhit");
+    const auto number = [row](const char* column) { return row ? row->integer(column) : 0; };
+    race_ = number("race");
+    attackType_ = number("atype");
+    baseDamage_ = number("damage");
+    damageDiff_ = number("damagediff");
+    damageDev_ = row ? row->point("damagedev") : Point{};
+    range_ = number("isremote");
+    hit_ = number("hit");
+    crit_ = number("crit");
+    manaGain_ = number("manaGain");
+    damagePerHit_ = number("damageperhit");
     // A ranged soldier casts once for each hit; a melee one deals all its hits from one cast.
-    shots_ = isRanged() ? row->integer("combo") : 1;
-    combo_ = isRanged() ? 1 : row->integer("combo");
+    shots_ = isRanged() ? number("combo") : 1;
+    combo_ = isRanged() ? 1 : number("combo");
 }
 
 float Soldier::getFloatDamage() const {
@@ -115,8 +116,8 @@ void Soldier::clearDebuff() {
 // Firing
 
 void Soldier::cast() {
-    if (shots_ == 0 || !sprite_) return;
-    sprite_->stopAllActions();
+    if (shots_ == 0 || type_ < 0) return;
+    if (sprite_) sprite_->stopAllActions();
     castAction_.reset();
     --shots_;
 
@@ -135,7 +136,7 @@ void Soldier::castWithFrames() {
     const float frameSeconds = isRanged() ? kRangedCastFrameSeconds : kFrameSeconds;
     Animation* animation = Utils::createAnimation(artName("_b_c"), frameSeconds);
     if (!animation) animation = Utils::createAnimation(artName("_b_w"), frameSeconds);
-    if (animation) castAction_ = sprite_->runAction(act::animate(animation));
+    if (animation && sprite_) castAction_ = sprite_->runAction(act::animate(animation));
 }
 
 void Soldier::animationStateEvent(Skeleton* skeleton, int track, SkeletonEventType type, const SkeletonEvent*, int) {
@@ -207,7 +208,6 @@ void Soldier::moveTo(float seconds, Point position) {
     if (skeleton_) {
         skeleton_->setAnimation(0, motionName("walk"), true);
     } else if (sprite_) {
-        sprite_->stopAllActions();
         sprite_->runAction(act::repeatForever(act::animate(Utils::createAnimation(artName("_b_w")))));
     }
     // The end of an earlier walk would cut this one short.
