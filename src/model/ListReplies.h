@@ -5,14 +5,19 @@
 
 #include "core/NetManager.h"
 #include "engine/values/Array.h"
+#include "model/replies/ListReply.h"
 
 // What the caches of server lists have in common.
 
-/// True for a success of at least `fieldCount` fields. Of the failures, only that of the network is shown.
-inline bool acceptReply(const Reply& reply, int fieldCount) {
-    const int code = reply.code(fieldCount);
+/// True for a success. Of the failures, only that of the network is shown.
+inline bool acceptCode(int code) {
     if (code == Reply::kNetworkFailure) NetManager::handleErrorMessage(code);
     return code == Reply::kSuccess;
+}
+
+/// True for a success of at least `fieldCount` fields. Of the failures, only that of the network is shown.
+inline bool acceptReply(const Reply& reply, int fieldCount) {
+    return acceptCode(reply.code(fieldCount));
 }
 
 /// True when every record that the count in `countField` announces came, the last one with at least `recordFields`
@@ -24,13 +29,23 @@ inline bool holdsWholeRecords(const Reply& reply, int countField, int recordFiel
     return records.empty() || Record(records.back()).size() >= recordFields;
 }
 
-/// An object for each record that follows the count in `countField`. A record of fewer than `recordFields` fields was
-/// cut short and is left out.
+/// The same for a list that its reader has read.
+inline bool holdsWholeRecords(const ListReply& list, int recordFields) {
+    return list.whole && (list.records.empty() || Record(list.records.back()).size() >= recordFields);
+}
+
+/// An object for each record. A record of fewer than `recordFields` fields was cut short and is left out.
 template <class Factory>
-engine::Array* readRecords(const Reply& reply, int countField, int recordFields, Factory create) {
+engine::Array* readRecords(const std::vector<std::string>& records, int recordFields, Factory create) {
     engine::Array* objects = engine::Array::create();
-    for (const std::string& text : reply.list(countField)) {
+    for (const std::string& text : records) {
         if (Record(text).size() >= recordFields) objects->add(create(text));
     }
     return objects;
+}
+
+/// The same for the records that follow the count in `countField`.
+template <class Factory>
+engine::Array* readRecords(const Reply& reply, int countField, int recordFields, Factory create) {
+    return readRecords(reply.list(countField), recordFields, create);
 }

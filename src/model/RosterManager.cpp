@@ -10,17 +10,15 @@
 
 namespace {
 
-constexpr int kCountField = 1;
-
 /// True for a success that holds every record it announces. A time-out, or a reply that was cut short, is reported.
-bool isWholeList(const Reply& reply) {
-    return acceptReply(reply, kCountField + 1) && reply.holdsWholeList(kCountField);
+bool isWholeList(const ListReply& list) {
+    return acceptCode(list.code) && list.whole;
 }
 
 template <class Unit>
-Array* readUnits(const Reply& reply) {
+Array* readUnits(const ListReply& list) {
     Array* units = Array::create();
-    for (const std::string& record : reply.list(kCountField)) units->add(Unit::createWithString(record));
+    for (const std::string& record : list.records) units->add(Unit::createWithString(record));
     return units;
 }
 
@@ -43,8 +41,9 @@ void RosterManager::loadTeams() {
 
 void RosterManager::onLoadTeam(const Reply& reply) {
     stopReplies(commands::kLoadTeam, this);
-    if (!isWholeList(reply)) return;
-    PlayerWriter().initTeam(reply.list(kCountField));
+    const ListReply teams = ListReply::read(reply);
+    if (!isWholeList(teams)) return;
+    PlayerWriter().initTeam(teams.records);
     teamsLoaded_ = true;
 }
 
@@ -52,8 +51,9 @@ void RosterManager::onLoadTeam(const Reply& reply) {
 void RosterManager::onLoadHero(const Reply& reply) {
     Player* player = Player::getInstance();
     PlayerWriter writer(player);
-    if (!isWholeList(reply)) return writer.setHeroDirty(true);
-    writer.setHeros(readUnits<Hero>(reply));
+    const ListReply heroes = ListReply::read(reply);
+    if (!isWholeList(heroes)) return writer.setHeroDirty(true);
+    writer.setHeros(readUnits<Hero>(heroes));
     writer.setHeroDirty(false);
     dispatch(events::kHeroLoaded);
 }
@@ -61,8 +61,9 @@ void RosterManager::onLoadHero(const Reply& reply) {
 void RosterManager::onLoadSoldier(const Reply& reply) {
     Player* player = Player::getInstance();
     PlayerWriter writer(player);
-    if (!isWholeList(reply)) return writer.setSoldierDirty(true);
-    writer.setSoldiers(readUnits<SoldierModel>(reply));
+    const ListReply soldiers = ListReply::read(reply);
+    if (!isWholeList(soldiers)) return writer.setSoldierDirty(true);
+    writer.setSoldiers(readUnits<SoldierModel>(soldiers));
     writer.setSoldierDirty(false);
     dispatch(events::kSoldierLoaded);
 }

@@ -5,6 +5,7 @@
 #include "engine/widgets/MenuItem.h"
 #include "features/mail/SendMessagePopup.h"
 #include "model/UnknownOutcome.h"
+#include "model/replies/SocialReplies.h"
 #include "model/units/Hero.h"
 #include "model/units/SoldierModel.h"
 #include "ui/Ui.h"
@@ -19,8 +20,6 @@ constexpr int kSoldiersPerTeam = 4;
 /// A hero and four soldiers, as kind, level and star.
 constexpr int kTeamValues = 12;
 constexpr float kSoldierScale = 0.8f;
-
-enum Field { kNickname = 1, kLevel, kArenaRank = 6, kTrialRank, kFirstTeam = 11 };
 
 }  // namespace
 
@@ -42,19 +41,20 @@ void FriendDetailInfo::onEnter() {
 }
 
 void FriendDetailInfo::onUserLoaded(const Reply& reply) {
-    if (!reply.succeeded()) {
+    const PlayerProfileReply profile = PlayerProfileReply::read(reply);
+    if (profile.code != Reply::kSuccess) {
         // The common text of the code, if it has one; the panel stays empty and can be closed.
-        NetManager::handleErrorMessage(reply.code());
+        NetManager::handleErrorMessage(profile.code);
         return;
     }
     if (view_) view_->removeFromParent();
     view_ = ui::add(this, VLUIView::load("template_friend_info.plist"));
     view_->addMenuHandlers("bottomMenu", {this, &FriendDetailInfo::onBottomMenuClicked});
-    view_->setText("nameText", reply.freeText(kNickname));
-    view_->setText("levelText", reply.text(kLevel));
-    view_->setText("pvpRankText", reply.text(kArenaRank));
-    view_->setText("trialRankText", reply.text(kTrialRank));
-    for (int row = 0; row < kTeams && reply.has(kFirstTeam + row); ++row) showTeam(row, reply.text(kFirstTeam + row));
+    view_->setText("nameText", profile.nickname);
+    view_->setText("levelText", profile.levelText);
+    view_->setText("pvpRankText", profile.arenaRank);
+    view_->setText("trialRankText", profile.trialRank);
+    for (int row = 0; row < kTeams && row < std::ssize(profile.teams); ++row) showTeam(row, profile.teams[row]);
 }
 
 void FriendDetailInfo::showTeam(int row, const std::string& team) {

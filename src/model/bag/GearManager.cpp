@@ -7,6 +7,7 @@
 #include "model/Session.h"
 #include "model/UnknownOutcome.h"
 #include "model/bag/Gear.h"
+#include "model/replies/GearReplies.h"
 
 namespace {
 
@@ -72,22 +73,22 @@ void GearManager::removeGears(const std::vector<Gear*>& gears) {
 }
 
 void GearManager::onGearsLoaded(const Reply& reply) {
-    constexpr int kCount = 1;
-    if (!acceptReply(reply, kCount + 1)) return;
+    const ListReply list = ListReply::read(reply);
+    if (!acceptCode(list.code)) return;
     // A list that was cut short is worn as far as it came, and asked for again where it is next shown.
-    setDirty(!reply.holdsWholeList(kCount));
+    setDirty(!list.whole);
     wornByHero_.clear();
-    gears_ = readRecords(reply, kCount, kGearFields, readGear);
+    gears_ = readRecords(list.records, kGearFields, readGear);
     for (Gear* gear : gears_->items<Gear>()) moveGear(gear, gear->getHeroId());
     dispatch(events::kGearsLoaded);
 }
 
 void GearManager::onPutOnGear(const Reply& reply) {
-    enum { kMovedId = 1, kWearerId, kTakenOffId, kFields };
-    if (outcome::settleUnknown(reply.code(kFields), {}, Stake::kGear)) return;
-    if (Gear* takenOff = findGear(reply.longInteger(kTakenOffId))) moveGear(takenOff, 0);
-    Gear* moved = findGear(reply.longInteger(kMovedId));
-    if (moved) moveGear(moved, reply.longInteger(kWearerId));
+    const PutOnGearReply move = PutOnGearReply::read(reply);
+    if (outcome::settleUnknown(move.code, {}, Stake::kGear)) return;
+    if (Gear* takenOff = findGear(move.takenOffId)) moveGear(takenOff, 0);
+    Gear* moved = findGear(move.gearId);
+    if (moved) moveGear(moved, move.heroId);
     dispatch(events::kPutOnGear, moved);
     dispatch(events::kUpdateGearStatus);
 }

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int kCountField = 1;
 constexpr int kItemFields = 4;
 constexpr int kConsumableFields = 3;
 
@@ -76,8 +75,8 @@ void ItemManager::onItemsLoaded(const Reply& reply) {
     if (kind == kNothing || kind == kItemConsumable) return;
     kindInFlight_ = kNothing;
 
-    if (acceptReply(reply, kCountField + 1)) {
-        Array* items = readRecords(reply, kCountField, kItemFields, Item::createItemWithString);
+    if (const ListReply list = ListReply::read(reply); acceptCode(list.code)) {
+        Array* items = readRecords(list.records, kItemFields, Item::createItemWithString);
         if (kind == kItemSoul) addUnownedSouls(items);
         store(kind, items);
     }
@@ -87,9 +86,9 @@ void ItemManager::onItemsLoaded(const Reply& reply) {
 void ItemManager::onConsumablesLoaded(const Reply& reply) {
     if (kindInFlight_ == kItemConsumable) kindInFlight_ = kNothing;
 
-    if (acceptReply(reply, kCountField + 1)) {
+    if (const ListReply list = ListReply::read(reply); acceptCode(list.code)) {
         dirty_ = false;
-        store(kItemConsumable, readRecords(reply, kCountField, kConsumableFields, Consumable::createItemWithString));
+        store(kItemConsumable, readRecords(list.records, kConsumableFields, Consumable::createItemWithString));
     }
     loadNext();
 }

@@ -8,6 +8,7 @@
 #include "model/Player.h"
 #include "model/PlayerWriter.h"
 #include "model/Session.h"
+#include "model/replies/PvPReplies.h"
 #include "model/social/PvPUnit.h"
 #include "model/social/RankUnit.h"
 
@@ -16,24 +17,22 @@ namespace {
 constexpr int kTrialRecordFields = 8;
 constexpr int kPvpRecordFields = 7;
 
-enum TargetsField { kPvpTimes = 1, kLootTimes, kCooldown, kTargetCount, kTargetsFields };
-
 bool didBetter(const RankUnit* left, const RankUnit* right) {
     if (left->getRecord() != right->getRecord()) return left->getRecord() > right->getRecord();
     return left->getTime() < right->getTime();
 }
 
-Array* readPvpList(const Reply& reply, int countField) {
-    Array* units = readRecords(reply, countField, kPvpRecordFields, PvPUnit::createPvPUnitWithString);
+Array* readPvpList(const std::vector<std::string>& records) {
+    Array* units = readRecords(records, kPvpRecordFields, PvPUnit::createPvPUnitWithString);
     exchangeSort<PvPUnit>(
         units, [](const PvPUnit* left, const PvPUnit* right) { return left->getRanking() < right->getRanking(); });
     return units;
 }
 
-Array* readTargets(const Reply& reply) {
-    PlayerWriter().setPvPTimes(reply.integer(kPvpTimes));
-    PlayerWriter().setLootTimes(reply.integer(kLootTimes));
-    return readPvpList(reply, kTargetCount);
+Array* readTargets(const PvPTargetsReply& targets) {
+    PlayerWriter().setPvPTimes(targets.ladderBattlesLeft);
+    PlayerWriter().setLootTimes(targets.lootBattlesLeft);
+    return readPvpList(targets.targets);
 }
 
 }  // namespace
@@ -77,9 +76,9 @@ void RankManager::clear() {
 }
 
 void RankManager::onRankLoaded(const Reply& reply) {
-    constexpr int kCount = 1;
-    if (!acceptReply(reply, kCount + 1)) return;
-    Array* units = readRecords(reply, kCount, kTrialRecordFields,
+    const ListReply list = ListReply::read(reply);
+    if (!acceptCode(list.code)) return;
+    Array* units = readRecords(list.records, kTrialRecordFields,
                                [](const std::string& text) { return RankUnit::createRankUnitWithString(0, text); });
     exchangeSort<RankUnit>(units, didBetter);
 
@@ -94,22 +93,24 @@ void RankManager::onRankLoaded(const Reply& reply) {
 }
 
 void RankManager::onPvPRankLoaded(const Reply& reply) {
-    enum { kOwnRanking = 1, kCount, kFields };
-    if (!acceptReply(reply, kFields)) return;
-    PlayerWriter().setPvPRanking(reply.integer(kOwnRanking));
-    publish(kRankPvp, readPvpList(reply, kCount), events::kPvpRankLoaded);
+    const PvPRankReply rank = PvPRankReply::read(reply);
+    if (!acceptCode(rank.code)) return;
+    PlayerWriter().setPvPRanking(rank.ranking);
+    publish(kRankPvp, readPvpList(rank.players), events::kPvpRankLoaded);
 }
 
 void RankManager::onPvPTargetsLoaded(const Reply& reply) {
-    if (!acceptReply(reply, kTargetsFields)) return;
-    PlayerWriter().setPvPRankCD(reply.integer(kCooldown));
-    publish(kRankLadderTargets, readTargets(reply), events::kPvpTargetsLoaded);
+    const PvPTargetsReply targets = PvPTargetsReply::read(reply);
+    if (!acceptCode(targets.code)) return;
+    PlayerWriter().setPvPRankCD(targets.cooldown);
+    publish(kRankLadderTargets, readTargets(targets), events::kPvpTargetsLoaded);
 }
 
 void RankManager::onLootTargetsLoaded(const Reply& reply) {
-    if (!acceptReply(reply, kTargetsFields)) return;
-    PlayerWriter().setPvPLootCD(reply.integer(kCooldown));
-    publish(kRankLootTargets, readTargets(reply), events::kLootTargetsLoaded);
+    const PvPTargetsReply targets = PvPTargetsReply::read(reply);
+    if (!acceptCode(targets.code)) return;
+    PlayerWriter().setPvPLootCD(targets.cooldown);
+    publish(kRankLootTargets, readTargets(targets), events::kLootTargetsLoaded);
 }
 
 void RankManager::publish(int type, Array* list, std::string_view event) {
