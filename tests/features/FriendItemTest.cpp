@@ -29,7 +29,8 @@ TEST_F(FriendItemTest, AnAcceptedGiftIsAnnouncedOnceAfterItsOwnEvent) {
     item->show();
     listenTo({"event_accept_energy", "event_upate_player"});
     for (const RefPtr<Node>& child : item->getChildren()) {
-        if (auto* view = dynamic_cast<VLUIView*>(child.get())) dynamic_cast<MenuItem*>(view->getNode("acceptBtn"))->activate();
+        if (auto* view = dynamic_cast<VLUIView*>(child.get()))
+            dynamic_cast<MenuItem*>(view->getNode("acceptBtn"))->activate();
     }
     EXPECT_EQ(answer("acceptenergy;0"), "acceptenergy;77");
     EXPECT_EQ(takeEvents(), (std::vector<std::string>{"event_accept_energy", "event_upate_player"}));
