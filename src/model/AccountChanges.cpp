@@ -100,11 +100,10 @@ void refreshLevel() {
     PlayerWriter().setLevel(player()->getLevel());
 }
 
-void acceptEnergy(int gift) {
+void storeAcceptedEnergy(int gift) {
     PlayerWriter writer;
     writer.setEnergyReceived(player()->getEnergyReceived() + gift);
     writer.setEnergy(player()->getEnergy() + gift);
-    announce();
 }
 
 void acceptAllEnergy(int energy) {

@@ -65,8 +65,8 @@ void refreshLevel();
 
 // Friends
 
-/// A friend's gift of `gift` energy accepted. Announces.
-void acceptEnergy(int gift);
+/// A friend's gift of `gift` energy accepted, without the announcement: the cell announces once it has drawn the gift.
+void storeAcceptedEnergy(int gift);
 /// All gifts accepted at once: the server gives the new energy total, and what it added counts toward today's gifts.
 /// Announces.
 void acceptAllEnergy(int energy);

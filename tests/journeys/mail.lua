@@ -21,6 +21,12 @@ start{account = "veteran"}
 open_mail()
 wait_for("A gift for you")
 assert(sees("Pip") and sees("Arena season rewards") and sees("Maintenance notice"))
+-- A player's mail shows the sender's hero with its corner at (8, 5) of the row, whose Open button is centred on
+-- (158, 20).
+local face, open = find("avatar", {near = "Pip"}), find("openButton", {near = "Pip"})
+local left, bottom = face.x - face.width / 2, face.y - face.height / 2
+assert(math.abs(left - (open.x - 150)) <= 0.5 and math.abs(bottom - (open.y - 15)) <= 0.5,
+    "the sender's hero is not at the row's corner")
 shot("inbox")
 
 -- The welcome letter: its body comes from the web page, its gold and apples with the claim.

@@ -3,7 +3,6 @@
 #include "core/NetManager.h"
 #include "core/Record.h"
 #include "engine/widgets/MenuItem.h"
-#include "features/Failure.h"
 #include "features/mail/SendMessagePopup.h"
 #include "model/UnknownOutcome.h"
 #include "model/replies/SocialReplies.h"
@@ -43,7 +42,11 @@ void FriendDetailInfo::onEnter() {
 
 void FriendDetailInfo::onUserLoaded(const Reply& reply) {
     const PlayerProfileReply profile = PlayerProfileReply::read(reply);
-    if (profile.code != Reply::kSuccess) return showFailure(profile.code, "tip_social_failed");
+    if (profile.code != Reply::kSuccess) {
+        // The common text of the code, if it has one; the panel stays empty and can be closed.
+        NetManager::handleErrorMessage(profile.code);
+        return;
+    }
     if (view_) view_->removeFromParent();
     view_ = ui::add(this, VLUIView::load("template_friend_info.plist"));
     view_->addMenuHandlers("bottomMenu", {this, &FriendDetailInfo::onBottomMenuClicked});

@@ -133,8 +133,7 @@ void FriendItem::addAnswerMenu(int tag, const char* captionKey, Color captionCol
                                void (FriendItem::*member)()) {
     const auto face = [&](const char* image) {
         Sprite* button = ui::sprite(image);
-        ui::add(button, ui::outlined(ui::label(Configs::getText(captionKey), 12, captionColor)), kCaptionPlace,
-                anchor::kCenter);
+        ui::add(button, ui::label(Configs::getText(captionKey), 12, captionColor), kCaptionPlace, anchor::kCenter);
         return button;
     };
     auto* item = MenuItemSprite::create(face("ui_general_button_blue0.png"), face("ui_general_button_blue1.png"),
@@ -205,7 +204,7 @@ void FriendItem::onAcceptEnergy(const Reply& reply) {
     if (const char* refusal = friend_rules::acceptRefusalText(reply.code())) return showTip(refusal);
     if (outcome::settleUnknown(reply.code(), {}, Stake::kFriends)) return;
     const RefPtr<FriendItem> keepAlive = this;
-    account::acceptEnergy(setting("energy_per_act"));
+    account::storeAcceptedEnergy(setting("energy_per_act"));
     showTip("tip_accept_energy_success");
     disableAccept(true);
     friend_->setAcceptEnergyTime(Utils::getSystemTime());

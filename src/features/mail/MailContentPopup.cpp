@@ -64,7 +64,7 @@ void MailContentPopup::show() {
         list_->hideScrollBar();
         ui::add(this, list_.get(), {17, 20});
     }
-    list_->setRows(std::max(rows->count(), 1));
+    list_->setRows(rows->count());
     list_->setItems(rows);
     list_->show(0, true);
 }

@@ -18,6 +18,7 @@ namespace {
 constexpr int kButtonPriority = -993;
 constexpr Color kUnreadColor{255, 237, 37};
 constexpr float kBlinkSeconds = 0.5f;
+constexpr Point kSenderAvatarPlace{8, 5};
 
 std::string titleOf(const Mail& mail) {
     if (mail.isFromPlayer()) return mail.getTitle();
@@ -63,6 +64,7 @@ void MailItem::show() {
         view_->setNode("avatar", systemIcon(mail_->getAttachmentState()));
     } else if (mail_->getHeroMid() >= 0) {
         view_->setNode("avatar", Hero::create(mail_->getHeroMid(), mail_->getHeroStar(), 1)->getAvatar(false));
+        ui::at(view_->node("avatar"), kSenderAvatarPlace, anchor::kBottomLeft);
     }
     view_->setText("titleText", titleOf(*mail_));
     view_->setText("timeText", Utils::roughHourStr(mail_->getTime()));
@@ -74,7 +76,7 @@ void MailItem::show() {
         unreadMark_ = nullptr;
         return;
     }
-    unreadMark_ = ui::add(this, ui::outlined(ui::label(Configs::getText("ui_new_mail"), 12, kUnreadColor)), {225, 50});
+    unreadMark_ = ui::add(this, ui::label(Configs::getText("ui_new_mail"), 12, kUnreadColor), {225, 50});
     unreadMark_->runAction(act::repeatForever(act::sequence(act::fadeOut(kBlinkSeconds), act::fadeIn(kBlinkSeconds))));
 }
 
