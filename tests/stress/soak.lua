@@ -76,6 +76,7 @@ local function measure()
     local counts = probe.counts()
     local memory = probe.memory{collect = true}
     counts.heap_mb = memory.heap_mb
+    counts.script_mb = memory.script_mb
     counts.resident_mb = memory.resident_mb
     return counts
 end
@@ -92,8 +93,9 @@ for round = 1, ROUNDS do
         logins = logins + 1
         local counts = measure()
         counts.round = round
-        io.stderr:write(("soak round %d: %d objects, %d listeners, %d timers, heap %.2f MB, resident %.1f MB\n"):format(
-            round, counts.objects, counts.listeners, counts.timers, counts.heap_mb, counts.resident_mb))
+        io.stderr:write(("soak round %d: %d objects, %d listeners, %d timers, heap %.2f MB (scripts %.2f), resident %.1f MB\n")
+            :format(round, counts.objects, counts.listeners, counts.timers, counts.heap_mb, counts.script_mb,
+                counts.resident_mb))
         first = first or counts
         last = counts
     end
