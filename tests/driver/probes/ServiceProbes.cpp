@@ -1,6 +1,7 @@
 // What the game keeps beside its screens.
 
 #include <fmt/format.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -9,6 +10,9 @@
 #include <mutex>
 
 #include "engine/events/EventDispatcher.h"
+#include "engine/lua/Api.h"
+#include "engine/lua/Limits.h"
+#include "engine/lua/State.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/services/Audio.h"
@@ -26,6 +30,18 @@
 #include "model/social/MailManager.h"
 #include "model/units/UnitModel.h"
 #include "tests/driver/Probe.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define HERO_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define HERO_ADDRESS_SANITIZER 1
+#endif
+#endif
+#ifdef HERO_ADDRESS_SANITIZER
+// The sanitizer's runtime answers this; not every compiler ships the header that declares it.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace driver {
 namespace {
@@ -104,19 +120,36 @@ const Probe kHoldings("holdings", [](const Json&) -> Json {
             {"stages", stages}};
 });
 
-// The memory that the process holds now and has held at most, in megabytes.
-const Probe kMemory("memory", [](const Json&) -> Json {
+// The bytes that live allocations hold. Unlike the resident size, this does not move with how the allocator keeps
+// freed pages, how its arenas are cut up among threads, or what the machine's other work leaves in memory. Under
+// AddressSanitizer its own allocator answers, and memory in its quarantine of freed blocks counts as freed.
+size_t heapInUse() {
+#ifdef HERO_ADDRESS_SANITIZER
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;  // Blocks handed out from the arenas, and those mapped on their own.
+#endif
+}
+
+// The memory that the process holds now and has held at most, the heap in use and the scripts' share of it, in
+// megabytes. With `collect`, the scripts' garbage goes first, so that two readings differ by what is still held.
+const Probe kMemory("memory", [](const Json& arguments) -> Json {
+    if (arguments.is_object() && arguments.value("collect", false)) lua_gc(lua::state(), LUA_GCCOLLECT, 0);
     constexpr double kMegabyte = 1024.0 * 1024.0;
     long pages = 0;
     std::ifstream("/proc/self/statm") >> pages >> pages;  // The second field is the resident size.
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return {{"resident_mb", static_cast<double>(pages) * static_cast<double>(sysconf(_SC_PAGESIZE)) / kMegabyte},
-            {"peak_mb", static_cast<double>(usage.ru_maxrss) * 1024.0 / kMegabyte}};
+            {"peak_mb", static_cast<double>(usage.ru_maxrss) * 1024.0 / kMegabyte},
+            {"heap_mb", static_cast<double>(heapInUse()) / kMegabyte},
+            {"script_mb", static_cast<double>(lua::bytesInUse()) / kMegabyte}};
 });
 
 // The pictures, sheets, skeletons and sounds read from disk since the last look, as "kind path", in the order read.
-// Worker threads read too.
+// Worker threads read too. The record starts at the first look, which gives nothing: a journey that never looks
+// keeps no list that grows with every screen it opens.
 class AssetReads {
 public:
     AssetReads() {
@@ -124,17 +157,19 @@ public:
             static constexpr std::array<const char*, 7> kKinds{"picture",       "sheet",  "skeleton", "sound",
                                                                "property list", "script", "table"};
             const std::scoped_lock lock(mutex_);
-            reads_.push_back(fmt::format("{} {}", kKinds.at(static_cast<size_t>(kind)), path));
+            if (watched_) reads_.push_back(fmt::format("{} {}", kKinds.at(static_cast<size_t>(kind)), path));
         });
     }
 
     Json take() {
         const std::scoped_lock lock(mutex_);
+        watched_ = true;
         return std::exchange(reads_, Json::array());
     }
 
 private:
     std::mutex mutex_;
+    bool watched_ = false;
     Json reads_ = Json::array();
 };
 
