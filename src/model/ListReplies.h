@@ -24,6 +24,15 @@ inline bool holdsWholeRecords(const Reply& reply, int countField, int recordFiel
     return records.empty() || Record(records.back()).size() >= recordFields;
 }
 
+/// True for a success that holds every record it announces. A list cut inside its records is reported as the lost
+/// answer that it is.
+inline bool acceptWholeList(const Reply& reply, int countField, int recordFields) {
+    if (!acceptReply(reply, countField + 1)) return false;
+    if (holdsWholeRecords(reply, countField, recordFields)) return true;
+    NetManager::handleErrorMessage(Reply::kNetworkFailure);
+    return false;
+}
+
 /// An object for each record that follows the count in `countField`. A record of fewer than `recordFields` fields was
 /// cut short and is left out.
 template <class Factory>

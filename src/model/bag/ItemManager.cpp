@@ -70,13 +70,14 @@ void ItemManager::loadNext() {
     }
 }
 
-// The reply does not name its kind, which is why only one is ever in flight.
+// The reply does not name its kind, which is why only one is ever in flight. A list that is refused leaves the kind to be
+// loaded where it is next shown.
 void ItemManager::onItemsLoaded(const Reply& reply) {
     const int kind = kindInFlight_;
     if (kind == kNothing || kind == kItemConsumable) return;
     kindInFlight_ = kNothing;
 
-    if (acceptReply(reply, kCountField + 1)) {
+    if (acceptWholeList(reply, kCountField, kItemFields)) {
         Array* items = readRecords(reply, kCountField, kItemFields, Item::createItemWithString);
         if (kind == kItemSoul) addUnownedSouls(items);
         store(kind, items);
@@ -87,7 +88,7 @@ void ItemManager::onItemsLoaded(const Reply& reply) {
 void ItemManager::onConsumablesLoaded(const Reply& reply) {
     if (kindInFlight_ == kItemConsumable) kindInFlight_ = kNothing;
 
-    if (acceptReply(reply, kCountField + 1)) {
+    if (acceptWholeList(reply, kCountField, kConsumableFields)) {
         dirty_ = false;
         store(kItemConsumable, readRecords(reply, kCountField, kConsumableFields, Consumable::createItemWithString));
     }
