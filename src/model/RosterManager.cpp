@@ -11,10 +11,16 @@
 namespace {
 
 constexpr int kCountField = 1;
+/// Up to the lock flag, the last field of each.
+constexpr int kHeroFields = 10;
+constexpr int kSoldierFields = 7;
+/// A team's record is as long as the soldiers it holds.
+constexpr int kTeamFields = 0;
 
-/// True for a success that holds every record it announces. A time-out, or a reply that was cut short, is reported.
-bool isWholeList(const Reply& reply) {
-    return acceptReply(reply, kCountField + 1) && reply.holdsWholeList(kCountField);
+/// True for a success that holds every record it announces, the last one whole. A time-out, or a reply that was cut
+/// short, is reported.
+bool isWholeList(const Reply& reply, int recordFields) {
+    return acceptReply(reply, kCountField + 1) && holdsWholeRecords(reply, kCountField, recordFields);
 }
 
 template <class Unit>
@@ -43,7 +49,7 @@ void RosterManager::loadTeams() {
 
 void RosterManager::onLoadTeam(const Reply& reply) {
     stopReplies(commands::kLoadTeam, this);
-    if (!isWholeList(reply)) return;
+    if (!isWholeList(reply, kTeamFields)) return;
     PlayerWriter().initTeam(reply.list(kCountField));
     teamsLoaded_ = true;
 }
@@ -52,7 +58,7 @@ void RosterManager::onLoadTeam(const Reply& reply) {
 void RosterManager::onLoadHero(const Reply& reply) {
     Player* player = Player::getInstance();
     PlayerWriter writer(player);
-    if (!isWholeList(reply)) return writer.setHeroDirty(true);
+    if (!isWholeList(reply, kHeroFields)) return writer.setHeroDirty(true);
     writer.setHeros(readUnits<Hero>(reply));
     writer.setHeroDirty(false);
     dispatch(events::kHeroLoaded);
@@ -61,7 +67,7 @@ void RosterManager::onLoadHero(const Reply& reply) {
 void RosterManager::onLoadSoldier(const Reply& reply) {
     Player* player = Player::getInstance();
     PlayerWriter writer(player);
-    if (!isWholeList(reply)) return writer.setSoldierDirty(true);
+    if (!isWholeList(reply, kSoldierFields)) return writer.setSoldierDirty(true);
     writer.setSoldiers(readUnits<SoldierModel>(reply));
     writer.setSoldierDirty(false);
     dispatch(events::kSoldierLoaded);

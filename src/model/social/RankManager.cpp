@@ -30,6 +30,11 @@ Array* readPvpList(const Reply& reply, int countField) {
     return units;
 }
 
+// A list cut inside its records is none, here as in the ranks: the screen keeps what it showed.
+bool acceptTargets(const Reply& reply) {
+    return acceptReply(reply, kTargetsFields) && acceptWholeList(reply, kTargetCount, kPvpRecordFields);
+}
+
 Array* readTargets(const Reply& reply) {
     PlayerWriter().setPvPTimes(reply.integer(kPvpTimes));
     PlayerWriter().setLootTimes(reply.integer(kLootTimes));
@@ -78,7 +83,7 @@ void RankManager::clear() {
 
 void RankManager::onRankLoaded(const Reply& reply) {
     constexpr int kCount = 1;
-    if (!acceptReply(reply, kCount + 1)) return;
+    if (!acceptWholeList(reply, kCount, kTrialRecordFields)) return;
     Array* units = readRecords(reply, kCount, kTrialRecordFields,
                                [](const std::string& text) { return RankUnit::createRankUnitWithString(0, text); });
     exchangeSort<RankUnit>(units, didBetter);
@@ -95,19 +100,19 @@ void RankManager::onRankLoaded(const Reply& reply) {
 
 void RankManager::onPvPRankLoaded(const Reply& reply) {
     enum { kOwnRanking = 1, kCount, kFields };
-    if (!acceptReply(reply, kFields)) return;
+    if (!acceptReply(reply, kFields) || !acceptWholeList(reply, kCount, kPvpRecordFields)) return;
     PlayerWriter().setPvPRanking(reply.integer(kOwnRanking));
     publish(kRankPvp, readPvpList(reply, kCount), events::kPvpRankLoaded);
 }
 
 void RankManager::onPvPTargetsLoaded(const Reply& reply) {
-    if (!acceptReply(reply, kTargetsFields)) return;
+    if (!acceptTargets(reply)) return;
     PlayerWriter().setPvPRankCD(reply.integer(kCooldown));
     publish(kRankLadderTargets, readTargets(reply), events::kPvpTargetsLoaded);
 }
 
 void RankManager::onLootTargetsLoaded(const Reply& reply) {
-    if (!acceptReply(reply, kTargetsFields)) return;
+    if (!acceptTargets(reply)) return;
     PlayerWriter().setPvPLootCD(reply.integer(kCooldown));
     publish(kRankLootTargets, readTargets(reply), events::kLootTargetsLoaded);
 }
