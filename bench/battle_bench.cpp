@@ -19,6 +19,7 @@
 #include "engine/services/Files.h"
 #include "engine/values/Array.h"
 #include "model/Player.h"
+#include "model/PlayerWriter.h"
 #include "model/units/Hero.h"
 #include "tests/support/Paths.h"
 
@@ -52,8 +53,9 @@ int main() {
     }
     Hero* hero = Hero::create(kHeroMid, 3, 20);
     hero->setId(1);
-    Player::getInstance()->setHeros(Array::create({hero}));
-    Player::getInstance()->setActiveHeroId(1);
+    PlayerWriter writer;
+    writer.setHeros(Array::create({hero}));
+    writer.setActiveHeroId(1);
 
     Director* director = Director::getInstance();
     BattleScene* battle = BattleScene::getInstance();

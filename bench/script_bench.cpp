@@ -7,6 +7,7 @@
 #include "battle/attack/Attack.h"
 #include "battle/attack/AttackFactory.h"
 #include "bench/Swarm.h"
+#include "engine/actions/ActionManager.h"
 #include "engine/services/Files.h"
 #include "tests/support/Paths.h"
 
@@ -33,6 +34,8 @@ int main() {
         samples.push_back(bench::cpuMilliseconds([&] {
             for (int call = 0; call < kCallsPerRound; ++call) {
                 attack->play();
+                // As a frame would between hits: the actions that the call stopped go, and their callbacks with them.
+                engine::ActionManager::getInstance().update(0);
                 engine::drainAutoreleasePool();
             }
         }));

@@ -66,6 +66,7 @@ bool loadFile(lua_State* L, const std::string& file) {
     Compiled& compiled = cache[file];
     if (compiled.chunk == LUA_NOREF || compiled.version != *version) {
         const std::optional<std::string> source = files::read(file);
+        files::noteAssetRead(files::AssetKind::kScript, files::find(file));
         if (!source) return cannotRead(L, file);
         if (!loadText(L, *source, "@" + file)) return false;
         luaL_unref(L, LUA_REGISTRYINDEX, compiled.chunk);

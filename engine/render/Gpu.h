@@ -23,8 +23,9 @@ public:
     };
 
     /// How much driver memory the pictures made from files may hold before those that only earlier screens drew are
-    /// let go.
-    static constexpr size_t kDefaultReloadableBudget = 64 << 20;
+    /// let go. A battle keeps about 52 MB of its own, so beside it the earlier screens' pictures, such as the map's,
+    /// are let go as it slides in instead of staying on with it; a screen that holds less leaves them more room.
+    static constexpr size_t kDefaultReloadableBudget = 56 << 20;
     /// How much they may hold before those that the running screen drew, but not for a while, are let go too. Reading
     /// one again stalls a frame, so a screen keeps all that it shows within this.
     static constexpr size_t kDefaultScreenCeiling = 128 << 20;

@@ -164,6 +164,14 @@ std::optional<Image> Image::decode(std::string_view bytes) {
     const std::optional<PixelSize> size = measure(bytes);
     if (!size) return std::nullopt;
 
+    // A PNG file's rows go straight into the image: a decoder's surface beside it would hold the pixels twice.
+    if (bytes.starts_with(kPngSignature)) {
+        Image image(size->width, size->height);
+        const PngReader::Outcome outcome = PngReader(bytes).readBands(image, [](int, Image&) {});
+        if (outcome == PngReader::Outcome::kRead && image.getSize() == *size) return image;
+        if (outcome != PngReader::Outcome::kInterlaced) return std::nullopt;
+    }
+
     // The decoders set themselves up on first use, which two threads must not do at once.
     [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));

@@ -26,7 +26,7 @@ constexpr size_t kLargestDecodedAhead = 8 << 20;
 constexpr double kSecondsAFrame = 0.006;
 /// Pictures asked for while their screen runs that are decoded at once.
 constexpr size_t kAskedInFlight = 2;
-/// Of a picture handed on while its screen runs, the pixels that go to the driver in one frame.
+/// Of the pictures handed on while their screen runs, the pixels that go to the driver in one frame, all together.
 constexpr int kPixelsAFrame = 1 << 20;
 
 template <class T>
@@ -119,6 +119,10 @@ void Preloader::addMusic(std::string_view file) {
     steps_.emplace_back([file = std::string(file)] { audio::preloadMusic(file); });
 }
 
+void Preloader::addStep(std::function<void()> read) {
+    steps_.push_back(std::move(read));
+}
+
 void Preloader::start() {
     if (ticking_ || isDone()) return;
     ticking_ = true;
@@ -149,14 +153,17 @@ void Preloader::tick(float dt) {
 bool Preloader::advance(double seconds) {
     const Moment deadline = after(seconds);
     const auto inTime = [&deadline] { return std::chrono::steady_clock::now() < deadline; };
+    pixelsHanded_ = 0;
     bool moved = true;
     while (moved && inTime()) {
         moved = false;
         startDecoding();
         for (const std::unique_ptr<Picture>& picture : pictures_) {
-            if (picture->done || !handOn(*picture, false)) continue;
+            if (picture->done) continue;
+            // A part of a picture still counts against the frame, even though the picture is not done yet.
+            if (!inTime() || pixelsHanded_ >= kPixelsAFrame) return isDone();
+            if (!handOn(*picture, false)) continue;
             moved = true;
-            if (!inTime()) return isDone();
         }
         if (!steps_.empty()) {
             const std::function<void()> step = std::move(steps_.front());
@@ -290,7 +297,9 @@ bool Preloader::handOn(Picture& picture, bool wait) {
     }
     // While the screen runs, a large picture goes over several frames.
     if (handing_ == Handing::kWhenAsked && !wait) {
-        const int rows = std::max(1, kPixelsAFrame / std::max(1, picture.texture->getPixelSize().width));
+        const int width = std::max(1, picture.texture->getPixelSize().width);
+        const int rows = std::max(1, (kPixelsAFrame - pixelsHanded_) / width);
+        pixelsHanded_ += rows * width;
         picture.inParts = !gpu->uploadRows(*picture.texture, rows);
         if (picture.inParts) return false;
     } else {

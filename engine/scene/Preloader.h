@@ -46,6 +46,9 @@ public:
     /// A property list, such as a layout that the screen builds later, is small: it is read and held at once.
     void addPropertyList(std::string_view file);
     void addMusic(std::string_view file);
+    /// Other reading that the screen would otherwise do as it runs, such as compiling its scripts or reading its
+    /// tables, in order with the reads above.
+    void addStep(std::function<void()> read);
 
     /// Reads ahead from the next frame on, until the running transition ends, and at once without one.
     void start();
@@ -79,6 +82,7 @@ private:
     std::vector<std::string> sounds_;
     std::vector<std::string> propertyLists_;
     Handing handing_;
+    int pixelsHanded_ = 0;  // In the running frame, of pictures handed on while their screen runs.
     bool delivered_ = false;
     bool ticking_ = false;
 };

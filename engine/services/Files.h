@@ -31,11 +31,11 @@ bool exists(std::string_view name);
 /// Every byte of a file.
 std::optional<std::string> read(std::string_view name);
 
-/// What the engine reads to draw or play: a frame of a wait for the disk, when it happens while a screen is shown.
-enum class AssetKind { kPicture, kSheet, kSkeleton, kSound, kPropertyList };
+/// What the engine reads to draw, play or run: a frame of a wait for the disk, when it happens while a screen is shown.
+enum class AssetKind { kPicture, kSheet, kSkeleton, kSound, kPropertyList, kScript, kTable };
 /// Told of each such read, with the file's full path, on the thread that reads. Set it before any read can happen.
 void setAssetReadObserver(std::function<void(AssetKind kind, std::string_view path)> observer);
-/// For the engine's readers of pictures, sheets, skeletons, sounds and property lists.
+/// For the readers of pictures, sheets, skeletons, sounds, property lists, scripts and tables.
 void noteAssetRead(AssetKind kind, std::string_view path);
 
 enum class Access { kEveryone, kOwnerOnly };

@@ -15,6 +15,7 @@
 #include "core/Singleton.h"
 #include "core/Utils.h"
 #include "engine/scene/Preloader.h"
+#include "model/Player.h"
 #include "model/units/Hero.h"
 #include "tutorial/Guide.h"
 #include "ui/Ui.h"
@@ -26,6 +27,8 @@ namespace {
 
 constexpr int kCountFrom = 2;
 constexpr int kAssistantTipZOrder = 50;
+/// Levels past the player's own whose rows of the level table are read ahead for the result.
+constexpr int kLevelsAVictoryMayBring = 2;
 
 Sprite* createBackground(const ConfigRow* stage) {
     std::string scenery = stage && stage->contains("scene") ? stage->text("scene") : "senlin";
@@ -107,6 +110,10 @@ void BattleScene::preloadOpponent(Preloader& preloader, Preloader& afterMoves) {
         battle_preload::layout(afterMoves, layout);
     }
     if (enemy_) enemy_->preload(preloader);
+    // The result counts up the experience of the levels that the victory may bring, from the table.
+    preloader.addStep([level = Player::getInstance()->getLevel()] {
+        for (int line = level; line <= level + kLevelsAVictoryMayBring; ++line) configs()->getUserConfig(line);
+    });
 }
 
 void BattleScene::setClock(const Dictionary* stageRow) {

@@ -16,6 +16,8 @@
 #include "model/UnknownOutcome.h"
 #include "model/bag/ItemManager.h"
 #include "model/progress/StageRecordManager.h"
+#include "model/replies/BattleEndReply.h"
+#include "model/replies/CampaignReplies.h"
 #include "tutorial/Guide.h"
 #include "ui/Ui.h"
 #include "ui/screens/ContentView.h"
@@ -28,7 +30,6 @@ constexpr int kReportedEnergy = 6;
 constexpr int kLeastDiamondsForRevive = 10;
 constexpr int kTrialChapter = 1;
 constexpr int kReviveConsumable = 6;
-enum ReviveField { kDiamondsField = 1, kConsumablesField, kReviveFieldCount };
 
 }  // namespace
 
@@ -76,7 +77,8 @@ void BattleScene::onBattleEnd(Array* fields) {
     removeChildByTag(ResultLayer::kTag);
     halt();
     const bool diamondStage = dungeonType_ == kDungeonDiamond;
-    const int code = Reply(fields).code(diamondStage ? 1 : BattleEndPopup::kReplyFields);
+    // The diamond hunt shows no result popup, so it reads none of the totals.
+    const int code = diamondStage ? Reply(fields).code() : BattleEndReply::read(fields).code;
     if (code == Reply::kNetworkFailure) return offerRetry(Stake::kRewards, [this] { sendBattleEndCmd(); });
     // The spoils, the stars and the energy of the stage ride on the result.
     if (code != Reply::kSuccess) return abandonUnknownBattle(Stake::kRewards);
@@ -130,13 +132,14 @@ void BattleScene::revive() {
 
 void BattleScene::onTrialRelive(const Reply& reply) {
     stopReplies(commands::kTrialRelive, this);
-    switch (reply.code(kReviveFieldCount)) {
+    const TrialReliveReply revival = TrialReliveReply::read(reply);
+    switch (revival.code) {
         case Reply::kSuccess:
             heroPanel_->setHp(heroPanel_->getFullHp());
             updateHP(0);
             pause(false);
-            account::takeTotals({.diamonds = reply.integer(kDiamondsField)});
-            ItemManager::getInstance()->updateConsumable(kReviveConsumable, reply.integer(kConsumablesField));
+            account::takeTotals({.diamonds = revival.diamonds});
+            ItemManager::getInstance()->updateConsumable(kReviveConsumable, revival.reviveItems);
             return;
         case Reply::kNetworkFailure: return offerRetry(Stake::kBag, [this] { revive(); });
         case results::kWrongReviveFloor: showBattleTip("tip_trial_relive_wrong_stage"); break;

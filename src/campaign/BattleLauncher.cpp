@@ -15,13 +15,13 @@
 #include "model/AccountChanges.h"
 #include "model/Player.h"
 #include "model/progress/StageRecordManager.h"
+#include "model/replies/CampaignReplies.h"
 #include "tutorial/Guide.h"
 #include "ui/screens/HomeScene.h"
 
 namespace {
 
 constexpr float kSceneSlideSeconds = 0.1f;
-constexpr int kGainCountField = 1;
 
 /// For each tutorial phase with a battle, its stage of the first chapter.
 const std::map<guide::Phase, int> kTutorialStages{{guide::Phase::kFirstStage, 1}, {guide::Phase::kSecondStage, 2},
@@ -83,7 +83,8 @@ void BattleLauncher::startBattle() {
 }
 
 void BattleLauncher::onBattleStart(const Reply& reply) {
-    if (!reply.succeeded(kGainCountField + 1)) return onRefused(reply.code(kGainCountField + 1));
+    const BattleStartReply start = BattleStartReply::read(reply);
+    if (start.code != Reply::kSuccess) return onRefused(start.code);
 
     const StageId id = asked_.stage;
     Player* player = Player::getInstance();
@@ -93,7 +94,7 @@ void BattleLauncher::onBattleStart(const Reply& reply) {
     BattleScene* battle = BattleScene::getInstance();
     if (battle->isRunning()) return;
     std::vector<struct_gain> gains;
-    for (const std::string& reward : reply.list(kGainCountField)) gains.push_back(struct_gain::parse(reward));
+    for (const std::string& gain : start.gains) gains.push_back(struct_gain::parse(gain));
     battle->setGain(std::move(gains));
     battle->setAssistant(asked_.assistant ? &*asked_.assistant : nullptr);
     if (!battle->initBattle(id.type, id.chapter, id.stage)) return showNotice("system_error");

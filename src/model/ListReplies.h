@@ -5,14 +5,19 @@
 
 #include "core/NetManager.h"
 #include "engine/values/Array.h"
+#include "model/replies/ListReply.h"
 
 // What the caches of server lists have in common.
 
-/// True for a success of at least `fieldCount` fields. Of the failures, only that of the network is shown.
-inline bool acceptReply(const Reply& reply, int fieldCount) {
-    const int code = reply.code(fieldCount);
+/// True for a success. Of the failures, only that of the network is shown.
+inline bool acceptCode(int code) {
     if (code == Reply::kNetworkFailure) NetManager::handleErrorMessage(code);
     return code == Reply::kSuccess;
+}
+
+/// True for a success of at least `fieldCount` fields. Of the failures, only that of the network is shown.
+inline bool acceptReply(const Reply& reply, int fieldCount) {
+    return acceptCode(reply.code(fieldCount));
 }
 
 /// True when every record that the count in `countField` announces came, the last one with at least `recordFields`
@@ -24,22 +29,38 @@ inline bool holdsWholeRecords(const Reply& reply, int countField, int recordFiel
     return records.empty() || Record(records.back()).size() >= recordFields;
 }
 
-/// True for a success that holds every record it announces. A list cut inside its records is reported as the lost
-/// answer that it is.
-inline bool acceptWholeList(const Reply& reply, int countField, int recordFields) {
-    if (!acceptReply(reply, countField + 1)) return false;
-    if (holdsWholeRecords(reply, countField, recordFields)) return true;
+/// The same for the records of a list that its reader has read, `whole` when the count was met.
+inline bool holdsWholeRecords(bool whole, const std::vector<std::string>& records, int recordFields) {
+    return whole && (records.empty() || Record(records.back()).size() >= recordFields);
+}
+inline bool holdsWholeRecords(const ListReply& list, int recordFields) {
+    return holdsWholeRecords(list.whole, list.records, recordFields);
+}
+
+/// True for a success that holds every record it announces, the last one whole. A list cut inside its records is no
+/// list, rather than the whole of a smaller one, and is reported as the lost answer that it is.
+inline bool acceptWholeList(int code, bool whole, const std::vector<std::string>& records, int recordFields) {
+    if (!acceptCode(code)) return false;
+    if (holdsWholeRecords(whole, records, recordFields)) return true;
     NetManager::handleErrorMessage(Reply::kNetworkFailure);
     return false;
 }
+inline bool acceptWholeList(const ListReply& list, int recordFields) {
+    return acceptWholeList(list.code, list.whole, list.records, recordFields);
+}
 
-/// An object for each record that follows the count in `countField`. A record of fewer than `recordFields` fields was
-/// cut short and is left out.
+/// An object for each record. A record of fewer than `recordFields` fields was cut short and is left out.
 template <class Factory>
-engine::Array* readRecords(const Reply& reply, int countField, int recordFields, Factory create) {
+engine::Array* readRecords(const std::vector<std::string>& records, int recordFields, Factory create) {
     engine::Array* objects = engine::Array::create();
-    for (const std::string& text : reply.list(countField)) {
+    for (const std::string& text : records) {
         if (Record(text).size() >= recordFields) objects->add(create(text));
     }
     return objects;
+}
+
+/// The same for the records that follow the count in `countField`.
+template <class Factory>
+engine::Array* readRecords(const Reply& reply, int countField, int recordFields, Factory create) {
+    return readRecords(reply.list(countField), recordFields, create);
 }

@@ -5,12 +5,11 @@
 #include "core/NetManager.h"
 #include "model/Player.h"
 #include "model/PlayerWriter.h"
+#include "model/replies/BuyEnergyReply.h"
 
 namespace purchase {
 
 namespace {
-
-enum EnergyField { kEnergyPurchasesField = 1, kEnergyFieldCount };
 
 Player* player() {
     return Player::getInstance();
@@ -32,14 +31,14 @@ int energyPrice() {
 }
 
 int takeEnergy(const Reply& reply) {
-    const int code = reply.code(kEnergyFieldCount);
-    if (code != Reply::kSuccess) return code;
+    const BuyEnergyReply answer = BuyEnergyReply::read(reply);
+    if (answer.code != Reply::kSuccess) return answer.code;
     const int price = energyPrice();
     PlayerWriter writer;
     writer.setEnergy(player()->getFullEnergy());
-    writer.setBuyEnergyTimes(reply.integer(kEnergyPurchasesField));
+    writer.setBuyEnergyTimes(answer.purchasesToday);
     pay(writer, price);
-    return code;
+    return answer.code;
 }
 
 int friendRoomPrice() {

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int kCountField = 1;
 /// Up to the lock flag, the last field of each.
 constexpr int kHeroFields = 10;
 constexpr int kSoldierFields = 7;
@@ -19,14 +18,14 @@ constexpr int kTeamFields = 0;
 
 /// True for a success that holds every record it announces, the last one whole. A time-out, or a reply that was cut
 /// short, is reported.
-bool isWholeList(const Reply& reply, int recordFields) {
-    return acceptReply(reply, kCountField + 1) && holdsWholeRecords(reply, kCountField, recordFields);
+bool isWholeList(const ListReply& list, int recordFields) {
+    return acceptCode(list.code) && holdsWholeRecords(list, recordFields);
 }
 
 template <class Unit>
-Array* readUnits(const Reply& reply) {
+Array* readUnits(const ListReply& list) {
     Array* units = Array::create();
-    for (const std::string& record : reply.list(kCountField)) units->add(Unit::createWithString(record));
+    for (const std::string& record : list.records) units->add(Unit::createWithString(record));
     return units;
 }
 
@@ -49,8 +48,9 @@ void RosterManager::loadTeams() {
 
 void RosterManager::onLoadTeam(const Reply& reply) {
     stopReplies(commands::kLoadTeam, this);
-    if (!isWholeList(reply, kTeamFields)) return;
-    PlayerWriter().initTeam(reply.list(kCountField));
+    const ListReply teams = ListReply::read(reply);
+    if (!isWholeList(teams, kTeamFields)) return;
+    PlayerWriter().initTeam(teams.records);
     teamsLoaded_ = true;
 }
 
@@ -58,8 +58,9 @@ void RosterManager::onLoadTeam(const Reply& reply) {
 void RosterManager::onLoadHero(const Reply& reply) {
     Player* player = Player::getInstance();
     PlayerWriter writer(player);
-    if (!isWholeList(reply, kHeroFields)) return writer.setHeroDirty(true);
-    writer.setHeros(readUnits<Hero>(reply));
+    const ListReply heroes = ListReply::read(reply);
+    if (!isWholeList(heroes, kHeroFields)) return writer.setHeroDirty(true);
+    writer.setHeros(readUnits<Hero>(heroes));
     writer.setHeroDirty(false);
     dispatch(events::kHeroLoaded);
 }
@@ -67,8 +68,9 @@ void RosterManager::onLoadHero(const Reply& reply) {
 void RosterManager::onLoadSoldier(const Reply& reply) {
     Player* player = Player::getInstance();
     PlayerWriter writer(player);
-    if (!isWholeList(reply, kSoldierFields)) return writer.setSoldierDirty(true);
-    writer.setSoldiers(readUnits<SoldierModel>(reply));
+    const ListReply soldiers = ListReply::read(reply);
+    if (!isWholeList(soldiers, kSoldierFields)) return writer.setSoldierDirty(true);
+    writer.setSoldiers(readUnits<SoldierModel>(soldiers));
     writer.setSoldierDirty(false);
     dispatch(events::kSoldierLoaded);
 }

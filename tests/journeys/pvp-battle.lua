@@ -63,6 +63,10 @@ local skill = assert(aimed_skill(board.wait_settled()), "a skill lit by mana")
 tap(skill)
 wait_until(function() return probe.board().aiming end, 3, "the crosshairs")
 shot("aiming")
+-- A second tap on the waiting skill calls its aim off and aims again at once.
+tap(skill)
+step(2)
+assert(probe.board().aiming, "a second tap on the waiting skill aims again")
 local mana = probe.pvp_battle().mana
 local tower
 for _, enemy in ipairs(probe.board().enemies) do

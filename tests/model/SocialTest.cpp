@@ -157,8 +157,17 @@ TEST_F(SocialTest, AFriendListCutInsideItsRecordsIsNoList) {
     }
 
     // The energy replies carry the list after their other fields.
-    EXPECT_EQ(FriendManager::friendsFrom(Reply::parse("0;2;21,Ada,9,2,700,1400,2,10,20,1,8,2"), 1), nullptr);
-    EXPECT_EQ(FriendManager::friendsFrom(Reply::parse("0;1;21,Ada,9,2,700,1400,2,10,20,1,8,2"), 1)->count(), 1);
+    for (const auto& [text, whole] : {std::pair{"0;2;21,Ada,9,2,700,1400,2,10,20,1,8,2", false},
+                                      std::pair{"0;1;21,Ada,9,2,700,1400,2,10,20,1,8,2", true}}) {
+        const Reply reply = Reply::parse(text);
+        Array* friends = FriendManager::friendsFrom(reply.list(1), reply.holdsWholeList(1));
+        EXPECT_EQ(friends != nullptr, whole) << text;
+        if (friends) {
+            EXPECT_EQ(friends->count(), 1) << text;
+        }
+    }
+    // A record cut short is no whole list either.
+    EXPECT_EQ(FriendManager::friendsFrom({"21,Ada,9"}, true), nullptr);
 }
 
 TEST_F(SocialTest, ReceivedNamesAreUnescapedAsTheListsAreRead) {

@@ -47,7 +47,12 @@ TEST_F(IllustrationContentTest, TheSoulsNearestToAMergeComeFirstOnPagesOfFour) {
     EXPECT_EQ(pages()->getPages(), 2);
     EXPECT_FALSE(arrowShows(0));
     EXPECT_TRUE(arrowShows(320));
+    // A fill lays the cards out in their places; a page turn slides them in.
+    book_->switchFive();
+    book_->switchFour();
+    EXPECT_EQ(pages()->getItem<IllustrationPageItem>(0)->getNumberOfRunningActions(), 0);
     pages()->showNextPage();
+    EXPECT_EQ(pages()->getItem<IllustrationPageItem>(4)->getNumberOfRunningActions(), 1);
     book_->pageChange();
     EXPECT_TRUE(arrowShows(0));
     EXPECT_FALSE(arrowShows(320));

@@ -188,6 +188,9 @@ TEST_F(WidgetTest, ATouchSpriteTellsClicksFromDrags) {
     heard.clear();
     press({200, 210});
     slide({250, 300});
+    EXPECT_EQ(sprite->getPosition(), Point(200, 200)) << "the move that starts a drag does not carry the sprite";
+    slide({260, 310});
+    EXPECT_EQ(sprite->getPosition(), Point(260, 310));
     EventDispatcher::getInstance()->cancelTouches();
     press({200, 210});
     EventDispatcher::getInstance()->cancelTouches();

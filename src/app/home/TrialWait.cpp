@@ -6,12 +6,7 @@
 #include "model/AccountChanges.h"
 #include "model/Player.h"
 #include "model/notices/NewSignManager.h"
-
-namespace {
-
-enum Field { kStage = 1, kRecord, kSecondsLeft, kResetsLeft, kFieldCount };
-
-}  // namespace
+#include "model/replies/TowerReplies.h"
 
 bool TrialWait::init() {
     onReply(commands::kTrialProgress, this, &TrialWait::onTrialProgress);
@@ -37,15 +32,16 @@ void TrialWait::updateTrialWaitingTime() {
 }
 
 void TrialWait::onTrialProgress(const Reply& reply) {
-    const int code = reply.code(kFieldCount);
+    const TrialProgressReply progress = TrialProgressReply::read(reply);
+    const int code = progress.code;
     if (code == Reply::kNetworkFailure) {
         NetManager::handleErrorMessage(code);
         return;
     }
     if (code != Reply::kSuccess) return showTipIn("home", "system_error");
 
-    account::takeTrialProgress(reply.integer(kStage), reply.integer(kRecord), reply.integer(kResetsLeft));
-    if (reply.integer(kSecondsLeft) != 0) return start(reply.integer(kSecondsLeft));
+    account::takeTrialProgress(progress.floor, progress.record, progress.resetsLeft);
+    if (progress.secondsLeft != 0) return start(progress.secondsLeft);
 
     if (std::exchange(waiting_, false)) NewSignManager::getInstance()->update();
     dueAt_ = 0;

@@ -24,6 +24,8 @@ public:
         kChooseByScript,
     };
     enum DamageArea : int { kAreaSingle, kAreaRow, kAreaCross, kAreaSquare, kAreaColumn };
+    /// The script that chooses the targets of the rules from kChooseByScript on.
+    static constexpr const char* kTargetScript = "chooseRule.lua";
 
     /// An attack without a script; AttackFactory makes whole ones. The flag has no effect.
     explicit Attack(Soldier* caster, bool unused = true);

@@ -118,5 +118,5 @@ void Attack::chooseKnightTarget() {
 }
 
 void Attack::chooseTargetByLua() {
-    LuaDelegate::lua_direct_call_noret_func("chooseRule.lua", "chooseTarget", {this});
+    LuaDelegate::lua_direct_call_noret_func(kTargetScript, "chooseTarget", {this});
 }

@@ -301,5 +301,5 @@ void Matrix::markMatch(const std::vector<int>& cells, int type) {
         tile->setPower(size);
         addOnce(removals_, tile);
     }
-    if (size >= kUltimateSize && !wasUltimate && !isFirstLesson()) announceUltimate(type);
+    if (size >= kUltimateSize && !wasUltimate && !holdsFirstLesson()) announceUltimate(type);
 }

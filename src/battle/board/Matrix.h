@@ -127,6 +127,8 @@ protected:
     virtual int rollAttackCount(int type) const;
     virtual void sendMana(Point position, int mana);
     virtual void announceUltimate(int type);
+    /// Whether matched tiles count as a run of one and no ultimate plays, as the tutorial's first battle has it.
+    virtual bool holdsFirstLesson() const { return isFirstLesson(); }
 
 private:
     using Tiles = std::vector<RefPtr<Soldier>>;

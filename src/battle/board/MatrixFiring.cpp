@@ -56,7 +56,7 @@ void Matrix::announceUltimate(int type) {
 void Matrix::removeSoldier(Soldier* tile) {
     if (!isCell(tile->getIndex()) || tile->isLocked()) return;
     tile->lock();
-    if (isFirstLesson()) tile->setPower(1);
+    if (holdsFirstLesson()) tile->setPower(1);
     AudioUtils::playRemoveEffect();
 
     const float delay = tile->getPower() < 0 ? kSkillCastDelay : tile->isUltimate() ? kUltimateCastDelay : 0;

@@ -176,7 +176,7 @@ void HeroBattleScene::resumeHeroDef() {
 }
 
 void HeroBattleScene::addShield(int value, int charges, Sprite* icon) {
-    shield_->raise(value, charges, icon, layers_->getTopEffects());
+    shield_->raise(value, charges, icon, layers_->getTopEffects(), style_.outlinesShieldCount);
 }
 
 bool HeroBattleScene::useShield(bool struckByBoss) {
@@ -269,7 +269,7 @@ void HeroBattleScene::handleHeroSkill(HeroSkill* skill) {
     afterMoves_->deliver();
     if (isAiming()) {
         cancelAim();
-        if (skill == aimingSkill_) return;
+        if (style_.secondTapCancelsAim && skill == aimingSkill_) return;
     }
     if (getMana() < manaBar_->getThreshold(skill->getMp()) || skill->isAnimating()) return;
 

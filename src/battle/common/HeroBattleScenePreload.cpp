@@ -1,8 +1,10 @@
+#include "battle/attack/AttackFactory.h"
 #include "battle/board/Matrix.h"
 #include "battle/board/Soldier.h"
 #include "battle/common/BattlePreload.h"
 #include "battle/common/HeroBattleScene.h"
 #include "battle/skills/HeroSkill.h"
+#include "core/Configs.h"
 #include "engine/render/NineSlice.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -70,8 +72,11 @@ void HeroBattleScene::preloadBattle() {
     if (matrix_) {
         for (const BoardTeam::Member& member : matrix_->getTeam().getMembers()) {
             Soldier::preloadArt(preloader, member.type, member.star);
+            preloader.addStep([type = member.type] { AttackFactory::preloadScripts(type); });
         }
     }
+    // An ultimate's shots and hits come from the table.
+    preloader.addStep([] { configs()->getUltFactor(0); });
     preloadOpponent(preloader, afterMoves);
     preloader.start();
     afterMoves.start();

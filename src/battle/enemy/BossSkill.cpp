@@ -27,6 +27,12 @@ Dictionary* BossSkill::findDetail(int uid, int mid) {
     return own ? own : configs()->getBossSkillDetailConfig(mid);
 }
 
+void BossSkill::preload(int uid, int mid) {
+    const RefPtr<BossSkill> skill = construct<BossSkill>(uid, mid);
+    skill->skillDetail_ = findDetail(uid, mid);
+    skill->preloadScript();
+}
+
 void BossSkill::play(Ref* target) {
     if (!data_) return playAudio();
     ScriptedSkill::play(target);

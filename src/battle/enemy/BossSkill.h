@@ -11,6 +11,8 @@ public:
 
     /// The "boss_skill_detail" row of a monster, else that of its model, else null.
     static Dictionary* findDetail(int uid, int mid);
+    /// Reads that row and the skill's scripts, as the battle slides in, so that its first release waits for neither.
+    static void preload(int uid, int mid);
 
     void play(Ref* target) override;
     void playAudio();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/enemy/Boss.h"
+#include "battle/enemy/BossSkill.h"
 #include "battle/enemy/SkeletalFigure.h"
 #include "core/Configs.h"
 #include "core/Events.h"
@@ -71,6 +72,7 @@ void preloadArt(Preloader& preloader, int configId) {
         preloader.addSkeleton(files + ".json", files + ".atlas", SkeletalFigure::kLoadScale);
     }
     if (!boss) return;
+    preloader.addStep([configId, artMid] { BossSkill::preload(configId, artMid); });
     for (const int sound : {mid, artMid}) {
         preloader.addSound(formatText("boss%d_attack.mp3", sound));
         preloader.addSound(formatText("boss%d_skill.mp3", sound));

@@ -19,11 +19,19 @@ ScriptedSkill::~ScriptedSkill() {
     data_->clear();
 }
 
+const Dictionary* ScriptedSkill::askFactory() {
+    return LuaDelegate::lua_direct_call_ret_dict_func(kind_ + "Factory.lua", "get" + kind_ + "Lua", {{this, kind_}});
+}
+
 void ScriptedSkill::findScript() {
-    const Dictionary* found =
-        LuaDelegate::lua_direct_call_ret_dict_func(kind_ + "Factory.lua", "get" + kind_ + "Lua", {{this, kind_}});
+    const Dictionary* found = askFactory();
     if (!found || (habits_.needsFileName && !found->contains(kFileNameKey))) return;
     initWithLua(found->text(kFileNameKey));
+}
+
+void ScriptedSkill::preloadScript() {
+    const Dictionary* found = askFactory();
+    if (found && !found->text(kFileNameKey).empty()) LuaDelegate::lua_call_file(found->text(kFileNameKey));
 }
 
 bool ScriptedSkill::initWithLua(const std::string& file) {

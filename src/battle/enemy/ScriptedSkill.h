@@ -49,8 +49,12 @@ protected:
 
     /// Asks the factory script for the skill's script, and binds it if there is one.
     void findScript();
+    /// Asks the same, and runs that script's file without binding it, so that it is read and compiled ahead.
+    void preloadScript();
 
 private:
+    const Dictionary* askFactory();
+
     std::string kind_;
     Habits habits_;
 };

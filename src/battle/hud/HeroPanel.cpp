@@ -72,6 +72,7 @@ void HeroPanel::refresh() {
 
 // A gain fills the ring slowly. A loss cuts it at once, and the trail catches up.
 void HeroPanel::showRing(float percent) {
+    // A fill still running would put back what a later loss took.
     ring_->stopAllActions();
     ring_->setOpacity(255);
     if (percent > ring_->getPercentage()) {

@@ -14,6 +14,7 @@
 #include "model/bag/Item.h"
 #include "model/bag/Reward.h"
 #include "model/progress/StageRecordManager.h"
+#include "model/replies/BattleEndReply.h"
 #include "model/units/Hero.h"
 #include "tutorial/Guide.h"
 #include "ui/Ui.h"
@@ -22,20 +23,6 @@
 #include "ui/screens/HomeScene.h"
 
 namespace {
-
-enum Field {
-    kLevelField = 2,
-    kExpField,
-    kEnergyField,
-    kGoldField,
-    kDiamondsField,
-    kRecoveryField,
-    kNormalChapterField,
-    kNormalStageField,
-    kEliteChapterField,
-    kEliteStageField,
-    kMerchantField = 13,
-};
 
 enum LoseButton { kSummonButton, kGearButton, kHeroButton, kSoldierButton };
 
@@ -156,8 +143,8 @@ bool BattleEndPopup::init() {
 // The data
 
 bool BattleEndPopup::setData(Dictionary* result, const std::vector<struct_gain>& gains) {
-    const Reply reply(result->array("ret"));
-    if (!reply.succeeded(kReplyFields)) return false;
+    const BattleEndReply reply = BattleEndReply::read(result->array("ret"));
+    if (reply.code != Reply::kSuccess) return false;
     won_ = result->integer("result") == 1;
     dungeonType_ = result->integer("dungeonType");
     chapter_ = result->integer("chapter");
@@ -165,7 +152,7 @@ bool BattleEndPopup::setData(Dictionary* result, const std::vector<struct_gain>&
     stars_ = result->integer("star");
     assistUid_ = result->text("assistUid");
     assistNickname_ = result->text("assistNickname");
-    secretMerchant_ = !guide::guiding && reply.integer(kMerchantField) > 0;
+    secretMerchant_ = !guide::guiding && reply.merchant;
 
     const ConfigRow* row = configs()->getStage(dungeonType_, chapter_, stage_);
     const int namesake = row && dungeonType_ == kDungeonElite ? row->integer("normal") : stage_;
@@ -180,26 +167,16 @@ bool BattleEndPopup::setData(Dictionary* result, const std::vector<struct_gain>&
     return true;
 }
 
-void BattleEndPopup::applyReply(const Reply& reply) {
+void BattleEndPopup::applyReply(const BattleEndReply& reply) {
     Player* player = Player::getInstance();
-    counter_.start(
-        {.level = before_.level, .exp = player->getExp(), .gold = player->getGold()},
-        {.level = reply.integer(kLevelField), .exp = reply.integer(kExpField), .gold = reply.integer(kGoldField)});
-    levelUpPending_ = reply.integer(kLevelField) > before_.level;
+    counter_.start({.level = before_.level, .exp = player->getExp(), .gold = player->getGold()},
+                   {.level = reply.level, .exp = reply.exp, .gold = reply.gold});
+    levelUpPending_ = reply.level > before_.level;
 
     // The account takes the server's totals now: the count-up only draws them.
-    account::takeBattleResult({.level = reply.integer(kLevelField),
-                               .exp = reply.integer(kExpField),
-                               .energy = reply.integer(kEnergyField),
-                               .gold = reply.integer(kGoldField),
-                               .diamonds = reply.integer(kDiamondsField),
-                               .normalChapter = reply.integer(kNormalChapterField),
-                               .normalStage = reply.integer(kNormalStageField),
-                               .eliteChapter = reply.integer(kEliteChapterField),
-                               .eliteStage = reply.integer(kEliteStageField)},
-                              won_);
+    account::takeBattleResult(reply.result(), won_);
     if (won_) {
-        HomeScene::get()->setLastRecoverTime(Clock::now() - Utils::getSystemTime() + reply.longInteger(kRecoveryField));
+        HomeScene::get()->setLastRecoverTime(Clock::now() - Utils::getSystemTime() + reply.lastRecovery);
     }
     HomeScene::get()->updatePlayer();
 }

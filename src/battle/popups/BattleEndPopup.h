@@ -9,14 +9,12 @@
 #include "ui/popup/ContentPopup.h"
 
 class PageView;
-class Reply;
+struct BattleEndReply;
 
 /// The result of a campaign battle or a sweep. It writes the reply's totals into the account, counts gold and
 /// experience up, and leads on to the level-up, a newly unlocked feature, a friend request and the secret merchant.
 class BattleEndPopup : public ContentPopup {
 public:
-    /// A successful "battleend" reply has at least this many fields, its code included.
-    static constexpr int kReplyFields = 12;
     static constexpr int kNoFeature = -1;
 
     static BattleEndPopup* create();
@@ -44,7 +42,7 @@ public:
     void onTouchEnded(Touch* touch) override;
 
 private:
-    void applyReply(const Reply& reply);
+    void applyReply(const BattleEndReply& reply);
     void fillRewards(const std::vector<struct_gain>& gains);
     bool tellStory();
     void showStars();

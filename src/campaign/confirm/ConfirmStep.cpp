@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int kAssistantCountField = 2;
 constexpr int kAssistantFields = 10;
 constexpr int kCurrentTeamMode = 0;
 
@@ -88,11 +87,11 @@ void ConfirmStep::selectAssistant(AssistItem* item) {
 }
 
 int ConfirmStep::getTeamIndex() const {
-    return teamSwitchBox_ ? teamSwitchBox_->getTeamIndex() : Player::getInstance()->getCurTeamIndex();
+    return teamSwitchBox_ ? teamSwitchBox_->teamIndex() : Player::getInstance()->getCurTeamIndex();
 }
 
 void ConfirmStep::refreshTeam() {
-    if (teamSwitchBox_) teamSwitchBox_->refresh();
+    if (teamSwitchBox_) teamSwitchBox_->update();
 }
 
 // Opening
@@ -102,18 +101,20 @@ void ConfirmStep::loadAssistants(const std::array<std::string, 2>& builtInNames)
         sendCommand(commands::kLoadAssistant);
         return;
     }
-    onLoadAssistant(
-        Reply::parse("0;1;2;" + builtInAssistant(builtInNames[0]) + ";" + builtInAssistant(builtInNames[1])));
+    onLoadAssistant(AssistantsReply{
+        .offered = true, .assistants = {builtInAssistant(builtInNames[0]), builtInAssistant(builtInNames[1])}}
+                        .reply());
 }
 
 // A failure does not keep the player from the battle: the step opens with the list that it had.
 void ConfirmStep::onLoadAssistant(const Reply& reply) {
-    const bool loaded = acceptReply(reply, kAssistantCountField + 1);
+    const AssistantsReply list = AssistantsReply::read(reply);
+    const bool loaded = acceptCode(list.code);
     if (!screen_.currentStep()->isRunning() || !screen_.hideStepTwo()) return;
 
     dropAssistant();
     if (loaded) {
-        assistTable_->setItems(readRecords(reply, kAssistantCountField, kAssistantFields, cardOf));
+        assistTable_->setItems(readRecords(list.assistants, kAssistantFields, cardOf));
         assistTable_->show(0, true);
     }
     if (teamSwitchBox_) {

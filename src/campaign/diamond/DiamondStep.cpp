@@ -8,21 +8,17 @@
 #include "model/AccountChanges.h"
 #include "model/Player.h"
 #include "model/UnknownOutcome.h"
+#include "model/replies/TowerReplies.h"
 #include "ui/Ui.h"
 
 namespace {
-
-enum Field { kStage = 1, kChallengesUsed, kFreeRefreshUsed, kBounty, kCooldown, kDiamonds };
-constexpr int kRecordFieldCount = kCooldown + 1;
-constexpr int kRefreshFieldCount = kDiamonds + 1;
 
 /// No refresh can bring a better boss than this one.
 constexpr int kRichestStage = 3;
 constexpr int kChallengesInAFullDay = 3;
 
 /// Only a network failure is told.
-bool isAccepted(const Reply& reply, int fieldCount) {
-    const int code = reply.code(fieldCount);
+bool isAccepted(int code) {
     if (code != Reply::kSuccess) showRefusal(code, {}, nullptr);
     return code == Reply::kSuccess;
 }
@@ -107,19 +103,20 @@ void DiamondStep::offerWayBack() {
 
 void DiamondStep::onLoadDiamond(const Reply& reply) {
     const bool isOpen = screen_.dungeonType == kDungeonDiamond;
-    if (!isAccepted(reply, kRecordFieldCount)) {
+    const DiamondHuntReply hunt = DiamondHuntReply::read(reply);
+    if (!isAccepted(hunt.code)) {
         if (isOpen) offerWayBack();
         return;
     }
     // A reply that lands after the player went elsewhere still brings the account up to date.
-    if (!isOpen) return storeRecord(reply);
+    if (!isOpen) return storeRecord(hunt);
     slideIn();
 
-    const bool coolingDown = reply.integer(kCooldown) > 0;
+    const bool coolingDown = hunt.cooldown > 0;
     unschedule(&DiamondStep::remainingTimer);
     if (coolingDown) schedule(&DiamondStep::remainingTimer, 1);
-    showRecord(reply, coolingDown);
-    if (reply.integer(kFreeRefreshUsed) == 0) updateRefreshButton(RefreshMode::kFree);
+    showRecord(hunt, coolingDown);
+    if (!hunt.freeRefreshUsed) updateRefreshButton(RefreshMode::kFree);
 }
 
 void DiamondStep::refreshDiamond() {
@@ -131,23 +128,23 @@ void DiamondStep::refreshDiamond() {
 
 void DiamondStep::onRefreshDiamond(const Reply& reply) {
     // No code names a refusal, so the diamonds may have been paid for another boss: the record is asked for again.
-    if (outcome::settleUnknown(reply.code(kRefreshFieldCount), {}, Stake::kNothing)) return show();
-    showRecord(reply, false);
-    account::takeTotals({.diamonds = reply.integer(kDiamonds)});
+    const DiamondHuntReply hunt = DiamondHuntReply::readRefresh(reply);
+    if (outcome::settleUnknown(hunt.code, {}, Stake::kNothing)) return show();
+    showRecord(hunt, false);
+    account::takeTotals({.diamonds = hunt.diamonds});
 }
 
-void DiamondStep::storeRecord(const Reply& reply) {
-    account::takeDiamondStages(reply.integer(kStage),
-                               configs()->getDiamondConfig("challenge_times") - reply.integer(kChallengesUsed),
-                               reply.integer(kBounty));
+void DiamondStep::storeRecord(const DiamondHuntReply& hunt) {
+    account::takeDiamondStages(hunt.stage, configs()->getDiamondConfig("challenge_times") - hunt.challengesUsed,
+                               hunt.bounty);
 }
 
-void DiamondStep::showRecord(const Reply& reply, bool coolingDown) {
-    storeRecord(reply);
+void DiamondStep::showRecord(const DiamondHuntReply& hunt, bool coolingDown) {
+    storeRecord(hunt);
     const Player* player = Player::getInstance();
     const int challenges = configs()->getDiamondConfig("challenge_times");
-    cooldownSeconds_ = reply.integer(kCooldown);
-    selectStage(reply.integer(kStage));
+    cooldownSeconds_ = hunt.cooldown;
+    selectStage(hunt.stage);
 
     finishedPanel_->setVisible(false);
     poster_->setVisible(true);
@@ -155,8 +152,8 @@ void DiamondStep::showRecord(const Reply& reply, bool coolingDown) {
     attemptsLabel_->setString(
         Configs::getText("ui_text_remaining_arrest_times", player->get_remaining_diamond_times(), challenges));
     setCoolingDown(coolingDown);
-    refreshButton_->setEnabled(coolingDown || reply.integer(kStage) != kRichestStage);
-    if (reply.integer(kChallengesUsed) >= kChallengesInAFullDay) showDayFinished();
+    refreshButton_->setEnabled(coolingDown || hunt.stage != kRichestStage);
+    if (hunt.challengesUsed >= kChallengesInAFullDay) showDayFinished();
 }
 
 void DiamondStep::setCoolingDown(bool coolingDown) {

@@ -5,6 +5,7 @@
 #include "ui/buttons/FixedButton.h"
 
 class Reply;
+struct DiamondHuntReply;
 
 /// The diamond stages, as the campaign's second step: a hunt for one wanted boss at a time, with a cool-down after
 /// each challenge and a few challenges a day. The server decides all of it, so the step opens with its reply.
@@ -30,9 +31,9 @@ private:
     void refreshDiamond();
     void onRefreshDiamond(const Reply& reply);
     /// Keeps the account's share of the fields that both replies have.
-    void storeRecord(const Reply& reply);
+    void storeRecord(const DiamondHuntReply& hunt);
     /// Stores and shows the fields that both replies have.
-    void showRecord(const Reply& reply, bool coolingDown);
+    void showRecord(const DiamondHuntReply& hunt, bool coolingDown);
     void setCoolingDown(bool coolingDown);
     void showDayFinished();
     void remainingTimer();

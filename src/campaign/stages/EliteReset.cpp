@@ -6,12 +6,11 @@
 #include "model/AccountChanges.h"
 #include "model/Player.h"
 #include "model/progress/StageRecordManager.h"
+#include "model/replies/CampaignReplies.h"
 #include "ui/Ui.h"
 #include "ui/screens/ContentView.h"
 
 namespace {
-
-enum Field { kChapter = 1, kStage, kResets, kDiamonds, kFieldCount };
 
 int priceOf(StageId id) {
     if (id.type == kDungeonSpecial) return stages::row(id)->integer("resetcost");
@@ -31,15 +30,15 @@ void EliteReset::refreshStageTimesDialog(Node* asker, StageId id) {
 }
 
 void EliteReset::onRefreshStageTimes(const Reply& reply) {
-    if (const int code = reply.code(kFieldCount); code != Reply::kSuccess) {
+    const ResetEliteReply reset = ResetEliteReply::read(reply);
+    if (const int code = reset.code; code != Reply::kSuccess) {
         return showUncertainRefusal(
             code,
             {{results::kAttemptsRemain, "ui_has_remaining_times"}, {results::kVipTooLow, "ui_insufficient_vip_level"}},
             Stake::kNothing);
     }
-    StageRecordManager::getInstance()->resetStage(kDungeonElite, reply.integer(kChapter), reply.integer(kStage),
-                                                  reply.integer(kResets));
-    account::storeTotals({.diamonds = reply.integer(kDiamonds)});
+    StageRecordManager::getInstance()->resetStage(kDungeonElite, reset.chapter, reset.stage, reset.resetsToday);
+    account::storeTotals({.diamonds = reset.diamonds});
     onReset_();
     dispatch(events::kUpdatePlayer);
 }

@@ -13,6 +13,7 @@
 #include "model/Player.h"
 #include "model/bag/ItemManager.h"
 #include "model/progress/StageRecordManager.h"
+#include "model/replies/CampaignReplies.h"
 #include "ui/screens/ContentView.h"
 
 namespace {
@@ -20,11 +21,6 @@ namespace {
 constexpr int kMostNormalRuns = 20;
 /// Analytics counts every run alike, whatever its stage costs.
 constexpr int kReportedEnergyPerRun = 6;
-
-constexpr int kCardsField = 2;
-/// From here on the reply is laid out like that of a battle's end from its field 1.
-constexpr int kFirstResultField = 3;
-constexpr int kGainCountField = 16;
 
 }  // namespace
 
@@ -60,7 +56,8 @@ void StageSweep::sendSweepCmd(int count) {
 }
 
 void StageSweep::onSweep(const Reply& reply) {
-    if (const int code = reply.code(kGainCountField + 1); code != Reply::kSuccess) {
+    const InstantBattleReply sweep = InstantBattleReply::read(reply);
+    if (const int code = sweep.code; code != Reply::kSuccess) {
         // A sweep brings what the stage drops and spends sweep cards.
         return showUncertainRefusal(
             code, {{results::kNotSweepable, "ui_stage_locked"}, {results::kVipTooLow, "ui_insufficient_vip_level"}},
@@ -68,25 +65,22 @@ void StageSweep::onSweep(const Reply& reply) {
     }
     AudioUtils::stopBG(false);
     AudioUtils::playEffect("battle_win.mp3");
-    ItemManager::getInstance()->updateConsumable(stages::kSweepCard, reply.integer(kCardsField));
+    ItemManager::getInstance()->updateConsumable(stages::kSweepCard, sweep.sweepCards);
     if (sweepCount_ > 0) reportEnergyUse(kReportedEnergyPerRun * sweepCount_);
 
     std::vector<struct_gain> gains;
-    for (const std::string& reward : reply.list(kGainCountField)) gains.push_back(struct_gain::parse(reward));
+    for (const std::string& gain : sweep.gains) gains.push_back(struct_gain::parse(gain));
     BattleEndPopup* popup = BattleEndPopup::create();
     popup->setSweepMode();
-    if (!popup->setData(resultOf(reply), gains)) return;
+    if (!popup->setData(resultOf(sweep), gains)) return;
     StageRecordManager::getInstance()->clearStage(id_.type, id_.chapter, id_.stage, sweepCount_);
     popup->present();
     onSwept_();
 }
 
-Dictionary* StageSweep::resultOf(const Reply& reply) const {
-    Array* fields = Array::create({String::create(reply.text(0))});
-    for (int field = kFirstResultField; field < reply.size(); ++field) fields->add(String::create(reply.text(field)));
-
+Dictionary* StageSweep::resultOf(const InstantBattleReply& sweep) const {
     Dictionary* result = Dictionary::create();
-    result->set("ret", fields);
+    result->set("ret", sweep.result.fields());
     result->setInteger("result", 1);
     result->setInteger("dungeonType", id_.type);
     result->setInteger("chapter", id_.chapter);

@@ -5,6 +5,7 @@
 
 class EnergyPurchase;
 class Reply;
+struct InstantBattleReply;
 
 /// Replays a three-star stage without fighting: the server rolls the runs, and the battle's result popup shows them.
 class StageSweep : public Ref {
@@ -19,7 +20,7 @@ public:
 private:
     void sendSweepCmd(int count);
     void onSweep(const Reply& reply);
-    Dictionary* resultOf(const Reply& reply) const;
+    Dictionary* resultOf(const InstantBattleReply& sweep) const;
 
     Handler onSwept_;
     RefPtr<EnergyPurchase> energyPurchase_;

@@ -7,6 +7,7 @@
 #include "engine/base/Clock.h"
 #include "model/ListReplies.h"
 #include "model/bag/Reward.h"
+#include "model/replies/CampaignReplies.h"
 #include "tutorial/Guide.h"
 #include "ui/Ui.h"
 
@@ -21,10 +22,6 @@ constexpr Stake kRewardStakes = Stake::kRoster | Stake::kGear | Stake::kBag;
 constexpr Point kClaimedMarkPosition{15, 15};
 /// A silent command's lost answer reaches no handler: after this long the network has given it up.
 constexpr int64_t kStatusPatience = 21;
-
-constexpr int kClaimedMaskField = 1;
-constexpr int kChestField = 1;
-constexpr int kRewardCountField = 2;
 
 std::string twoDigits(int number) {
     return formatText("%02d", number);
@@ -150,8 +147,9 @@ void StarChests::onLoadRewardStatus(const Reply& reply) {
     const bool current = asked && !askAgain_ && asked->chapter == Shown{type_, chapter_};
     if (askAgain_) askStatus();
     if (!current) return;
-    if (!acceptReply(reply, kClaimedMaskField + 1)) return;
-    const int starRewardMask = reply.integer(kClaimedMaskField);
+    const StarChestStatusReply status = StarChestStatusReply::read(reply);
+    if (!acceptCode(status.code)) return;
+    const int starRewardMask = status.claimedMask;
     for (int number = 1; number <= kChestCount; ++number) {
         Chest& shown = *chest(number);
         if (!shown.threshold || *shown.threshold > total_) continue;
@@ -162,14 +160,15 @@ void StarChests::onLoadRewardStatus(const Reply& reply) {
 
 void StarChests::onGetReward(const Reply& reply) {
     if (guide::inPhase(guide::Phase::kStarChest)) guide::playStep(guide::starChest::kChestOpened);
-    if (const int code = reply.code(kRewardCountField + 1); code != Reply::kSuccess) {
+    const StarChestReply claim = StarChestReply::read(reply);
+    if (const int code = claim.code; code != Reply::kSuccess) {
         if (code != results::kNotEnough) askStatus();  // Whether the chest opened is unknown.
         return showUncertainRefusal(code, {{results::kNotEnough, "ui_no_enough_score"}}, kRewardStakes);
     }
     // A status asked for before this claim no longer tells how the chests stand.
     if (statusAsked_) askAgain_ = true;
     const bool stillShown = std::exchange(claimAsked_, std::nullopt) == Shown{type_, chapter_};
-    if (Chest* opened = chest(reply.integer(kChestField)); opened && stillShown) setState(*opened, State::kClaimed);
-    for (const std::string& reward : reply.list(kRewardCountField)) Reward::parse(reward).grant();
+    if (Chest* opened = chest(claim.chest); opened && stillShown) setState(*opened, State::kClaimed);
+    for (const Reward& reward : claim.rewards) reward.grant();
     showNotice("ui_gain_succ");
 }

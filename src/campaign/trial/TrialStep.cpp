@@ -12,15 +12,12 @@
 #include "model/AccountChanges.h"
 #include "model/Looks.h"
 #include "model/Player.h"
+#include "model/replies/TowerReplies.h"
 #include "ui/Ui.h"
 #include "ui/screens/ContentView.h"
 #include "ui/screens/HomeScene.h"
 
 namespace {
-
-enum InstantField { kInstantSeconds = 1, kInstantFieldCount };
-enum ResetField { kResetFloor = 1, kResetRecord, kResetsLeft, kResetFieldCount };
-enum ProgressField { kProgressFloor = 1, kProgressSeconds = 3, kProgressResets, kProgressFieldCount };
 
 constexpr Color kTitleColor{8, 252, 255};
 constexpr Color kResetsColor{0, 255, 0};
@@ -169,37 +166,40 @@ void TrialStep::resetTrialPopup() {
 }
 
 void TrialStep::onInstantTrial(const Reply& reply) {
-    if (!reply.succeeded(kInstantFieldCount)) {
-        return showUncertainRefusal(reply.code(kInstantFieldCount),
+    const InstantTrialReply skip = InstantTrialReply::read(reply);
+    if (skip.code != Reply::kSuccess) {
+        return showUncertainRefusal(skip.code,
                                     {{results::kInstantTrialRunning, "tip_trial_instanting"},
                                      {results::kNothingToSkip, "tip_trial_instant_noneed"}},
                                     Stake::kNothing);
     }
-    HomeScene::get()->startWaitingTrialReward(reply.integer(kInstantSeconds));
+    HomeScene::get()->startWaitingTrialReward(skip.seconds);
     followWait();
 }
 
 void TrialStep::onResetTrial(const Reply& reply) {
-    if (!reply.succeeded(kResetFieldCount)) {
-        return showUncertainRefusal(reply.code(kResetFieldCount),
+    const ResetTrialReply reset = ResetTrialReply::read(reply);
+    if (reset.code != Reply::kSuccess) {
+        return showUncertainRefusal(reset.code,
                                     {{results::kNoResetsLeft, "tip_trial_lack_resettime"},
                                      {results::kNothingToReset, "tip_trial_reset_noneed"},
                                      {results::kInstantTrialRunning, "tip_trial_instanting"}},
                                     Stake::kNothing);
     }
-    account::takeTrialProgress(reply.integer(kResetFloor), reply.integer(kResetRecord), reply.integer(kResetsLeft));
+    account::takeTrialProgress(reset.floor, reset.record, reset.resetsLeft);
     showResetsLeft(Player::getInstance()->getTrialResetTimes());
     if (inUse_) showTrialContent();
 }
 
 // The home scene sends this command, and stores the rest of the reply.
 void TrialStep::onTrialProgress(const Reply& reply) {
-    if (!reply.succeeded(kProgressFieldCount)) return showRefusal(reply.code(kProgressFieldCount), {});
+    const TrialProgressReply progress = TrialProgressReply::read(reply);
+    if (progress.code != Reply::kSuccess) return showRefusal(progress.code, {});
     if (screen_.dungeonType == kDungeonTrial) {
-        screen_.stage = reply.integer(kProgressFloor);
+        screen_.stage = progress.floor;
     } else {
-        account::takeTrialFloor(reply.integer(kProgressFloor));
+        account::takeTrialFloor(progress.floor);
     }
-    showResetsLeft(reply.integer(kProgressResets));
-    if (reply.integer(kProgressSeconds) > 0) followWait();
+    showResetsLeft(progress.resetsLeft);
+    if (progress.secondsLeft > 0) followWait();
 }

@@ -40,6 +40,7 @@ TableRow* rowOf(std::string_view values, const std::shared_ptr<const Header>& he
 }
 
 std::vector<std::string> rawLines(std::string_view name) {
+    engine::files::noteAssetRead(engine::files::AssetKind::kTable, path(name));
     if (const auto plain = engine::files::read(std::string(name) + ".debug")) return Utils::splitStr(*plain, "\n");
 
     Encode scrambled(engine::files::read(std::string(name) + ".conf").value_or(""));

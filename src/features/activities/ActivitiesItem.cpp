@@ -7,12 +7,11 @@
 #include "model/bag/Reward.h"
 #include "model/notices/ActReward.h"
 #include "model/notices/ActivitiesManager.h"
+#include "model/replies/ActivityReply.h"
 #include "ui/Ui.h"
 #include "ui/sprites/RewardBadge.h"
 
 namespace {
-
-enum ActField { kCodeField, kActIdField, kSectionField, kActFieldCount };
 
 constexpr int kRefreshPriority = 1;
 constexpr float kAcceptedSize = 13;
@@ -91,12 +90,11 @@ void ActivitiesItem::achieveReward() {
 // own reply is in: two rows may claim before the first answer comes. A failure that names no section tells the
 // rows nothing, and they listen on. The manager's own handler and the script apply the rewards.
 void ActivitiesItem::onAchieveReward(const Reply& reply) {
-    if (!reward_ || !reply.has(kSectionField)) return;
-    if (reply.integer(kActIdField) != reward_->getType() || reply.integer(kSectionField) != reward_->getSectionID()) {
-        return;
-    }
+    const ActivityReply claim = ActivityReply::read(reply);
+    if (!reward_ || !claim.namesSection) return;
+    if (claim.activity != reward_->getType() || claim.section != reward_->getSectionID()) return;
     stopReplies(commands::kAct, this);
-    if (!reply.succeeded(kActFieldCount)) return;
+    if (!claim.claimed) return;
     const RefPtr<ActivitiesItem> keepAlive = this;
     LuaDelegate::lua_direct_call_noret_func(scriptFile(), scriptFunction("_onAchieveReward"),
                                             {{this, "ActivitiesItem"}, {reply.fields(), "Array"}});

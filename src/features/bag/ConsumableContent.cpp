@@ -23,7 +23,6 @@ constexpr int kBackItem = 0;
 constexpr int kSellItem = 1;
 /// Rows of a page view made for the sale page, before any cells arrive.
 constexpr int kSaleRows = 100;
-constexpr int kGoldField = 1;
 
 }  // namespace
 
@@ -156,7 +155,7 @@ void ConsumableContent::showSaleTotals() {
 
 void ConsumableContent::onSellConsumables(const Reply& reply) {
     stopReplies(commands::kSellConsumable, this);
-    const std::optional<int> earned = takeSaleGold(reply, kGoldField, Stake::kBag);
+    const std::optional<int> earned = takeSaleGold(reply, Stake::kBag);
     if (!earned) return;
     showTip("ui_sold_pile", sale_.piles(), *earned);
     sale_.applyTo(consumables_);

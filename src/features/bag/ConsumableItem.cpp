@@ -9,6 +9,7 @@
 #include "model/bag/Consumable.h"
 #include "model/bag/ItemManager.h"
 #include "model/bag/Reward.h"
+#include "model/replies/UseConsumableReply.h"
 #include "ui/Ui.h"
 #include "ui/popup/InfoPopup.h"
 #include "ui/screens/ContentView.h"
@@ -20,8 +21,6 @@ constexpr int kSelectedMarkTag = 4;
 constexpr Color kRewardTextColor{99, 59, 40};
 constexpr float kRewardTextWidth = 165;
 constexpr float kPopupBase = 80;
-
-enum UseField { kMidField = 1, kRemainingField, kOutcomeField, kUseFields };
 
 // The consumables whose use changes the account; the reply brings the new total, or the seconds of protection.
 enum UsedMid { kApple = 1, kRoast = 2, kCoinPouch = 3, kGoldSack = 4, kPeaceShield = 9 };
@@ -108,17 +107,18 @@ void ConsumableItem::useBtnHandler() {
 
 // Every waiting cell hears every answer, so a success for another consumable is left to its own cell.
 void ConsumableItem::onUseConsumable(const Reply& reply) {
-    const int code = reply.code(kUseFields);
+    const UseConsumableReply used = UseConsumableReply::read(reply);
+    const int code = used.code;
     const int mid = consumable_->getMid();
-    if (code == Reply::kSuccess && reply.integer(kMidField) != mid) return;
+    if (code == Reply::kSuccess && used.mid != mid) return;
     // The used-up event takes the cell out of its list, which may hold its last reference.
     const RefPtr<ConsumableItem> keepAlive = this;
     stopReplies(commands::kUseConsumable, this);
     // What a consumable gives may be anything a reward is.
     if (outcome::settleUnknown(code, {}, Stake::kRewards)) return;
 
-    const int outcome = reply.integer(kOutcomeField);
-    if (usable_ > Consumable::kFromBag) showReward(reply);
+    const int outcome = used.outcome;
+    if (usable_ > Consumable::kFromBag) showReward(used.prize);
     switch (mid) {
         case kApple:
         case kRoast: account::takeConsumable(account::ConsumableGain::kEnergy, outcome); break;
@@ -127,7 +127,7 @@ void ConsumableItem::onUseConsumable(const Reply& reply) {
         case kPeaceShield: account::takeConsumable(account::ConsumableGain::kProtection, outcome); break;
         default: break;
     }
-    ItemManager::getInstance()->updateConsumable(mid, reply.integer(kRemainingField));
+    ItemManager::getInstance()->updateConsumable(mid, used.remaining);
     dispatch(events::kUpdatePlayer);
     if (hasPair_) dispatch(events::kConsumableUsepair, consumable_piles::partnerOf(mid));
 
@@ -143,8 +143,7 @@ void ConsumableItem::onUseConsumable(const Reply& reply) {
 }
 
 // A chest's prize: added to the account and shown.
-void ConsumableItem::showReward(const Reply& reply) {
-    const Reward prize = Reward::parse(reply.text(kOutcomeField));
+void ConsumableItem::showReward(const Reward& prize) {
     ItemManager* bag = ItemManager::getInstance();
     bag->process_Add_Item_To_User(prize.kind, prize.id, prize.amount, prize.star);
 

@@ -4,6 +4,7 @@
 
 class Consumable;
 class Reply;
+struct Reward;
 class VLUIView;
 
 /// The list cell of one pile of a consumable, with its use button and its sale mark. A chest or a key can only be
@@ -32,7 +33,7 @@ public:
 private:
     void useBtnHandler();
     void onUseConsumable(const Reply& reply);
-    void showReward(const Reply& reply);
+    void showReward(const Reward& prize);
     void showAmount();
 
     RefPtr<Consumable> consumable_;

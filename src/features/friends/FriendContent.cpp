@@ -12,6 +12,7 @@
 #include "model/AccountChanges.h"
 #include "model/Player.h"
 #include "model/UnknownOutcome.h"
+#include "model/replies/SocialReplies.h"
 #include "model/social/Friend.h"
 #include "model/social/FriendManager.h"
 #include "tutorial/Guide.h"
@@ -30,7 +31,6 @@ constexpr int kSearchResultTag = 120;
 constexpr int kSearchResultZ = 5;
 
 /// A found player's reply reaches the hero's star.
-constexpr int kSearchFields = 11;
 
 constexpr Color kYellow{255, 252, 31};
 constexpr Color kLastLoginColor{0, 255, 85};
@@ -222,22 +222,23 @@ void FriendContent::updateAcceptEnergyTimesLeft() {
 }
 
 void FriendContent::onInstantSendEnergy(const Reply& reply) {
-    if (!outcome::settleUnknown(reply.code(2), {}, Stake::kFriends)) showFriendsFrom(reply, 1);
+    const SendAllEnergyReply sent = SendAllEnergyReply::read(reply);
+    if (!outcome::settleUnknown(sent.code, {}, Stake::kFriends)) showFriends(sent.friends, sent.whole);
 }
 
 void FriendContent::onInstantAcceptEnergy(const Reply& reply) {
-    const int code = reply.code(3);
-    if (const char* refusal = friend_rules::acceptRefusalText(code)) return showTip(refusal);
-    if (outcome::settleUnknown(code, {}, Stake::kFriends)) return;
-    account::acceptAllEnergy(reply.integer(1));
-    showFriendsFrom(reply, 2);
+    const AcceptAllEnergyReply accepted = AcceptAllEnergyReply::read(reply);
+    if (const char* refusal = friend_rules::acceptRefusalText(accepted.code)) return showTip(refusal);
+    if (outcome::settleUnknown(accepted.code, {}, Stake::kFriends)) return;
+    account::acceptAllEnergy(accepted.energy);
+    showFriends(accepted.friends, accepted.whole);
     updateAcceptEnergyTimesLeft();
 }
 
 // A list cut inside its records is none: it is marked to be loaded again, and the page asks for the whole one.
-void FriendContent::showFriendsFrom(const Reply& reply, int countField) {
+void FriendContent::showFriends(const std::vector<std::string>& records, bool whole) {
     FriendManager* manager = FriendManager::getInstance();
-    friends_ = FriendManager::friendsFrom(reply, countField);
+    friends_ = FriendManager::friendsFrom(records, whole);
     if (friends_) {
         manager->updateFriends(friends_);
     } else {
@@ -425,9 +426,10 @@ void FriendContent::showRecommendFriends() {
 
 void FriendContent::onLoadRecommendFriend(const Reply& reply) {
     if (reply.timedOut()) return void(NetManager::handleErrorMessage(Reply::kNetworkFailure));
-    if (!reply.succeeded(2)) return;
+    const RecommendedPlayersReply recommended = RecommendedPlayersReply::read(reply);
+    if (recommended.code != Reply::kSuccess) return;
     recommended_ = Array::create();
-    for (const std::string& record : reply.list(1)) {
+    for (const std::string& record : recommended.players) {
         FriendItem* cell = FriendItem::create(Friend::createRequest(record));
         cell->setType(FriendItem::kStranger);
         recommended_->add(cell);
@@ -452,16 +454,16 @@ void FriendContent::searchByUId() {
 
 void FriendContent::onSearch(const Reply& reply) {
     stopReplies(commands::kLoadUserById, this);
-    const int code = reply.code(kSearchFields);
+    const PlayerProfileReply profile = PlayerProfileReply::read(reply);
+    // A success too short for the leading hero is no answer.
+    const int code = profile.whole || profile.code != Reply::kSuccess ? profile.code : Reply::kNetworkFailure;
     if (code == Reply::kNetworkFailure) return void(NetManager::handleErrorMessage(code));
     if (code == results::kNoPlayer) return showTip("tip_user_not_exist");
     // Other codes are read like a success, as far as the fields go.
-    if (reply.size() < kSearchFields) return showFailure(code, "tip_social_failed");
+    if (!profile.whole) return showFailure(code, "tip_social_failed");
 
-    enum { kNickname = 1, kLevel, kVip, kPower, kActiveTime, kHeroMid = 8, kHeroLevel, kHeroStar };
-    Friend* found = Friend::create(actedUid_, reply.freeText(kNickname), reply.integer(kLevel), reply.integer(kVip),
-                                   reply.integer(kPower), reply.longInteger(kActiveTime), reply.integer(kHeroMid),
-                                   reply.integer(kHeroLevel), reply.integer(kHeroStar));
+    Friend* found = Friend::create(actedUid_, profile.nickname, profile.level, profile.vip, profile.power,
+                                   profile.activeTime, profile.heroMid, profile.heroLevel, profile.heroStar);
     searchResult_ = FriendItem::create(found);
     searchResult_->setType(FriendItem::kStranger);
     if (Node* panel = listContainer_->getChildByTag(kRecommendPanelTag)) {

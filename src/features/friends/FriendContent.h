@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "ui/screens/ContentView.h"
 
@@ -46,7 +48,7 @@ private:
 
     void onInstantSendEnergy(const Reply& reply);
     void onInstantAcceptEnergy(const Reply& reply);
-    void showFriendsFrom(const Reply& reply, int countField);
+    void showFriends(const std::vector<std::string>& records, bool whole);
     void onSendEnergy();
     void onAcceptEnergy();
     void deleteFriend(Event* event);

@@ -6,6 +6,7 @@
 #include "features/Failure.h"
 #include "features/mail/SendMessagePopup.h"
 #include "model/UnknownOutcome.h"
+#include "model/replies/SocialReplies.h"
 #include "model/units/Hero.h"
 #include "model/units/SoldierModel.h"
 #include "ui/Ui.h"
@@ -20,8 +21,6 @@ constexpr int kSoldiersPerTeam = 4;
 /// A hero and four soldiers, as kind, level and star.
 constexpr int kTeamValues = 12;
 constexpr float kSoldierScale = 0.8f;
-
-enum Field { kNickname = 1, kLevel, kArenaRank = 6, kTrialRank, kFirstTeam = 11 };
 
 }  // namespace
 
@@ -43,15 +42,16 @@ void FriendDetailInfo::onEnter() {
 }
 
 void FriendDetailInfo::onUserLoaded(const Reply& reply) {
-    if (!reply.succeeded()) return showFailure(reply.code(), "tip_social_failed");
+    const PlayerProfileReply profile = PlayerProfileReply::read(reply);
+    if (profile.code != Reply::kSuccess) return showFailure(profile.code, "tip_social_failed");
     if (view_) view_->removeFromParent();
     view_ = ui::add(this, VLUIView::load("template_friend_info.plist"));
     view_->addMenuHandlers("bottomMenu", {this, &FriendDetailInfo::onBottomMenuClicked});
-    view_->setText("nameText", reply.freeText(kNickname));
-    view_->setText("levelText", reply.text(kLevel));
-    view_->setText("pvpRankText", reply.text(kArenaRank));
-    view_->setText("trialRankText", reply.text(kTrialRank));
-    for (int row = 0; row < kTeams && reply.has(kFirstTeam + row); ++row) showTeam(row, reply.text(kFirstTeam + row));
+    view_->setText("nameText", profile.nickname);
+    view_->setText("levelText", profile.levelText);
+    view_->setText("pvpRankText", profile.arenaRank);
+    view_->setText("trialRankText", profile.trialRank);
+    for (int row = 0; row < kTeams && row < std::ssize(profile.teams); ++row) showTeam(row, profile.teams[row]);
 }
 
 void FriendDetailInfo::showTeam(int row, const std::string& team) {

@@ -4,12 +4,11 @@
 #include "features/honor/HonorExchangeItem.h"
 #include "model/AccountChanges.h"
 #include "model/Player.h"
+#include "model/replies/HonorReplies.h"
 #include "ui/Ui.h"
 #include "ui/list/PageView.h"
 
 namespace {
-
-enum StatusField { kCodeField, kCountField };
 
 constexpr Size kListSize{308, 380};
 constexpr Size kCellSize{308, 88};
@@ -49,12 +48,11 @@ void HonorExchangeContent::exit(ContentView* next) {
 
 void HonorExchangeContent::onLoadHonorExcStatus(const Reply& reply) {
     stopReplies(commands::kLoadHonorExcState, this);
-    const int code = reply.code(kCountField + 1);
-    if (code == Reply::kNetworkFailure) NetManager::handleErrorMessage(code);
-    if (code != Reply::kSuccess) return;
-    for (const std::string& text : reply.list(kCountField)) {
-        const Record status(text);
-        account::takeHonorExchange(status.integer(0), status.integer(1), status.integer(2));
+    const HonorStatusReply status = HonorStatusReply::read(reply);
+    if (status.code == Reply::kNetworkFailure) NetManager::handleErrorMessage(status.code);
+    if (status.code != Reply::kSuccess) return;
+    for (const HonorStatusReply::Offer& offer : status.offers) {
+        account::takeHonorExchange(offer.index, offer.today, offer.total);
     }
     showExchangePage();
 }

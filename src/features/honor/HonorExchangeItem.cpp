@@ -11,6 +11,7 @@
 #include "model/bag/Gear.h"
 #include "model/bag/Item.h"
 #include "model/bag/Reward.h"
+#include "model/replies/HonorReplies.h"
 #include "model/units/Hero.h"
 #include "model/units/SoldierModel.h"
 #include "roster/detail/HeroInfo.h"
@@ -22,8 +23,6 @@
 #include "ui/screens/InfoContainer.h"
 
 namespace {
-
-enum ExchangeField { kExchangeCodeField, kHonorField, kIndexField, kDailyUsedField, kTotalUsedField, kExchangeFields };
 
 constexpr Point kCardPosition{0, 51};
 constexpr float kNameSize = 12;
@@ -220,14 +219,14 @@ void HonorExchangeItem::exchange() {
 
 void HonorExchangeItem::onExchange(const Reply& reply) {
     stopReplies(commands::kHonorExc, this);
-    const int code = reply.code(kExchangeFields);
-    if (outcome::settleUnknown(code, {}, Stake::kRewards) || reply.integer(kIndexField) != index_) return;
+    const HonorExchangeReply exchanged = HonorExchangeReply::read(reply);
+    if (outcome::settleUnknown(exchanged.code, {}, Stake::kRewards) || exchanged.index != index_) return;
 
     // The reward first: the honour total of the reply already counts an honour reward. The change is announced below.
     reward_.credit();
-    dailyUsed_ = reply.integer(kDailyUsedField);
-    totalUsed_ = reply.integer(kTotalUsedField);
+    dailyUsed_ = exchanged.today;
+    totalUsed_ = exchanged.total;
     account::takeHonorExchange(index_, dailyUsed_, totalUsed_);
-    account::takeTotals({.honor = reply.integer(kHonorField)});
+    account::takeTotals({.honor = exchanged.honor});
     showRemaining();
 }

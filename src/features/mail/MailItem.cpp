@@ -7,6 +7,7 @@
 #include "features/mail/MailPopup.h"
 #include "features/mail/MailText.h"
 #include "model/UnknownOutcome.h"
+#include "model/replies/MailReplies.h"
 #include "model/units/Hero.h"
 #include "ui/Ui.h"
 #include "ui/list/PageView.h"
@@ -17,7 +18,6 @@ namespace {
 constexpr int kButtonPriority = -993;
 constexpr Color kUnreadColor{255, 237, 37};
 constexpr float kBlinkSeconds = 0.5f;
-enum OpenField { kMailId = 1, kText = 3, kRewardCount = 4 };
 
 std::string titleOf(const Mail& mail) {
     if (mail.isFromPlayer()) return mail.getTitle();
@@ -103,14 +103,12 @@ void MailItem::onOpenMail(const Reply& reply) {
     opened_ = true;
     if (unreadMark_) unreadMark_->removeFromParent();
     unreadMark_ = nullptr;
-    if (!reply.succeeded(kText + 1) || reply.longInteger(kMailId) != mail_->getId()) return;
+    const OpenMailReply opened = OpenMailReply::read(reply);
+    if (opened.code != Reply::kSuccess || opened.mailId != mail_->getId()) return;
 
     listenAlways(events::kGetAttachments, &MailItem::onGetAttachments);
-    if (reply.integer(kRewardCount) > 0) {
-        const std::vector<std::string> rewards = reply.list(kRewardCount);
-        mail_->setRewardVector(rewards);
-    }
-    mail_->setText(reply.freeText(kText));
+    if (opened.rewardCount > 0) mail_->setRewardVector(opened.rewards);
+    mail_->setText(opened.text);
     openReader();
 }
 
@@ -127,10 +125,11 @@ void MailItem::doDeleteMail() {
 
 void MailItem::onDeleteMail(const Reply& reply) {
     stopReplies(commands::kDeleteMail, this);
-    switch (reply.code(2)) {
+    const DeleteMailReply deleted = DeleteMailReply::read(reply);
+    switch (deleted.code) {
         case results::kNoSuchMail: return showTip("ui_mail_not_exist");
         case Reply::kSuccess:
-            if (reply.longInteger(1) == mail_->getId()) dispatch(events::kDeleteMail, this);
+            if (deleted.mailId == mail_->getId()) dispatch(events::kDeleteMail, this);
             return;
         default: return outcome::reportUnknown(Stake::kMail);
     }

@@ -13,6 +13,7 @@
 #include "model/Player.h"
 #include "model/Purchases.h"
 #include "model/UnknownOutcome.h"
+#include "model/replies/ShopReplies.h"
 #include "roster/altar/CampExpansion.h"
 #include "tutorial/Guide.h"
 #include "ui/Ui.h"
@@ -46,11 +47,6 @@ constexpr Size kSummonPopupSize{267, 167};
 constexpr int kOpenMerchant = 0;
 constexpr int kTimedRenewal = 1;
 constexpr int kPaidRenewal = 2;
-
-// Replies.
-enum FreeSummonField { kSparkSecondsField = 1, kDiamondSecondsField };
-enum BuyRecordField { kRecordCountField = 1 };
-enum MerchantField { kMerchantDiamondsField = 1, kLeaveField, kRenewalField, kOfferCountField };
 
 /// A diamond purchase beside the tabs.
 struct PurchaseRules {
@@ -219,9 +215,10 @@ void ShopContent::showSummonPage() {
 
 void ShopContent::onLoadSummon(const Reply& reply) {
     stopReplies(commands::kLoadFreeSummonTime, this);
-    if (!reply.succeeded(kDiamondSecondsField + 1)) return;
-    set_spark_summon_remaining_time(reply.integer(kSparkSecondsField));
-    set_diamond_summon_remaining_time(reply.integer(kDiamondSecondsField));
+    const FreeSummonTimeReply times = FreeSummonTimeReply::read(reply);
+    if (times.code != Reply::kSuccess) return;
+    set_spark_summon_remaining_time(times.sparkSeconds);
+    set_diamond_summon_remaining_time(times.diamondSeconds);
 
     // A time below one second means that the summon is free now.
     account::takeFreeSummons(sparkSummonRemainingTime_ < 1, diamondSummonRemainingTime_ < 1);
@@ -297,16 +294,16 @@ void ShopContent::updateShopItems(const Reply& reply) {
             }
         }
     }
-    if (const int code = reply.code(kRecordCountField + 1); code != Reply::kSuccess) {
+    const BuyRecordReply record = BuyRecordReply::read(reply);
+    if (const int code = record.code; code != Reply::kSuccess) {
         code == Reply::kNetworkFailure ? void(NetManager::handleErrorMessage(code))
                                        : showTip("ui_fail_to_load_bought_times");
         return;
     }
-    for (const std::string& text : reply.list(kRecordCountField)) {
-        const Record record(text);
+    for (const BuyRecordReply::Bought& bought : record.bought) {
         for (ShopItem* item : goods_) {
-            if (item->get_id() != record.integer(0)) continue;
-            item->set_times(item->get_total_times() - record.integer(1));
+            if (item->get_id() != bought.goods) continue;
+            item->set_times(item->get_total_times() - bought.times);
             item->updateRemainingTimesUI();
         }
     }
@@ -338,18 +335,19 @@ void ShopContent::refreshHandler() {
 }
 
 void ShopContent::updateBusinessmanItems(const Reply& reply) {
-    if (const int code = reply.code(kOfferCountField + 1); code != Reply::kSuccess) {
+    const SecretShopReply shop = SecretShopReply::read(reply);
+    if (const int code = shop.code; code != Reply::kSuccess) {
         code == Reply::kNetworkFailure ? void(NetManager::handleErrorMessage(code))
                                        : showTip("ui_fail_to_load_bought_times");
         return;
     }
-    set_remaining_time(reply.integer(kLeaveField));
-    set_next_refresh_time(reply.longInteger(kRenewalField));
-    account::takeTotals({.diamonds = reply.integer(kMerchantDiamondsField)});
+    set_remaining_time(shop.staySeconds);
+    set_next_refresh_time(shop.renewsAt);
+    account::takeTotals({.diamonds = shop.diamonds});
 
     merchantGoods_.clear();
-    for (const std::string& record : reply.list(kOfferCountField)) {
-        ShopItem* item = ShopItem::createItemWithString(record);
+    for (const SecretShopReply::Offer& offer : shop.offers) {
+        ShopItem* item = ShopItem::createFromOffer(offer);
         item->set_shop_type(ShopItem::kMerchant);
         item->changeToBusinessmanStyle();
         merchantGoods_.emplace_back(item);

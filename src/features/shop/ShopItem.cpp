@@ -12,6 +12,7 @@
 #include "model/bag/Item.h"
 #include "model/bag/ItemManager.h"
 #include "model/bag/Soul.h"
+#include "model/replies/BuyItemReply.h"
 #include "ui/Ui.h"
 
 namespace {
@@ -25,10 +26,6 @@ constexpr Size kMerchantFrameSize{200, 65};
 constexpr int kFrameOpacity = 190;
 
 // The merchant record.
-enum MerchantField { kOfferId, kOfferType, kOfferMid, kOfferGold, kOfferDiamonds, kOfferBought, kOfferAmount };
-
-// The "buyitem" reply.
-enum BuyField { kCode, kGoldField, kDiamondField, kKindField, kMidField, kBoughtField, kAmountField, kStarField };
 
 }  // namespace
 
@@ -54,18 +51,17 @@ ShopItem* ShopItem::create(const ConfigRow* row) {
     return item;
 }
 
-ShopItem* ShopItem::createItemWithString(const std::string& text) {
-    const Record record(text);
+ShopItem* ShopItem::createFromOffer(const SecretShopReply::Offer& offer) {
     auto* item = construct<ShopItem>();
-    item->type_ = record.integer(kOfferType);
-    item->id_ = record.integer(kOfferId);
-    item->mid_ = record.integer(kOfferMid);
-    item->amount_ = record.integer(kOfferAmount);
-    item->goldPrice_ = record.integer(kOfferGold);
-    item->diamondPrice_ = record.integer(kOfferDiamonds);
+    item->type_ = offer.kind;
+    item->id_ = offer.id;
+    item->mid_ = offer.mid;
+    item->amount_ = offer.amount;
+    item->goldPrice_ = offer.gold;
+    item->diamondPrice_ = offer.diamonds;
     item->shopType_ = kMerchant;
     item->initialUI();
-    if (record.flag(kOfferBought)) item->view_->button("boughtBtn")->disable();
+    if (offer.bought) item->view_->button("boughtBtn")->disable();
     return item;
 }
 
@@ -171,7 +167,8 @@ void ShopItem::boughtBtnHandler() {
 // The reply carries the totals, so a repeated answer cannot pay twice.
 void ShopItem::updateBuyItem(const Reply& reply) {
     stopReplies(commands::kBuyItem, this);
-    switch (const int code = reply.code(kAmountField + 1); code) {
+    const BuyItemReply goods = BuyItemReply::read(reply);
+    switch (goods.code) {
         case Reply::kSuccess: break;
         case results::kGoldShort: showTip("tip_gold_insufficient"); return;
         case results::kDiamondsShort: showTip("text_nomore_diamond"); return;
@@ -179,15 +176,13 @@ void ShopItem::updateBuyItem(const Reply& reply) {
         // Goods may be anything a reward is: units, gear or what goes in the bag.
         default: outcome::reportUnknown(Stake::kRoster | Stake::kGear | Stake::kBag); return;
     }
-    account::storeTotals({.gold = reply.integer(kGoldField), .diamonds = reply.integer(kDiamondField)});
-    const int bought = reply.integer(kBoughtField);
+    account::storeTotals({.gold = goods.gold, .diamonds = goods.diamonds});
+    const int bought = goods.boughtToday;
     showRemaining(totalTimes_ - bought);
     if (shopType_ == kMerchant || totalTimes_ == bought) view_->button("boughtBtn")->disable();
 
-    const int kind = reply.integer(kKindField);
-    const bool isUnit = kind == kItemHero || kind == kItemSoldier;
-    ItemManager::getInstance()->process_Add_Item_To_User(kind, reply.integer(kMidField), reply.integer(kAmountField),
-                                                         isUnit ? reply.integer(kStarField) : 0);
+    const bool isUnit = goods.kind == kItemHero || goods.kind == kItemSoldier;
+    ItemManager::getInstance()->process_Add_Item_To_User(goods.kind, goods.mid, goods.amount, isUnit ? goods.star : 0);
     dispatch(events::kUpdatePlayer);
     showTip("ui_successfully_buy", name_);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Configs.h"
+#include "model/replies/ShopReplies.h"
 #include "ui/list/PageViewItem.h"
 
 class Reply;
@@ -19,7 +20,7 @@ public:
     /// From a row of the "shop" table.
     static ShopItem* create(const ConfigRow* row);
     /// From a merchant record: id, type, mid, gold price, diamond price, bought flag, amount.
-    static ShopItem* createItemWithString(const std::string& record);
+    static ShopItem* createFromOffer(const SecretShopReply::Offer& offer);
 
     /// Draws the offer by its kind; other kinds are left blank.
     void initialUI();

@@ -9,7 +9,6 @@
 #include "engine/render/Animation.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "model/AccountChanges.h"
-#include "model/ListReplies.h"
 #include "model/Player.h"
 #include "model/UnknownOutcome.h"
 #include "model/bag/Item.h"
@@ -55,11 +54,6 @@ constexpr float kLightScale = 2.0f;
 
 constexpr float kCardGrowSeconds = 0.5f;
 constexpr float kLightRoundSeconds = 4.0f;
-
-// The "summon" reply.
-enum SummonField { kCode, kGoldField, kDiamondField, kCountField };
-/// Kind, id, level and star.
-constexpr int kDrawFields = 4;
 
 Sprite* piece(const char* name, Point anchor = anchor::kCenter) {
     return ui::at(TextureUtils::getSprite(name), {}, anchor);
@@ -209,29 +203,30 @@ void SummonContent::onSummon(const Reply& reply) {
     if (NetManager::sharedNetManager()->answering() != sent_) return;
     stopReplies(commands::kSummon, this);
     if (!summoning_) return;
-    const int code = reply.code(kCountField + 1);
+    const SummonReply answer = SummonReply::read(reply);
+    const int code = answer.code;
     if (!outcome::isUnknown(code, {results::kGoldShort, results::kDiamondsShort}) && code != Reply::kSuccess) {
         showTip("ui_summon_failed");
         return fail();
     }
     // Whatever came of a reply that is not whole, the server may have paid and drawn all the same.
-    if (code != Reply::kSuccess || !holdsWholeRecords(reply, kCountField, kDrawFields)) {
+    if (code != Reply::kSuccess || !answer.whole) {
         outcome::reportUnknown(kSummonStakes);
         return fail();
     }
-    account::storeTotals({.gold = reply.integer(kGoldField), .diamonds = reply.integer(kDiamondField)});
-    readDraws(reply);
+    account::storeTotals({.gold = answer.gold, .diamonds = answer.diamonds});
+    readDraws(answer);
     if (mode_ == kSummonSparkOnce || mode_ == kSummonDiamondOnce) account::freeSummonUsed(mode_ == kSummonDiamondOnce);
     replied_ = true;
     dispatch(events::kUpdatePlayer);
     playSummonAnimation();
 }
 
-void SummonContent::readDraws(const Reply& reply) {
+void SummonContent::readDraws(const SummonReply& answer) {
     displays_.clear();
     records_.clear();
     const bool ten = summon::isTen(mode_);
-    for (const summon::Draw& draw : summon::orderDraws(reply.list(kCountField))) {
+    for (const summon::Draw& draw : summon::orderDraws(answer.draws)) {
         switch (draw.kind) {
             case kItemHero: {
                 Hero* hero = Hero::create(draw.mid, draw.star, draw.level);

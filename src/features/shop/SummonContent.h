@@ -62,7 +62,7 @@ private:
     void start(SUMMON_MODE mode);
     void summon();
     void onSummon(const Reply& reply);
-    void readDraws(const Reply& reply);
+    void readDraws(const SummonReply& answer);
     void fail();
 
     void initAnimations();

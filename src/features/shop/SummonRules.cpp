@@ -2,7 +2,6 @@
 
 #include "core/Configs.h"
 #include "core/GameTypes.h"
-#include "core/Record.h"
 
 namespace summon {
 namespace {
@@ -47,23 +46,14 @@ std::pair<int, int> commandArguments(SUMMON_MODE mode) {
     return {isTen(mode) ? kTenCount : 1, paysDiamonds(mode) ? kDiamondCurrency : kGoldCurrency};
 }
 
-std::optional<Draw> parseDraw(std::string_view text) {
-    if (text.empty()) return std::nullopt;
-    const Record record(text);
-    const Draw draw{record.integer(0), record.integer(1), record.integer(2), record.integer(3)};
-    if (draw.kind < kItemHero || draw.kind > kItemSoul) return std::nullopt;
-    return draw;
-}
-
-std::vector<Draw> orderDraws(const std::vector<std::string>& records) {
+std::vector<Draw> orderDraws(const std::vector<Draw>& draws) {
     std::vector<Draw> ordered;
-    for (const std::string& text : records) {
-        const std::optional<Draw> draw = parseDraw(text);
-        if (!draw) continue;
-        if (isUnit(draw->kind) && draw->star >= kBestStar) {
-            ordered.insert(ordered.begin(), *draw);
+    for (const Draw& draw : draws) {
+        if (draw.kind < kItemHero || draw.kind > kItemSoul) continue;
+        if (isUnit(draw.kind) && draw.star >= kBestStar) {
+            ordered.insert(ordered.begin(), draw);
         } else {
-            ordered.push_back(*draw);
+            ordered.push_back(draw);
         }
     }
     return ordered;

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <optional>
-#include <string>
-#include <string_view>
 #include <vector>
 
 #include "core/EngineTypes.h"
+#include "model/replies/SummonReply.h"
 
 /// The summon in progress. Spark summons are paid in gold, diamond summons in diamonds.
 enum SUMMON_MODE : int {
@@ -49,20 +47,11 @@ Shortage shortageOf(SUMMON_MODE mode, const Purse& purse, const Prices& prices);
 /// The arguments of "summon": how many, and the currency (1 diamonds, 2 gold).
 std::pair<int, int> commandArguments(SUMMON_MODE mode);
 
-/// One drawn thing: an ITEM_TYPE from hero to soul, its configuration id, and the level and star of a unit.
-struct Draw {
-    int kind = 0;
-    int mid = 0;
-    int level = 0;
-    int star = 0;
-
-    bool operator==(const Draw&) const = default;
-};
-/// Null for an empty record or a kind that the summon does not give.
-std::optional<Draw> parseDraw(std::string_view record);
-/// The draws in the order of their cards: a hero or soldier of five stars or more is put in front, so among several
-/// of them the one that came later stands first; the others keep the order of the reply.
-std::vector<Draw> orderDraws(const std::vector<std::string>& records);
+using Draw = SummonReply::Draw;
+/// The draws in the order of their cards, leaving out a kind that the summon does not give: a hero or soldier of five
+/// stars or more is put in front, so among several of them the one that came later stands first; the others keep the
+/// order of the reply.
+std::vector<Draw> orderDraws(const std::vector<Draw>& draws);
 
 /// Where card `index` of a tenfold result stands: the best large at the top, the other nine in rows of three.
 Point tenCardPosition(int index);

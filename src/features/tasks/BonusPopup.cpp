@@ -7,12 +7,11 @@
 #include "model/UnknownOutcome.h"
 #include "model/bag/ItemManager.h"
 #include "model/bag/Reward.h"
+#include "model/replies/RewardReplies.h"
 #include "ui/Ui.h"
 #include "ui/list/PageView.h"
 
 namespace {
-
-enum BonusField { kCodeField, kCountField };
 
 constexpr Size kFrameSize{274, 241};
 constexpr Size kListSize{230, 55};
@@ -20,8 +19,7 @@ constexpr Size kCellSize{60, 55};
 constexpr Point kListPosition{25, 55};
 constexpr Color kNeedColor{99, 75, 40};
 
-void grant(const std::string& text) {
-    const Reward reward = Reward::parse(text);
+void grant(const Reward& reward) {
     ItemManager::getInstance()->process_Add_Item_To_User(reward.kind, reward.id, reward.amount, reward.star);
 }
 
@@ -103,9 +101,10 @@ void BonusPopup::claim() {
 void BonusPopup::onGetBonus(const Reply& reply) {
     stopReplies(commands::kGetDailyTaskReward, this);
     claiming_ = false;
-    switch (reply.code(kCountField + 1)) {
+    const DailyTaskRewardReply chest = DailyTaskRewardReply::read(reply);
+    switch (chest.code) {
         case Reply::kSuccess:
-            for (const std::string& text : reply.list(kCountField)) grant(text);
+            for (const Reward& reward : chest.rewards) grant(reward);
             showTip("ui_gain_succ");
             dispatch(events::kDisableBonusAnimation, chest_ - 1);
             close();

@@ -8,14 +8,12 @@
 #include "model/UnknownOutcome.h"
 #include "model/bag/ItemManager.h"
 #include "model/bag/Reward.h"
+#include "model/replies/RewardReplies.h"
 #include "ui/Ui.h"
 #include "ui/list/PageView.h"
 #include "ui/screens/ContentView.h"
 
 namespace {
-
-enum CalendarField { kCodeField, kGainedField, kDoubledField, kCalendarFieldCount };
-enum ClaimField { kClaimCodeField, kCellField, kDoubledNowField, kRewardCountField };
 
 constexpr unsigned kTodayDoneBit = 31;
 constexpr int kMaxCells = 31;
@@ -32,10 +30,6 @@ constexpr float kPressedScale = 0.9f;
 
 bool hasBit(unsigned mask, int bit) {
     return bit >= 0 && bit < 32 && ((mask >> static_cast<unsigned>(bit)) & 1U) != 0;
-}
-
-unsigned mask(const Reply& reply, int field) {
-    return static_cast<unsigned>(reply.longInteger(field));
 }
 
 }  // namespace
@@ -188,15 +182,16 @@ void DailyAttendancePopup::createCells() {
 void DailyAttendancePopup::updateItems(const Reply& reply) {
     stopReplies(commands::kLoadDailyAttendance, this);
     if (!cells_) createCells();
-    const int code = reply.code(kCalendarFieldCount);
+    const AttendanceReply calendar = AttendanceReply::read(reply);
+    const int code = calendar.code;
     if (code == Reply::kNetworkFailure) {
         NetManager::handleErrorMessage(code);
         return;
     }
     if (code != Reply::kSuccess) return;
 
-    const unsigned gained = mask(reply, kGainedField);
-    const unsigned doubled = mask(reply, kDoubledField);
+    const unsigned gained = calendar.gained;
+    const unsigned doubled = calendar.doubled;
     todayDone_ = hasBit(gained, kTodayDoneBit);
     signedDays_ = 0;
     int index = 0;
@@ -236,17 +231,17 @@ void DailyAttendancePopup::showBonusPage() {
 }
 
 void DailyAttendancePopup::onGetReward(const Reply& reply) {
-    if (outcome::settleUnknown(reply.code(kRewardCountField + 1), {}, Stake::kRewards)) return;
-    for (const std::string& text : reply.list(kRewardCountField)) {
-        const Reward reward = Reward::parse(text);
+    const AttendanceRewardReply day = AttendanceRewardReply::read(reply);
+    if (outcome::settleUnknown(day.code, {}, Stake::kRewards)) return;
+    for (const Reward& reward : day.rewards) {
         ItemManager::getInstance()->process_Add_Item_To_User(reward.kind, reward.id, reward.amount, reward.star);
         dispatch(events::kUpdatePlayer);
     }
-    auto* cell = cells_ ? cells_->at<DailyAttendanceItem>(reply.integer(kCellField)) : nullptr;
+    auto* cell = cells_ ? cells_->at<DailyAttendanceItem>(day.cell) : nullptr;
     if (!cell) return;
     if (!cell->isGained()) {
         ++signedDays_;
         if (countLabel_) countLabel_->setString(Configs::getText("ui_attendance_times", signedDays_));
     }
-    cell->updateStatus(true, reply.text(kDoubledNowField) == "true" || reply.integer(kDoubledNowField) != 0);
+    cell->updateStatus(true, day.doubled);
 }

@@ -8,12 +8,11 @@
 #include "features/tasks/DailyTaskItem.h"
 #include "features/tasks/TaskRules.h"
 #include "model/notices/NewSignManager.h"
+#include "model/replies/RewardReplies.h"
 #include "ui/Ui.h"
 #include "ui/list/PageView.h"
 
 namespace {
-
-enum TaskListField { kCodeField, kClaimedMaskField, kCountField };
 
 constexpr Color kScoreColor{255, 255, 0};
 constexpr Size kContentSize{268, 250};
@@ -114,7 +113,8 @@ void DailyTaskPopup::updateItems(const Reply& reply) {
             for (ConfigRow* row : rows->items<ConfigRow>()) tasks_->add(DailyTaskItem::create(row));
         }
     }
-    const int code = reply.code(kCountField + 1);
+    const DailyTasksReply list = DailyTasksReply::read(reply);
+    const int code = list.code;
     if (code == Reply::kNetworkFailure) {
         NetManager::handleErrorMessage(code);
         return;
@@ -123,18 +123,17 @@ void DailyTaskPopup::updateItems(const Reply& reply) {
         showTip("ui_fail_to_load_data");
         return;
     }
-    for (const std::string& text : reply.list(kCountField)) {
-        const Record record(text);
+    for (const DailyTasksReply::Progress& progress : list.tasks) {
         for (DailyTaskItem* task : tasks_->items<DailyTaskItem>()) {
-            if (task->get_mid() != record.integer(0)) continue;
-            task->set_current_process(std::min(task->get_total_process(), record.integer(1)));
+            if (task->get_mid() != progress.task) continue;
+            task->set_current_process(std::min(task->get_total_process(), progress.done));
             task->updateItem();
             break;
         }
     }
     showScore();
 
-    const int claimedMask = reply.integer(kClaimedMaskField);
+    const int claimedMask = list.claimedMask;
     for (int chest = 0; chest < kChestCount; ++chest) {
         MenuItemSprite* item = chests_[static_cast<size_t>(chest)];
         removeShine(item);

@@ -11,14 +11,12 @@
 #include "model/bag/ItemManager.h"
 #include "model/notices/NewSignManager.h"
 #include "model/progress/Mission.h"
+#include "model/replies/RewardReplies.h"
 #include "tutorial/Guide.h"
 #include "ui/Ui.h"
 #include "ui/list/PageView.h"
 
 namespace {
-
-enum ListField { kCodeField, kCountField };
-enum ClaimField { kClaimCodeField, kMissionIdField, kClaimCountField };
 
 constexpr Size kPanelSize{250, 355};
 constexpr Size kListSize{250, 350};
@@ -26,9 +24,9 @@ constexpr Size kCellSize{250, 67};
 constexpr Point kListPosition{17, 20};
 constexpr Point kUnitIconPosition{-1, -3};
 
-Array* missionRecords(const Reply& reply, int countField) {
+Array* missionRecords(const std::vector<std::string>& missions) {
     Array* records = Array::create();
-    for (const std::string& record : reply.list(countField)) records->add(String::create(record));
+    for (const std::string& record : missions) records->add(String::create(record));
     return records;
 }
 
@@ -76,12 +74,11 @@ void MissionItem::getRewards() {
 // reply is in: two cells may claim before the first answer comes. A failure need not carry an id: it then belongs to
 // the cells that asked, which are the only ones listening, and they listen on.
 void MissionItem::onGetRewards(const Reply& reply) {
-    const int code = reply.code();
-    if (code == Reply::kNetworkFailure) return outcome::reportUnknown(Stake::kRewards);
-    const bool named = reply.has(kMissionIdField);
-    if (named && reply.longInteger(kMissionIdField) != mission_->getId()) return;
-    if (named) stopReplies(commands::kGetMissionReward, this);
-    if (code != Reply::kSuccess || !named || !reply.succeeded(kClaimCountField + 1)) {
+    const MissionRewardReply claim = MissionRewardReply::read(reply);
+    if (claim.code == Reply::kNetworkFailure) return outcome::reportUnknown(Stake::kRewards);
+    if (claim.named && claim.missionId != mission_->getId()) return;
+    if (claim.named) stopReplies(commands::kGetMissionReward, this);
+    if (claim.code != Reply::kSuccess || !claim.named || !claim.whole) {
         return outcome::reportUnknown(Stake::kRewards);
     }
     const RefPtr<MissionItem> keepAlive = this;
@@ -92,7 +89,7 @@ void MissionItem::onGetRewards(const Reply& reply) {
                                                              reward->integer("param1"), reward->integer("param2"));
     }
     dispatch(events::kUpdatePlayer);
-    dispatch(events::kRefreshMissions, missionRecords(reply, kClaimCountField));
+    dispatch(events::kRefreshMissions, missionRecords(claim.missions));
 }
 
 MissionContentPopup* MissionContentPopup::create() {
@@ -122,12 +119,12 @@ void MissionContentPopup::onExit() {
 }
 
 void MissionContentPopup::onLoadMissions(const Reply& reply) {
-    const int code = reply.code(kCountField + 1);
-    if (code == Reply::kNetworkFailure) {
-        NetManager::handleErrorMessage(code);
+    const MissionListReply list = MissionListReply::read(reply);
+    if (list.code == Reply::kNetworkFailure) {
+        NetManager::handleErrorMessage(list.code);
         return;
     }
-    if (code == Reply::kSuccess) dispatch(events::kRefreshMissions, missionRecords(reply, kCountField));
+    if (list.code == Reply::kSuccess) dispatch(events::kRefreshMissions, missionRecords(list.missions));
 }
 
 void MissionContentPopup::handlerMissionStr(Event* event) {

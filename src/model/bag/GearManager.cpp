@@ -7,6 +7,7 @@
 #include "model/Session.h"
 #include "model/UnknownOutcome.h"
 #include "model/bag/Gear.h"
+#include "model/replies/GearReplies.h"
 
 namespace {
 
@@ -75,23 +76,23 @@ void GearManager::removeGears(const std::vector<Gear*>& gears) {
 }
 
 void GearManager::onGearsLoaded(const Reply& reply) {
-    constexpr int kCount = 1;
+    const ListReply list = ListReply::read(reply);
     // A list cut inside its records is no list, rather than the whole of a smaller one: what is worn stays as it was,
     // and the list is asked for again where it is next shown.
-    if (!acceptWholeList(reply, kCount, kGearFields)) return setDirty(true);
+    if (!acceptWholeList(list, kGearFields)) return setDirty(true);
     setDirty(false);
     wornByHero_.clear();
-    gears_ = readRecords(reply, kCount, kGearFields, readGear);
+    gears_ = readRecords(list.records, kGearFields, readGear);
     for (Gear* gear : gears_->items<Gear>()) moveGear(gear, gear->getHeroId());
     dispatch(events::kGearsLoaded);
 }
 
 void GearManager::onPutOnGear(const Reply& reply) {
-    enum { kMovedId = 1, kWearerId, kTakenOffId, kFields };
-    if (outcome::settleUnknown(reply.code(kFields), {}, Stake::kGear)) return;
-    if (Gear* takenOff = findGear(reply.longInteger(kTakenOffId))) moveGear(takenOff, 0);
-    Gear* moved = findGear(reply.longInteger(kMovedId));
-    if (moved) moveGear(moved, reply.longInteger(kWearerId));
+    const PutOnGearReply move = PutOnGearReply::read(reply);
+    if (outcome::settleUnknown(move.code, {}, Stake::kGear)) return;
+    if (Gear* takenOff = findGear(move.takenOffId)) moveGear(takenOff, 0);
+    Gear* moved = findGear(move.gearId);
+    if (moved) moveGear(moved, move.heroId);
     dispatch(events::kPutOnGear, moved);
     dispatch(events::kUpdateGearStatus);
 }

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int kCountField = 1;
 constexpr int kItemFields = 4;
 constexpr int kConsumableFields = 3;
 
@@ -77,8 +76,8 @@ void ItemManager::onItemsLoaded(const Reply& reply) {
     if (kind == kNothing || kind == kItemConsumable) return;
     kindInFlight_ = kNothing;
 
-    if (acceptWholeList(reply, kCountField, kItemFields)) {
-        Array* items = readRecords(reply, kCountField, kItemFields, Item::createItemWithString);
+    if (const ListReply list = ListReply::read(reply); acceptWholeList(list, kItemFields)) {
+        Array* items = readRecords(list.records, kItemFields, Item::createItemWithString);
         if (kind == kItemSoul) addUnownedSouls(items);
         store(kind, items);
     }
@@ -88,9 +87,9 @@ void ItemManager::onItemsLoaded(const Reply& reply) {
 void ItemManager::onConsumablesLoaded(const Reply& reply) {
     if (kindInFlight_ == kItemConsumable) kindInFlight_ = kNothing;
 
-    if (acceptWholeList(reply, kCountField, kConsumableFields)) {
+    if (const ListReply list = ListReply::read(reply); acceptWholeList(list, kConsumableFields)) {
         dirty_ = false;
-        store(kItemConsumable, readRecords(reply, kCountField, kConsumableFields, Consumable::createItemWithString));
+        store(kItemConsumable, readRecords(list.records, kConsumableFields, Consumable::createItemWithString));
     }
     loadNext();
 }

@@ -4,13 +4,15 @@
 #include "model/Player.h"
 #include "model/PlayerWriter.h"
 #include "model/UnknownOutcome.h"
+#include "model/replies/SaleReply.h"
 
-std::optional<int> takeSaleGold(const Reply& reply, int goldField, Stake stakes) {
-    if (outcome::settleUnknown(reply.code(goldField + 1), {}, stakes)) return std::nullopt;
+std::optional<int> takeSaleGold(const Reply& reply, Stake stakes) {
+    const SaleReply sale = SaleReply::read(reply);
+    if (outcome::settleUnknown(sale.code, {}, stakes)) return std::nullopt;
 
     Player* player = Player::getInstance();
     PlayerWriter writer(player);
-    const int gold = reply.integer(goldField);
+    const int gold = sale.gold;
     const int earned = gold - player->getGold();
     writer.setGold(gold);
     return earned;

@@ -18,6 +18,7 @@
 #include "engine/values/Values.h"
 #include "model/Session.h"
 #include "model/UnknownOutcome.h"
+#include "model/replies/ActivityReply.h"
 
 namespace {
 
@@ -162,19 +163,18 @@ void ActivitiesManager::onLoadActRewards(const Reply& reply) {
 
 // A claim is told no refusal apart: the script hears only of its success.
 void ActivitiesManager::onAct(const Reply& reply) {
-    constexpr int kIdField = 1;
-    if (outcome::settleUnknown(reply.code(kIdField + 1), {}, Stake::kRewards)) return;
+    if (outcome::settleUnknown(ActivityReply::read(reply).code, {}, Stake::kRewards)) return;
     forwardToScript(reply, "_onAct");
 }
 
 void ActivitiesManager::forwardToScript(const Reply& reply, const char* function) {
-    constexpr int kIdField = 1;
-    if (const int code = reply.code(kIdField + 1); code != Reply::kSuccess) {
-        NetManager::handleErrorMessage(code);
+    const ActivityReply activity = ActivityReply::read(reply);
+    if (activity.code != Reply::kSuccess) {
+        NetManager::handleErrorMessage(activity.code);
         return;
     }
     // An id that no script answers to, as from a garbled reply, is dropped.
-    const int id = reply.integer(kIdField);
+    const int id = activity.activity;
     if (!engine::files::exists(scriptFile(id))) return;
     LuaDelegate::lua_direct_call_noret_func(scriptFile(id), scriptFunction(id, function),
                                             {{this, kScriptType}, {reply.fields(), "Array"}});

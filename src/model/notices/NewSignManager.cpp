@@ -8,6 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "model/Looks.h"
 #include "model/Session.h"
+#include "model/replies/ListReply.h"
 
 namespace {
 
@@ -35,10 +36,10 @@ void NewSignManager::update() {
 }
 
 void NewSignManager::onUpdate(const Reply& reply) {
-    constexpr int kMaskField = 1;
     stopReplies(commands::kLoadNewTip, this);
-    if (!reply.succeeded(kMaskField + 1)) return;
-    mask_ = reply.integer(kMaskField);
+    const NewTipReply tip = NewTipReply::read(reply);
+    if (tip.code != Reply::kSuccess) return;
+    mask_ = tip.mask;
     Notify();
     dispatch(events::kUpdateHeroMsgStatus, mask_);
 }

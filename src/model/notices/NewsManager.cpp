@@ -85,9 +85,9 @@ void NewsManager::loadDynamicNews() {
 }
 
 void NewsManager::onLoadNewss(const Reply& reply) {
-    constexpr int kCountField = 1;
-    if (!acceptReply(reply, kCountField + 1)) return;
-    for (const std::string& text : reply.list(kCountField)) {
+    const ListReply news = ListReply::read(reply);
+    if (!acceptCode(news.code)) return;
+    for (const std::string& text : news.records) {
         const Record find(text);
         if (!find.has(kStar)) continue;
         newestTime_ = std::max(newestTime_, find.longInteger(kTime));

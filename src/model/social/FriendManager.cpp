@@ -7,14 +7,13 @@
 
 namespace {
 
-constexpr int kCountField = 1;
 constexpr int kFriendFields = 12;
 constexpr int kRequestFields = 9;
 
 /// These replies carry a list with other codes than 0, too.
-bool carriesList(const Reply& reply) {
-    if (acceptReply(reply, kCountField + 1)) return true;
-    return !reply.timedOut() && reply.has(kCountField);
+bool carriesList(const ListReply& list) {
+    if (acceptCode(list.code)) return true;
+    return list.code != Reply::kNetworkFailure && list.hasCount;
 }
 
 /// What a list cut inside its records shows: the toast of a lost answer, which it is.
@@ -57,9 +56,9 @@ void FriendManager::updateFriends(Array* friends) {
     friends_ = friends;
 }
 
-Array* FriendManager::friendsFrom(const Reply& reply, int countField) {
-    if (!holdsWholeRecords(reply, countField, kFriendFields)) return nullptr;
-    return readRecords(reply, countField, kFriendFields, [](const std::string& text) { return Friend::create(text); });
+Array* FriendManager::friendsFrom(const std::vector<std::string>& records, bool whole) {
+    if (!holdsWholeRecords(ListReply{.whole = whole, .records = records}, kFriendFields)) return nullptr;
+    return readRecords(records, kFriendFields, [](const std::string& text) { return Friend::create(text); });
 }
 
 void FriendManager::deleteFriendByID(int64_t uid) {
@@ -84,8 +83,9 @@ void FriendManager::clear() {
 // A list cut inside its records is no list, rather than the whole of a smaller one: its flag stays set, so that it is
 // asked for again when it is next shown.
 void FriendManager::onLoadFriend(const Reply& reply) {
-    if (!carriesList(reply)) return;
-    Array* friends = friendsFrom(reply, kCountField);
+    const ListReply list = ListReply::read(reply);
+    if (!carriesList(list)) return;
+    Array* friends = friendsFrom(list.records, list.whole);
     if (!friends) return showCut();
     friends_ = friends;
     friendsDirty = false;
@@ -93,9 +93,10 @@ void FriendManager::onLoadFriend(const Reply& reply) {
 }
 
 void FriendManager::onLoadFriendReq(const Reply& reply) {
-    if (!carriesList(reply)) return;
-    if (!holdsWholeRecords(reply, kCountField, kRequestFields)) return showCut();
-    requests_ = readRecords(reply, kCountField, kRequestFields, Friend::createRequest);
+    const ListReply list = ListReply::read(reply);
+    if (!carriesList(list)) return;
+    if (!holdsWholeRecords(list, kRequestFields)) return showCut();
+    requests_ = readRecords(list.records, kRequestFields, Friend::createRequest);
     requestsDirty = false;
     dispatch(events::kLoadFriendRequests, requests_);
 }

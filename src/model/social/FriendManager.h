@@ -20,7 +20,7 @@ public:
 
     void updateFriends(Array* friends);
     /// The friends that a reply lists after its count in `countField`; null for a list cut inside its records.
-    static Array* friendsFrom(const Reply& reply, int countField);
+    static Array* friendsFrom(const std::vector<std::string>& records, bool whole);
     /// Null for a list that is not loaded or is marked to be loaded again. These send nothing.
     Array* cachedFriends() const { return friendsDirty ? nullptr : friends_.get(); }
     Array* cachedFriendRequests() const { return requestsDirty ? nullptr : requests_.get(); }

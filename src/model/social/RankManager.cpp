@@ -8,6 +8,7 @@
 #include "model/Player.h"
 #include "model/PlayerWriter.h"
 #include "model/Session.h"
+#include "model/replies/PvPReplies.h"
 #include "model/social/PvPUnit.h"
 #include "model/social/RankUnit.h"
 
@@ -16,29 +17,28 @@ namespace {
 constexpr int kTrialRecordFields = 8;
 constexpr int kPvpRecordFields = 7;
 
-enum TargetsField { kPvpTimes = 1, kLootTimes, kCooldown, kTargetCount, kTargetsFields };
-
 bool didBetter(const RankUnit* left, const RankUnit* right) {
     if (left->getRecord() != right->getRecord()) return left->getRecord() > right->getRecord();
     return left->getTime() < right->getTime();
 }
 
-Array* readPvpList(const Reply& reply, int countField) {
-    Array* units = readRecords(reply, countField, kPvpRecordFields, PvPUnit::createPvPUnitWithString);
+Array* readPvpList(const std::vector<std::string>& records) {
+    Array* units = readRecords(records, kPvpRecordFields, PvPUnit::createPvPUnitWithString);
     exchangeSort<PvPUnit>(
         units, [](const PvPUnit* left, const PvPUnit* right) { return left->getRanking() < right->getRanking(); });
     return units;
 }
 
-// A list cut inside its records is none, here as in the ranks: the screen keeps what it showed.
-bool acceptTargets(const Reply& reply) {
-    return acceptReply(reply, kTargetsFields) && acceptWholeList(reply, kTargetCount, kPvpRecordFields);
+/// A ranking or target list cut inside its records is none, rather than a ladder of fewer: the screen keeps what it
+/// showed.
+bool acceptTargets(const PvPTargetsReply& targets) {
+    return acceptWholeList(targets.code, targets.whole, targets.targets, kPvpRecordFields);
 }
 
-Array* readTargets(const Reply& reply) {
-    PlayerWriter().setPvPTimes(reply.integer(kPvpTimes));
-    PlayerWriter().setLootTimes(reply.integer(kLootTimes));
-    return readPvpList(reply, kTargetCount);
+Array* readTargets(const PvPTargetsReply& targets) {
+    PlayerWriter().setPvPTimes(targets.ladderBattlesLeft);
+    PlayerWriter().setLootTimes(targets.lootBattlesLeft);
+    return readPvpList(targets.targets);
 }
 
 }  // namespace
@@ -82,9 +82,9 @@ void RankManager::clear() {
 }
 
 void RankManager::onRankLoaded(const Reply& reply) {
-    constexpr int kCount = 1;
-    if (!acceptWholeList(reply, kCount, kTrialRecordFields)) return;
-    Array* units = readRecords(reply, kCount, kTrialRecordFields,
+    const ListReply list = ListReply::read(reply);
+    if (!acceptWholeList(list, kTrialRecordFields)) return;
+    Array* units = readRecords(list.records, kTrialRecordFields,
                                [](const std::string& text) { return RankUnit::createRankUnitWithString(0, text); });
     exchangeSort<RankUnit>(units, didBetter);
 
@@ -99,22 +99,24 @@ void RankManager::onRankLoaded(const Reply& reply) {
 }
 
 void RankManager::onPvPRankLoaded(const Reply& reply) {
-    enum { kOwnRanking = 1, kCount, kFields };
-    if (!acceptReply(reply, kFields) || !acceptWholeList(reply, kCount, kPvpRecordFields)) return;
-    PlayerWriter().setPvPRanking(reply.integer(kOwnRanking));
-    publish(kRankPvp, readPvpList(reply, kCount), events::kPvpRankLoaded);
+    const PvPRankReply rank = PvPRankReply::read(reply);
+    if (!acceptWholeList(rank.code, rank.whole, rank.players, kPvpRecordFields)) return;
+    PlayerWriter().setPvPRanking(rank.ranking);
+    publish(kRankPvp, readPvpList(rank.players), events::kPvpRankLoaded);
 }
 
 void RankManager::onPvPTargetsLoaded(const Reply& reply) {
-    if (!acceptTargets(reply)) return;
-    PlayerWriter().setPvPRankCD(reply.integer(kCooldown));
-    publish(kRankLadderTargets, readTargets(reply), events::kPvpTargetsLoaded);
+    const PvPTargetsReply targets = PvPTargetsReply::read(reply);
+    if (!acceptTargets(targets)) return;
+    PlayerWriter().setPvPRankCD(targets.cooldown);
+    publish(kRankLadderTargets, readTargets(targets), events::kPvpTargetsLoaded);
 }
 
 void RankManager::onLootTargetsLoaded(const Reply& reply) {
-    if (!acceptTargets(reply)) return;
-    PlayerWriter().setPvPLootCD(reply.integer(kCooldown));
-    publish(kRankLootTargets, readTargets(reply), events::kLootTargetsLoaded);
+    const PvPTargetsReply targets = PvPTargetsReply::read(reply);
+    if (!acceptTargets(targets)) return;
+    PlayerWriter().setPvPLootCD(targets.cooldown);
+    publish(kRankLootTargets, readTargets(targets), events::kLootTargetsLoaded);
 }
 
 void RankManager::publish(int type, Array* list, std::string_view event) {

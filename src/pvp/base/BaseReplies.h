@@ -4,19 +4,14 @@
 #include <string>
 #include <vector>
 
-class Record;
+#include "model/replies/BaseReplies.h"
+
 class Reply;
 
-// What the replies about bases have in common.
-
-/// Honour, gold, diamonds, wood and stone.
-inline constexpr int kResourceFields = 5;
-
-/// The list whose count is in `field`, which moves on past it; nothing unless all of it arrived.
-std::optional<std::vector<std::string>> takeWholeList(const Record& reply, int& field);
+// What the screens of bases do with their answers.
 
 /// Stores the player's totals of the five resources and announces the change.
-void storeResources(const Record& reply, int firstField);
+void storeResources(const BaseResources& resources);
 
 /// Stores the defence team, the castle level, the protection and the resources of a reply that describes the player's
 /// own base, and gives its building records. A failure changes nothing; only that of the network is shown.

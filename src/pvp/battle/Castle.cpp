@@ -22,6 +22,7 @@ namespace {
 constexpr float kBodyHeight = 32;
 constexpr int kGunZOrder = 3;
 constexpr int kGunFireZOrder = 5;
+constexpr float kGunFireFadeSeconds = 0.01f;
 
 // The tutorial's first battle stops the boss to explain its cast bar at this tick.
 constexpr int kExplainedCastTick = 10;
@@ -143,11 +144,11 @@ void Castle::attack() {
         gun->runAction(firing);
     }
     runAction(act::after(seconds / 2, [this] { PvPBattleScene::getInstance()->handleTowerAttack(this); }));
-    scheduleOnce(&Castle::finishAttack, seconds);
+    scheduleOnce(static_cast<void (Castle::*)(float)>(&Castle::stop), seconds);
     AudioUtils::playTowerAttackEffect(type_);
 }
 
-void Castle::finishAttack() {
+void Castle::stop(float /*elapsed*/) {
     busy_ = false;
     if (!sprite_) return;
     sprite_->stopActionByTag(kIdleActionTag);
@@ -160,7 +161,9 @@ void Castle::finishAttack() {
 void Castle::runSEffect() {
     if (!foe_effects::exists("castle_gun_fire")) return;
     for (Sprite* gun : {leftGun_.get(), rightGun_.get()}) {
-        Sprite* fire = foe_effects::playedOnce("castle_gun_fire");
+        Sprite* fire = Sprite::create();
+        fire->runAction(act::sequence(foe_effects::animate("castle_gun_fire"), act::fadeOut(kGunFireFadeSeconds),
+                                      act::removeSelf()));
         fire->setScale(0.5f);
         fire->setAnchorPoint(anchor::kTop);
         const Size size = gun->getContentSize();
@@ -192,13 +195,6 @@ void Castle::skill() {
         scheduleOnce(&Foe::stopSkill, 0);
     }
     runSkillEffect();
-}
-
-void Castle::stopSkill() {
-    if (!alive_ || !sprite_) return;
-    sprite_->stopActionByTag(kIdleActionTag);
-    removeFlash();
-    Foe::stopSkill();  // NOLINT(bugprone-parent-virtual-call): the castle does its own share of the tower's part
 }
 
 // Hits

@@ -30,10 +30,11 @@ public:
     void Merge();
 
     void attack() override;
-    /// The end of an attack: the guns are back at rest, and the next charge is armed.
-    void finishAttack();
+    /// The tower's own return to rest, which `revert` uses.
+    using Tower::stop;
+    /// The end of an attack, on its timer: the guns are back at rest, and the next charge is armed.
+    void stop(float elapsed);
     void skill() override;
-    void stopSkill() override;
     void runSEffect();
 
     void kill(int cause = 0) override;

@@ -3,7 +3,7 @@
 #include "core/Events.h"
 #include "core/Reply.h"
 #include "engine/values/Array.h"
-#include "pvp/base/Defender.h"
+#include "model/replies/Defender.h"
 #include "pvp/battle/Castle.h"
 #include "pvp/battle/Tower.h"
 
@@ -65,15 +65,15 @@ void EnemyBase::build(const Defender& defender) {
 }
 
 void EnemyBase::addTower(int cell, int mid, int level, int gem) {
-    if (cell < 0 || cell >= kCellCount || roleOf(cell) != kBuildCell) return;
-    if (!unitAt(cell)->isOfType(TargetUnit::kEmptyType)) return;
+    // A cell of the castle is taken only once the castle is there: until then it is as empty as any.
+    if (cell < 0 || cell >= kCellCount || !unitAt(cell)->isOfType(TargetUnit::kEmptyType)) return;
     Tower* tower = Tower::create(mid, level, gem);
     place(tower, cell);
     tower->Alive();
 }
 
 void EnemyBase::addCastle(Castle* castle) {
-    if (!castle || bossExists()) return;
+    if (!castle) return;
     for (int cell = kFirstCastleRowCell; cell < kCellCount; ++cell) {
         if (roleOf(cell) == kCastleCell) {
             place(castle, cell);

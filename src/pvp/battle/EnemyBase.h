@@ -30,6 +30,7 @@ public:
     static Point getTowerPosAt(int cell, int /*unused*/ = -1) { return cellPosition(cell); }
     /// A building that lands on a cell that is taken, under the castle or outside the grid is left out.
     void addTower(int cell, int mid, int level, int gem);
+    /// Takes the castle's cell and covers the rest of the two top rows, whatever stood there before.
     void addCastle(Castle* castle);
 
     /// The frame's step: reports the fallen buildings and wakes the castle. Returns the grid.

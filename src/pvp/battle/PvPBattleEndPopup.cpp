@@ -8,6 +8,7 @@
 #include "model/Player.h"
 #include "model/UnknownOutcome.h"
 #include "model/bag/Reward.h"
+#include "model/replies/PvPReplies.h"
 #include "model/units/Hero.h"
 #include "ui/Ui.h"
 #include "ui/screens/HomeScene.h"
@@ -29,8 +30,6 @@ constexpr int kLoseByTime = 1;
 constexpr float kCardTurnSeconds = 0.5f;
 /// The emblem bounces in, and then it moves; after that a tap shows the result.
 constexpr EmblemMotion kIntro{.grow = 0.5f, .bounces = true, .settle = 0.5f, .wingDelay = 0, .wingTurn = 0.1f};
-constexpr int kDrawnField = 1;
-constexpr int kFirstCardField = 3;
 
 /// The cards pulse one after another, each once in 2.4 s.
 Action* pulse(int card) {
@@ -152,21 +151,21 @@ void PvPBattleEndPopup::doLottery(Node* card) {
 // the player here.
 void PvPBattleEndPopup::onLottery(const Reply& reply) {
     stopReplies(commands::kPvpLottery, this);
-    const int code = reply.code(kLotteryFields);
+    const PvPLotteryReply lottery = PvPLotteryReply::read(reply);
     closeAllowed_ = true;
-    if (outcome::settleUnknown(code, {}, Stake::kRewards)) return;
-    turnCards(reply.integer(kDrawnField), reply);
+    if (outcome::settleUnknown(lottery.code, {}, Stake::kRewards)) return;
+    turnCards(lottery);
 }
 
-void PvPBattleEndPopup::turnCards(int drawn, const Reply& reply) {
+void PvPBattleEndPopup::turnCards(const PvPLotteryReply& lottery) {
+    const int drawn = lottery.drawn;
     layout_->setPartVisible("lotteryMenu", false);
     for (int k = 0; k < kCards; ++k) {
         const MenuItem* place = layout_->menuItem("lotteryMenu", k);
         if (!place) continue;
         Sprite* face = ui::sprite(k == drawn ? "ui_pvp_lottery_back1.png" : "ui_pvp_lottery_back0.png");
-        const Record parts = reply.record(kFirstCardField + k);
-        if (reply.has(kFirstCardField + k) && parts.size() >= 2) {
-            const Reward reward{parts.integer(0), parts.integer(1), parts.integer(2), parts.integer(3)};
+        if (const auto card = static_cast<size_t>(k); card < lottery.cards.size() && lottery.cards[card]) {
+            const Reward& reward = *lottery.cards[card];
             // A reward that cannot be drawn leaves its face empty; the drawn one is granted all the same.
             if (Sprite* icon = reward.findIcon()) {
                 ui::addCentred(

@@ -3,6 +3,7 @@
 #include "ui/popup/ContentPopup.h"
 
 class Reply;
+struct PvPLotteryReply;
 
 /// The result of a castle battle. An emblem plays, a tap brings the result: a win shows the honour, the new rank or
 /// the loot, and three cards of which the player draws one before the popup may close; a loss shows the honour and
@@ -10,7 +11,6 @@ class Reply;
 class PvPBattleEndPopup : public ContentPopup {
 public:
     /// A successful "pvplottery" reply has at least this many fields, its code included.
-    static constexpr int kLotteryFields = 2;
     static constexpr int kCards = 3;
 
     static PvPBattleEndPopup* create();
@@ -35,7 +35,7 @@ private:
     void buildLoss(const Dictionary& result);
     void showGoOn();
     void show();
-    void turnCards(int drawn, const Reply& reply);
+    void turnCards(const PvPLotteryReply& lottery);
     void onAdvice(Node* button);
     void exitBattleScene();
 

@@ -1,30 +1,12 @@
 #include "pvp/battle/PvPBattleRules.h"
 
-#include "core/Reply.h"
 #include "engine/values/Dictionary.h"
 #include "model/AccountChanges.h"
 #include "model/Player.h"
+#include "model/replies/PvPReplies.h"
 
 namespace pvp_rules {
 namespace {
-
-enum EndField {
-    kRankField = 1,
-    kLadderCountField,
-    kLootCountField,
-    kHonorTotalField,
-    kGoldTotalField,
-    kDiamondTotalField,
-    kWoodTotalField,
-    kStoneTotalField,
-    kHonorGainField,
-    kGoldGainField,
-    kWoodGainField = 12,
-    kStoneGainField,
-    kSystemGoldField,
-    kSystemWoodField = 16,
-    kSystemStoneField,
-};
 
 constexpr int kHealPercent = 0;
 constexpr int kHealPoints = 1;
@@ -58,30 +40,30 @@ float towerSkillDamage(int value, int damageType, const Guard& guard) {
     return skillDamage(value, damageType == kDamageBurning ? kDamageMagic : damageType, guard);
 }
 
-Dictionary* endData(const Reply& reply, bool won, int battleType, int originRank) {
+Dictionary* endData(const PvPBattleEndReply& reply, bool won, int battleType, int originRank) {
     Dictionary* data = Dictionary::create();
     data->setInteger("result", won ? 1 : 0);
     data->setInteger("battleType", battleType);
-    for (const auto& [key, field] : {std::pair{"honor", kHonorGainField},
-                                     {"gold", kGoldGainField},
-                                     {"wood", kWoodGainField},
-                                     {"stone", kStoneGainField},
-                                     {"sysgold", kSystemGoldField},
-                                     {"syswood", kSystemWoodField},
-                                     {"sysstone", kSystemStoneField}}) {
-        data->setInteger(key, reply.integer(field));
+    for (const auto& [key, value] : {std::pair{"honor", reply.honorGained},
+                                     {"gold", reply.goldGained},
+                                     {"wood", reply.woodGained},
+                                     {"stone", reply.stoneGained},
+                                     {"sysgold", reply.systemGold},
+                                     {"syswood", reply.systemWood},
+                                     {"sysstone", reply.systemStone}}) {
+        data->setInteger(key, value);
     }
     data->setInteger("originRank", originRank);
     return data;
 }
 
-void storeTotals(const Reply& reply) {
-    account::takePvPResult(reply.integer(kRankField), reply.integer(kLadderCountField), reply.integer(kLootCountField),
-                           {.gold = reply.integer(kGoldTotalField),
-                            .diamonds = reply.integer(kDiamondTotalField),
-                            .honor = reply.integer(kHonorTotalField),
-                            .wood = reply.integer(kWoodTotalField),
-                            .stone = reply.integer(kStoneTotalField)});
+void storeTotals(const PvPBattleEndReply& reply) {
+    account::takePvPResult(reply.ranking, reply.ladderBattlesLeft, reply.lootBattlesLeft,
+                           {.gold = reply.gold,
+                            .diamonds = reply.diamonds,
+                            .honor = reply.honor,
+                            .wood = reply.wood,
+                            .stone = reply.stone});
 }
 
 }  // namespace pvp_rules

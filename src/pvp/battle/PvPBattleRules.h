@@ -3,15 +3,13 @@
 #include "battle/common/StrikeRules.h"
 #include "core/EngineTypes.h"
 
-class Reply;
+struct PvPBattleEndReply;
 
 /// The arithmetic and the end rules of the castle battle, apart from anything drawn.
 namespace pvp_rules {
 
 /// The clock of every castle battle.
 inline constexpr int kBattleSeconds = 180;
-/// Fields of a whole "pvpbattleend" reply, its code included.
-inline constexpr int kEndReplyFields = 18;
 
 /// The damage type of a tower skill that also burns the hero's mana; the hero's magic defence meets it.
 inline constexpr int kDamageBurning = 5;
@@ -36,9 +34,9 @@ int manaLoss(int value, int segmentSize);
 float towerSkillDamage(int value, int damageType, const Guard& guard);
 
 /// The result that the popup shows, from a successful reply. Every value is an Integer.
-Dictionary* endData(const Reply& reply, bool won, int battleType, int originRank);
+Dictionary* endData(const PvPBattleEndReply& reply, bool won, int battleType, int originRank);
 
 /// Copies the reply's rank, battle counts and totals into the account.
-void storeTotals(const Reply& reply);
+void storeTotals(const PvPBattleEndReply& reply);
 
 }  // namespace pvp_rules

@@ -18,8 +18,9 @@
 #include "engine/scene/Preloader.h"
 #include "engine/widgets/MessageBox.h"
 #include "model/Player.h"
+#include "model/replies/Defender.h"
+#include "model/replies/PvPReplies.h"
 #include "model/units/Hero.h"
-#include "pvp/base/Defender.h"
 #include "pvp/battle/Castle.h"
 #include "pvp/battle/EnemyBase.h"
 #include "pvp/battle/HeroPvPSkill.h"
@@ -27,6 +28,7 @@
 #include "pvp/battle/PvPBattleRules.h"
 #include "pvp/battle/PvPMatrix.h"
 #include "pvp/battle/Tower.h"
+#include "pvp/battle/TowerSkill.h"
 #include "tutorial/Guide.h"
 #include "ui/Ui.h"
 
@@ -45,6 +47,8 @@ HeroBattleScene::Style PvPBattleScene::style() {
             .orbTexture = "anim_manaorb_flying.png",
             .orbParticles = 150,
             .orbSize = 55,
+            .outlinesShieldCount = false,
+            .secondTapCancelsAim = false,
             .pvp = true};
 }
 
@@ -96,6 +100,8 @@ void PvPBattleScene::preloadOpponent(Preloader& preloader, Preloader& afterMoves
     // The castle is one of the buildings; it falls only after moves.
     for (const Tower* building : enemy_->getTowerGrid()->items<Tower>()) {
         if (building->getType() > 0) preloader.addSound(formatText("tower%d_attack_effect.mp3", building->getType()));
+        preloader.addStep(
+            [gem = building->getGem(), level = building->getLevel()] { TowerSkill::preload(gem, level); });
         if (const auto* castle = dynamic_cast<const Castle*>(building)) afterMoves.addSheet(castle->fallSheet());
     }
 }
@@ -206,7 +212,8 @@ void PvPBattleScene::resendBattleEndCmd() {
 
 void PvPBattleScene::onBattleEnd(const Reply& reply) {
     paused_ = true;
-    const int code = reply.code(pvp_rules::kEndReplyFields);
+    const PvPBattleEndReply result = PvPBattleEndReply::read(reply);
+    const int code = result.code;
     if (code == results::kNoBattlesLeft) {
         engine::MessageBox::show(
             Configs::getText(battleType_ == 0 ? "msg_run_out_of_ladder_times" : "msg_run_out_of_loot_times"));
@@ -217,10 +224,10 @@ void PvPBattleScene::onBattleEnd(const Reply& reply) {
         return offerRetry(Stake::kRewards | Stake::kCastle, [this] { resendBattleEndCmd(); });
     // The honour, the resources and the ranking ride on the result, which the server may have counted.
     if (code != Reply::kSuccess) return abandonUnknownBattle(Stake::kRewards | Stake::kCastle);
-    showResult(reply);
+    showResult(result);
 }
 
-void PvPBattleScene::showResult(const Reply& reply) {
+void PvPBattleScene::showResult(const PvPBattleEndReply& reply) {
     pauseNode();
     if (enemy_) enemy_->pause();
     AudioUtils::stopBG(true);

@@ -5,6 +5,7 @@
 
 class EnemyBase;
 class Reply;
+struct PvPBattleEndReply;
 class Tower;
 
 /// The battle against a stored copy of another player's base: the player's board and hero against its towers and
@@ -76,7 +77,7 @@ private:
 
     void updateTime();
     void finish(bool won);
-    void showResult(const Reply& reply);
+    void showResult(const PvPBattleEndReply& reply);
     void showOpponentName(const std::string& name);
 
     RefPtr<EnemyBase> enemy_;

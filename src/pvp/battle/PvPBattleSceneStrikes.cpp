@@ -57,6 +57,7 @@ void PvPBattleScene::handleTowerSkill(Tower* tower) {
 void PvPBattleScene::handleTowerSkillAttack(int gem, int value, int damageType, Point from, bool drains, int extra) {
     if (!enemy_) return;
     const float dealt = pvp_rules::towerSkillDamage(value, damageType, heroPanel_->getGuard());
+    // The working hit points stand below 0 until the ring catches up; a hero who has nothing left gives nothing.
     const int stolen = std::max(heroPanel_->getHp(), 0) * extra / 100;
     heroPanel_->lose(dealt);
     const int shown = static_cast<int>(dealt);

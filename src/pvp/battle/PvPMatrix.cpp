@@ -6,6 +6,7 @@
 #include "engine/base/Random.h"
 #include "pvp/battle/PvPAttack.h"
 #include "pvp/battle/PvPBattleScene.h"
+#include "tutorial/Guide.h"
 
 namespace {
 
@@ -35,4 +36,8 @@ void PvPMatrix::sendMana(Point position, int mana) {
 
 void PvPMatrix::announceUltimate(int type) {
     PvPBattleScene::getInstance()->playUltAnim(type);
+}
+
+bool PvPMatrix::holdsFirstLesson() const {
+    return guide::inPhase(guide::Phase::kFirstBattle);
 }

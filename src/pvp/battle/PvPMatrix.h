@@ -13,4 +13,6 @@ protected:
     int rollAttackCount(int type) const override;
     void sendMana(Point position, int mana) override;
     void announceUltimate(int type) override;
+    /// Only the tutorial's first battle itself.
+    bool holdsFirstLesson() const override;
 };

@@ -19,6 +19,12 @@ TowerSkill* TowerSkill::create(int gem, int level, int damage, int damageType, P
     return skill;
 }
 
+void TowerSkill::preload(int gem, int level) {
+    const RefPtr<TowerSkill> skill = construct<TowerSkill>(gem, level);
+    skill->setSkillDetail(configs()->getTowerSkillDetailConfig(gem, level));
+    skill->preloadScript();
+}
+
 // A tower's skill lives only for its release, so what its script keeps in `data` outlives it.
 TowerSkill::TowerSkill(int gem, int level)
     : ScriptedSkill("TowerSkill", {.ownsDataNodes = false, .needsFileName = true}), gem_(gem), level_(level) {

@@ -9,6 +9,8 @@ public:
     /// `towerPosition` is in the base. A skill without a script plays nothing.
     static TowerSkill* create(int gem, int level, int damage, int damageType, Point towerPosition);
     TowerSkill(int gem, int level);
+    /// Reads the skill's row and scripts, as the battle slides in, so that its first release waits for neither.
+    static void preload(int gem, int level);
 
     PROPERTY(int, Gem, gem_, 0);
     PROPERTY(int, Level, level_, 0);

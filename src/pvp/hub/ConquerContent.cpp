@@ -11,10 +11,10 @@
 #include "model/UnknownOutcome.h"
 #include "model/pvp/BattlefieldReport.h"
 #include "model/pvp/CastleModel.h"
+#include "model/replies/Defender.h"
 #include "pvp/base/BaseDrawing.h"
 #include "pvp/base/BaseLayout.h"
 #include "pvp/base/BaseReplies.h"
-#include "pvp/base/Defender.h"
 #include "pvp/base/editor/PvPBuildingLayer.h"
 #include "pvp/base/popups/TowerDetailPopup.h"
 #include "pvp/battle/PvPBattleScene.h"
@@ -213,15 +213,14 @@ void ConquerContent::onTowerClicked(MCSprite* sprite) {
 }
 
 void ConquerContent::onItemsLoaded(const Reply& reply) {
-    int field = 1;
-    const auto records = takeWholeList(reply, field);
-    if (!acceptReply(reply, records ? field : reply.size() + 1)) return;
+    const ListReply list = ListReply::read(reply);
+    if (!acceptCode(list.wholeCode())) return;
 
     int64_t newest = -1;
     if (reports_ && reports_->count() > 0) newest = reports_->at<BattlefieldReport>(0)->get_generate_time();
     reports_ = Array::create();
     bool hasNews = false;
-    for (const std::string& record : *records) {
+    for (const std::string& record : list.records) {
         BattlefieldReport* report = BattlefieldReport::createItemWithString(record);
         hasNews = hasNews || report->get_generate_time() > newest;
         reports_->add(report);
@@ -239,11 +238,11 @@ void ConquerContent::addNewSign() {
 }
 
 void ConquerContent::onLoadBuildingsById(const Reply& reply) {
-    const auto defender = Defender::read(reply);
-    if (!acceptReply(reply, defender ? defender->nextField + PvPShowInfoLayer::kGainFields : reply.size() + 1)) return;
+    const DefenderBaseReply base = DefenderBaseReply::read(reply);
+    if (!acceptCode(base.code)) return;
     removeChildByTag(kOpponentViewTag);
-    PvPShowInfoLayer* view = PvPShowInfoLayer::create(defender->battleType);
-    view->show(reply, *defender);
+    PvPShowInfoLayer* view = PvPShowInfoLayer::create(base.defender->battleType);
+    view->show(base);
     ui::add(this, view, {}, kListZ, kOpponentViewTag);
 }
 
@@ -259,7 +258,7 @@ void ConquerContent::onPvPBattleStart(const Reply& reply) {
     removeChildByTag(kOpponentViewTag);
     PvPBattleScene* battle = PvPBattleScene::getInstance();
     if (Director::getInstance()->getRunningScene() == battle) return;
-    battle->setBattleType(reply.integer(1));
+    battle->setBattleType(Defender::battleTypeIn(reply));
     if (!battle->initBattle(reply)) return;
     Director::getInstance()->replaceScene(battle, Transition::moveInFromRight(kSceneSlideSeconds));
     battle->start();

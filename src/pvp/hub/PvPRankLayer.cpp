@@ -7,6 +7,7 @@
 #include "model/AccountChanges.h"
 #include "model/Player.h"
 #include "model/UnknownOutcome.h"
+#include "model/replies/PvPReplies.h"
 #include "model/social/PvPUnit.h"
 #include "model/social/RankManager.h"
 #include "pvp/hub/ArenaRules.h"
@@ -240,11 +241,11 @@ void PvPRankLayer::reset() {
 }
 
 void PvPRankLayer::onresetPvPCD(const Reply& reply) {
-    enum { kWhich = 1, kCrystal, kFields };
     stopReplies(commands::kResetPvpCd, this);
+    const ResetPvPCooldownReply reset = ResetPvPCooldownReply::read(reply);
     // No code names a refusal, so the diamonds may have been paid: the cool-down stays until the list comes again.
-    if (outcome::settleUnknown(reply.code(kFields), {}, Stake::kNothing)) return;
-    account::endPvPCooldown(reply.integer(kWhich) == 0, reply.integer(kCrystal));
+    if (outcome::settleUnknown(reset.code, {}, Stake::kNothing)) return;
+    account::endPvPCooldown(reset.arena == 0, reset.diamonds);
     updateTimer(0);
     fight(nullptr);
 }

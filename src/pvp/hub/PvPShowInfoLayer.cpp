@@ -3,8 +3,8 @@
 #include "core/NetManager.h"
 #include "model/Looks.h"
 #include "model/pvp/CastleModel.h"
+#include "model/replies/Defender.h"
 #include "pvp/base/BaseDrawing.h"
-#include "pvp/base/Defender.h"
 #include "pvp/base/popups/TowerDetailPopup.h"
 #include "ui/Ui.h"
 #include "ui/screens/ContentView.h"
@@ -56,7 +56,8 @@ bool PvPShowInfoLayer::onTouchBegan(Touch* /*touch*/) {
     return true;
 }
 
-void PvPShowInfoLayer::show(const Reply& reply, const Defender& defender) {
+void PvPShowInfoLayer::show(const DefenderBaseReply& base) {
+    const Defender& defender = *base.defender;
     panelLayer_->removeAllChildren();
     baseLayer_->removeAllChildren();
     lootFlag_ = defender.battleType;
@@ -78,7 +79,7 @@ void PvPShowInfoLayer::show(const Reply& reply, const Defender& defender) {
     ui::add(panelLayer_, ui::label(Configs::getText("text_current_defend_team"), 12), {160, 214}, 1, 22);
     ui::add(panelLayer_, ui::panel(ui::Panel::kBox, {300, 80}), {160, 48}, anchor::kBottom);
     showDefenders(defender);
-    showGains(reply, defender.nextField);
+    showGains(base);
     showName(defender.nickname);
 }
 
@@ -108,13 +109,12 @@ void PvPShowInfoLayer::showDefenders(const Defender& defender) {
     castle_->updateSprite(castle->getPortrait(true));
 }
 
-void PvPShowInfoLayer::showGains(const Reply& reply, int firstField) {
-    enum { kHonor, kGold, kUnread, kWood, kStone };
+void PvPShowInfoLayer::showGains(const DefenderBaseReply& base) {
     VLUIView* gains = ui::add(panelLayer_, VLUIView::load("template_pvp_resource_gain.plist"), {80, 55});
-    gains->setNumber("honorNum", reply.integer(firstField + kHonor));
-    gains->setNumber("goldNum", reply.integer(firstField + kGold));
-    gains->setNumber("woodNum", reply.integer(firstField + kWood));
-    gains->setNumber("stoneNum", reply.integer(firstField + kStone));
+    gains->setNumber("honorNum", base.honor);
+    gains->setNumber("goldNum", base.gold);
+    gains->setNumber("woodNum", base.wood);
+    gains->setNumber("stoneNum", base.stone);
     ui::add(panelLayer_, ui::label(Configs::getText("text_will_loot"), 16, ui::kBrown), {20, 110}, anchor::kLeft, 1,
             222);
 }

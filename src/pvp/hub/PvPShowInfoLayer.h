@@ -5,21 +5,18 @@
 
 class CastleModel;
 class MCSprite;
-class Reply;
 struct Defender;
+struct DefenderBaseReply;
 
 /// A read-only look at another player's base: the castle and towers, the defence team and what a raid would take.
 /// Opened from a loot cell, it also offers the raid.
 class PvPShowInfoLayer : public Layer {
 public:
-    /// The gains that follow the defender in the reply: honour, gold, a field nobody reads, wood and stone.
-    static constexpr int kGainFields = 5;
-
     static PvPShowInfoLayer* create(int lootFlag);
     bool init(int lootFlag);
 
-    /// Draws what the reply describes; the caller has read the defender out of it.
-    void show(const Reply& reply, const Defender& defender);
+    /// Draws the defender's base and team, and what a battle won would take. The caller has checked the reply.
+    void show(const DefenderBaseReply& base);
 
     void onEnter() override;
     bool onTouchBegan(Touch* touch) override;
@@ -27,7 +24,7 @@ public:
 private:
     void addCastle(CastleModel* castle);
     void showDefenders(const Defender& defender);
-    void showGains(const Reply& reply, int firstField);
+    void showGains(const DefenderBaseReply& base);
     void showName(const std::string& nickname);
     void onTowerClicked(MCSprite* sprite);
     void onTowerTouched();

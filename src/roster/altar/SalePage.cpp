@@ -7,6 +7,7 @@
 #include "model/ListReplies.h"
 #include "model/Player.h"
 #include "model/UnknownOutcome.h"
+#include "model/replies/SaleReply.h"
 #include "roster/UnitOrder.h"
 #include "roster/altar/AltarBottomBar.h"
 #include "roster/altar/AltarItem.h"
@@ -20,7 +21,6 @@ namespace {
 
 constexpr float kListHeight = 383;
 constexpr int kRareStar = 4;
-constexpr int kGoldField = 1;
 
 struct Terms {
     const char* command;
@@ -76,12 +76,13 @@ void SalePage::send() {
 void SalePage::onSaleReply(const Reply& reply) {
     const Terms& terms = termsOf(kind_);
     stopReplies(terms.command, this);
-    if (outcome::settleUnknown(reply.code(kGoldField + 1), {}, kind_.stake())) return;
+    const SaleReply sale = SaleReply::read(reply);
+    if (outcome::settleUnknown(sale.code, {}, kind_.stake())) return;
 
     // The units that were offered are the ones sold, even if cards were ticked or unticked meanwhile.
     const Units sold = std::exchange(offered_, {});
     Player* player = Player::getInstance();
-    const int gold = reply.integer(kGoldField);
+    const int gold = sale.gold;
     showTip(terms.sold, sold.size(), int64_t{gold} - player->getGold());
     account::storeTotals({.gold = gold});
     kind_.remove(sold);

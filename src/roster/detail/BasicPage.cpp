@@ -9,6 +9,7 @@
 namespace {
 
 constexpr float kButtonY = 15;
+constexpr Point kLinkCaptionPosition{43, 30};
 
 struct Variant {
     const char* layout;
@@ -44,15 +45,14 @@ void BasicPage::addLinks(const std::vector<Link>& links) {
     Menu* menu = ui::add(buttons_, ui::menu());
     for (const Link& link : links) {
         MenuItem* item = ui::menuItem("ui_general_button_blue0.png", "ui_general_button_blue1.png", link.handler);
-        // The picture's shadow takes up its lowest points.
-        const Point captionPosition = item->getContentSize().center() + Point{0, 2};
-        ui::add(item, ui::outlined(ui::label(Configs::getText(link.captionKey), 12, ui::kCream)), captionPosition, 1);
+        ui::add(item, ui::label(Configs::getText(link.captionKey), 12), kLinkCaptionPosition);
         ui::add(menu, item, {link.x, kButtonY});
     }
 }
 
 void BasicPage::build() {
-    unit_facts::showName(view_, "nameText", formatText("%s LV%d", unit()->getName(), unit()->getLevel()), unit());
+    unit_facts::showName(view_, "nameText", formatText("%s LV%d", unit()->getName(), unit()->getLevel()), unit(),
+                         unit_facts::Edge::kPlain);
     unit_facts::showStats(view_, unit());
     if (lockButton_) showLock();
 }

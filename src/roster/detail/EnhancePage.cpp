@@ -11,6 +11,7 @@
 #include "model/Looks.h"
 #include "model/UnknownOutcome.h"
 #include "model/bag/Item.h"
+#include "model/replies/GrowthReplies.h"
 #include "model/units/Hero.h"
 #include "roster/PowerPreview.h"
 #include "roster/UnitFacts.h"
@@ -37,8 +38,6 @@ constexpr Variant kSoldierPage{"template_soldier_enhance.plist", commands::kSold
 const Variant& variantOf(UnitKind kind) {
     return kind.pick(kHeroPage, kSoldierPage);
 }
-
-enum Field { kStarField = 1, kGoldField, kFieldCount };
 
 constexpr float kAvatarY = 296;
 constexpr float kNextAvatarX = 105;
@@ -214,7 +213,8 @@ void EnhancePage::enhance() {
 
 void EnhancePage::onEnhance(const Reply& reply) {
     stopReplies(variantOf(kind()).command, this);
-    const int code = reply.code(kFieldCount);
+    const EnhanceReply enhancement = EnhanceReply::read(reply);
+    const int code = enhancement.code;
     const std::optional<Sent> sent = std::exchange(sent_, std::nullopt);
     // The materials spent are units of the same kind and items of the bag.
     if (outcome::settleUnknown(code, {results::kGoldShort}, kind().stake() | Stake::kBag)) return;
@@ -225,8 +225,8 @@ void EnhancePage::onEnhance(const Reply& reply) {
 
     UnitModel* enhanced = sent->unit;
     recordAnalytics(enhanced);
-    account::storeTotals({.gold = reply.integer(kGoldField)});
-    enhanced->setStar(reply.integer(kStarField));
+    account::storeTotals({.gold = enhancement.gold});
+    enhanced->setStar(enhancement.star);
     enhanced->applyConfig();
     sent->cost.consume(sent->kind);
     // After the roster has changed, so that the home screen's power counts the new star.

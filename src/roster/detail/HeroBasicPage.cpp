@@ -30,7 +30,7 @@ Point placeOf(int position) {
 Node* createReadyMark(Size slot) {
     Node* mark = Node::create();
     ui::add(mark, ui::sprite("ui_ready_to_arm.png"), {slot.width - 20, slot.height - 20});
-    ui::add(mark, ui::outlined(ui::label(Configs::getText("ui_ready_to_arm"), 14, kReadyColor)), {slot.width / 2, 10},
+    ui::add(mark, ui::label(Configs::getText("ui_ready_to_arm"), 14, kReadyColor), {slot.width / 2, 10},
             anchor::kBottom);
     return mark;
 }

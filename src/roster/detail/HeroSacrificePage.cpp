@@ -66,7 +66,7 @@ void HeroSacrificePage::sacrifice() {
 void HeroSacrificePage::onForceExpUp(const Reply& reply) {
     stopReplies(commands::kForceHeu, this);
     // The tutorial lets the player tap nothing but this button, so a failure must leave it usable.
-    if (!accept(reply, 1)) return showPreview();
+    if (!accept(reply.code())) return showPreview();
     applyGain(kTutorialLevel, 0);
 
     if (!guide::inPhase(guide::Phase::kHeroSacrifice)) return;

@@ -6,6 +6,7 @@
 #include "model/AccountChanges.h"
 #include "model/ListReplies.h"
 #include "model/UnknownOutcome.h"
+#include "model/replies/GrowthReplies.h"
 #include "roster/PowerPreview.h"
 #include "roster/UnitFacts.h"
 #include "roster/UnitOrder.h"
@@ -16,8 +17,6 @@
 #include "ui/list/PageView.h"
 
 namespace {
-
-enum Field { kLevelField = 1, kExpField, kGoldField, kFieldCount };
 
 constexpr float kFullBar = 99.9f;
 constexpr float kBarScale = 0.912f;
@@ -189,8 +188,7 @@ void SacrificePage::awaitReply() {
 }
 
 // The units offered are of the receiver's kind.
-bool SacrificePage::accept(const Reply& reply, int fieldCount) {
-    const int code = reply.code(fieldCount);
+bool SacrificePage::accept(int code) {
     if (code == Reply::kSuccess) return true;
     if (!outcome::settleUnknown(code, {results::kGoldShort}, kind().stake())) showTip("tip_gold_insufficient");
     sent_.reset();
@@ -200,9 +198,10 @@ bool SacrificePage::accept(const Reply& reply, int fieldCount) {
 void SacrificePage::onSacrifice(const Reply& reply) {
     stopReplies(variant_.command, this);
     sacrificeButton_->enable();
-    if (!accept(reply, kFieldCount)) return kind().reloadLater();
-    account::storeTotals({.gold = reply.integer(kGoldField)});
-    applyGain(reply.integer(kLevelField), reply.integer(kExpField));
+    const ExpUpReply gain = ExpUpReply::read(reply);
+    if (!accept(gain.code)) return kind().reloadLater();
+    account::storeTotals({.gold = gain.gold});
+    applyGain(gain.level, gain.exp);
     onSacrificed();
 }
 

@@ -54,8 +54,8 @@ protected:
     void showPreview();
     /// Remembers what was offered to which unit, stops the preview's blinking and disables the button.
     void awaitReply();
-    /// True for a success of that many fields. Failures are shown to the player, and forget what was sent.
-    bool accept(const Reply& reply, int fieldCount);
+    /// True for a success. Failures are shown to the player, and forget what was sent.
+    bool accept(int code);
     /// Gives the unit that was sent its new level and takes the units that it was offered from the roster, whatever
     /// is on show by now. On this page and for that unit, it also plays the unit's way up to the new level.
     void applyGain(int level, int exp);

@@ -8,6 +8,7 @@
 #include "model/UnknownOutcome.h"
 #include "model/bag/Item.h"
 #include "model/bag/ItemManager.h"
+#include "model/replies/GrowthReplies.h"
 #include "model/units/Hero.h"
 #include "roster/UnitFacts.h"
 #include "roster/detail/HeroDetail.h"
@@ -20,7 +21,6 @@ namespace {
 constexpr int kMaxSkillLevel = 10;
 constexpr int kMostCosts = 3;
 constexpr std::array kMaterialParts{"resc0", "resc1"};
-enum Field { kLevelField = 1, kGoldField, kFieldCount };
 
 struct Cost {
     bool isGold;
@@ -134,13 +134,14 @@ void SkillPage::skillUp() {
 void SkillPage::onSkillUp(const Reply& reply) {
     stopReplies(commands::kSkillLevelUp, this);
     const std::optional<Sent> sent = std::exchange(sent_, std::nullopt);
+    const SkillUpReply raised = SkillUpReply::read(reply);
     // The costs are gold and materials of the bag.
-    if (outcome::settleUnknown(reply.code(kFieldCount), {}, Stake::kHeroes | Stake::kBag) || !sent) return;
+    if (outcome::settleUnknown(raised.code, {}, Stake::kHeroes | Stake::kBag) || !sent) return;
     for (const Cost& cost : costsOf(sent->skill, sent->level)) {
         if (!cost.isGold) ItemManager::getInstance()->updateItem(kItemMaterial, cost.mid, -cost.amount);
     }
-    account::storeTotals({.gold = reply.integer(kGoldField)});
-    sent->hero->setSkillLevel(sent->skill, reply.integer(kLevelField));
+    account::storeTotals({.gold = raised.gold});
+    sent->hero->setSkillLevel(sent->skill, raised.level);
     if (showing_ && sent->hero.get() == hero() && sent->skill == skill_) {
         skillUpAnimation();
     } else if (showing_) {

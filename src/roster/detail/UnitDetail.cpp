@@ -30,21 +30,27 @@ bool UnitDetail::init(UnitModel* unit, bool simple) {
     if (!unit) return false;
     unit_ = unit;
     simple_ = simple;
-    effects_ = ui::add(this, Layer::create(), {}, look_.effectsZ);
+    if (!simple) effects_ = ui::add(this, Layer::create(), {}, look_.effectsZ);
     if (!simple || !kind_.isHero()) ui::addFooter(this, look_.footerZ);
     ui::add(this, ui::shade({320, 75}), {0, 360});
     ui::add(this, ui::halfSprite("ui_general_stone_line-h.png"), {160, 360}, anchor::kBottom);
 
     topBar_ = VLUIView::load("template_hero_info_top.plist");
-    topBar_->addMenuHandler("topMenu", kBackItem, {this, &UnitDetail::back});
-    topBar_->addMenuHandler("topMenu", kSwitchItem, {this, &UnitDetail::onTopRightBtnClicked});
-    topBar_->setPartVisible("topMenu", !simple);
+    topBar_->setText("title", Configs::getText(look_.title));
+    if (!simple) {
+        topBar_->addMenuHandler("topMenu", kBackItem, {this, &UnitDetail::back});
+        topBar_->addMenuHandler("topMenu", kSwitchItem, {this, &UnitDetail::onTopRightBtnClicked});
+    } else if (!kind_.isHero()) {
+        // A simple soldier detail hides its menu; a simple hero detail shows it, doing nothing.
+        topBar_->setPartVisible("topMenu", false);
+    }
     setTouchEnabled(true);
     return true;
 }
 
 void UnitDetail::onEnter() {
     Layer::onEnter();
+    // The altar takes the screen off with clean-up, which drops the timer that would end a turn.
     switching_ = false;
     show(kDetailBasic);
 }
@@ -108,11 +114,12 @@ void UnitDetail::slideAway(Node* panel, Point to) const {
     panel->runAction(act::sequence(look_.easeAway(act::moveTo(kSlideSeconds, to)), act::removeSelf()));
 }
 
+// The card keeps the title and the caption of the last upgrade page, and the skills page the caption.
 void UnitDetail::showTopBar() {
     if (state_ == kDetailBasic) return topBar_->removeFromParent();
     if (!topBar_->getParent()) addChild(topBar_);
 
-    const char* title = look_.title;
+    const char* title = nullptr;
     const char* otherPage = nullptr;
     switch (state_) {
         case kDetailEnhance: title = "ui_enhance", otherPage = "ui_sacrifice"; break;
@@ -120,8 +127,7 @@ void UnitDetail::showTopBar() {
         case kDetailSkills: title = "ui_skill_up"; break;
         default: break;
     }
-    topBar_->setText("title", Configs::getText(title));
-    topBar_->menuItem("topMenu", kSwitchItem)->setVisible(otherPage != nullptr);
+    if (title) topBar_->setText("title", Configs::getText(title));
     if (otherPage) topBar_->setText("switchOption", Configs::getText(otherPage));
 }
 
@@ -152,7 +158,6 @@ bool UnitDetail::onTouchBegan(Touch* touch) {
 }
 
 void UnitDetail::onTouchEnded(Touch* /*touch*/) {
-    if (state_ != kDetailBasic) return;
     HomeScene::get()->hideNewsBar();
     openCard();
 }
@@ -173,7 +178,6 @@ void UnitDetail::closeCard() {
 
 void UnitDetail::showPortrait() {
     if (const RefPtr<Node> old = std::exchange(portrait_, nullptr)) {
-        old->cleanup();  // It may still be fading in.
         Utils::spriteFadeOut(old, kSlideSeconds);
         old->runAction(act::sequence(act::delay(kSlideSeconds), act::removeSelf()));
     }

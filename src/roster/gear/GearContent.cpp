@@ -36,7 +36,6 @@ constexpr Size kCellSize{320, 65};
 constexpr Point kListPosition{5, 50};
 constexpr float kMenusZ = 1;
 constexpr int kPanelZ = 101;
-constexpr int kGoldField = 1;
 
 bool hasUnlocked() {
     return Player::getInstance()->getLevel() >= configs()->getSystemConfig(kUnlockLevel);
@@ -304,7 +303,7 @@ void GearContent::sellGears() {
 
 void GearContent::onSellGears(const Reply& reply) {
     stopReplies(commands::kSellGears, this);
-    const std::optional<int> earned = takeSaleGold(reply, kGoldField, Stake::kGear);
+    const std::optional<int> earned = takeSaleGold(reply, Stake::kGear);
     if (!earned) return;
     // The pieces that were offered leave the bag, whatever the page now shows or holds picked.
     const std::vector<RefPtr<Gear>> offered = std::exchange(gearsOnSale_, {});
@@ -326,7 +325,7 @@ void GearContent::sellConsumables() {
 
 void GearContent::onSellConsumables(const Reply& reply) {
     stopReplies(commands::kSellConsumable, this);
-    const std::optional<int> earned = takeSaleGold(reply, kGoldField, Stake::kBag);
+    const std::optional<int> earned = takeSaleGold(reply, Stake::kBag);
     if (!earned) return;
     showTip("ui_sold_pile", consumableSale_.piles(), *earned);
     consumableSale_.applyTo(consumables_);

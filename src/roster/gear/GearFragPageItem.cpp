@@ -9,13 +9,15 @@
 #include "model/bag/GearManager.h"
 #include "model/bag/ItemManager.h"
 #include "model/notices/NewSignManager.h"
+#include "model/replies/GearReplies.h"
 #include "roster/gear/GearRules.h"
 #include "ui/Ui.h"
 #include "ui/screens/ContentView.h"
 
 namespace {
+
 constexpr float kAvatarColumn = 60;
-enum MergeField { kNewIdField = 1, kMergeFields };
+
 }  // namespace
 
 GearFragPageItem* GearFragPageItem::create(GearFragment* fragment) {
@@ -48,7 +50,8 @@ void GearFragPageItem::merge() {
 
 void GearFragPageItem::onMerge(const Reply& reply) {
     stopReplies(commands::kMergeGear, this);
-    const int code = reply.code(kMergeFields);
+    const MergeGearReply merged = MergeGearReply::read(reply);
+    const int code = merged.code;
     // The fragments are in the bag.
     if (outcome::settleUnknown(code, {}, Stake::kGear | Stake::kBag)) return;
 
@@ -60,7 +63,7 @@ void GearFragPageItem::onMerge(const Reply& reply) {
                                            {"userID", player->getUid()}});
     const int used = fragment_->getMergeNum();
     fragment_->setAmount(fragment_->getAmount() - used);
-    Gear* gear = Gear::create(mid, 0, reply.longInteger(kNewIdField), 0);
+    Gear* gear = Gear::create(mid, 0, merged.gearId, 0);
     GearManager::getInstance()->addGear(gear);
     ItemManager::getInstance()->updateItem(kItemGearFragment, mid, -used);
     ContentView::askFrom(this, GearMergeResultPopup::create(gear));

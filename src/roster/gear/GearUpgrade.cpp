@@ -10,6 +10,7 @@
 #include "model/UnknownOutcome.h"
 #include "model/bag/Gear.h"
 #include "model/bag/GearManager.h"
+#include "model/replies/GearReplies.h"
 #include "roster/PowerPreview.h"
 #include "roster/detail/HeroDetail.h"
 #include "roster/gear/GearRules.h"
@@ -23,7 +24,6 @@ constexpr char kEffectSheet[] = "anim_gear_upgrade.plist";
 constexpr Point kEffectPosition{160, 350};
 constexpr float kEffectScale = 2;
 constexpr char kUpArrow[] = "ui_main_up_to.png";
-enum UpgradeField { kLevelField = 2, kGoldField, kDiamondField, kUpgradeFields };
 
 void reportToGuide(GUIDE_STEP step) {
     if (guide::inFeatureGuide(guide::FeatureGuide::kGear)) guide::playFeatureStep(step);
@@ -89,21 +89,22 @@ void GearUpgrade::upgradeGearMax() {
 }
 
 void GearUpgrade::onUpgradeGear(const Reply& reply) {
-    const int code = reply.code(kUpgradeFields);
+    const UpgradeGearReply upgrade = UpgradeGearReply::read(reply);
+    const int code = upgrade.code;
     if (outcome::settleUnknown(code, {}, Stake::kGear)) return;
 
     Player* player = Player::getInstance();
-    const int gained = reply.integer(kLevelField) - gear_->getLevel();
+    const int gained = upgrade.level - gear_->getLevel();
     const std::string level = std::to_string(player->getLevel());
     engine::analytics::event("upgradeGear", {{"upgradeGearTimes", std::to_string(gained)},
                                              {"userLevel", level},
                                              {"userID", player->getUid()},
                                              {"levelUpgrade", formatText("%s_%d", level, gained)}});
-    account::storeTotals({.gold = reply.integer(kGoldField), .diamonds = reply.integer(kDiamondField)});
+    account::storeTotals({.gold = upgrade.gold, .diamonds = upgrade.diamonds});
     dispatch(events::kUpdatePlayer);
     playEffect();
 
-    gear_->setLevel(reply.integer(kLevelField));
+    gear_->setLevel(upgrade.level);
     GearManager::getInstance()->setLevelOf(gear_->getId(), gear_->getLevel());
     dispatch(events::kUpdateGearWithLevel);
     updateUI();

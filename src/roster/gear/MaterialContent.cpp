@@ -23,7 +23,6 @@ bool MaterialContent::init() {
     if (!ContentView::init("material")) return false;
     removeBackHomeMenu();
     layout_->addMenuHandlers("topMenu", {this, &MaterialContent::backBtnHandler});
-    layout_->setPartVisible("emptyText", false);
     pageLayer_ = ui::add(this, Layer::create());
     // Heard off stage too: any load of the bag brings the materials up to date.
     loadListener_ = subscribe(events::kItemsLoaded, [this](Event* event) { onItemsLoaded(event); });
@@ -70,9 +69,9 @@ void MaterialContent::showResouces() {
         pageView_->hidePageNum();
         pageView_->setItemSpacing({0, 1});
         pageView_->hideScrollBar();
+        pageView_->setWithAnimation(false);
     }
     pageView_->setRows(cells->count());
     pageView_->setItems(cells);
     pageView_->show(0, true);
-    layout_->setPartVisible("emptyText", cells->count() == 0);
 }

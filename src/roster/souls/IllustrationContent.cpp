@@ -56,7 +56,6 @@ MenuItem* createSwitchItem(const char* key, int tag, Handler handler) {
 
 void blink(Sprite* arrow) {
     arrow->stopAllActions();
-    arrow->setOpacity(255);
     arrow->runAction(act::repeatForever(act::sequence(act::fadeIn(kBlinkSeconds), act::fadeOut(kBlinkSeconds))));
 }
 
@@ -105,8 +104,8 @@ void IllustrationContent::createInfoUI() {
     }
     if (!pageNumArea_) {
         pageNumArea_ = Node::create();
-        pageLabel_ = ui::add(pageNumArea_.get(), ui::label(Configs::getText("ui_page_num", 1), 12, ui::kCream),
-                             kPageLabelPosition, anchor::kRight);
+        pageLabel_ = ui::add(pageNumArea_.get(), ui::label(Configs::getText("ui_page_num", 1), 12), kPageLabelPosition,
+                             anchor::kRight);
         pageChangeTo(1);
     }
 }
@@ -134,7 +133,6 @@ void IllustrationContent::enter(Node* container) {
 
 void IllustrationContent::exit(ContentView* next) {
     switching_ = false;
-    unschedule(&IllustrationContent::switchFinished);
     // The cards leave with the pages, and each stops its own merge reply.
     removeChild(pageView_);
     pageView_ = nullptr;
@@ -183,7 +181,10 @@ void IllustrationContent::setData() {
     soul_merge::sortSoulItems(cards,
                               [](const IllustrationPageItem* card) { return soul_merge::missing(card->getSoul()); });
     pageView_->setItemsVec(cards);
+    // Only page turns slide.
+    pageView_->setWithAnimation(false);
     pageView_->show(0, true);
+    pageView_->setWithAnimation(true);
     pageChangeTo(1);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/NetManager.h"
 #include "model/bag/Soul.h"
+#include "model/replies/GrowthReplies.h"
 #include "roster/souls/SoulMerge.h"
 #include "ui/Ui.h"
 #include "ui/screens/ContentView.h"
@@ -60,10 +61,10 @@ void IllustrationPageItem::merge() {
 
 void IllustrationPageItem::onMerge(const Reply& reply) {
     stopReplies(commands::kSoulMerge, this);
-    if (!reply.succeeded(soul_merge::kGoldField + 1))
-        return soul_merge::showFailure(reply.code(soul_merge::kGoldField + 1));
+    const SoulMergeReply merged = SoulMergeReply::read(reply);
+    if (merged.code != Reply::kSuccess) return soul_merge::showFailure(merged.code);
 
-    soul_merge::apply(soul_, reply.integer(soul_merge::kGoldField));
+    soul_merge::apply(soul_, merged.gold);
     // Rebuilt with the new count; it keeps a button only while another merge is possible.
     show();
     if (ContentView* screen = HomeScene::get()->getCurrentContent()) soul_merge::present(screen, soul_);

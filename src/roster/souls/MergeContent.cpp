@@ -76,7 +76,9 @@ void MergeContent::present() {
     if (!result_->getParent()) addChild(result_, 0);
     background_->removeAllChildren();
 
-    Menu* card = ui::menu(MenuItemSprite::create(createCard(), nullptr, {}));
+    MenuItemSprite* item = MenuItemSprite::create(createCard(), nullptr, {});
+    item->setTag(0);
+    Menu* card = ui::menu(item);
     card->setAnchorPoint(anchor::kBottomLeft);
     ui::add(result_.get(), card, kPortraitPosition, 0, kCardTag);
 
@@ -98,7 +100,7 @@ Node* MergeContent::createCard() {
     halo_->runAction(act::sequence(act::delay(kHaloDelay), act::fadeIn(kHaloFadeSeconds)));
     halo_->runAction(act::repeatForever(act::rotateBy(kHaloTurnSeconds, 360)));
 
-    ui::addCentred(card, portrait, 1);
+    ui::addCentred(card, portrait);
     portrait->setScale(kSmallestScale);
     portrait->runAction(act::sequence(act::delay(kGrowDelay), act::easeBounceOut(act::scaleTo(kGrowSeconds, 1.0f))));
     return card;

@@ -2,6 +2,7 @@
 
 #include "core/NetManager.h"
 #include "model/bag/Soul.h"
+#include "model/replies/GrowthReplies.h"
 #include "roster/detail/UnitInfo.h"
 #include "roster/souls/SoulMerge.h"
 #include "ui/Ui.h"
@@ -76,10 +77,10 @@ void SoulDetail::merge() {
 // After a failure the button stays off until the next visit.
 void SoulDetail::onMerge(const Reply& reply) {
     stopReplies(commands::kSoulMerge, this);
-    if (!reply.succeeded(soul_merge::kGoldField + 1))
-        return soul_merge::showFailure(reply.code(soul_merge::kGoldField + 1));
+    const SoulMergeReply merged = SoulMergeReply::read(reply);
+    if (merged.code != Reply::kSuccess) return soul_merge::showFailure(merged.code);
 
-    soul_merge::apply(soul_, reply.integer(soul_merge::kGoldField));
+    soul_merge::apply(soul_, merged.gold);
     mergeButton_->setEnabled(soul_merge::isReady(soul_));
     showAmount();
     soul_merge::present(this, soul_);

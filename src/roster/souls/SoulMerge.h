@@ -9,7 +9,6 @@ class Soul;
 /// What the soul screens and the cards of the book share about turning souls into their unit.
 namespace soul_merge {
 
-inline constexpr int kGoldField = 1;
 /// Over the screen that made the merge.
 inline constexpr int kPresentationZ = 200;
 

@@ -16,12 +16,12 @@ void TeamItem::build(UnitModel* unit, Point markPosition, Rect infoBox) {
     unit_ = unit;
     setName(unit->getName());
     ui::add(this, unit->getAvatar(true), {35, 60});
-    mark_ = ui::add(this, ui::hidden(ui::sprite("ui_main_selected_icon.png")), markPosition, 1);
-
-    Node* info = ui::add(this, ui::group(infoBox.size), infoBox.origin, anchor::kBottomLeft, 2);
+    Node* info = ui::add(this, ui::group(infoBox.size), infoBox.origin, anchor::kBottomLeft);
     ui::add(info, ui::label(Configs::getText("ui_power", unit->getPower()), 9, kPowerColor), {2, 13},
             anchor::kBottomLeft);
     ui::add(info, ui::label(Configs::getText("ui_leadership", unit->getLeadership()), 9), {2, 2}, anchor::kBottomLeft);
+    // Added last, so that the mark lies over the figures.
+    mark_ = ui::add(this, ui::hidden(ui::sprite("ui_main_selected_icon.png")), markPosition);
 }
 
 void TeamItem::setSelected(bool selected) {

@@ -13,7 +13,8 @@ namespace {
 constexpr int kPlaceholderHero = 0;
 constexpr int kFodderHero = 201;
 constexpr int kFodderSoldier = 202;
-/// While the tutorial teaches how to swap a soldier, it has not yet presented the second hero.
+constexpr int kSoldierTitleZ = 2;
+constexpr int kSoldierTitleTag = 2;
 
 constexpr Size kBackgroundSize{320, 106};
 constexpr float kListWidth = 290;
@@ -57,7 +58,12 @@ void TeamPanel::open(const TeamDraft& team) {
     const PanelLayout& layout = kLayouts[kind_];
     clear();
     addBackground();
-    Label* title = ui::add(this, ui::label(Configs::getText(layout.title), 15), layout.titlePosition, 2);
+    Label* title = ui::label(Configs::getText(layout.title), 15);
+    if (kind_ == kSoldiers) {
+        ui::add(this, title, layout.titlePosition, kSoldierTitleZ, kSoldierTitleTag);
+    } else {
+        ui::add(this, title, layout.titlePosition);
+    }
     title->setDimensions({17, 100});
 
     list_ = PageView::createRow({kListWidth, layout.listHeight}, {kCellWidth, layout.listHeight});
@@ -65,6 +71,7 @@ void TeamPanel::open(const TeamDraft& team) {
     list_->setItems(createCells());
     ui::add(this, ui::named(list_.get(), layout.name), layout.listPosition);
     arrange(team);
+    // While the tutorial teaches how to swap a soldier, it has not yet presented the second hero.
     if (kind_ == kHeroes && guide::inPhase(guide::Phase::kSoldierTeam)) {
         list_->removeItem(1);
         list_->showAll(list_->getItems());

@@ -57,7 +57,7 @@ bool TeamSwitchBox::init(int mode) {
     rightArrow_ = ui::add(this, ui::sprite("ui_general_arrow_left.png"), {half, 10}, anchor::kBottomLeft);
     rightArrow_->setFlippedX(true);
     setTouchEnabled(true);
-    refresh();
+    update();
     return true;
 }
 
@@ -67,7 +67,7 @@ void TeamSwitchBox::setViewSize(Size size) {
     window_->setPositionX(-size.width / 2);
 }
 
-void TeamSwitchBox::refresh() {
+void TeamSwitchBox::update() {
     dropOutgoingView();
     if (shownView_) shownView_->removeFromParent();
     teamIndex_ = startingTeam();

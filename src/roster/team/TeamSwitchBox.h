@@ -17,8 +17,10 @@ public:
     bool init(int mode);
 
     /// Chooses the team by the mode again, and shows it.
-    void refresh();
-    int getTeamIndex() const { return teamIndex_; }
+    void update();
+    using Layer::update;
+    /// The slot that is shown.
+    int teamIndex() const { return teamIndex_; }
     /// Called when another team has slid into place, with the box or with the handler's data. The same member of the
     /// same target changes nothing, and a handler without data keeps the data given before.
     void setOnSwitchHandler(Handler handler) { onSwitch_.rebind(std::move(handler)); }

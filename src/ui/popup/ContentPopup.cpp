@@ -42,7 +42,7 @@ void ContentPopup::addTitle(const std::string& title) {
     if (titleLabel_ || !background_) return;
     const Point position{background_->getWidth() / 2,
                          background_->getHeight() - kTitleInset * background_->getScaleY()};
-    titleLabel_ = ui::add(background_, ui::outlined(ui::label(title, 14)), position);
+    titleLabel_ = ui::add(background_, ui::label(title, 14), position);
 }
 
 PopupMask* ContentPopup::addListMask(const Node* panel, int z) {

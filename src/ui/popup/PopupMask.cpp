@@ -78,7 +78,7 @@ void PopupMask::drawHole(Rect hole, Sprite* shape) {
     if (shape) {
         addShade(eraser, shape, anchor::kCenter);
     } else {
-        for (const Point corner : {anchor::kTopLeft, anchor::kTopRight, anchor::kBottomLeft, anchor::kBottomRight}) {
+        for (const Point corner : {anchor::kTopRight, anchor::kTopLeft, anchor::kBottomLeft, anchor::kBottomRight}) {
             Sprite* rounding = Sprite::createWithFrameName("guide_mask_corner.png");
             if (!rounding) continue;
             rounding->setFlippedX(corner.x == 1);

@@ -43,12 +43,15 @@ bool MCSprite::onTouchBegan(Touch* touch) {
 
 void MCSprite::onTouchMoved(Touch* touch) {
     if (!movable_) return;
-    if (!dragging_ && convertToNodeSpace(touch->getLocation()).distance(touchStart_) > clickRect_.size.width / 4) {
+    // The move that starts a drag only starts it: the sprite follows the finger from the next one.
+    if (!dragging_) {
+        if (convertToNodeSpace(touch->getLocation()).distance(touchStart_) <= clickRect_.size.width / 4) return;
         dragging_ = true;
         dragOrigin_ = getPosition();
         onMoveStart_(this);
+    } else if (getParent()) {
+        setPosition(getParent()->convertToNodeSpace(touch->getLocation()));
     }
-    if (dragging_ && getParent()) setPosition(getParent()->convertToNodeSpace(touch->getLocation()));
 }
 
 void MCSprite::onTouchEnded(Touch* touch) {

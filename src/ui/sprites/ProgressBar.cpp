@@ -19,7 +19,6 @@ void ProgressBar::setEdgingSprite(Sprite* sprite) {
 }
 
 void ProgressBar::setPart(RefPtr<Sprite>& part, Sprite* sprite, int z) {
-    removeChild(part);
     part = sprite;
     if (sprite) sprite->setAnchorPoint(anchor::kBottomLeft);
     addChild(sprite, z);

@@ -123,8 +123,8 @@ class AssetReads {
 public:
     AssetReads() {
         files::setAssetReadObserver([this](files::AssetKind kind, std::string_view path) {
-            static constexpr std::array<const char*, 5> kKinds{"picture", "sheet", "skeleton", "sound",
-                                                               "property list"};
+            static constexpr std::array<const char*, 7> kKinds{"picture",       "sheet",  "skeleton", "sound",
+                                                               "property list", "script", "table"};
             const std::scoped_lock lock(mutex_);
             reads_.push_back(fmt::format("{} {}", kKinds.at(static_cast<size_t>(kind)), path));
         });

@@ -58,6 +58,8 @@ TEST_F(LuaLimitsTest, AnEndlessLoopIsStoppedWhateverItCatches) {
 }
 
 TEST_F(LuaLimitsTest, AnAllocationBombIsStoppedAndItsMemoryGivenBack) {
+    // Only the memory limit binds here: on a loaded machine a bomb can take longer than the tight time limit.
+    lua::setLimits({.instructions = 2'000'000'000, .seconds = 60, .bytes = kBytes});
     const char* bombs[] = {
         "local t = {} for i = 1, 1e9 do t[i] = string.rep('x', 1000) .. i end",
         "local s = 'x' while true do s = s .. s end",

@@ -54,6 +54,27 @@ std::string damaged(std::string file) {
     return file;
 }
 
+/// The file as the library's own simple reader gives it, eight-bit RGBA with straight alpha.
+Image readBySimpleReader(std::string_view file) {
+    png_image reader{.version = PNG_IMAGE_VERSION};
+    EXPECT_TRUE(png_image_begin_read_from_memory(&reader, file.data(), file.size()));
+    reader.format = PNG_FORMAT_RGBA;
+    Image image(static_cast<int>(reader.width), static_cast<int>(reader.height));
+    EXPECT_TRUE(png_image_finish_read(&reader, nullptr, image.pixels().data(), 0, nullptr)) << reader.message;
+    return image;
+}
+
+void expectSamePixels(const Image& expected, const Image& actual, const std::string& what) {
+    ASSERT_EQ(expected.getSize(), actual.getSize()) << what;
+    for (int y = 0; y < expected.getHeight(); ++y) {
+        for (int x = 0; x < expected.getWidth(); ++x) {
+            const Color a = expected.at(x, y);
+            const Color b = actual.at(x, y);
+            EXPECT_TRUE(a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a) << what << " at " << x << ", " << y;
+        }
+    }
+}
+
 /// The bands put back together, with a check of each band's place and size.
 std::optional<Image> joinBands(std::string_view file, int rows) {
     Image whole(kWidth, kHeight);
@@ -72,7 +93,7 @@ std::optional<Image> joinBands(std::string_view file, int rows) {
     return whole;
 }
 
-TEST(ImageTest, BandsHoldThePixelsOfTheWholeDecodingInEveryFormat) {
+TEST(ImageTest, TheWholeDecodingAndItsBandsHoldTheFilesPixelsInEveryFormat) {
     const std::vector<uint32_t> formats{PNG_FORMAT_RGBA,
                                         PNG_FORMAT_RGB,
                                         PNG_FORMAT_GRAY,
@@ -84,17 +105,15 @@ TEST(ImageTest, BandsHoldThePixelsOfTheWholeDecodingInEveryFormat) {
         const std::string file = pngOf(format);
         const std::optional<Image> whole = Image::decode(file);
         ASSERT_TRUE(whole) << format;
+        // Sixteen-bit linear channels are cut to their top eight bits, which the simple reader does not do.
+        if (format != PNG_FORMAT_LINEAR_RGB_ALPHA) {
+            expectSamePixels(readBySimpleReader(file), *whole, "format " + std::to_string(format));
+        }
         for (const int rows : {1, 3, kHeight, 64}) {
             const std::optional<Image> joined = joinBands(file, rows);
             ASSERT_TRUE(joined) << format << " in bands of " << rows;
-            for (int y = 0; y < kHeight; ++y) {
-                for (int x = 0; x < kWidth; ++x) {
-                    const Color a = whole->at(x, y);
-                    const Color b = joined->at(x, y);
-                    EXPECT_TRUE(a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a)
-                        << format << " at " << x << ", " << y << " in bands of " << rows;
-                }
-            }
+            expectSamePixels(*whole, *joined,
+                             "format " + std::to_string(format) + " in bands of " + std::to_string(rows));
         }
     }
 }
@@ -105,6 +124,8 @@ TEST(ImageTest, ADamagedFileEndsTheBandsWithFalse) {
     EXPECT_FALSE(joinBands(damaged(file), 4));
     EXPECT_FALSE(joinBands(file.substr(0, file.size() - 1), 4));
     EXPECT_FALSE(joinBands("not a picture", 4));
+    EXPECT_FALSE(Image::decode(damaged(file)));
+    EXPECT_FALSE(Image::decode(file.substr(0, file.size() - 1)));
 }
 
 }  // namespace

@@ -157,6 +157,37 @@ TEST_F(PreloaderTest, PicturesThatWaitAreReadDuringTheTransitionAndHandedOnFromM
     preloader.clear();
 }
 
+// While the screen runs, the pictures asked for share one frame's part between them: two that are ready at once go to
+// the driver in two frames, not both in the first.
+TEST_F(PreloaderTest, PicturesHandedOnWhileTheScreenRunsShareEachFramesPart) {
+    saveImage("first.png", Image(1024, 1024, kBlue));
+    saveImage("second.png", Image(1024, 1024, kYellow));
+    Preloader preloader(Preloader::Handing::kWhenAsked);
+    preloader.addImage("first.png");
+    preloader.addImage("second.png");
+    slideIn();
+    preloader.start();
+    step(1.5);
+    ASSERT_TRUE(preloader.isDone());
+    Texture* first = TextureCache::getInstance()->getTexture("first.png");
+    Texture* second = TextureCache::getInstance()->getTexture("second.png");
+    ASSERT_TRUE(first && second);
+
+    preloader.deliver();
+    stepFrames();  // Both are decoded on workers from here on.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const auto held = [&] {
+        return static_cast<int>(first->isHeldBy(*Gpu::getCurrent())) + second->isHeldBy(*Gpu::getCurrent());
+    };
+    ASSERT_EQ(held(), 0);
+    stepFrames();
+    EXPECT_EQ(held(), 1);
+    stepFrames();
+    EXPECT_EQ(held(), 2);
+    EXPECT_TRUE(preloader.isDone());
+    preloader.clear();
+}
+
 // A picture that an earlier screen drew and the budget then let go is handed on in parts all the same: every row of
 // it reaches the driver, the last part as well as the first.
 TEST_F(PreloaderTest, APictureThatTheBudgetLetGoIsHandedOnWholeOverSeveralFrames) {

@@ -74,12 +74,14 @@ TEST_F(ShopItemTest, TheDaysPurchasesLowerWhatIsLeftAndAKindThatTheShopDoesNotSe
 }
 
 TEST_F(ShopItemTest, AMerchantRecordThatWasBoughtComesDisabled) {
-    const RefPtr<ShopItem> fresh = ShopItem::createItemWithString("3,2,5,1500,0,0,3");
+    const RefPtr<ShopItem> fresh = ShopItem::createFromOffer(
+        {.id = 3, .kind = 2, .mid = 5, .gold = 1500, .diamonds = 0, .bought = false, .amount = 3});
     EXPECT_EQ(fresh->get_shop_type(), ShopItem::kMerchant);
     EXPECT_EQ(fresh->get_amount(), 3);
     EXPECT_EQ(fresh->get_gold_price(), 1500);
     EXPECT_TRUE(dynamic_cast<FixedButton*>(findNode(fresh, "boughtBtn"))->isEnabled());
-    const RefPtr<ShopItem> sold = ShopItem::createItemWithString("4,9,1,0,12,1,2");
+    const RefPtr<ShopItem> sold = ShopItem::createFromOffer(
+        {.id = 4, .kind = 9, .mid = 1, .gold = 0, .diamonds = 12, .bought = true, .amount = 2});
     EXPECT_FALSE(dynamic_cast<FixedButton*>(findNode(sold, "boughtBtn"))->isEnabled());
 }
 

@@ -27,7 +27,8 @@ TEST_F(ShopPurchaseTest, AMerchantCellReplacedWhileBuyingStillBooksTheAnswer) {
     PlayerWriter(player()).setGold(5000);
     PlayerWriter(player()).setCrystal(40);
 
-    RefPtr<ShopItem> cell = stage(ShopItem::createItemWithString("3,2,2,1500,0,0,2"));
+    RefPtr<ShopItem> cell = stage(ShopItem::createFromOffer(
+        {.id = 3, .kind = 2, .mid = 2, .gold = 1500, .diamonds = 0, .bought = false, .amount = 2}));
     tap(find(cell, "boughtBtn"));
     cell->removeFromParent();
     cell = nullptr;

@@ -1,5 +1,6 @@
 #include "core/NetManager.h"
 #include "features/shop/SummonContent.h"
+#include "model/PlayerWriter.h"
 #include "tests/model/ModelTest.h"
 
 namespace {
@@ -12,9 +13,10 @@ protected:
         setTable("system",
                  "key;value\nsummon_price_spark_1;200\nsummon_price_spark_10;1800\nsummon_price_diamond_1;30\n"
                  "summon_price_diamond_10;270");
-        player()->setGold(5000);
-        player()->setCrystal(40);
-        player()->setHeroNum(3);
+        PlayerWriter writer(player());
+        writer.setGold(5000);
+        writer.setCrystal(40);
+        writer.setHeroNum(3);
     }
 
     /// Whether the layer shows the cards of a summon.

@@ -37,8 +37,8 @@ TEST(SummonRulesTest, TheCommandNamesTheCountAndTheCurrency) {
 }
 
 TEST(SummonRulesTest, FiveStarUnitsLeadAndTheLaterOfThemStandsFirst) {
-    // A 3-star hero, a 5-star soldier, a material, a 5-star hero; an empty field and an unknown kind are skipped.
-    const std::vector<Draw> cards = orderDraws({"0,3,1,3", "1,4,1,5", "", "2,7,0,0", "7,1,1,1", "0,9,1,5"});
+    // A 3-star hero, a 5-star soldier, a material, a 5-star hero; an unknown kind is skipped.
+    const std::vector<Draw> cards = orderDraws({{0, 3, 1, 3}, {1, 4, 1, 5}, {2, 7, 0, 0}, {7, 1, 1, 1}, {0, 9, 1, 5}});
     ASSERT_EQ(cards.size(), 4U);
     EXPECT_EQ(cards[0], (Draw{0, 9, 1, 5}));
     EXPECT_EQ(cards[1], (Draw{1, 4, 1, 5}));
@@ -47,7 +47,7 @@ TEST(SummonRulesTest, FiveStarUnitsLeadAndTheLaterOfThemStandsFirst) {
 }
 
 TEST(SummonRulesTest, AFiveStarSoulDoesNotJumpTheQueue) {
-    const std::vector<Draw> cards = orderDraws({"1,2,1,2", "3,101,0,5"});
+    const std::vector<Draw> cards = orderDraws({{1, 2, 1, 2}, {3, 101, 0, 5}});
     ASSERT_EQ(cards.size(), 2U);
     EXPECT_EQ(cards[0].kind, 1);
 }

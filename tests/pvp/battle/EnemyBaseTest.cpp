@@ -79,6 +79,28 @@ TEST_F(EnemyBaseTest, BuildingsTakeTheirCellsAndTheCastleTheTopRows) {
     EXPECT_FALSE(cell(base, 24)->isAlive());
 }
 
+// Records in reply order: a tower on a castle cell before the castle, the castle, a tower on a castle cell after it,
+// and a second castle.
+TEST_F(EnemyBaseTest, TheCastleTakesItsRowsFromWhateverCameBeforeIt) {
+    EnemyBase* base = build("0;0;1008;Wren;0;0;0;0;0;4;2,2,1,22,0;1,1,1,-1,0;3,2,1,23,0;5,1,1,-1,0");
+    int towers = 0;
+    int castles = 0;
+    for (const RefPtr<Node>& child : base->getChildren()) {
+        if (dynamic_cast<const Castle*>(child.get())) {
+            ++castles;
+        } else if (dynamic_cast<const Tower*>(child.get())) {
+            ++towers;
+        }
+    }
+    EXPECT_EQ(towers, 1) << "the tower before the castle stands; the one after it finds its cell taken";
+    EXPECT_EQ(castles, 2);
+    EXPECT_TRUE(cell(base, 22)->isFakeBoss()) << "the castle's body covers the earlier tower's cell";
+    EXPECT_TRUE(cell(base, 23)->isFakeBoss());
+    const auto* second = dynamic_cast<const Castle*>(cell(base, 24));
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second, base->getCastle()) << "the last castle record holds the castle's cell";
+}
+
 TEST_F(EnemyBaseTest, ABaseWithoutACastleOrAWholeReplyIsBeatenAtOnce) {
     for (const char* reply : {"0;0;1008;Wren;0;0;0;0;0;0", "0;0;1008;Wren;0;0;0;0;0;3;1,1,1,-1,0;2,2,1,3,0"}) {
         EnemyBase* base = build(reply);

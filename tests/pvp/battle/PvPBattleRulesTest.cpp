@@ -4,6 +4,7 @@
 #include "engine/values/Dictionary.h"
 #include "model/Player.h"
 #include "model/PlayerWriter.h"
+#include "model/replies/PvPReplies.h"
 #include "pvp/battle/PvPBattleRules.h"
 
 namespace {
@@ -60,7 +61,7 @@ TEST(PvPBattleRulesTest, ABurningSkillMeetsTheMagicDefenceAndEveryStrikeHurts) {
 }
 
 TEST(PvPBattleRulesTest, TheResultTakesTheGainsAndTheAccountTheTotals) {
-    const Reply reply = Reply::parse("0;4;3;9;120;5000;70;800;900;20;300;0;40;50;60;0;70;80");
+    const auto reply = PvPBattleEndReply::read(Reply::parse("0;4;3;9;120;5000;70;800;900;20;300;0;40;50;60;0;70;80"));
     Player* player = Player::getInstance();
     PlayerWriter(player).setPvPRanking(11);
 

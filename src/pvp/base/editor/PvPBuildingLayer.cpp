@@ -360,17 +360,16 @@ void PvPBuildingLayer::addBuilding(int mid, int place) {
 }
 
 void PvPBuildingLayer::onAddBuilding(const Reply& reply) {
-    enum { kId = 1, kKind, kPlace, kLevel, kResources };
-    const int code = reply.code(kResources + kResourceFields);
-    if (code != Reply::kSuccess) {
-        if (settleBuildingFailure(code)) reloadBase();
+    const AddBuildingReply added = AddBuildingReply::read(reply);
+    if (added.code != Reply::kSuccess) {
+        if (settleBuildingFailure(added.code)) reloadBase();
         return;
     }
-    storeResources(reply, kResources);
+    storeResources(added.resources);
 
-    TowerModel* tower = TowerModel::create(reply.integer(kKind), reply.integer(kLevel));
-    tower->setId(reply.longInteger(kId));
-    tower->setPos(reply.integer(kPlace));
+    TowerModel* tower = TowerModel::create(added.kind, added.level);
+    tower->setId(added.id);
+    tower->setPos(added.place);
     MCSprite* sprite = createTowerSprite(tower);
     playOn(sprite, "anim_building_tower", 2);
     AudioUtils::playEffect("tower_building_effect.mp3");

@@ -143,12 +143,12 @@ void PvPBuildingLayer::upgrade(Event* event) {
 void PvPBuildingLayer::onUpgrade(const Reply& reply) {
     stopReplies(commands::kUpgradeBuilding, this);
     const RefPtr<MCSprite> sprite = std::exchange(upgrading_, nullptr);
-    const int code = reply.code(1 + kResourceFields);
-    if (code != Reply::kSuccess) {
-        if (settleBuildingFailure(code)) reloadBase();
+    const BuildingChangeReply upgraded = BuildingChangeReply::read(reply);
+    if (upgraded.code != Reply::kSuccess) {
+        if (settleBuildingFailure(upgraded.code)) reloadBase();
         return;
     }
-    storeResources(reply, 1);
+    storeResources(upgraded.resources);
     if (!sprite) return;
 
     auto* tower = sprite->getModel<TowerModel>();
@@ -177,8 +177,8 @@ void PvPBuildingLayer::recycle(Event* event) {
 
 void PvPBuildingLayer::onRecycle(const Reply& reply) {
     stopReplies(commands::kDestroyBuilding, this);
-    const int code = reply.code(1 + kResourceFields);
-    if (code != Reply::kSuccess) {
+    const BuildingChangeReply destroyed = BuildingChangeReply::read(reply);
+    if (const int code = destroyed.code; code != Reply::kSuccess) {
         if (recycling_) {
             recycling_->setMovable(true);
             recycling_->setClickable(true);
@@ -187,7 +187,7 @@ void PvPBuildingLayer::onRecycle(const Reply& reply) {
         if (settleBuildingFailure(code)) reloadBase();
         return;
     }
-    storeResources(reply, 1);
+    storeResources(destroyed.resources);
     const RefPtr<MCSprite> sprite = recycling_;
     if (sprite && places_ && towers_) {
         setPlaceFlag(sprite->getModel<TowerModel>()->getPos(), true);

@@ -98,14 +98,14 @@ void PvPSetGemLayer::setGem(Event* event) {
 void PvPSetGemLayer::onSetGem(const Reply& reply) {
     stopReplies(commands::kSetGem, this);
     const int gem = std::exchange(pendingGem_, 0);
-    const int code = reply.code(1 + kResourceFields);
-    if (code != Reply::kSuccess) {
+    const BuildingChangeReply set = BuildingChangeReply::read(reply);
+    if (const int code = set.code; code != Reply::kSuccess) {
         if (!settleBuildingFailure(code, true)) return;
         // The tower on show may not be the server's any more: the editor shows the base again without this layer.
         if (auto* editor = dynamic_cast<PvPBuildingLayer*>(getParent())) editor->reloadBase();
         return back();
     }
-    storeResources(reply, 1);
+    storeResources(set.resources);
     auto* tower = tower_->getModel<TowerModel>();
     tower->setGem(gem);
     tower_->updateSprite(tower->getBasePortrait(false));

@@ -53,7 +53,7 @@ void PvPSetTeamLayer::show(MCSprite* castle) {
 void PvPSetTeamLayer::onSwitch() {
     if (!castle_) return;
     auto* castle = castle_->getModel<CastleModel>();
-    castle->setTeamid(Player::getInstance()->getTeamId(teamBox_->getTeamIndex()));
+    castle->setTeamid(Player::getInstance()->getTeamId(teamBox_->teamIndex()));
     castle_->updateSprite(castle->getPortrait(false));
     attributes_->setNumber("luHp1", castle->getHP());
     attributes_->setNumber("luAtk1", castle->getDamage());
@@ -71,7 +71,7 @@ void PvPSetTeamLayer::back() {
         if (!castle->setTeamid(player->getDefendTeam())) clearTeam(*castle);
         castle_->updateSprite(castle->getPortrait(false));
     }
-    const auto chosen = static_cast<int>(player->getTeamId(teamBox_->getTeamIndex()));
+    const auto chosen = static_cast<int>(player->getTeamId(teamBox_->teamIndex()));
     if (chosen != player->getDefendTeam()) dispatch(events::kPvpBuildingSetteam, chosen);
     dispatch(events::kPvpBuildingBack);
     removeFromParent();

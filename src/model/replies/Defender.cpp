@@ -1,10 +1,20 @@
-#include "pvp/base/Defender.h"
+#include "model/replies/Defender.h"
 
-#include "core/Record.h"
-#include "pvp/base/BaseReplies.h"
+#include "core/Reply.h"
+#include "model/replies/BaseReplies.h"
+
+namespace {
+
+enum Field { kBattleType = 1, kUid, kNickname, kHeroMid, kHeroStar, kHeroLevel, kSoldierCount };
+enum GainField { kHonor, kGold, kSpare, kWood, kStone };
+
+}  // namespace
+
+int Defender::battleTypeIn(const Record& reply) {
+    return reply.integer(kBattleType);
+}
 
 std::optional<Defender> Defender::read(const Record& reply) {
-    enum { kBattleType = 1, kUid, kNickname, kHeroMid, kHeroStar, kHeroLevel, kSoldierCount };
     int field = kSoldierCount;
     const auto soldierRecords = takeWholeList(reply, field);
     const auto gearRecords = takeWholeList(reply, field);
@@ -29,4 +39,16 @@ std::optional<Defender> Defender::read(const Record& reply) {
     for (const std::string& text : *buildingRecords)
         defender.buildings.emplace_back(TowerModel::createWithString(text));
     return defender;
+}
+
+DefenderBaseReply DefenderBaseReply::read(const Reply& reply) {
+    std::optional<Defender> defender = Defender::read(reply);
+    const int gains = defender ? defender->nextField : reply.size() + 1;
+    return {.code = reply.code(gains + kStone + 1),
+            .defender = std::move(defender),
+            .honor = reply.integer(gains + kHonor),
+            .gold = reply.integer(gains + kGold),
+            .spare = reply.integer(gains + kSpare),
+            .wood = reply.integer(gains + kWood),
+            .stone = reply.integer(gains + kStone)};
 }

@@ -12,11 +12,15 @@
 #include "model/units/SoldierModel.h"
 
 class Record;
+class Reply;
 
-/// Another player's base and defence team, as the replies that start a battle or show a base describe them.
+/// Another player's base and defence team, as the replies that start a battle ("pvpbattlestart") or show a base
+/// describe them.
 struct Defender {
     /// Nothing when the reply holds fewer fields than its own counts announce.
     static std::optional<Defender> read(const Record& reply);
+    /// The kind of battle, as far as the reply goes.
+    static int battleTypeIn(const Record& reply);
 
     /// Hands the team to a castle or a castle's model. Without a hero there is no team, and the result is false.
     template <class Castle>
@@ -42,4 +46,19 @@ struct Defender {
     std::vector<RefPtr<TowerModel>> buildings;
     /// The first field after all this.
     int nextField = 0;
+};
+
+/// The answer to "loadbuildingsbyid": the defender, and what a battle won would take from him.
+struct DefenderBaseReply {
+    /// A success cut before the last of the gains, or whose lists were cut, reads as a network failure.
+    int code = 0;
+    std::optional<Defender> defender;
+    int honor = 0;
+    int gold = 0;
+    /// Not read: the server sends 0 here.
+    int spare = 0;
+    int wood = 0;
+    int stone = 0;
+
+    static DefenderBaseReply read(const Reply& reply);
 };

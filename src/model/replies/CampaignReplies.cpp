@@ -1,0 +1,53 @@
+#include "model/replies/CampaignReplies.h"
+
+#include "engine/values/Array.h"
+
+namespace {
+
+enum BattleStartField { kStartGainCount = 1 };
+/// From `kSweepResult` on, the reply is laid out like that of a battle's end from its field 1.
+enum SweepField { kRuns = 1, kSweepCards, kSweepResult, kSweepGainCount = 16 };
+enum ResetField { kResetChapter = 1, kResetStage, kResetsToday, kResetDiamonds };
+enum ChestStatusField { kClaimedMask = 1 };
+enum ChestField { kOpenedChest = 1, kChestRewardCount };
+enum ReliveField { kReliveDiamonds = 1, kReviveItems };
+
+}  // namespace
+
+BattleStartReply BattleStartReply::read(const Reply& reply) {
+    return {.code = reply.code(kStartGainCount + 1), .gains = reply.list(kStartGainCount)};
+}
+
+InstantBattleReply InstantBattleReply::read(const Reply& reply) {
+    std::vector<std::string> result{reply.text(0)};
+    for (int field = kSweepResult; field < reply.size(); ++field) result.push_back(reply.text(field));
+    return {.code = reply.code(kSweepGainCount + 1),
+            .runs = reply.integer(kRuns),
+            .sweepCards = reply.integer(kSweepCards),
+            .result = engine::Array::createFromTexts(result),
+            .gains = reply.list(kSweepGainCount)};
+}
+
+ResetEliteReply ResetEliteReply::read(const Reply& reply) {
+    return {.code = reply.code(kResetDiamonds + 1),
+            .chapter = reply.integer(kResetChapter),
+            .stage = reply.integer(kResetStage),
+            .resetsToday = reply.integer(kResetsToday),
+            .diamonds = reply.integer(kResetDiamonds)};
+}
+
+StarChestStatusReply StarChestStatusReply::read(const Reply& reply) {
+    return {.code = reply.code(kClaimedMask + 1), .claimedMask = reply.integer(kClaimedMask)};
+}
+
+StarChestReply StarChestReply::read(const Reply& reply) {
+    std::vector<Reward> rewards;
+    for (const std::string& text : reply.list(kChestRewardCount)) rewards.push_back(Reward::parse(text));
+    return {.code = reply.code(kChestRewardCount + 1), .chest = reply.integer(kOpenedChest), .rewards = rewards};
+}
+
+TrialReliveReply TrialReliveReply::read(const Reply& reply) {
+    return {.code = reply.code(kReviveItems + 1),
+            .diamonds = reply.integer(kReliveDiamonds),
+            .reviveItems = reply.integer(kReviveItems)};
+}

@@ -1,0 +1,36 @@
+#include "model/replies/ListReply.h"
+
+#include "core/Commands.h"
+#include "model/replies/ReplyText.h"
+
+namespace {
+
+enum ListField { kCount = 1 };
+enum AssistantsField { kOffered = 1, kAssistantCount };
+enum NewTipField { kMask = 1 };
+
+}  // namespace
+
+ListReply ListReply::read(const Reply& reply) {
+    return {.code = reply.code(kCount + 1),
+            .hasCount = reply.has(kCount),
+            .whole = reply.holdsWholeList(kCount),
+            .records = reply.list(kCount)};
+}
+
+AssistantsReply AssistantsReply::read(const Reply& reply) {
+    return {.code = reply.code(kAssistantCount + 1),
+            .offered = reply.flag(kOffered),
+            .assistants = reply.list(kAssistantCount)};
+}
+
+Reply AssistantsReply::reply() const {
+    return Reply::parse(ReplyText(commands::kLoadAssistant, code)
+                            .put(kOffered, offered ? 1 : 0)
+                            .putList(kAssistantCount, assistants)
+                            .content());
+}
+
+NewTipReply NewTipReply::read(const Reply& reply) {
+    return {.code = reply.code(kMask + 1), .mask = reply.integer(kMask)};
+}

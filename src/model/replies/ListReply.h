@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/Reply.h"
+
+/// The answer to a command whose reply is one list of records after its code: the roster's ("loadhero",
+/// "loadsoldier", "loadteam"), the bag's ("loaditem", "loadconsumables"), the gear's ("loadgears"), the news
+/// ("loadnews"), the friends' ("loadfriend", "loadfriendreq") and the reports ("loadbattlefieldreport"). Each record
+/// is read by the model's record of its kind.
+struct ListReply {
+    /// A success cut before its count reads as a network failure.
+    int code = 0;
+    /// The count came, whatever the code.
+    bool hasCount = false;
+    /// Every record that the count announces came.
+    bool whole = false;
+    /// As far as they came.
+    std::vector<std::string> records;
+
+    /// The code, with a success whose list was cut read as a network failure.
+    int wholeCode() const { return whole || code != Reply::kSuccess ? code : Reply::kNetworkFailure; }
+
+    static ListReply read(const Reply& reply);
+};
+
+/// The answer to "loadassistant": whether assistants are offered, and a record for each player who may assist.
+struct AssistantsReply {
+    /// A success cut before its count reads as a network failure.
+    int code = 0;
+    bool offered = false;
+    std::vector<std::string> assistants;
+
+    static AssistantsReply read(const Reply& reply);
+    /// The reply's fields, for a list that the game makes itself.
+    Reply reply() const;
+};
+
+/// The answer to "loadnewtip": a bit for each screen whose badge shows.
+struct NewTipReply {
+    /// A success without the mask reads as a network failure.
+    int code = 0;
+    int mask = 0;
+
+    static NewTipReply read(const Reply& reply);
+};
