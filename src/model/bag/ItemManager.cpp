@@ -69,8 +69,8 @@ void ItemManager::loadNext() {
     }
 }
 
-// The reply does not name its kind, which is why only one is ever in flight. A list that is refused leaves the kind to be
-// loaded where it is next shown.
+// The reply does not name its kind, which is why only one is ever in flight. A list that is refused leaves the kind to
+// be loaded where it is next shown.
 void ItemManager::onItemsLoaded(const Reply& reply) {
     const int kind = kindInFlight_;
     if (kind == kNothing || kind == kItemConsumable) return;

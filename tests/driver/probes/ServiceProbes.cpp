@@ -52,8 +52,12 @@ const Probe kCounts("counts", [](const Json&) -> Json {
 const Probe kPlayer("player", [](const Json&) -> Json {
     const Player* player = Player::getInstance();
     const bool loaded = player->getEnergy() >= 0;
-    return {{"uid", loaded ? player->getUid() : std::string()},     {"gold", player->getGold()}, {"diamonds", player->getCrystal()},
-            {"honor", player->getHonor()}, {"wood", player->getWood()}, {"stone", player->getStone()}};
+    return {{"uid", loaded ? player->getUid() : std::string()},
+            {"gold", player->getGold()},
+            {"diamonds", player->getCrystal()},
+            {"honor", player->getHonor()},
+            {"wood", player->getWood()},
+            {"stone", player->getStone()}};
 });
 
 // The units and the gear that the game holds, as [id, mid, level] and for gear the wearer too; null for a list that is
