@@ -29,9 +29,24 @@ inline bool holdsWholeRecords(const Reply& reply, int countField, int recordFiel
     return records.empty() || Record(records.back()).size() >= recordFields;
 }
 
-/// The same for a list that its reader has read.
+/// The same for the records of a list that its reader has read, `whole` when the count was met.
+inline bool holdsWholeRecords(bool whole, const std::vector<std::string>& records, int recordFields) {
+    return whole && (records.empty() || Record(records.back()).size() >= recordFields);
+}
 inline bool holdsWholeRecords(const ListReply& list, int recordFields) {
-    return list.whole && (list.records.empty() || Record(list.records.back()).size() >= recordFields);
+    return holdsWholeRecords(list.whole, list.records, recordFields);
+}
+
+/// True for a success that holds every record it announces, the last one whole. A list cut inside its records is no
+/// list, rather than the whole of a smaller one, and is reported as the lost answer that it is.
+inline bool acceptWholeList(int code, bool whole, const std::vector<std::string>& records, int recordFields) {
+    if (!acceptCode(code)) return false;
+    if (holdsWholeRecords(whole, records, recordFields)) return true;
+    NetManager::handleErrorMessage(Reply::kNetworkFailure);
+    return false;
+}
+inline bool acceptWholeList(const ListReply& list, int recordFields) {
+    return acceptWholeList(list.code, list.whole, list.records, recordFields);
 }
 
 /// An object for each record. A record of fewer than `recordFields` fields was cut short and is left out.

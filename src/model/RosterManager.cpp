@@ -10,9 +10,16 @@
 
 namespace {
 
-/// True for a success that holds every record it announces. A time-out, or a reply that was cut short, is reported.
-bool isWholeList(const ListReply& list) {
-    return acceptCode(list.code) && list.whole;
+/// Up to the lock flag, the last field of each.
+constexpr int kHeroFields = 10;
+constexpr int kSoldierFields = 7;
+/// A team's record is as long as the soldiers it holds.
+constexpr int kTeamFields = 0;
+
+/// True for a success that holds every record it announces, the last one whole. A time-out, or a reply that was cut
+/// short, is reported.
+bool isWholeList(const ListReply& list, int recordFields) {
+    return acceptCode(list.code) && holdsWholeRecords(list, recordFields);
 }
 
 template <class Unit>
@@ -42,7 +49,7 @@ void RosterManager::loadTeams() {
 void RosterManager::onLoadTeam(const Reply& reply) {
     stopReplies(commands::kLoadTeam, this);
     const ListReply teams = ListReply::read(reply);
-    if (!isWholeList(teams)) return;
+    if (!isWholeList(teams, kTeamFields)) return;
     PlayerWriter().initTeam(teams.records);
     teamsLoaded_ = true;
 }
@@ -52,7 +59,7 @@ void RosterManager::onLoadHero(const Reply& reply) {
     Player* player = Player::getInstance();
     PlayerWriter writer(player);
     const ListReply heroes = ListReply::read(reply);
-    if (!isWholeList(heroes)) return writer.setHeroDirty(true);
+    if (!isWholeList(heroes, kHeroFields)) return writer.setHeroDirty(true);
     writer.setHeros(readUnits<Hero>(heroes));
     writer.setHeroDirty(false);
     dispatch(events::kHeroLoaded);
@@ -62,7 +69,7 @@ void RosterManager::onLoadSoldier(const Reply& reply) {
     Player* player = Player::getInstance();
     PlayerWriter writer(player);
     const ListReply soldiers = ListReply::read(reply);
-    if (!isWholeList(soldiers)) return writer.setSoldierDirty(true);
+    if (!isWholeList(soldiers, kSoldierFields)) return writer.setSoldierDirty(true);
     writer.setSoldiers(readUnits<SoldierModel>(soldiers));
     writer.setSoldierDirty(false);
     dispatch(events::kSoldierLoaded);

@@ -23,7 +23,7 @@ namespace {
 class GearTest : public ModelTest {
 protected:
     GearTest() {
-        receive("loadgears;0;4;71,1,0,1;72,2,0,1;73,7,0,2;74,6");
+        receive("loadgears;0;4;74,6;71,1,0,1;72,2,0,1;73,7,0,2");
         PlayerWriter(player()).setHeros(Array::create({Hero::createWithString("1,0,1,0,1,2,1,1,1,0"),  //
                                                        Hero::createWithString("2,0,1,0,1,2,1,1,1,0")}));
         PlayerWriter(player()).setActiveHeroId(1);
@@ -73,22 +73,28 @@ TEST_F(GearTest, AnUnknownOrCutReplyChangesNothingAndTheAccountAndListAreAskedFo
         // The server may have moved the piece all the same.
         EXPECT_EQ(answer("loadall;1"), "loadall");
         EXPECT_EQ(cache()->getGears(), nullptr);
-        EXPECT_EQ(answer("loadgears;0;4;71,1,0,1;72,2,0,1;73,7,0,2;74,6"), "loadgears");
+        EXPECT_EQ(answer("loadgears;0;4;74,6;71,1,0,1;72,2,0,1;73,7,0,2"), "loadgears");
         EXPECT_THAT(wearers(), ElementsAre(1, 1, 2));
     }
 }
 
-TEST_F(GearTest, ACutListIsWornAsFarAsItCameAndAskedForAgain) {
+// A list cut at a record is no list: what is worn stays as the last whole list said, and the list is asked for again.
+TEST_F(GearTest, AListCutInsideItsRecordsIsNoListAndIsAskedForAgain) {
     listenTo({events::kGearsLoaded});
-    receive("loadgears;0;3;71,1,0,1;73,7,0,2");
-    EXPECT_THAT(takeEvents(), ElementsAre("event_gears_loaded"));
-    EXPECT_EQ(damageOf(2), 150);
-    EXPECT_EQ(cache()->getGearsByHeroId(1)->count(), 1);
+    const int worn = damageOf(1);
+    for (const char* cut : {"loadgears;0;3;71,1,0,1;73,7,0,2", "loadgears;0;2;71,1,0,1;73,7"}) {
+        receive(cut);
+        EXPECT_EQ(takeToast(), "No network") << cut;
+        EXPECT_TRUE(takeEvents().empty()) << cut;
+        EXPECT_EQ(damageOf(1), worn) << cut;
+        EXPECT_EQ(cache()->getGearsByHeroId(1)->count(), 2) << cut;
+        EXPECT_EQ(cache()->cachedGears(), nullptr) << cut;
+    }
 
     EXPECT_EQ(cache()->getGears(), nullptr);
-    EXPECT_EQ(answer("loadgears;0;3;71,1,0,1;72,2,0,1;73,7,0,2"), "loadgears");
-    EXPECT_EQ(cache()->getGearsByHeroId(1)->count(), 2);
-    EXPECT_EQ(cache()->getGears()->count(), 3);
+    EXPECT_EQ(answer("loadgears;0;2;71,1,0,1;73,7,0,2"), "loadgears");
+    EXPECT_EQ(cache()->getGearsByHeroId(1)->count(), 1);
+    EXPECT_EQ(cache()->getGears()->count(), 2);
     EXPECT_TRUE(sentNothing());
 }
 
@@ -96,6 +102,13 @@ TEST_F(GearTest, SoldGearLeavesItsHeroAndARewardMakesTheListLoadAgain) {
     cache()->removeGears({gear(0)});
     EXPECT_EQ(damageOf(1), 100);
     EXPECT_TRUE(sentNothing());
+
+    // The sale page may hold the pieces of a list that was loaded again while it showed.
+    const RefPtr<Gear> offered = gear(0);
+    receive("loadgears;0;2;72,2,0,1;73,7,0,2");
+    cache()->removeGears({offered});
+    EXPECT_THAT(each<Gear>(cache()->getGears(), &Gear::getId), ElementsAre(73));
+    EXPECT_TRUE(cache()->getGearsByHeroId(1)->empty());
 
     Reward{kItemGear, 1}.grant();
     EXPECT_EQ(cache()->getGears(), nullptr);
@@ -139,7 +152,7 @@ TEST_F(BagTest, KindsLoadOneAtATimeAndAFailureFreesTheQueue) {
     for (const int kind : {kItemGearFragment, kItemMaterial, kItemConsumable}) bag()->loadItems(kind);
     EXPECT_EQ(answer("loaditem;-1"), "loaditem;8");
     EXPECT_EQ(takeToast(), "No network");
-    EXPECT_EQ(answer("loaditem;0;5;2,9,17,3;2,9"), "loaditem;2");
+    EXPECT_EQ(answer("loaditem;0;2;2,9;2,9,17,3"), "loaditem;2");
     EXPECT_EQ(answer("loadconsumables;0;1;1,5,0"), "loadconsumables");
 
     EXPECT_EQ(bag()->getItems(kItemGearFragment), nullptr);
@@ -148,6 +161,29 @@ TEST_F(BagTest, KindsLoadOneAtATimeAndAFailureFreesTheQueue) {
 
     bag()->loadItems(kItemMaterial);
     EXPECT_TRUE(sentNothing());
+}
+
+// A list cut at a record or inside its last one is no list, rather than the whole of a smaller bag.
+TEST_F(BagTest, AListCutInsideItsRecordsIsNoListAndIsAskedForAgain) {
+    const struct {
+        int kind;
+        const char* cut;
+        const char* whole;
+    } kLists[] = {
+        {kItemMaterial, "loaditem;0;2;2,0,17,3", "loaditem;0;2;2,0,17,3;2,0,18,1"},
+        {kItemGearFragment, "loaditem;0;1;8,0", "loaditem;0;1;8,0,16,12"},
+        {kItemConsumable, "loadconsumables;0;3;1,5,0;2,1,0", "loadconsumables;0;1;1,5,0"},
+    };
+    for (const auto& list : kLists) {
+        bag()->loadItems(list.kind);
+        const std::string command = answer(list.cut);
+        EXPECT_EQ(takeToast(), "No network") << list.cut;
+        EXPECT_EQ(bag()->getItems(list.kind), nullptr) << list.cut;
+        bag()->loadItems(list.kind);
+        EXPECT_EQ(answer(list.whole), command) << list.cut;
+        ASSERT_NE(bag()->getItems(list.kind), nullptr) << list.cut;
+        EXPECT_EQ(bag()->getItems(list.kind)->count(), list.kind == kItemMaterial ? 2 : 1) << list.cut;
+    }
 }
 
 TEST_F(BagTest, AListThatTimedOutInTheTutorialDoesNotHoldUpTheNextSignIn) {

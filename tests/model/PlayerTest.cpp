@@ -184,14 +184,19 @@ TEST_F(RosterTest, AWholeListFillsTheMirrorAndAnyOtherLeavesItStale) {
     EXPECT_FALSE(player()->getHeroDirty() || player()->getSoldierDirty());
     EXPECT_THAT(takeEvents(), ElementsAre(events::kHeroLoaded, events::kSoldierLoaded));
 
-    for (const char* cut : {"loadhero;0;3;3,0,1,0,1,2,1,1,1,0", "loadhero;45", "loadhero;0"}) {
+    for (const char* cut :
+         {"loadhero;0;3;3,0,1,0,1,2,1,1,1,0", "loadhero;0;1;3,0,1,0,1,2", "loadhero;45", "loadhero;0"}) {
         PlayerWriter(player()).setHeroDirty(false);
         receive(cut);
         EXPECT_TRUE(player()->getHeroDirty()) << cut;
         EXPECT_EQ(player()->getHeros()->count(), 2) << cut;
     }
-    receive("loadsoldier;45");
-    EXPECT_TRUE(player()->getSoldierDirty());
+    for (const char* cut : {"loadsoldier;45", "loadsoldier;0;1;12,0,1,0"}) {
+        PlayerWriter(player()).setSoldierDirty(false);
+        receive(cut);
+        EXPECT_TRUE(player()->getSoldierDirty()) << cut;
+        EXPECT_EQ(player()->getSoldiers()->count(), 1) << cut;
+    }
     EXPECT_THAT(takeEvents(), IsEmpty());
 }
 

@@ -205,7 +205,7 @@ TEST_F(SocialTest, TheTrialIsRankedByFloorAndThenByTime) {
     RankManager* ranks = RankManager::getInstance();
     listenTo({events::kRankLoaded});
     ranks->loadRanks(kRankTrial);
-    EXPECT_EQ(answer("trialrank;0;9;5,Slow,9,30,100,1,8,2;;7,Me,9,30,90,1,8,2;6,Best,9,31,500,2,6,4"), "trialrank");
+    EXPECT_EQ(answer("trialrank;0;4;5,Slow,9,30,100,1,8,2;;7,Me,9,30,90,1,8,2;6,Best,9,31,500,2,6,4"), "trialrank");
 
     const Array* list = ranks->getRank(kRankTrial);
     EXPECT_THAT(each<RankUnit>(list, &RankUnit::getNickname), ElementsAre("Best", "Me", "Slow"));
@@ -213,6 +213,29 @@ TEST_F(SocialTest, TheTrialIsRankedByFloorAndThenByTime) {
     EXPECT_EQ(list->first<RankUnit>()->getHero()->getLevel(), 6);
     EXPECT_EQ(player()->getTrialRanking(), 2);
     EXPECT_THAT(takeEvents(), ElementsAre("event_rank_loaded=container"));
+}
+
+// A ranking cut inside its records would rank the player among fewer: the list and the player's place stay.
+TEST_F(SocialTest, ARankingCutInsideItsRecordsIsNoRanking) {
+    RankManager* ranks = RankManager::getInstance();
+    const struct {
+        int type;
+        const char* cut;
+    } kCuts[] = {
+        {kRankTrial, "trialrank;0;2;7,Me,9,30,90,1,8,2"},
+        {kRankTrial, "trialrank;0;1;7,Me,9,30"},
+        {kRankPvp, "loadpvprank;0;3;2;1,a,9,2,4,6,5"},
+        {kRankLootTargets, "loadloottargets;0;4;3;600;2;1,a,9,2,4,6,5"},
+        {kRankLadderTargets, "loadpvptargets;0;4;3;60;1;1,a,9"},
+    };
+    const std::pair places(player()->getTrialRanking(), player()->getPvPRanking());
+    for (const auto& list : kCuts) {
+        ranks->loadRanks(list.type);
+        answer(list.cut);
+        EXPECT_EQ(takeToast(), "No network") << list.cut;
+        EXPECT_EQ(ranks->getRank(list.type), nullptr) << list.cut;
+    }
+    EXPECT_EQ(std::pair(player()->getTrialRanking(), player()->getPvPRanking()), places);
 }
 
 TEST_F(SocialTest, ArenaListsAreOrderedByRankingAndCarryThePlayersOwnValues) {

@@ -64,19 +64,23 @@ void GearManager::addGear(Gear* gear) {
     if (gears_) gears_->add(gear);
 }
 
+// By id, as the level is set: the pieces that a screen offered may be of a list that has since been loaded again.
 void GearManager::removeGears(const std::vector<Gear*>& gears) {
-    for (Gear* gear : gears) {
-        const RefPtr<Gear> held = gear;
-        moveGear(gear, 0);
-        if (gears_) gears_->remove(gear);
+    for (const Gear* gear : gears) {
+        Gear* listed = findGear(gear->getId());
+        if (!listed) continue;
+        const RefPtr<Gear> held = listed;
+        moveGear(listed, 0);
+        gears_->remove(listed);
     }
 }
 
 void GearManager::onGearsLoaded(const Reply& reply) {
     const ListReply list = ListReply::read(reply);
-    if (!acceptCode(list.code)) return;
-    // A list that was cut short is worn as far as it came, and asked for again where it is next shown.
-    setDirty(!list.whole);
+    // A list cut inside its records is no list, rather than the whole of a smaller one: what is worn stays as it was,
+    // and the list is asked for again where it is next shown.
+    if (!acceptWholeList(list, kGearFields)) return setDirty(true);
+    setDirty(false);
     wornByHero_.clear();
     gears_ = readRecords(list.records, kGearFields, readGear);
     for (Gear* gear : gears_->items<Gear>()) moveGear(gear, gear->getHeroId());

@@ -40,6 +40,7 @@ public:
     /// account has since replaced, and what it upgrades must show in the list too.
     void setLevelOf(int64_t id, int level);
     void addGear(Gear* gear);
+    /// The listed pieces of those ids leave the list and their wearers.
     void removeGears(const std::vector<Gear*>& gears);
 
 private:

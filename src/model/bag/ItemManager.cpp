@@ -69,13 +69,14 @@ void ItemManager::loadNext() {
     }
 }
 
-// The reply does not name its kind, which is why only one is ever in flight.
+// The reply does not name its kind, which is why only one is ever in flight. A list that is refused leaves the kind to
+// be loaded where it is next shown.
 void ItemManager::onItemsLoaded(const Reply& reply) {
     const int kind = kindInFlight_;
     if (kind == kNothing || kind == kItemConsumable) return;
     kindInFlight_ = kNothing;
 
-    if (const ListReply list = ListReply::read(reply); acceptCode(list.code)) {
+    if (const ListReply list = ListReply::read(reply); acceptWholeList(list, kItemFields)) {
         Array* items = readRecords(list.records, kItemFields, Item::createItemWithString);
         if (kind == kItemSoul) addUnownedSouls(items);
         store(kind, items);
@@ -86,7 +87,7 @@ void ItemManager::onItemsLoaded(const Reply& reply) {
 void ItemManager::onConsumablesLoaded(const Reply& reply) {
     if (kindInFlight_ == kItemConsumable) kindInFlight_ = kNothing;
 
-    if (const ListReply list = ListReply::read(reply); acceptCode(list.code)) {
+    if (const ListReply list = ListReply::read(reply); acceptWholeList(list, kConsumableFields)) {
         dirty_ = false;
         store(kItemConsumable, readRecords(list.records, kConsumableFields, Consumable::createItemWithString));
     }

@@ -55,8 +55,10 @@ PvPBattleEndReply PvPBattleEndReply::read(const Reply& reply) {
 }
 
 PvPRankReply PvPRankReply::read(const Reply& reply) {
-    return {
-        .code = reply.code(kRankCount + 1), .ranking = reply.integer(kOwnRanking), .players = reply.list(kRankCount)};
+    return {.code = reply.code(kRankCount + 1),
+            .ranking = reply.integer(kOwnRanking),
+            .whole = reply.holdsWholeList(kRankCount),
+            .players = reply.list(kRankCount)};
 }
 
 PvPTargetsReply PvPTargetsReply::read(const Reply& reply) {
@@ -64,6 +66,7 @@ PvPTargetsReply PvPTargetsReply::read(const Reply& reply) {
             .ladderBattlesLeft = reply.integer(kTargetsLadderLeft),
             .lootBattlesLeft = reply.integer(kTargetsLootLeft),
             .cooldown = reply.integer(kTargetsCooldown),
+            .whole = reply.holdsWholeList(kTargetCount),
             .targets = reply.list(kTargetCount)};
 }
 

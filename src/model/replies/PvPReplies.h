@@ -51,6 +51,8 @@ struct PvPRankReply {
     /// A success cut before its count reads as a network failure.
     int code = 0;
     int ranking = 0;
+    /// Every record that the count announces came.
+    bool whole = false;
     std::vector<std::string> players;
 
     static PvPRankReply read(const Reply& reply);
@@ -64,6 +66,8 @@ struct PvPTargetsReply {
     int ladderBattlesLeft = 0;
     int lootBattlesLeft = 0;
     int cooldown = 0;
+    /// Every record that the count announces came.
+    bool whole = false;
     std::vector<std::string> targets;
 
     static PvPTargetsReply read(const Reply& reply);

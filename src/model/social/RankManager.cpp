@@ -29,6 +29,12 @@ Array* readPvpList(const std::vector<std::string>& records) {
     return units;
 }
 
+/// A ranking or target list cut inside its records is none, rather than a ladder of fewer: the screen keeps what it
+/// showed.
+bool acceptTargets(const PvPTargetsReply& targets) {
+    return acceptWholeList(targets.code, targets.whole, targets.targets, kPvpRecordFields);
+}
+
 Array* readTargets(const PvPTargetsReply& targets) {
     PlayerWriter().setPvPTimes(targets.ladderBattlesLeft);
     PlayerWriter().setLootTimes(targets.lootBattlesLeft);
@@ -77,7 +83,7 @@ void RankManager::clear() {
 
 void RankManager::onRankLoaded(const Reply& reply) {
     const ListReply list = ListReply::read(reply);
-    if (!acceptCode(list.code)) return;
+    if (!acceptWholeList(list, kTrialRecordFields)) return;
     Array* units = readRecords(list.records, kTrialRecordFields,
                                [](const std::string& text) { return RankUnit::createRankUnitWithString(0, text); });
     exchangeSort<RankUnit>(units, didBetter);
@@ -94,21 +100,21 @@ void RankManager::onRankLoaded(const Reply& reply) {
 
 void RankManager::onPvPRankLoaded(const Reply& reply) {
     const PvPRankReply rank = PvPRankReply::read(reply);
-    if (!acceptCode(rank.code)) return;
+    if (!acceptWholeList(rank.code, rank.whole, rank.players, kPvpRecordFields)) return;
     PlayerWriter().setPvPRanking(rank.ranking);
     publish(kRankPvp, readPvpList(rank.players), events::kPvpRankLoaded);
 }
 
 void RankManager::onPvPTargetsLoaded(const Reply& reply) {
     const PvPTargetsReply targets = PvPTargetsReply::read(reply);
-    if (!acceptCode(targets.code)) return;
+    if (!acceptTargets(targets)) return;
     PlayerWriter().setPvPRankCD(targets.cooldown);
     publish(kRankLadderTargets, readTargets(targets), events::kPvpTargetsLoaded);
 }
 
 void RankManager::onLootTargetsLoaded(const Reply& reply) {
     const PvPTargetsReply targets = PvPTargetsReply::read(reply);
-    if (!acceptCode(targets.code)) return;
+    if (!acceptTargets(targets)) return;
     PlayerWriter().setPvPLootCD(targets.cooldown);
     publish(kRankLootTargets, readTargets(targets), events::kLootTargetsLoaded);
 }

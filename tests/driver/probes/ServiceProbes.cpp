@@ -63,11 +63,17 @@ const Probe kCounts("counts", [](const Json&) -> Json {
 });
 
 // What the game believes of the account's resources, under the server's names. Level and experience are left out:
-// the battle's result popup counts them up frame by frame.
+// the battle's result popup counts them up frame by frame. The uid is empty while no account is loaded, as after a
+// sign-out, when the game holds none.
 const Probe kPlayer("player", [](const Json&) -> Json {
     const Player* player = Player::getInstance();
-    return {{"uid", player->getUid()},     {"gold", player->getGold()}, {"diamonds", player->getCrystal()},
-            {"honor", player->getHonor()}, {"wood", player->getWood()}, {"stone", player->getStone()}};
+    const bool loaded = player->getEnergy() >= 0;
+    return {{"uid", loaded ? player->getUid() : std::string()},
+            {"gold", player->getGold()},
+            {"diamonds", player->getCrystal()},
+            {"honor", player->getHonor()},
+            {"wood", player->getWood()},
+            {"stone", player->getStone()}};
 });
 
 // The units and the gear that the game holds, as [id, mid, level] and for gear the wearer too; null for a list that is

@@ -64,8 +64,9 @@ std::vector<std::string> AccountWatch::afterFrame(WatchedServer& server, const L
 
 std::vector<std::string> AccountWatch::judge(WatchedServer& server, const Json& after) const {
     const Json& before = *before_;
-    // Some answers may change the account as they please.
+    // Some answers may change the account as they please. A sign-out, or another sign-in, replaces the account.
     if (before == after || crowded_ || !std::ranges::all_of(damages_, judgeable)) return {};
+    if (before.value("uid", Json()) != after.value("uid", Json())) return {};
     std::string commands;
     for (const WatchedServer::Damage& damage : damages_) commands += (commands.empty() ? "" : ", ") + damage.command;
 

@@ -2,9 +2,10 @@
 
 local way_home = {}
 
+-- The summon's result covers the shop, whose "back" then takes no touch: its own "Leave" is the way on.
 local WAYS_BACK = {"Quit Battle", "confirmMenu", "closeBtn", "close", "Close", "Cancel", "cancel", "cancelBtn", "back",
                    "chapterBack", "confirmBack", "backHome", "done", "lottery0", "Confirm", "OK", "Return",
-                   "startButton"}
+                   "summonLeave", "startButton"}
 
 function way_home.at_home()
     return scene() == "MainScene" and sees("campaignBtn") and sees("gold")
