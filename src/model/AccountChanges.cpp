@@ -136,17 +136,6 @@ void freeSummonUsed(bool diamond) {
     diamond ? PlayerWriter().set_free_diamond(false) : PlayerWriter().set_free_spark(false);
 }
 
-void takeConsumable(ConsumableGain gain, int outcome) {
-    PlayerWriter writer;
-    switch (gain) {
-        case ConsumableGain::kEnergy: writer.setEnergy(outcome); break;
-        case ConsumableGain::kGold: writer.setGold(outcome); break;
-        // The period ends that many seconds from now, on the device clock.
-        case ConsumableGain::kProtection: writer.setAvoidLootTime(outcome); break;
-    }
-    announce();
-}
-
 void takeOwnBase(int64_t protectionSeconds, int defendTeam, std::optional<int> castleLevel) {
     PlayerWriter writer;
     writer.setAvoidLootTime(protectionSeconds);

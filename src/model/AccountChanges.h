@@ -78,9 +78,8 @@ void takeHonorExchange(int id, int today, int total);
 void takeFreeSummons(bool spark, bool diamond);
 void freeSummonReady(bool diamond);
 void freeSummonUsed(bool diamond);
-/// A consumable's outcome: the new energy or gold total, or seconds of protection from loot. Announces.
+/// A consumable's outcome: the new energy or gold total, or seconds of protection from loot.
 enum class ConsumableGain { kEnergy, kGold, kProtection };
-void takeConsumable(ConsumableGain gain, int outcome);
 /// The player's own base, as "loadpvpinfo" gives it.
 void takeOwnBase(int64_t protectionSeconds, int defendTeam, std::optional<int> castleLevel);
 void takeCastleLevel(int level);

@@ -9,6 +9,7 @@
 #include "engine/services/Analytics.h"
 #include "model/AccountChanges.h"
 #include "model/Looks.h"
+#include "model/RecordChanges.h"
 #include "model/UnknownOutcome.h"
 #include "model/bag/Item.h"
 #include "model/replies/GrowthReplies.h"
@@ -225,12 +226,8 @@ void EnhancePage::onEnhance(const Reply& reply) {
 
     UnitModel* enhanced = sent->unit;
     recordAnalytics(enhanced);
-    account::storeTotals({.gold = enhancement.gold});
-    enhanced->setStar(enhancement.star);
-    enhanced->applyConfig();
-    sent->cost.consume(sent->kind);
-    // After the roster has changed, so that the home screen's power counts the new star.
-    dispatch(events::kUpdatePlayer);
+    account::enhanceUnit(enhanced, enhancement.star, enhancement.gold, sent->kind.isHero(), sent->cost.units(),
+                         sent->cost.materials());
 
     screen_.createStrip();
     if (showing_ && enhanced == unit()) {
