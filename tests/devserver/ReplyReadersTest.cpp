@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/Reply.h"
+#include "core/platform/LoginReply.h"
 #include "devserver/world/Text.h"
 #include "model/replies/ActivityReply.h"
 #include "model/replies/BaseReplies.h"
@@ -332,6 +333,17 @@ TEST_F(ReplyReadersTest, Missions) {
 }
 
 // Mail 3 is Pip's, and mail 4 the welcome with gold and a consumable.
+// The login server's answer names the account and gives the code that authorises it on a game server.
+TEST_F(ReplyReadersTest, Login) {
+    const std::string text = login("login;veteran");
+    ASSERT_TRUE(text.starts_with("login;")) << text;
+    const auto signedIn = LoginReply::read(Reply::parse(std::string_view(text).substr(std::size("login;") - 1)));
+    ASSERT_EQ(signedIn.code, 0);
+    EXPECT_EQ(signedIn.uid, uid);
+    EXPECT_EQ(game("authorize", signedIn.authCode), "authorize;0");
+    EXPECT_NE(game("authorize", signedIn.authCode + "0"), "authorize;0");
+}
+
 // The account as each sign-in loads it: the figures, the stage records and, after them, the counts of today and ever,
 // the team and the activities on offer.
 TEST_F(ReplyReadersTest, LoadUser) {
