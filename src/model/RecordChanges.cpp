@@ -97,7 +97,7 @@ void upgradeBuilding(TowerModel* building, const Totals& totals) {
 void takeGoods(const Totals& totals, int kind, int mid, int amount, int star) {
     storeTotals(totals);
     const bool unit = kind == kItemHero || kind == kItemSoldier;
-    ItemManager::getInstance()->process_Add_Item_To_User(kind, mid, amount, unit ? star : 0);
+    Reward{kind, mid, amount, unit ? star : 0}.credit();
     announce();
 }
 

@@ -38,10 +38,11 @@ void upgradeGear(Gear* gear, int level, const Totals& totals);
 void resetEliteStage(int chapter, int stage, int resetsToday, int diamonds);
 /// A building of the player's base one level up, the castle's level with it, and the resources after paying.
 void upgradeBuilding(TowerModel* building, const Totals& totals);
-/// Goods bought in a shop: a unit of `star`, or `amount` of an item, with the totals after paying.
+/// Goods bought in a shop, as a reward names them (for a unit, `amount` is its level and `star` its star), with the
+/// totals after paying.
 void takeGoods(const Totals& totals, int kind, int mid, int amount, int star);
-/// A summon's draws, each credited, the totals after paying, and the free summon of that kind spent (diamond or spark),
-/// if it was one.
+/// A summon's draws, each credited, and the totals after paying. A free summon spends the free one of its kind:
+/// `freeDiamondUsed` says whether that was the diamond one or the spark one.
 void takeSummon(const Totals& totals, const std::vector<Reward>& draws, std::optional<bool> freeDiamondUsed);
 /// A consumable used: the pile that is left, and what it gave.
 void useConsumable(int mid, int remaining, std::optional<ConsumableGain> gain, int outcome);

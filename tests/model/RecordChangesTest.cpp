@@ -76,7 +76,7 @@ TEST_F(RecordChangesTest, TheRosterChangesWithItsGoldAndIsAnnouncedOnce) {
         ElementsAre("gold 90 count 1"));
 }
 
-TEST_F(RecordChangesTest, EachSpendingOfTheBagIsMadeBeforeItIsAnnounced) {
+TEST_F(RecordChangesTest, EachChangeOfTheBagIsMadeBeforeItIsAnnounced) {
     EXPECT_THAT(announcements(
                     [] {
                         account::raiseSkill(hero(1), 1, 3, 70, {{17, 2}});
@@ -104,6 +104,20 @@ TEST_F(RecordChangesTest, EachSpendingOfTheBagIsMadeBeforeItIsAnnounced) {
                                   return formatText("energy %d apples %d", player()->getEnergy(), apples->getAmount());
                               }),
                 ElementsAre("energy 42 apples 4"));
+
+    // Goods and draws are credited without announcing each: the purchase or the summon announces them all.
+    EXPECT_THAT(announcements([] { account::takeGoods({.gold = 10}, kItemMaterial, 17, 2, 0); },
+                              [] { return formatText("material %d gold %d", material(), player()->getGold()); }),
+                ElementsAre("material 2 gold 10"));
+    PlayerWriter(player()).set_free_diamond(true);
+    const std::vector<Reward> draws{{kItemMaterial, 17, 1, 0}, {kItemHero, 1, 1, 2}};
+    EXPECT_THAT(announcements([&] { account::takeSummon({.diamonds = 40}, draws, true); },
+                              [] {
+                                  return formatText("material %d heroes %d diamonds %d free %d", material(),
+                                                    player()->getHeroNum(), player()->getCrystal(),
+                                                    player()->get_free_diamond());
+                              }),
+                ElementsAre("material 3 heroes 3 diamonds 40 free 0"));
 }
 
 TEST_F(RecordChangesTest, GearStagesAndBuildingsChangeWithTheirTotals) {
