@@ -7,6 +7,7 @@
 #include "engine/values/Array.h"
 #include "model/Player.h"
 #include "model/PlayerWriter.h"
+#include "model/bag/Consumable.h"
 #include "model/bag/Gear.h"
 #include "model/bag/GearManager.h"
 #include "model/bag/ItemManager.h"
@@ -71,6 +72,21 @@ void enhanceUnit(UnitModel* unit, int star, int gold, bool heroes, const Units& 
 void sellUnits(bool heroes, const Units& sold, int gold) {
     storeTotals({.gold = gold});
     removeOwned(heroes, sold);
+    announce();
+}
+
+void sellGears(const std::vector<Gear*>& sold) {
+    GearManager::getInstance()->removeGears(sold);
+    announce();
+}
+
+void sellConsumables(const std::map<int, int>& sold, Array* piles) {
+    if (piles) {
+        for (Consumable* pile : piles->items<Consumable>()) {
+            const auto amount = sold.find(pile->getMid());
+            if (pile->getAmount() > 0 && amount != sold.end()) pile->setAmount(pile->getAmount() - amount->second);
+        }
+    }
     announce();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -32,6 +33,11 @@ void enhanceUnit(UnitModel* unit, int star, int gold, bool heroes, const Units& 
                  const std::vector<Material>& spent);
 /// Units sold for the gold total that the server gives.
 void sellUnits(bool heroes, const Units& sold, int gold);
+/// Pieces of gear sold: they leave the gear list. The sale's gold is the account's already (`takeSaleGold`).
+void sellGears(const std::vector<Gear*>& sold);
+/// Consumables sold, an amount for each kind: they come off the bag's piles in `piles`. The sale's gold is the
+/// account's already (`takeSaleGold`).
+void sellConsumables(const std::map<int, int>& sold, Array* piles);
 /// A piece of gear raised to `level`, in the gear list too, with the totals after paying for it.
 void upgradeGear(Gear* gear, int level, const Totals& totals);
 /// An elite stage's attempts given back for diamonds.

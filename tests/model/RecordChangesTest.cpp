@@ -137,6 +137,10 @@ TEST_F(RecordChangesTest, GearStagesAndBuildingsChangeWithTheirTotals) {
     setTable("building",
              "mid;level;star;iscastle;hp;castCD;upgraderes;recycleres;buildplaces\n"
              "1;1;1;0;900;{7,9};;;(3,10)\n1;2;2;0;1500;{7,9};;;(0,20,21,-1)");
+    EXPECT_THAT(announcements([&] { account::sellGears({weapon}); },
+                              [] { return formatText("gears %d", GearManager::getInstance()->getGears()->count()); }),
+                ElementsAre("gears 0"));
+
     TowerModel* castle = TowerModel::createWithString("9,1,1,0");
     ASSERT_TRUE(castle->isCastle());
     EXPECT_THAT(announcements([&] { account::upgradeBuilding(castle, {.gold = 20, .wood = 7}); },
