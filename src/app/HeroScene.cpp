@@ -20,10 +20,12 @@
 #include "engine/scene/Director.h"
 #include "engine/services/Analytics.h"
 #include "engine/values/Values.h"
-#include "model/LoadUserReply.h"
+#include "model/AccountChanges.h"
 #include "model/Player.h"
 #include "model/Session.h"
+#include "model/notices/ActivitiesManager.h"
 #include "model/notices/NewsManager.h"
+#include "model/replies/LoadUserReply.h"
 #include "tutorial/Guide.h"
 #include "ui/Ui.h"
 
@@ -58,16 +60,16 @@ void enterMainScene() {
 /// Builds a new home scene and writes the account into it and into the model.
 void applySignIn(const LoadUserReply& account, const std::string& serverName) {
     MainScene* home = MainScene::reCreate();
-    const int64_t serverTime = account.serverTime();
+    const int64_t serverTime = account.serverTime;
     Utils::setSystemTime(serverTime);
-    home->setLastRecoverTime(account.lastRecovery() + Clock::now() - serverTime);
-    account.applyAccount();
+    home->setLastRecoverTime(account.lastRecovery + Clock::now() - serverTime);
+    account::takeAccount(account);
     home->updatePlayer();
 
     engine::analytics::setAccount(Player::getInstance()->getUid());
     engine::analytics::setAccountName(Player::getInstance()->getUserName());
     engine::analytics::setGameServer(serverName);
-    account.applyActivities();
+    ActivitiesManager::getInstance()->takeActs(account.activities);
 }
 
 }  // namespace
@@ -276,20 +278,20 @@ void HeroScene::onCreateUser(const Reply& reply) {
 
 void HeroScene::onLoadUser(const Reply& reply) {
     if (!signingIn_) return;
-    const LoadUserReply account(reply);
-    if (account.code() == results::kNoPlayer) return;
+    const LoadUserReply account = LoadUserReply::read(reply);
+    if (account.code == results::kNoPlayer) return;
     // A reload of the account that signed out before its answer came is answered under the same name.
-    if (account.code() == Reply::kSuccess && std::to_string(account.uid()) != Player::getInstance()->getUid()) return;
+    if (account.code == Reply::kSuccess && std::to_string(account.uid) != Player::getInstance()->getUid()) return;
     signingIn_ = false;
-    if (account.code() != Reply::kSuccess) return giveUpLoading(account.code());
+    if (account.code != Reply::kSuccess) return giveUpLoading(account.code);
 
-    guide::record = account.guideRecord();
+    guide::record = account.guideRecord;
     guide::featureGuiding = false;
     if (guide::record >= guide::GUIDE_STEP_MAX) {
         applySignIn(account, server_.name);
         MainScene::getInstance()->showHome();
     } else {
-        guide::prepare(account.uid(), account.nickname());
+        guide::prepare(account.uid, account.nickname);
         applySignIn(account, server_.name);
         guide::showPhase();
     }

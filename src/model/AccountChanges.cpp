@@ -5,6 +5,8 @@
 #include "core/Events.h"
 #include "model/Player.h"
 #include "model/PlayerWriter.h"
+#include "model/progress/StageRecordManager.h"
+#include "model/replies/LoadUserReply.h"
 
 namespace account {
 
@@ -19,6 +21,35 @@ void announce() {
 }
 
 }  // namespace
+
+// The capacities that follow from the level need the expansions first.
+void takeAccount(const LoadUserReply& account) {
+    for (const std::string& record : account.stageRecords) StageRecordManager::getInstance()->setStageRecord(record);
+    PlayerWriter writer;
+    writer.setTeamId(account.teamId);
+    writer.setNormalChapter(account.normalChapter);
+    writer.setNormalStage(account.normalStage);
+    writer.setEliteChapter(account.eliteChapter);
+    writer.setEliteStage(account.eliteStage);
+    writer.setActiveHeroId(account.activeHero);
+    writer.setEnergyReceived(account.energyReceived);
+    writer.setEnergySent(account.energySent);
+    writer.setExpHeroTimes(account.heroExpansions);
+    writer.setExpSoldierTimes(account.soldierExpansions);
+    writer.setExpFriendTimes(account.friendExpansions);
+    writer.setBuyEnergyTimes(account.energyPurchases);
+    writer.updateVIP(account.vip);
+    writer.setRecharged(account.recharged);
+
+    writer.setNickname(account.nickname);
+    writer.setLevel(account.level);
+    writer.setExp(account.exp);
+    writer.setEnergy(account.energy);
+    writer.setGold(account.gold);
+    writer.setCrystal(account.diamonds);
+    writer.setHonor(account.honor);
+    writer.setActiveSoldierIds(account.activeSoldiers);
+}
 
 void storeTotals(const Totals& totals) {
     PlayerWriter writer;
@@ -133,16 +164,6 @@ void freeSummonReady(bool diamond) {
 
 void freeSummonUsed(bool diamond) {
     diamond ? PlayerWriter().set_free_diamond(false) : PlayerWriter().set_free_spark(false);
-}
-
-void takeConsumable(ConsumableGain gain, int outcome) {
-    PlayerWriter writer;
-    switch (gain) {
-        case ConsumableGain::kEnergy: writer.setEnergy(outcome); break;
-        case ConsumableGain::kGold: writer.setGold(outcome); break;
-        // The period ends that many seconds from now, on the device clock.
-        case ConsumableGain::kProtection: writer.setAvoidLootTime(outcome); break;
-    }
 }
 
 void takeOwnBase(int64_t protectionSeconds, int defendTeam, std::optional<int> castleLevel) {

@@ -9,11 +9,15 @@
 
 class Hero;
 class Reply;
+struct LoadUserReply;
 
 /// What each command's answer, or the player's choice, changes in the account mirror. These are the only writers of
 /// `Player` outside its own loading: a screen reads the reply's outcome, calls one of these and draws what the account
 /// then holds. Those marked "announces" dispatch the player-update event once, after the whole change.
 namespace account {
+
+/// The account as "loaduser" gives it: its stage records, progress, counters and totals. Does not announce.
+void takeAccount(const LoadUserReply& account);
 
 /// The totals that a reply carries; what it does not carry stays as it was. Announces.
 struct Totals {
@@ -78,10 +82,8 @@ void takeHonorExchange(int id, int today, int total);
 void takeFreeSummons(bool spark, bool diamond);
 void freeSummonReady(bool diamond);
 void freeSummonUsed(bool diamond);
-/// A consumable's outcome: the new energy or gold total, or seconds of protection from loot. The caller announces it
-/// once, with the bag's change.
+/// A consumable's outcome: the new energy or gold total, or seconds of protection from loot.
 enum class ConsumableGain { kEnergy, kGold, kProtection };
-void takeConsumable(ConsumableGain gain, int outcome);
 /// The player's own base, as "loadpvpinfo" gives it.
 void takeOwnBase(int64_t protectionSeconds, int defendTeam, std::optional<int> castleLevel);
 void takeCastleLevel(int level);

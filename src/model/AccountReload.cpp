@@ -2,9 +2,10 @@
 
 #include "core/Events.h"
 #include "core/NetManager.h"
-#include "model/LoadUserReply.h"
+#include "model/AccountChanges.h"
 #include "model/Player.h"
 #include "model/Session.h"
+#include "model/replies/LoadUserReply.h"
 #include "tutorial/Guide.h"
 
 namespace {
@@ -31,12 +32,12 @@ private:
     void onLoadUser(const Reply& reply) {
         if (pending_ == 0) return;
         --pending_;
-        const LoadUserReply account(reply);
+        const LoadUserReply account = LoadUserReply::read(reply);
         // A failure keeps the figures of the last reply that carried them; the lists keep their marks. An answer for
         // another account than the one now signed in is an old one's.
-        if (account.code() != Reply::kSuccess) return;
-        if (std::to_string(account.uid()) != Player::getInstance()->getUid()) return;
-        account.applyAccount();
+        if (account.code != Reply::kSuccess) return;
+        if (std::to_string(account.uid) != Player::getInstance()->getUid()) return;
+        account::takeAccount(account);
         dispatch(events::kUpdatePlayer);
     }
 

@@ -15,24 +15,13 @@ inline bool acceptCode(int code) {
     return code == Reply::kSuccess;
 }
 
-/// True for a success of at least `fieldCount` fields. Of the failures, only that of the network is shown.
-inline bool acceptReply(const Reply& reply, int fieldCount) {
-    return acceptCode(reply.code(fieldCount));
-}
-
-/// True when every record that the count in `countField` announces came, the last one with at least `recordFields`
-/// fields: a reply cut short loses its end. A list cut inside its records is no list, rather than the whole of a
-/// smaller one.
-inline bool holdsWholeRecords(const Reply& reply, int countField, int recordFields) {
-    if (!reply.holdsWholeList(countField)) return false;
-    const std::vector<std::string> records = reply.list(countField);
-    return records.empty() || Record(records.back()).size() >= recordFields;
-}
-
-/// The same for the records of a list that its reader has read, `whole` when the count was met.
+/// True when every record that the list's count announces came, the last one with at least `recordFields` fields: a
+/// reply cut short loses its end. A list cut inside its records is no list, rather than the whole of a smaller one.
 inline bool holdsWholeRecords(bool whole, const std::vector<std::string>& records, int recordFields) {
     return whole && (records.empty() || Record(records.back()).size() >= recordFields);
 }
+
+/// The same for a list that its reader has read.
 inline bool holdsWholeRecords(const ListReply& list, int recordFields) {
     return holdsWholeRecords(list.whole, list.records, recordFields);
 }
@@ -45,6 +34,8 @@ inline bool acceptWholeList(int code, bool whole, const std::vector<std::string>
     NetManager::handleErrorMessage(Reply::kNetworkFailure);
     return false;
 }
+
+/// The same for a list that its reader has read.
 inline bool acceptWholeList(const ListReply& list, int recordFields) {
     return acceptWholeList(list.code, list.whole, list.records, recordFields);
 }
@@ -57,10 +48,4 @@ engine::Array* readRecords(const std::vector<std::string>& records, int recordFi
         if (Record(text).size() >= recordFields) objects->add(create(text));
     }
     return objects;
-}
-
-/// The same for the records that follow the count in `countField`.
-template <class Factory>
-engine::Array* readRecords(const Reply& reply, int countField, int recordFields, Factory create) {
-    return readRecords(reply.list(countField), recordFields, create);
 }

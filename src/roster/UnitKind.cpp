@@ -1,7 +1,5 @@
 #include "roster/UnitKind.h"
 
-#include <algorithm>
-
 #include "core/Configs.h"
 #include "model/AccountChanges.h"
 #include "model/Player.h"
@@ -42,15 +40,6 @@ bool UnitKind::isStale() const {
 
 int UnitKind::capacity() const {
     return isHero_ ? player()->getHeroLimit() : player()->getSoldierLimit();
-}
-
-void UnitKind::remove(const Units& units) const {
-    Array* leaving = Array::create();
-    // Only what is in the roster may lower its count.
-    for (UnitModel* owned : roster()) {
-        if (std::find(units.begin(), units.end(), owned) != units.end()) leaving->add(owned);
-    }
-    account::removeUnits(isHero_, leaving);
 }
 
 bool UnitKind::isInTeam(UnitModel* unit, int team) const {

@@ -5,8 +5,6 @@
 #include "model/UnknownOutcome.h"
 #include "model/units/UnitModel.h"
 
-using Units = std::vector<RefPtr<UnitModel>>;
-
 /// Heroes or soldiers: what differs between the two in the player's roster and in the tables.
 class UnitKind {
 public:
@@ -35,7 +33,6 @@ public:
     /// The roster lacks units or may hold some that are gone.
     bool isStale() const;
     int capacity() const;
-    void remove(const Units& units) const;
     bool isInTeam(UnitModel* unit, int team) const;
     /// Whether the unit exists only to be sacrificed.
     bool isFodder(const UnitModel* unit) const;

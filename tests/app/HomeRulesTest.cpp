@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/home/EnergyRecovery.h"
-#include "model/LoadUserReply.h"
+#include "core/Reply.h"
+#include "model/replies/LoadUserReply.h"
 #include "tutorial/GuideManager.h"
 
 namespace {
@@ -27,7 +28,7 @@ TEST(EnergyRecovery, CreditsWholeIntervalsUpToTheCap) {
 
 TEST(LoadUserReply, MustReachPastItsStageRecords) {
     const std::string fixed = "0;7;Ada;1;0;0;0;0;0;0;0;0;1;2,3,4,5;1;0;1;0;0;0;0;0;0;0;0;851;0";
-    const auto code = [&](const std::string& tail) { return LoadUserReply(Reply::parse(fixed + tail)).code(); };
+    const auto code = [&](const std::string& tail) { return LoadUserReply::read(Reply::parse(fixed + tail)).code; };
     EXPECT_EQ(code(";0;1;0"), Reply::kSuccess);
     EXPECT_EQ(code(";1,1,0,0,3;1,2,0,0,3;0;1;0"), Reply::kSuccess);
     EXPECT_EQ(code(";1,1,0,0,3;1,2,0,0,3;0"), Reply::kNetworkFailure);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/Reply.h"
+#include "core/platform/LoginReply.h"
 #include "devserver/world/Text.h"
 #include "model/replies/ActivityReply.h"
 #include "model/replies/BaseReplies.h"
@@ -16,6 +17,7 @@
 #include "model/replies/GrowthReplies.h"
 #include "model/replies/HonorReplies.h"
 #include "model/replies/ListReply.h"
+#include "model/replies/LoadUserReply.h"
 #include "model/replies/MailReplies.h"
 #include "model/replies/PvPReplies.h"
 #include "model/replies/RewardReplies.h"
@@ -331,7 +333,66 @@ TEST_F(ReplyReadersTest, Missions) {
 }
 
 // Mail 3 is Pip's, and mail 4 the welcome with gold and a consumable.
+// The login server's answer names the account and gives the code that authorises it on a game server.
+TEST_F(ReplyReadersTest, Login) {
+    const std::string text = login("login;veteran");
+    ASSERT_TRUE(text.starts_with("login;")) << text;
+    const auto signedIn = LoginReply::read(Reply::parse(std::string_view(text).substr(std::size("login;") - 1)));
+    ASSERT_EQ(signedIn.code, 0);
+    EXPECT_EQ(signedIn.uid, uid);
+    EXPECT_EQ(game("authorize", signedIn.authCode), "authorize;0");
+    EXPECT_NE(game("authorize", signedIn.authCode + "0"), "authorize;0");
+}
+
+// The account as each sign-in loads it: the figures, the stage records and, after them, the counts of today and ever,
+// the team and the activities on offer.
+TEST_F(ReplyReadersTest, LoadUser) {
+    ASSERT_TRUE(server->editAccount(
+        "veteran", {{"vip", 3},
+                    {"recharged", 4708},
+                    {"deedsToday", {{"buyEnergy", 2}, {"sendEnergy", 5}, {"receiveEnergy", 6}}},
+                    {"deedsEver", {{"expandHeroes", 7}, {"expandSoldiers", 8}, {"expandFriends", 9}}}}));
+    // It comes first of the answers that "loadall" joins.
+    const std::string loaded = split(game("loadall"), ':').front();
+    ASSERT_TRUE(loaded.starts_with("loaduser;")) << loaded;
+    const auto user = LoadUserReply::read(Reply::parse(std::string_view(loaded).substr(std::size("loaduser;") - 1)));
+    ASSERT_EQ(user.code, 0);
+    const nlohmann::json account = veteran();
+    EXPECT_EQ(std::to_string(user.uid), uid);
+    EXPECT_EQ(user.nickname, account["nickname"]);
+    EXPECT_EQ(user.level, account["level"]);
+    EXPECT_EQ(user.exp, 4101);
+    EXPECT_EQ(user.energy, account["energy"]);
+    EXPECT_EQ(user.gold, 123402);
+    EXPECT_EQ(user.diamonds, 8403);
+    EXPECT_EQ(user.honor, 2404);
+    EXPECT_EQ(user.vip, 3);
+    EXPECT_EQ(user.recharged, 4708);
+    EXPECT_EQ(user.lastRecovery, account["energyRecoveredAt"]);
+    const nlohmann::json& team = account["teams"][account["teamId"].get<int>() - 1];
+    EXPECT_EQ(user.activeHero, team["heroId"]);
+    EXPECT_EQ(std::count(user.activeSoldiers.begin(), user.activeSoldiers.end(), ',') + 1,
+              std::ssize(team["soldierIds"]));
+    EXPECT_EQ(std::tuple(user.normalChapter, user.normalStage, user.eliteChapter, user.eliteStage),
+              std::tuple(3, 5, 2, 4));
+    EXPECT_EQ(user.serverTime, kStartTime);
+    EXPECT_EQ(std::pair(user.energyReceived, user.energySent), std::pair(6, 5));
+    EXPECT_EQ(std::tuple(user.heroExpansions, user.soldierExpansions, user.friendExpansions), std::tuple(7, 8, 9));
+    EXPECT_EQ(user.guideRecord, account["guideRecord"]);
+    EXPECT_EQ(user.stageRecords.size(), account["stages"].size());
+    EXPECT_EQ(user.energyPurchases, 2);
+    EXPECT_EQ(user.teamId, account["teamId"]);
+    ASSERT_TRUE(user.activities);
+    EXPECT_EQ(user.activities->size(), 2U);
+}
+
 TEST_F(ReplyReadersTest, Mail) {
+    const auto box = answer<ListReply>("loadmail");
+    ASSERT_EQ(box.code, 0);
+    EXPECT_TRUE(box.whole);
+    ASSERT_EQ(box.records.size(), veteran()["states"]["mail"]["mails"].size());
+    EXPECT_FALSE(box.records.empty());
+
     const auto letter = answer<OpenMailReply>("openmail", "3");
     ASSERT_EQ(letter.code, 0);
     EXPECT_EQ(letter.mailId, 3);

@@ -6,6 +6,7 @@
 #include "engine/values/Array.h"
 #include "features/bag/ConsumableItem.h"
 #include "features/bag/ConsumablePiles.h"
+#include "model/RecordChanges.h"
 #include "model/bag/Consumable.h"
 #include "tests/support/SceneTest.h"
 
@@ -85,7 +86,7 @@ TEST_F(ConsumablePilesTest, ASaleComesOffTheListThatTheCellsWereMadeFrom) {
     Array* list = Array::create({Consumable::create(3, 25, 0), Consumable::create(8, 1, 0)});
     ConsumableSale sale;
     sale.pick(list->at<Consumable>(0), 10, true);
-    sale.applyTo(list);
+    account::sellConsumables(sale.amounts(), list);
     EXPECT_EQ(list->at<Consumable>(0)->getAmount(), 15);
     EXPECT_EQ(list->at<Consumable>(1)->getAmount(), 1);
 }

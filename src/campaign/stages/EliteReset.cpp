@@ -5,6 +5,7 @@
 #include "core/ResultCodes.h"
 #include "model/AccountChanges.h"
 #include "model/Player.h"
+#include "model/RecordChanges.h"
 #include "model/progress/StageRecordManager.h"
 #include "model/replies/CampaignReplies.h"
 #include "ui/Ui.h"
@@ -37,8 +38,6 @@ void EliteReset::onRefreshStageTimes(const Reply& reply) {
             {{results::kAttemptsRemain, "ui_has_remaining_times"}, {results::kVipTooLow, "ui_insufficient_vip_level"}},
             Stake::kNothing);
     }
-    StageRecordManager::getInstance()->resetStage(kDungeonElite, reset.chapter, reset.stage, reset.resetsToday);
-    account::storeTotals({.diamonds = reset.diamonds});
+    account::resetEliteStage(reset.chapter, reset.stage, reset.resetsToday, reset.diamonds);
     onReset_();
-    dispatch(events::kUpdatePlayer);
 }

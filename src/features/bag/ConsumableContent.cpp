@@ -6,6 +6,7 @@
 #include "features/bag/ConsumableInfo.h"
 #include "features/bag/ConsumableItem.h"
 #include "model/Player.h"
+#include "model/RecordChanges.h"
 #include "model/bag/Consumable.h"
 #include "model/bag/ItemManager.h"
 #include "model/bag/Sale.h"
@@ -158,8 +159,7 @@ void ConsumableContent::onSellConsumables(const Reply& reply) {
     const std::optional<int> earned = takeSaleGold(reply, Stake::kBag);
     if (!earned) return;
     showTip("ui_sold_pile", sale_.piles(), *earned);
-    sale_.applyTo(consumables_);
+    account::sellConsumables(sale_.amounts(), consumables_);
     showSellPage();
     sale_.clear();
-    dispatch(events::kUpdatePlayer);
 }

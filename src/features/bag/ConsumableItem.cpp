@@ -3,8 +3,8 @@
 #include "core/NetManager.h"
 #include "core/TextConfigs.h"
 #include "features/bag/ConsumablePiles.h"
-#include "model/AccountChanges.h"
 #include "model/Player.h"
+#include "model/RecordChanges.h"
 #include "model/UnknownOutcome.h"
 #include "model/bag/Consumable.h"
 #include "model/bag/ItemManager.h"
@@ -24,6 +24,17 @@ constexpr float kPopupBase = 80;
 
 // The consumables whose use changes the account; the reply brings the new total, or the seconds of protection.
 enum UsedMid { kApple = 1, kRoast = 2, kCoinPouch = 3, kGoldSack = 4, kPeaceShield = 9 };
+
+std::optional<account::ConsumableGain> gainOf(int mid) {
+    switch (mid) {
+        case kApple:
+        case kRoast: return account::ConsumableGain::kEnergy;
+        case kCoinPouch:
+        case kGoldSack: return account::ConsumableGain::kGold;
+        case kPeaceShield: return account::ConsumableGain::kProtection;
+        default: return std::nullopt;
+    }
+}
 
 }  // namespace
 
@@ -118,16 +129,7 @@ void ConsumableItem::onUseConsumable(const Reply& reply) {
 
     const int outcome = used.outcome;
     if (usable_ > Consumable::kFromBag) showReward(used.prize);
-    switch (mid) {
-        case kApple:
-        case kRoast: account::takeConsumable(account::ConsumableGain::kEnergy, outcome); break;
-        case kCoinPouch:
-        case kGoldSack: account::takeConsumable(account::ConsumableGain::kGold, outcome); break;
-        case kPeaceShield: account::takeConsumable(account::ConsumableGain::kProtection, outcome); break;
-        default: break;
-    }
-    ItemManager::getInstance()->updateConsumable(mid, used.remaining);
-    dispatch(events::kUpdatePlayer);
+    account::useConsumable(mid, used.remaining, gainOf(mid), outcome);
     if (hasPair_) dispatch(events::kConsumableUsepair, consumable_piles::partnerOf(mid));
 
     const bool pileEmptied = amount_ <= 1;

@@ -129,13 +129,3 @@ std::string ConsumableSale::argument() const {
     for (const auto& [mid, amount] : amounts_) text += formatText(";%d,%d", mid, amount);
     return text;
 }
-
-void ConsumableSale::applyTo(Array* consumables) const {
-    if (!consumables) return;
-    for (Consumable* consumable : consumables->items<Consumable>()) {
-        const auto sold = amounts_.find(consumable->getMid());
-        if (consumable->getAmount() > 0 && sold != amounts_.end()) {
-            consumable->setAmount(consumable->getAmount() - sold->second);
-        }
-    }
-}

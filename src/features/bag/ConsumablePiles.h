@@ -50,8 +50,6 @@ public:
     const std::map<int, int>& amounts() const { return amounts_; }
     /// The argument of "sellconsumable": the number of kinds, then ";mid,amount" for each, by rising mid.
     std::string argument() const;
-    /// Takes the sold amounts off the list that the cells were made from.
-    void applyTo(Array* consumables) const;
 
 private:
     std::vector<RefPtr<Consumable>> selection_;

@@ -5,6 +5,7 @@
 #include "core/TextConfigs.h"
 #include "model/AccountChanges.h"
 #include "model/Player.h"
+#include "model/RecordChanges.h"
 #include "model/UnknownOutcome.h"
 #include "model/bag/Consumable.h"
 #include "model/bag/Gear.h"
@@ -176,13 +177,10 @@ void ShopItem::updateBuyItem(const Reply& reply) {
         // Goods may be anything a reward is: units, gear or what goes in the bag.
         default: outcome::reportUnknown(Stake::kRoster | Stake::kGear | Stake::kBag); return;
     }
-    account::storeTotals({.gold = goods.gold, .diamonds = goods.diamonds});
+    account::takeGoods({.gold = goods.gold, .diamonds = goods.diamonds}, goods.kind, goods.mid, goods.amount,
+                       goods.star);
     const int bought = goods.boughtToday;
     showRemaining(totalTimes_ - bought);
     if (shopType_ == kMerchant || totalTimes_ == bought) view_->button("boughtBtn")->disable();
-
-    const bool isUnit = goods.kind == kItemHero || goods.kind == kItemSoldier;
-    ItemManager::getInstance()->process_Add_Item_To_User(goods.kind, goods.mid, goods.amount, isUnit ? goods.star : 0);
-    dispatch(events::kUpdatePlayer);
     showTip("ui_successfully_buy", name_);
 }

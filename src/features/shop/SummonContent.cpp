@@ -10,6 +10,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "model/AccountChanges.h"
 #include "model/Player.h"
+#include "model/RecordChanges.h"
 #include "model/UnknownOutcome.h"
 #include "model/bag/Item.h"
 #include "model/bag/Reward.h"
@@ -214,15 +215,16 @@ void SummonContent::onSummon(const Reply& reply) {
         outcome::reportUnknown(kSummonStakes);
         return fail();
     }
-    account::storeTotals({.gold = answer.gold, .diamonds = answer.diamonds});
-    readDraws(answer);
-    if (mode_ == kSummonSparkOnce || mode_ == kSummonDiamondOnce) account::freeSummonUsed(mode_ == kSummonDiamondOnce);
+    const std::optional<bool> freeDiamondUsed = mode_ == kSummonSparkOnce || mode_ == kSummonDiamondOnce
+                                                    ? std::optional(mode_ == kSummonDiamondOnce)
+                                                    : std::nullopt;
+    account::takeSummon({.gold = answer.gold, .diamonds = answer.diamonds}, readDraws(answer), freeDiamondUsed);
     replied_ = true;
-    dispatch(events::kUpdatePlayer);
     playSummonAnimation();
 }
 
-void SummonContent::readDraws(const SummonReply& answer) {
+std::vector<Reward> SummonContent::readDraws(const SummonReply& answer) {
+    std::vector<Reward> credited;
     displays_.clear();
     records_.clear();
     const bool ten = summon::isTen(mode_);
@@ -255,11 +257,11 @@ void SummonContent::readDraws(const SummonReply& answer) {
             }
             default: continue;
         }
-        // Each draw is one of its kind: a unit of its level, one item or one soul. The reply's handler announces
-        // them all at once.
+        // Each draw is one of its kind: a unit of its level, one item or one soul.
         const bool unit = draw.kind == kItemHero || draw.kind == kItemSoldier;
-        Reward{draw.kind, draw.mid, unit ? draw.level : 1, draw.star}.credit();
+        credited.push_back({draw.kind, draw.mid, unit ? draw.level : 1, draw.star});
     }
+    return credited;
 }
 
 void SummonContent::fail() {

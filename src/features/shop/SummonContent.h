@@ -5,6 +5,7 @@
 
 #include "engine/scene/Layer.h"
 #include "features/shop/SummonRules.h"
+#include "model/bag/Reward.h"
 #include "ui/Handler.h"
 
 class Reply;
@@ -62,7 +63,8 @@ private:
     void start(SUMMON_MODE mode);
     void summon();
     void onSummon(const Reply& reply);
-    void readDraws(const SummonReply& answer);
+    /// Makes the draws' pictures, and gives what the account receives.
+    std::vector<Reward> readDraws(const SummonReply& answer);
     void fail();
 
     void initAnimations();

@@ -19,6 +19,7 @@
 #include "model/Session.h"
 #include "model/UnknownOutcome.h"
 #include "model/replies/ActivityReply.h"
+#include "model/replies/ListReply.h"
 
 namespace {
 
@@ -65,13 +66,16 @@ ActivitiesManager::ActivitiesManager() : valid_(Dictionary::create()), windows_(
 }
 
 void ActivitiesManager::prepareActs(Array* fields, int countField) {
+    takeActs(listAt(Reply(fields), countField));
+}
+
+void ActivitiesManager::takeActs(const std::optional<std::vector<std::string>>& records) {
     clear();
-    const Reply reply(fields);
-    if (!reply.has(countField)) {
+    if (!records) {
         for (const int id : kDefaultActivities) announce(id, kDefaultBegin, kDefaultEnd);
         return;
     }
-    for (const std::string& text : reply.list(countField)) {
+    for (const std::string& text : *records) {
         const Record record(text);
         if (record.size() == 3) {
             announce(record.integer(0), record.longInteger(1), record.longInteger(2));

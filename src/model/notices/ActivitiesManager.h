@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,10 @@ public:
     static ActivitiesManager* getInstance();
     ActivitiesManager();
 
-    /// Reads the account reply from the field that counts the activities; each is "id,end" or "id,begin,end".
+    /// The activities that the account's answer announces, each "id,end" or "id,begin,end"; without a list, the
+    /// default ones.
+    void takeActs(const std::optional<std::vector<std::string>>& records);
+    /// The same from a reply's fields and the field that counts the activities, for scripts.
     void prepareActs(Array* fields, int countField);
     /// Asks each script whether its activity is on, and loads those that are. When a script fails, the downloaded
     /// assets go back to those before the last package, whose scripts are asked again.

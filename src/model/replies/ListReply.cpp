@@ -34,3 +34,8 @@ Reply AssistantsReply::reply() const {
 NewTipReply NewTipReply::read(const Reply& reply) {
     return {.code = reply.code(kMask + 1), .mask = reply.integer(kMask)};
 }
+
+std::optional<std::vector<std::string>> listAt(const Reply& reply, int countField) {
+    if (!reply.has(countField)) return std::nullopt;
+    return reply.list(countField);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,8 +8,8 @@
 
 /// The answer to a command whose reply is one list of records after its code: the roster's ("loadhero",
 /// "loadsoldier", "loadteam"), the bag's ("loaditem", "loadconsumables"), the gear's ("loadgears"), the news
-/// ("loadnews"), the friends' ("loadfriend", "loadfriendreq") and the reports ("loadbattlefieldreport"). Each record
-/// is read by the model's record of its kind.
+/// ("loadnews"), the friends' ("loadfriend", "loadfriendreq"), the mailbox's ("loadmail") and the reports
+/// ("loadbattlefieldreport"). Each record is read by the model's record of its kind.
 struct ListReply {
     /// A success cut before its count reads as a network failure.
     int code = 0;
@@ -45,3 +46,7 @@ struct NewTipReply {
 
     static NewTipReply read(const Reply& reply);
 };
+
+/// The records that follow the count in `countField`, as far as they came; nothing when the reply ends before the
+/// count.
+std::optional<std::vector<std::string>> listAt(const Reply& reply, int countField);

@@ -17,7 +17,8 @@ SummonReply SummonReply::read(const Reply& reply) {
     summon.code = reply.code(kDrawCount + 1);
     summon.gold = reply.integer(kGold);
     summon.diamonds = reply.integer(kDiamonds);
-    summon.whole = holdsWholeRecords(reply, kDrawCount, kDrawFields);
+    summon.whole = holdsWholeRecords(
+        ListReply{.whole = reply.holdsWholeList(kDrawCount), .records = reply.list(kDrawCount)}, kDrawFields);
     for (const std::string& text : reply.list(kDrawCount)) {
         if (text.empty()) continue;
         const Record record(text);

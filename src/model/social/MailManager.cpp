@@ -33,18 +33,18 @@ void MailManager::clear() {
 }
 
 void MailManager::onLoadMails(const Reply& reply) {
-    constexpr int kCountField = 1;
     constexpr int kMailFields = 6;
-    const bool accepted = acceptReply(reply, kCountField + 1);
-    if (!accepted || !holdsWholeRecords(reply, kCountField, kMailFields)) {
+    const ListReply list = ListReply::read(reply);
+    const bool accepted = acceptCode(list.code);
+    if (!accepted || !holdsWholeRecords(list, kMailFields)) {
         // The inbox that waits for the list is told, and the next call asks again. A list cut inside its records fails
         // as a lost answer does, whose toast it gets too.
         if (accepted) NetManager::handleErrorMessage(Reply::kNetworkFailure);
         mustReload_ = true;
-        dispatch(events::kLoadMails, accepted ? Reply::kNetworkFailure : reply.code(kCountField + 1));
+        dispatch(events::kLoadMails, accepted ? Reply::kNetworkFailure : list.code);
         return;
     }
-    mails_ = readRecords(reply, kCountField, kMailFields, Mail::create);
+    mails_ = readRecords(list.records, kMailFields, Mail::create);
     mustReload_ = false;
     dispatch(events::kLoadMails, mails_);
 }

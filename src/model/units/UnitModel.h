@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/EngineTypes.h"
 
@@ -57,3 +58,6 @@ protected:
     int damage_ = 0;
     int tableMaxLevel_ = 0;
 };
+
+/// Units of the roster, or only shown.
+using Units = std::vector<RefPtr<UnitModel>>;

@@ -6,6 +6,7 @@
 #include "model/AccountChanges.h"
 #include "model/ListReplies.h"
 #include "model/Player.h"
+#include "model/RecordChanges.h"
 #include "model/UnknownOutcome.h"
 #include "model/replies/SaleReply.h"
 #include "roster/UnitOrder.h"
@@ -84,9 +85,7 @@ void SalePage::onSaleReply(const Reply& reply) {
     Player* player = Player::getInstance();
     const int gold = sale.gold;
     showTip(terms.sold, sold.size(), int64_t{gold} - player->getGold());
-    account::storeTotals({.gold = gold});
-    kind_.remove(sold);
-    dispatch(events::kUpdatePlayer);
+    account::sellUnits(kind_.isHero(), sold, gold);
     dispatch(terms.rosterEvent);
     onSold_();
 }

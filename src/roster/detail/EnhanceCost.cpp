@@ -56,11 +56,12 @@ Units EnhanceCost::units() const {
     return units;
 }
 
-void EnhanceCost::consume(UnitKind kind) const {
-    kind.remove(units());
+std::vector<account::Material> EnhanceCost::materials() const {
+    std::vector<account::Material> materials;
     for (const Entry& entry : entries) {
-        if (!entry.isUnit) ItemManager::getInstance()->updateItem(kItemMaterial, entry.mid, -entry.amount);
+        if (!entry.isUnit) materials.push_back({entry.mid, entry.amount});
     }
+    return materials;
 }
 
 std::optional<int> findOverloadedTeam(UnitKind kind, UnitModel* unit) {

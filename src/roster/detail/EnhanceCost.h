@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "model/RecordChanges.h"
 #include "roster/UnitKind.h"
 
 /// What a unit's next star takes, and how much of it the player has.
@@ -25,8 +26,8 @@ struct EnhanceCost {
 
     bool isMet() const;
     Units units() const;
-    /// Takes it all from the roster and the bag.
-    void consume(UnitKind kind) const;
+    /// The materials of the bag that it takes.
+    std::vector<account::Material> materials() const;
 
     std::vector<Entry> entries;
 };

@@ -9,6 +9,7 @@
 #include "engine/services/Analytics.h"
 #include "model/AccountChanges.h"
 #include "model/Looks.h"
+#include "model/RecordChanges.h"
 #include "model/UnknownOutcome.h"
 #include "model/bag/Item.h"
 #include "model/replies/GrowthReplies.h"
@@ -225,10 +226,8 @@ void EnhancePage::onEnhance(const Reply& reply) {
 
     UnitModel* enhanced = sent->unit;
     recordAnalytics(enhanced);
-    account::takeTotals({.gold = enhancement.gold});
-    enhanced->setStar(enhancement.star);
-    enhanced->applyConfig();
-    sent->cost.consume(sent->kind);
+    account::enhanceUnit(enhanced, enhancement.star, enhancement.gold, sent->kind.isHero(), sent->cost.units(),
+                         sent->cost.materials());
 
     screen_.createStrip();
     if (showing_ && enhanced == unit()) {

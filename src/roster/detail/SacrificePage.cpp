@@ -5,6 +5,7 @@
 #include "engine/render/ProgressTimer.h"
 #include "model/AccountChanges.h"
 #include "model/ListReplies.h"
+#include "model/RecordChanges.h"
 #include "model/UnknownOutcome.h"
 #include "model/replies/GrowthReplies.h"
 #include "roster/PowerPreview.h"
@@ -200,20 +201,19 @@ void SacrificePage::onSacrifice(const Reply& reply) {
     sacrificeButton_->enable();
     const ExpUpReply gain = ExpUpReply::read(reply);
     if (!accept(gain.code)) return kind().reloadLater();
-    account::storeTotals({.gold = gain.gold});
-    applyGain(gain.level, gain.exp);
+    applyGain(gain.level, gain.exp, gain.gold);
     onSacrificed();
 }
 
-void SacrificePage::applyGain(int level, int exp) {
-    if (!sent_) return;
+void SacrificePage::applyGain(int level, int exp, std::optional<int> gold) {
+    if (!sent_) {
+        if (gold) account::takeTotals({.gold = gold});
+        return;
+    }
     const Sent sent = *std::exchange(sent_, std::nullopt);
     UnitModel* receiver = sent.receiver;
     const int oldLevel = receiver->getLevel();
-    receiver->setLevel(level);
-    receiver->setExp(exp);
-    receiver->applyConfig();
-    sent.kind.remove(sent.offered);
+    account::feedUnit(receiver, level, exp, gold, sent.kind.isHero(), sent.offered);
     screen_.createStrip();
 
     if (showing_ && receiver == unit()) {
@@ -221,7 +221,6 @@ void SacrificePage::applyGain(int level, int exp) {
     } else if (showing_) {
         build();  // Another unit is on show, and the strip still offers what has gone.
     }
-    dispatch(events::kUpdatePlayer);
 }
 
 void SacrificePage::playGain(int oldLevel) {

@@ -58,7 +58,8 @@ protected:
     bool accept(int code);
     /// Gives the unit that was sent its new level and takes the units that it was offered from the roster, whatever
     /// is on show by now. On this page and for that unit, it also plays the unit's way up to the new level.
-    void applyGain(int level, int exp);
+    /// The receiver's level and experience now, with the gold left unless the answer has none.
+    void applyGain(int level, int exp, std::optional<int> gold = std::nullopt);
 
 private:
     /// A sacrifice that the server has been asked for.

@@ -5,6 +5,7 @@
 #include "model/AccountChanges.h"
 #include "model/ListReplies.h"
 #include "model/Player.h"
+#include "model/RecordChanges.h"
 #include "model/UnknownOutcome.h"
 #include "model/bag/Item.h"
 #include "model/bag/ItemManager.h"
@@ -137,17 +138,16 @@ void SkillPage::onSkillUp(const Reply& reply) {
     const SkillUpReply raised = SkillUpReply::read(reply);
     // The costs are gold and materials of the bag.
     if (outcome::settleUnknown(raised.code, {}, Stake::kHeroes | Stake::kBag) || !sent) return;
+    std::vector<account::Material> spent;
     for (const Cost& cost : costsOf(sent->skill, sent->level)) {
-        if (!cost.isGold) ItemManager::getInstance()->updateItem(kItemMaterial, cost.mid, -cost.amount);
+        if (!cost.isGold) spent.push_back({cost.mid, cost.amount});
     }
-    account::storeTotals({.gold = raised.gold});
-    sent->hero->setSkillLevel(sent->skill, raised.level);
+    account::raiseSkill(sent->hero.get(), sent->skill, raised.level, raised.gold, spent);
     if (showing_ && sent->hero.get() == hero() && sent->skill == skill_) {
         skillUpAnimation();
     } else if (showing_) {
         updateSkillUpUI();  // Another skill is on show, and what it costs may have gone.
     }
-    dispatch(events::kUpdatePlayer);
 }
 
 void SkillPage::skillUpAnimation() {

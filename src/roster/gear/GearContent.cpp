@@ -9,6 +9,7 @@
 #include "features/bag/ConsumableInfo.h"
 #include "features/bag/ConsumableItem.h"
 #include "model/Player.h"
+#include "model/RecordChanges.h"
 #include "model/bag/Consumable.h"
 #include "model/bag/Gear.h"
 #include "model/bag/GearFragment.h"
@@ -311,10 +312,9 @@ void GearContent::onSellGears(const Reply& reply) {
     std::vector<Gear*> sold;
     sold.reserve(offered.size());
     for (const RefPtr<Gear>& gear : offered) sold.push_back(gear);
-    GearManager::getInstance()->removeGears(sold);
+    account::sellGears(sold);
     selectedGears_.clear();
     showGearPage(curPage_);
-    dispatch(events::kUpdatePlayer);
 }
 
 void GearContent::sellConsumables() {
@@ -328,10 +328,9 @@ void GearContent::onSellConsumables(const Reply& reply) {
     const std::optional<int> earned = takeSaleGold(reply, Stake::kBag);
     if (!earned) return;
     showTip("ui_sold_pile", consumableSale_.piles(), *earned);
-    consumableSale_.applyTo(consumables_);
+    account::sellConsumables(consumableSale_.amounts(), consumables_);
     showGearPage(kConsumableSalePage);
     consumableSale_.clear();
-    dispatch(events::kUpdatePlayer);
 }
 
 // Announcements

@@ -7,6 +7,7 @@
 #include "engine/services/Analytics.h"
 #include "model/AccountChanges.h"
 #include "model/Player.h"
+#include "model/RecordChanges.h"
 #include "model/UnknownOutcome.h"
 #include "model/bag/Gear.h"
 #include "model/bag/GearManager.h"
@@ -100,12 +101,9 @@ void GearUpgrade::onUpgradeGear(const Reply& reply) {
                                              {"userLevel", level},
                                              {"userID", player->getUid()},
                                              {"levelUpgrade", formatText("%s_%d", level, gained)}});
-    account::storeTotals({.gold = upgrade.gold, .diamonds = upgrade.diamonds});
-    dispatch(events::kUpdatePlayer);
+    account::upgradeGear(gear_.get(), upgrade.level, {.gold = upgrade.gold, .diamonds = upgrade.diamonds});
     playEffect();
 
-    gear_->setLevel(upgrade.level);
-    GearManager::getInstance()->setLevelOf(gear_->getId(), gear_->getLevel());
     dispatch(events::kUpdateGearWithLevel);
     updateUI();
     dispatch(events::kGearUpdated, gear_);

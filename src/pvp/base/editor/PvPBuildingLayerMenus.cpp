@@ -8,6 +8,7 @@
 #include "engine/values/Integer.h"
 #include "model/AccountChanges.h"
 #include "model/Player.h"
+#include "model/RecordChanges.h"
 #include "model/UnknownOutcome.h"
 #include "model/pvp/CastleModel.h"
 #include "pvp/base/BaseReplies.h"
@@ -148,13 +149,11 @@ void PvPBuildingLayer::onUpgrade(const Reply& reply) {
         if (settleBuildingFailure(upgraded.code)) reloadBase();
         return;
     }
-    storeResources(upgraded.resources);
-    if (!sprite) return;
+    if (!sprite) return storeResources(upgraded.resources);
 
     auto* tower = sprite->getModel<TowerModel>();
-    tower->setLevel(tower->getLevel() + 1);
+    account::upgradeBuilding(tower, upgraded.resources.totals());
     if (auto* castle = dynamic_cast<CastleModel*>(tower)) {
-        account::takeCastleLevel(castle->getLevel());
         sprite->updateSprite(castlePortrait(castle));
         updateBuildPlace(castle);
     } else {
