@@ -29,7 +29,7 @@ protected:
     RecordChangesTest() {
         receive("loadgears;0;1;71,1,0,1");
         bag()->loadItems(kItemMaterial);
-        answer("loaditem;0;5;2,9,17,3;2,9");
+        answer("loaditem;0;1;2,9,17,3");
         setTable("hero",
                  "mid;star;race;atype;leadership;hp;hpdiff;mp;mpdiff;damage;damagediff;defence;defencediff;"
                  "defencemage;defencemagediff;price;pricediff\n"
