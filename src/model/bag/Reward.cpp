@@ -47,8 +47,7 @@ bool isKnown(const Reward& reward) {
 Sprite* resourceIcon(const Reward& reward, bool withAmount) {
     Sprite* icon = Item::create(reward.kind, reward.id)->getAvatar();
     if (withAmount) {
-        looks::addAnchored(icon, looks::edgedLabel(std::to_string(reward.amount), 12, kAmountColor), {0.9f, 0},
-                           {45, 4});
+        looks::addAnchored(icon, looks::label(std::to_string(reward.amount), 12, kAmountColor), {0.9f, 0}, {45, 4});
     }
     return icon;
 }
