@@ -296,6 +296,34 @@ TEST_F(EnemyTest, ASkeletalBossKeepsAPoisonsTintUntilThePoisonEnds) {
     EXPECT_FALSE(boss->drawn()->getShader());
 }
 
+// Only a frame-drawn unit is put back in its own colours when a status ends.
+TEST_F(EnemyTest, ASkeletalBossComesOutOfAStatusInTheColourOfItsFlinch) {
+    auto* boss = spawn<BossSpine>(kBoss);
+    strike(boss, 1);
+    step(0.1);
+    const Color flinching = boss->getSprite()->getColor();
+    ASSERT_NE(flinching, color::kWhite);
+    boss->revert();
+    EXPECT_EQ(boss->getSprite()->getColor(), flinching);
+}
+
+TEST_F(EnemyTest, ADyingBossTakesItsBarsAwayWithTheirAnimations) {
+    auto* boss = spawnBoss(kBoss);
+    step(1.5);
+    ASSERT_TRUE(boss->isCastingSkill());
+    RefPtr<Node> aura;
+    for (Node* child : boss->getChildren()) {
+        if (child->getLocalZOrder() == 2 && child != boss->getSprite()) aura = child;
+    }
+    ASSERT_TRUE(aura);
+    ASSERT_GT(aura->getNumberOfRunningActions(), 0);
+
+    boss->setCurHPP(1);
+    strike(boss, 1);
+    EXPECT_FALSE(aura->getParent());
+    EXPECT_EQ(aura->getNumberOfRunningActions(), 0);
+}
+
 TEST_F(EnemyTest, TheTutorialsBossLastsUntilItHasBeenExplained) {
     struct Phase : GuidePhase {
         void preEnter() override {}

@@ -31,8 +31,8 @@ protected:
     void runCastAnim() override;
     void playDeath() override;
     void liftPoisonTint() override;
-    /// It dies in whatever colour its flinch had reached.
-    bool recoloursAtDeath() const override { return false; }
+    /// It dies, and comes out of a poison, in whatever colour its flinch had reached.
+    bool recolours() const override { return false; }
 
 private:
     using Move = SkeletalFigure::Move;

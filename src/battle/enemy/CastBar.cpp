@@ -61,6 +61,12 @@ void CastBar::hide() {
     bar_->removeFromParent(false);
 }
 
+void CastBar::discard() {
+    for (Node* node : std::initializer_list<Node*>{aura_, animatedAura_, bar_}) {
+        if (node) node->removeFromParent();
+    }
+}
+
 bool CastBar::isShown() const {
     return bar_ && bar_->getParent();
 }

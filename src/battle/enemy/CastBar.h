@@ -23,6 +23,8 @@ public:
     /// Takes one tick; true, without a change, once the progress has reached `target`.
     bool advance(float target = foe_rules::kCastTicks);
     void hide();
+    /// Takes the bar and its auras away for good, their actions with them.
+    void discard();
 
     int getProgress() const { return progress_; }
     bool isShown() const;

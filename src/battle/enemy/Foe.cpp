@@ -178,12 +178,12 @@ void Foe::hitOver() {
 void Foe::beginDeath() {
     deathBegun_ = true;
     if (!boss_) revert();
-    healthBar_.hide();
-    castBar_.hide();
-    skillBar_.hide();
+    healthBar_.discard();
+    castBar_.discard();
+    skillBar_.discard();
     removeFlash();
     sprite_->stopAllActions();
-    if (recoloursAtDeath()) sprite_->setColor(baseColour_);
+    if (recolours()) sprite_->setColor(baseColour_);
     // A boss takes no status, so nothing puts it back first: it dies from wherever its flinch has shaken it.
     if (!boss_) sprite_->setPosition(homePosition_);
     playDeath();

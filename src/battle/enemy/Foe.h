@@ -134,8 +134,8 @@ protected:
     /// Takes a hit's loss off the hit points.
     virtual void loseHitPoints(float loss);
     virtual bool flinchesRed() const { return true; }
-    /// Whether the figure gets its own colour back as it starts to die.
-    virtual bool recoloursAtDeath() const { return true; }
+    /// Whether the figure gets its own colour back as it starts to die and when a status ends.
+    virtual bool recolours() const { return true; }
     /// Whether a blow's hit roll is drawn before its critical roll.
     virtual bool rollsHitFirst() const { return false; }
     /// Must lead to `Die`. The bars are gone by then.

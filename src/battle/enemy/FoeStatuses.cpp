@@ -120,7 +120,7 @@ void Foe::revert() {
     TextureUtils::disableGrayscale(getFigure());
     sprite_->stopActionByTag(kStatusTag);
     sprite_->setPosition(homePosition_);
-    sprite_->setColor(baseColour_);
+    if (recolours()) sprite_->setColor(baseColour_);
 
     unschedule(&Foe::updateCastProgress);
     castBar_.hide();

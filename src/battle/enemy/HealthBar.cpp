@@ -44,3 +44,7 @@ void HealthBar::show() {
 void HealthBar::hide() {
     if (bar_) bar_->removeFromParent(false);
 }
+
+void HealthBar::discard() {
+    if (bar_) bar_->removeFromParent();
+}

@@ -18,6 +18,8 @@ public:
     void setFraction(float fraction);
     void show();
     void hide();
+    /// Takes the bar away for good.
+    void discard();
 
 private:
     Node& owner_;

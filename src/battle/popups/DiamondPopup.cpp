@@ -33,8 +33,7 @@ bool DiamondPopup::init(bool hasConfirm, bool hasCancel) {
 
     Sprite* title = ui::sprite("ui_battle_result_mid_title_bg.png");
     ui::add(background_, title, {kBoxSize.width / 2, kBoxSize.height - 5}, 50);
-    ui::add(title, ui::outlined(ui::label(Configs::getText("ui_text_diamond_gain"), 13)), {30, 17},
-            anchor::kBottomLeft);
+    ui::add(title, ui::label(Configs::getText("ui_text_diamond_gain"), 13), {30, 17}, anchor::kBottomLeft);
 
     const int diamonds = Player::getInstance()->get_accumulative_bounty() + stageBounty();
     Node* well = ui::add(background_, ui::panel(ui::Panel::kAlpha, {100, 50}), kBoxSize.center() - Point{0, 10},

@@ -15,8 +15,7 @@ constexpr std::array kGuidedFeatures{"mission", "friends", "elite", "enhance", "
 CardSprite* createCard(const std::string& name) {
     Sprite* face = ui::sprite("ui_function_bg.png");
     ui::add(face, TextureUtils::getSprite("ui_function_%s.png", name), {56, 80});
-    Label* caption = ui::outlined(ui::label(Configs::getText("function_name_" + name), 12));
-    ui::add(face, ui::fitWidth(caption, face->getWidth() - 16), {55.5, 22});
+    ui::add(face, ui::label(Configs::getText("function_name_" + name), 12), {55.5, 22});
     return CardSprite::createCycle(face, ui::sprite("ui_function_lock.png"), kTurnSeconds, 2);
 }
 
