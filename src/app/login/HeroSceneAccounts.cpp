@@ -56,7 +56,9 @@ void HeroScene::onLogin(const Reply& reply) {
             NetManager::handleErrorMessage(reply.code());
     }
     loggedIn_ = false;
-    restoreFallback();
+    // A failed sign-in puts back whatever the account held before it, as it was.
+    if (fallback_) fallback_->makeCurrent();
+    fallback_.reset();
 }
 
 void HeroScene::onSignedIn() {

@@ -28,6 +28,7 @@ void ServerLayer::setServers(Array* servers) {
     list->setWithAnimation(false);
     list->show(0);
     list->hidePageNum();
+    list->setAnchorPoint({0.5f, 0.5f});
     list->registerItemSelectHandler({this, &ServerLayer::selectServer});
 
     if (list_) list_->removeFromParent();

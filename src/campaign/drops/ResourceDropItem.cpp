@@ -59,11 +59,22 @@ Node* ResourceDropItem::createWayThere() {
     return FixedButton::createSmall(Configs::getText("ui_goto"), {this, &ResourceDropItem::gotoStage});
 }
 
+// The roster screen that asked for the guide takes it down as the campaign replaces it, and the popup that waited
+// behind the guide becomes the current one: only the guide itself is closed here.
 void ResourceDropItem::gotoStage() {
+    const RefPtr<ResourceDropItem> keepAlive(this);
+    const RefPtr<Popup> guide = ownGuide();
     HomeScene* home = HomeScene::get();
     home->pushContent(kViewDungeon);
     if (auto* campaign = dynamic_cast<DungeonContent*>(home->getCurrentContent())) {
         campaign->preSelect(place_.type, place_.chapter, place_.stage);
     }
-    if (Popup* guide = PopupManager::getInstance()->getCurPop()) guide->close();
+    if (guide && !guide->isClosed()) guide->close();
+}
+
+Popup* ResourceDropItem::ownGuide() const {
+    for (Node* node = getParent(); node; node = node->getParent()) {
+        if (auto* popup = dynamic_cast<Popup*>(node)) return popup;
+    }
+    return nullptr;
 }

@@ -6,6 +6,8 @@
 #include "campaign/StageRules.h"
 #include "ui/list/PageViewItem.h"
 
+class Popup;
+
 /// A row of the drop guide: a stage, with a button that leads there once it is open.
 class ResourceDropItem : public PageViewItem {
 public:
@@ -21,6 +23,8 @@ private:
     /// The button, or the word that the stage is locked.
     Node* createWayThere();
     void gotoStage();
+    /// The guide that lists this row.
+    Popup* ownGuide() const;
 
     StageId place_;
 };
