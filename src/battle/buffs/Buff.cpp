@@ -7,6 +7,9 @@ namespace {
 constexpr float kIconSize = 19.5f;
 constexpr int kIconTag = 1;
 constexpr int kTimeTag = 2;
+/// The seconds are a small font drawn half as large again.
+constexpr float kTimeFontSize = 7;
+constexpr float kTimeScale = 1.5f;
 }  // namespace
 
 Buff* Buff::create(int type, Sprite* icon, HeroSkill* skill, int seconds) {
@@ -38,8 +41,10 @@ void Buff::setHEROSKILL(HeroSkill* skill) {
 
 void Buff::showBuffTime() {
     removeChildByTag(kTimeTag);
-    Label* time = buffTime_ < 0 ? ui::label("N/A", 10.5f, color::kGreen) : ui::number(buffTime_, 10.5f, color::kRed);
-    ui::add(this, ui::outlined(time, buffTime_ < 0 ? ui::kOutline : color::kWhite), {10, 0}, 1, kTimeTag);
+    Label* time = buffTime_ < 0 ? ui::label("N/A", kTimeFontSize, color::kGreen)
+                                : ui::number(buffTime_, kTimeFontSize, color::kRed);
+    time->setScale(kTimeScale);
+    ui::add(this, time, {10, 0}, anchor::kCenter, 1, kTimeTag);
 }
 
 bool Buff::reduceTime() {

@@ -107,8 +107,6 @@ protected:
         const char* orbTexture = "fire.png";
         int orbParticles = 75;
         float orbSize = 25;
-        /// Whether the count of a shield's charges is drawn with an outline.
-        bool outlinesShieldCount = true;
         /// Whether a second tap on the skill that waits for its target only calls the aim off, or aims again.
         bool secondTapCancelsAim = true;
         /// Chooses the events of the pause popup and of `exitBattle`.

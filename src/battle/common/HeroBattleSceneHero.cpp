@@ -176,7 +176,7 @@ void HeroBattleScene::resumeHeroDef() {
 }
 
 void HeroBattleScene::addShield(int value, int charges, Sprite* icon) {
-    shield_->raise(value, charges, icon, layers_->getTopEffects(), style_.outlinesShieldCount);
+    shield_->raise(value, charges, icon, layers_->getTopEffects());
 }
 
 bool HeroBattleScene::useShield(bool struckByBoss) {

@@ -63,11 +63,12 @@ Guard HeroPanel::getGuard() const {
 
 void HeroPanel::refresh() {
     if (!hero_) return;
-    const int full = std::max(hero_->getHp(), 1);
+    const int full = hero_->getHp();
     // Nobody loses the tutorial.
-    hp_ = std::clamp(hp_, guide::guiding ? full / 10 : 0, full);
+    hp_ = std::clamp(hp_, guide::guiding ? full / 10 : 0, std::max(full, 0));
     hero_->setCurHp(hp_);
-    showRing(static_cast<float>(hp_) / static_cast<float>(full) * kFullRing);
+    // A hero without hit points shows an empty ring.
+    showRing(full > 0 ? static_cast<float>(hp_) / static_cast<float>(full) * kFullRing : 0);
 }
 
 // A gain fills the ring slowly. A loss cuts it at once, and the trail catches up.

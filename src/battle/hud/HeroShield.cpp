@@ -6,14 +6,13 @@ namespace {
 constexpr int kIconZOrder = 10;
 }
 
-void HeroShield::raise(int value, int charges, Sprite* icon, Node* layer, bool outlined) {
+void HeroShield::raise(int value, int charges, Sprite* icon, Node* layer) {
     clear();
     value_ = value;
     charges_ = charges;
     if (!icon) return;
     icon_ = ui::add(layer, icon, icon->getPosition(), anchor::kBottomLeft, kIconZOrder);
-    Label* counter = ui::number(charges, 12);
-    counter_ = ui::add(icon, outlined ? ui::outlined(counter) : counter, {45, 60});
+    counter_ = ui::add(icon, ui::number(charges, 12), {45, 60});
 }
 
 bool HeroShield::absorb(bool byBoss) {

@@ -6,7 +6,7 @@
 class HeroShield {
 public:
     /// Replaces the shield that is up. A value of -1 absorbs nothing; the icon may be null.
-    void raise(int value, int charges, Sprite* icon, Node* layer, bool outlined = true);
+    void raise(int value, int charges, Sprite* icon, Node* layer);
     /// Whether a charge took the strike.
     bool absorb(bool byBoss);
     void clear();

@@ -47,7 +47,6 @@ HeroBattleScene::Style PvPBattleScene::style() {
             .orbTexture = "anim_manaorb_flying.png",
             .orbParticles = 150,
             .orbSize = 55,
-            .outlinesShieldCount = false,
             .secondTapCancelsAim = false,
             .pvp = true};
 }
