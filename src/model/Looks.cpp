@@ -14,7 +14,6 @@ namespace {
 
 constexpr Color kGreen{135, 255, 55};
 constexpr Color kBlue{28, 210, 255};
-constexpr Color kEdgeColor{45, 25, 20};
 
 using StarColors = std::array<Color, 6>;
 constexpr StarColors kUnitColors{color::kBlack, kGreen, kGreen, kBlue, kBlue, Color{253, 55, 255}};
@@ -40,12 +39,6 @@ Color itemColor(int star) {
 Label* label(const std::string& text, float fontSize, Color color) {
     Label* result = Label::create(text, kGameFont, fontSize);
     result->setColor(color);
-    return result;
-}
-
-Label* edgedLabel(const std::string& text, float fontSize, Color color) {
-    Label* result = label(text, fontSize, color);
-    result->enableOutline(kEdgeColor);
     return result;
 }
 

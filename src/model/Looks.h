@@ -14,8 +14,6 @@ Color itemColor(int star);
 
 /// A label in the game's font.
 Label* label(const std::string& text, float fontSize, Color color = engine::color::kWhite);
-/// The same with a dark edge, for a number that lies on a picture.
-Label* edgedLabel(const std::string& text, float fontSize, Color color);
 
 /// Makes the frames of a sheet available; cheap when they already are.
 void loadSheet(const std::string& file);

@@ -88,7 +88,7 @@ Sprite* Gear::getAvatar(bool withLevel) const {
     Sprite* avatar = looks::itemBox(star_, looks::boxSizedSprite(formatText("gear_%d.png", mid_)));
     if (withLevel && level_ > 0) {
         const float inset = level_ < 10 ? 14 : 19;
-        looks::addCentered(avatar, looks::edgedLabel(formatText("+%d", level_), 14, looks::itemColor(star_)),
+        looks::addCentered(avatar, looks::label(formatText("+%d", level_), 14, looks::itemColor(star_)),
                            {avatar->getWidth() - inset, avatar->getHeight() - 14});
     }
     return avatar;
