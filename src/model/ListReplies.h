@@ -15,17 +15,6 @@ inline bool acceptCode(int code) {
     return code == Reply::kSuccess;
 }
 
-/// True when every record that the list's count announces came, the last one with at least `recordFields` fields: a
-/// reply cut short loses its end. A list cut inside its records is no list, rather than the whole of a smaller one.
-inline bool holdsWholeRecords(bool whole, const std::vector<std::string>& records, int recordFields) {
-    return whole && (records.empty() || Record(records.back()).size() >= recordFields);
-}
-
-/// The same for a list that its reader has read.
-inline bool holdsWholeRecords(const ListReply& list, int recordFields) {
-    return holdsWholeRecords(list.whole, list.records, recordFields);
-}
-
 /// True for a success that holds every record it announces, the last one whole. A list cut inside its records is no
 /// list, rather than the whole of a smaller one, and is reported as the lost answer that it is.
 inline bool acceptWholeList(int code, bool whole, const std::vector<std::string>& records, int recordFields) {

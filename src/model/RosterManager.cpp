@@ -16,12 +16,6 @@ constexpr int kSoldierFields = 7;
 /// A team's record is as long as the soldiers it holds.
 constexpr int kTeamFields = 0;
 
-/// True for a success that holds every record it announces, the last one whole. A time-out, or a reply that was cut
-/// short, is reported.
-bool isWholeList(const ListReply& list, int recordFields) {
-    return acceptCode(list.code) && holdsWholeRecords(list, recordFields);
-}
-
 template <class Unit>
 Array* readUnits(const ListReply& list) {
     Array* units = Array::create();
@@ -49,17 +43,18 @@ void RosterManager::loadTeams() {
 void RosterManager::onLoadTeam(const Reply& reply) {
     stopReplies(commands::kLoadTeam, this);
     const ListReply teams = ListReply::read(reply);
-    if (!isWholeList(teams, kTeamFields)) return;
+    if (!acceptWholeList(teams, kTeamFields)) return;
     PlayerWriter().initTeam(teams.records);
     teamsLoaded_ = true;
 }
 
-// A list that did not come whole is kept as it was, and loaded again where it is next shown.
+// A list that did not come whole is kept as it was, told as the lost answer that it is, and loaded again where it is
+// next shown.
 void RosterManager::onLoadHero(const Reply& reply) {
     Player* player = Player::getInstance();
     PlayerWriter writer(player);
     const ListReply heroes = ListReply::read(reply);
-    if (!isWholeList(heroes, kHeroFields)) return writer.setHeroDirty(true);
+    if (!acceptWholeList(heroes, kHeroFields)) return writer.setHeroDirty(true);
     writer.setHeros(readUnits<Hero>(heroes));
     writer.setHeroDirty(false);
     dispatch(events::kHeroLoaded);
@@ -69,7 +64,7 @@ void RosterManager::onLoadSoldier(const Reply& reply) {
     Player* player = Player::getInstance();
     PlayerWriter writer(player);
     const ListReply soldiers = ListReply::read(reply);
-    if (!isWholeList(soldiers, kSoldierFields)) return writer.setSoldierDirty(true);
+    if (!acceptWholeList(soldiers, kSoldierFields)) return writer.setSoldierDirty(true);
     writer.setSoldiers(readUnits<SoldierModel>(soldiers));
     writer.setSoldierDirty(false);
     dispatch(events::kSoldierLoaded);

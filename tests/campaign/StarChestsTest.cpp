@@ -51,4 +51,18 @@ TEST_F(StarChestsTest, AStatusCountsOnlyForTheChapterThatAskedAndWhileItIsTheNew
     EXPECT_TRUE(sentNothing());
 }
 
+// A claim whose list of rewards came cut pays none of them: its outcome is unknown, and the chest stays as it was.
+TEST_F(StarChestsTest, AClaimWhoseRewardsCameCutPaysNothing) {
+    chests_->showChapter(2, 1);
+    EXPECT_EQ(answer("loadstarrewardstatus;0;0"), "loadstarrewardstatus;2;1");
+    const int gold = player()->getGold();
+    chests_->getChildByName<Menu>("starChests")->getChildByTag<MenuItem>(kFirstButtonTag)->activate();
+    EXPECT_EQ(answer("getstarreward;0;1;2;4,0,500"), "getstarreward;2;1;1");
+    EXPECT_EQ(player()->getGold(), gold);
+    EXPECT_EQ(takeToast(), "Answer lost");
+    EXPECT_TRUE(available(1));
+    // The status and the account, asked for again, are left unanswered.
+    takeTogether(2);
+}
+
 }  // namespace

@@ -26,7 +26,7 @@ TEST_F(NoticesTest, FindsShowNewestFirstOnSevenStrips) {
     EXPECT_EQ(news->getCurrentNews()->getWidth(), 220);
 
     news->loadDynamicNews();
-    EXPECT_EQ(answer("loadnews;0;5;1705320009,Ada,1,0,1,2;1705320005,Odd,1,12,1,1;1705320001,Bo,1,7,2,0"),
+    EXPECT_EQ(answer("loadnews;0;3;1705320009,Ada,1,0,1,2;1705320005,Odd,1,12,1,1;1705320001,Bo,1,7,2,0"),
               "loadnews;1705320000");
     EXPECT_THAT(describeChildren(news->getCurrentNews()),
                 ElementsAre("Hooray", "Ada", "got", "Knight", "Hooray", "Bo", "got", "Helm"));
@@ -34,6 +34,11 @@ TEST_F(NoticesTest, FindsShowNewestFirstOnSevenStrips) {
     news->loadDynamicNews();
     EXPECT_EQ(answer("loadnews;0;1;1705320020,Cy,1,2,2,0"), "loadnews;1705320009");
     EXPECT_EQ(describeChildren(news->getCurrentNews())[1], "Cy");
+    // A list cut inside its records adds nothing, and its time is asked for again.
+    for (const char* cut : {"loadnews;0;2;1705320030,Di,1,2,2,0", "loadnews;0;1;1705320030,Di,1"}) {
+        news->loadDynamicNews();
+        EXPECT_EQ(answer(cut), "loadnews;1705320020") << cut;
+    }
 
     std::vector<int> counts;
     for (int strip = 3; strip <= 9; ++strip) {
@@ -109,23 +114,23 @@ TEST_F(NoticesTest, EachActivitysScriptDecidesWhetherItIsOnAndGetsItsReplies) {
     acts->prepareActs(Reply::parse("0;3;73,1000;75,200,900;2147483647,5").fields(), 1);
 
     acts->loadAllAct();
-    EXPECT_EQ(answer("loadact;0;75;x"), "loadact;75");
+    EXPECT_EQ(answer("loadact;0;75;5;0"), "loadact;75");
     EXPECT_TRUE(sentNothing());
     EXPECT_EQ(acts->getAllAct()->count(), 1);
-    EXPECT_EQ(run("return heard"), "load 3");
+    EXPECT_EQ(run("return heard"), "load 4");
 
-    receive("act;0;75");
+    receive("act;0;75;2;0");
     receive("loadact;45;75");
-    EXPECT_EQ(run("return heard"), "act 2");
+    EXPECT_EQ(run("return heard"), "act 4");
     EXPECT_EQ(takeToast(), "Too late");
 
     // One that is off still hears the replies that name it; one that has no script at all, as a damaged id would be,
     // is passed over.
     const LogCapture log;
-    receive("act;0;73");
-    EXPECT_EQ(run("return heard"), "off 2");
-    receive("loadact;0;0;10");
-    EXPECT_EQ(run("return heard"), "off 2");
+    receive("act;0;73;1;0");
+    EXPECT_EQ(run("return heard"), "off 4");
+    receive("loadact;0;0;10;0");
+    EXPECT_EQ(run("return heard"), "off 4");
     EXPECT_EQ(log.count(), 0);
 }
 

@@ -184,18 +184,23 @@ TEST_F(RosterTest, AWholeListFillsTheMirrorAndAnyOtherLeavesItStale) {
     EXPECT_FALSE(player()->getHeroDirty() || player()->getSoldierDirty());
     EXPECT_THAT(takeEvents(), ElementsAre(events::kHeroLoaded, events::kSoldierLoaded));
 
-    for (const char* cut :
-         {"loadhero;0;3;3,0,1,0,1,2,1,1,1,0", "loadhero;0;1;3,0,1,0,1,2", "loadhero;45", "loadhero;0"}) {
+    // A list cut short is told as a lost answer; a refusal is not.
+    for (const auto& [cut, toast] : {std::pair{"loadhero;0;3;3,0,1,0,1,2,1,1,1,0", "No network"},
+                                     {"loadhero;0;1;3,0,1,0,1,2", "No network"},
+                                     {"loadhero;45", ""},
+                                     {"loadhero;0", "No network"}}) {
         PlayerWriter(player()).setHeroDirty(false);
         receive(cut);
         EXPECT_TRUE(player()->getHeroDirty()) << cut;
         EXPECT_EQ(player()->getHeros()->count(), 2) << cut;
+        EXPECT_EQ(takeToast(), toast) << cut;
     }
-    for (const char* cut : {"loadsoldier;45", "loadsoldier;0;1;12,0,1,0"}) {
+    for (const auto& [cut, toast] : {std::pair{"loadsoldier;45", ""}, {"loadsoldier;0;1;12,0,1,0", "No network"}}) {
         PlayerWriter(player()).setSoldierDirty(false);
         receive(cut);
         EXPECT_TRUE(player()->getSoldierDirty()) << cut;
         EXPECT_EQ(player()->getSoldiers()->count(), 1) << cut;
+        EXPECT_EQ(takeToast(), toast) << cut;
     }
     EXPECT_THAT(takeEvents(), IsEmpty());
 }

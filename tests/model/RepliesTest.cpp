@@ -3,9 +3,17 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "core/Reply.h"
+#include "model/replies/ActivityReply.h"
 #include "model/replies/BattleEndReply.h"
+#include "model/replies/CampaignReplies.h"
+#include "model/replies/HonorReplies.h"
 #include "model/replies/ListReply.h"
+#include "model/replies/MailReplies.h"
+#include "model/replies/RewardReplies.h"
+#include "model/replies/ShopReplies.h"
 #include "model/replies/SummonReply.h"
 
 namespace {
@@ -87,6 +95,58 @@ TEST(RepliesTest, AListCutInsideItsRecordsIsNoAnswer) {
         const ListReply list = ListReply::read(Reply::parse(text));
         EXPECT_EQ(list.whole, whole);
         EXPECT_EQ(list.wholeCode(), wholeCode);
+    }
+}
+
+template <class Answer>
+int codeOf(const Reply& reply) {
+    return Answer::read(reply).code;
+}
+
+// Every reader of a list, the reward lists that change the account among them, refuses a list that its count or the
+// last record's length shows to be cut: each is read whole, then with a record fewer than its count, then with its
+// last record cut short.
+TEST(RepliesTest, EveryListReaderTakesACutListForALostAnswer) {
+    const std::string sweepResult = "1001;2;3;4;5;6;7;8;9;10;11;12;0";
+    const struct {
+        const char* reader;
+        std::function<int(const Reply&)> code;
+        std::string whole;
+        std::string fewer;
+        std::string shortRecord;
+    } kReaders[] = {
+        {"assistants", codeOf<AssistantsReply>, "1;2;-1,Ada,0,1,4,5,1,1,1,1;-1,Bo,0,1,4,5,1,1,1,1",
+         "1;3;-1,Ada,0,1,4,5,1,1,1,1;-1,Bo,0,1,4,5,1,1,1,1", "1;2;-1,Ada,0,1,4,5,1,1,1,1;-1,Bo,0,1,4"},
+        {"daily tasks", codeOf<DailyTasksReply>, "3;2;1,5;2,3", "3;3;1,5;2,3", "3;2;1,5;2"},
+        {"daily chest", codeOf<DailyTaskRewardReply>, "2;4,0,100;5,0,20", "3;4,0,100;5,0,20", "2;4,0,100;5,0"},
+        {"attendance", codeOf<AttendanceRewardReply>, "3;1;2;4,0,100;4,0,100", "3;1;3;4,0,100;4,0,100",
+         "3;1;2;4,0,100;4"},
+        {"missions", codeOf<MissionListReply>, "1;101,1,1,3,0", "2;101,1,1,3,0", "1;101,1,1,3"},
+        {"mission claim",
+         [](const Reply& reply) {
+             const MissionRewardReply claim = MissionRewardReply::read(reply);
+             return claim.code != Reply::kSuccess || claim.whole ? claim.code : Reply::kNetworkFailure;
+         },
+         "101;1;102,1,2,3,0", "101;2;102,1,2,3,0", "101;1;102,1,2"},
+        {"honour exchange", codeOf<HonorStatusReply>, "2;1,0,2;2,1,1", "3;1,0,2;2,1,1", "2;1,0,2;2,1"},
+        {"shop records", codeOf<BuyRecordReply>, "2;3,1;4,2", "3;3,1;4,2", "2;3,1;4"},
+        {"merchant", codeOf<SecretShopReply>, "10;3600;99;1;1,2,3,0,10,0,1", "10;3600;99;2;1,2,3,0,10,0,1",
+         "10;3600;99;1;1,2,3,0,10,0"},
+        {"battle gains", codeOf<BattleStartReply>, "2;4,1,100;5,0,20", "3;4,1,100;5,0,20", "2;4,1,100;5,0"},
+        {"sweep gains", codeOf<InstantBattleReply>, "1;2;" + sweepResult + ";1;4,1,100",
+         "1;2;" + sweepResult + ";2;4,1,100", "1;2;" + sweepResult + ";1;4,1"},
+        {"star chest", codeOf<StarChestReply>, "2;1;4,0,100", "2;2;4,0,100", "2;1;4,0"},
+        {"mail attachments", codeOf<OpenMailReply>, "12;1002;hello;1;4,0,100", "12;1002;hello;2;4,0,100",
+         "12;1002;hello;1;4,0"},
+        {"activity", codeOf<ActivityReply>, "1;5;2;1,10,1;2,20,0", "1;5;3;1,10,1;2,20,0", "1;5;2;1,10,1;2,20"},
+    };
+    for (const auto& reader : kReaders) {
+        SCOPED_TRACE(reader.reader);
+        EXPECT_EQ(reader.code(Reply::parse("0;" + reader.whole)), Reply::kSuccess);
+        EXPECT_EQ(reader.code(Reply::parse("0;" + reader.fewer)), Reply::kNetworkFailure);
+        EXPECT_EQ(reader.code(Reply::parse("0;" + reader.shortRecord)), Reply::kNetworkFailure);
+        // A refusal keeps its code, whatever follows it.
+        EXPECT_EQ(reader.code(Reply::parse("45;" + reader.fewer)), 45);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "core/Events.h"
+#include "core/NetManager.h"
 #include "core/Reply.h"
 #include "model/progress/Mission.h"
 #include "model/social/Friend.h"
@@ -127,6 +128,23 @@ TEST_F(SocialTest, AMailboxCutInsideItsMailsIsNoMailbox) {
     EXPECT_EQ(cache->getMails(), nullptr);
     EXPECT_EQ(answer("loadmail;0;1;12,0,hello,0,5000,1"), "loadmail");
     EXPECT_EQ(cache->getMails()->count(), 1);
+}
+
+// A mailbox carried on the reply to another command answers nothing, though a load of the mailbox waits: the list that
+// comes on the load's own connection fills it.
+TEST_F(SocialTest, AMailboxRidingOnAnotherCommandsReplyIsDropped) {
+    MailManager* cache = MailManager::getInstance();
+    listenTo({events::kLoadMails});
+    // Taken one at a time, so that the count's connection is the older one.
+    sendCommand(commands::kGetNewMailNum);
+    takeTogether(1);
+    EXPECT_EQ(cache->getMails(), nullptr);
+    takeTogether(1);
+    answerOldest("getnewmailnum;0;1:loadmail;0;1;66,0,forged,0,5000,1");
+    EXPECT_THAT(takeEvents(), IsEmpty());
+    answerOldest("loadmail;0;2;12,0,hello,0,5000,1;13,0,again,0,5000,1");
+    EXPECT_THAT(takeEvents(), ElementsAre("event_load_mails=container"));
+    EXPECT_THAT(each<Mail>(cache->getMails(), &Mail::getId), ElementsAre(12, 13));
 }
 
 // Friends and requests likewise: a list cut inside its records leaves its flag set, so the next showing asks again.

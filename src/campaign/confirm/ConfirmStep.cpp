@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int kAssistantFields = 10;
 constexpr int kCurrentTeamMode = 0;
 
 bool hasSeenFriendsGuide() {
@@ -114,7 +113,7 @@ void ConfirmStep::onLoadAssistant(const Reply& reply) {
 
     dropAssistant();
     if (loaded) {
-        assistTable_->setItems(readRecords(list.assistants, kAssistantFields, cardOf));
+        assistTable_->setItems(readRecords(list.assistants, AssistantsReply::kRecordFields, cardOf));
         assistTable_->show(0, true);
     }
     if (teamSwitchBox_) {

@@ -98,14 +98,15 @@ void MailItem::openReader() {
 
 void MailItem::onOpenMail(const Reply& reply) {
     stopReplies(commands::kOpenMail, this);
-    if (reply.timedOut()) {
+    // A mail whose attachments came cut is not opened: a claim would pay only those that came.
+    const OpenMailReply opened = OpenMailReply::read(reply);
+    if (opened.code == Reply::kNetworkFailure) {
         NetManager::handleErrorMessage(Reply::kNetworkFailure);
         return;
     }
     opened_ = true;
     if (unreadMark_) unreadMark_->removeFromParent();
     unreadMark_ = nullptr;
-    const OpenMailReply opened = OpenMailReply::read(reply);
     if (opened.code != Reply::kSuccess || opened.mailId != mail_->getId()) return;
 
     listenAlways(events::kGetAttachments, &MailItem::onGetAttachments);

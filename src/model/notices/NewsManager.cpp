@@ -26,7 +26,7 @@ constexpr float kFontSize = 10;
 constexpr int kNameFontSize = 11;
 constexpr Color kNicknameColor{255, 246, 0};
 
-enum NewsField { kTime, kNickname, kAction, kKind, kMid, kStar };
+enum NewsField { kTime, kNickname, kAction, kKind, kMid, kStar, kNewsFields };
 
 /// The strip's width is where the next label goes.
 void append(Node* strip, Label* label, float gap) {
@@ -86,7 +86,9 @@ void NewsManager::loadDynamicNews() {
 
 void NewsManager::onLoadNewss(const Reply& reply) {
     const ListReply news = ListReply::read(reply);
-    if (!acceptCode(news.code)) return;
+    // The strip is loaded silently: a list cut inside its records is left as a lost answer would be, and the news of
+    // its time is asked for again with the next load.
+    if (!acceptCode(news.code) || !holdsWholeRecords(news, kNewsFields)) return;
     for (const std::string& text : news.records) {
         const Record find(text);
         if (!find.has(kStar)) continue;

@@ -1,17 +1,22 @@
 #include "model/replies/ActivityReply.h"
 
 #include "core/Reply.h"
+#include "model/replies/ListReply.h"
 
 namespace {
 
-enum Field { kActivity = 1, kSection };
+/// After the activity, a load names the player's progress and a claim its section; a list follows, of the sections
+/// ("number,need,situation") or of the rewards paid, three fields each.
+enum Field { kActivity = 1, kSection, kListCount };
+constexpr int kListFields = 3;
 
 }  // namespace
 
 ActivityReply ActivityReply::read(const Reply& reply) {
-    return {.code = reply.code(kActivity + 1),
+    const int code = wholeListCode(reply, kListCount, kListFields);
+    return {.code = code,
             .activity = reply.integer(kActivity),
             .namesSection = reply.has(kSection),
             .section = reply.integer(kSection),
-            .claimed = reply.succeeded(kSection + 1)};
+            .claimed = code == Reply::kSuccess};
 }

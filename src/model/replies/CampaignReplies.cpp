@@ -1,6 +1,7 @@
 #include "model/replies/CampaignReplies.h"
 
 #include "engine/values/Array.h"
+#include "model/replies/ListReply.h"
 
 namespace {
 
@@ -15,13 +16,13 @@ enum ReliveField { kReliveDiamonds = 1, kReviveItems };
 }  // namespace
 
 BattleStartReply BattleStartReply::read(const Reply& reply) {
-    return {.code = reply.code(kStartGainCount + 1), .gains = reply.list(kStartGainCount)};
+    return {.code = wholeListCode(reply, kStartGainCount, kRewardFields), .gains = reply.list(kStartGainCount)};
 }
 
 InstantBattleReply InstantBattleReply::read(const Reply& reply) {
     std::vector<std::string> result{reply.text(0)};
     for (int field = kSweepResult; field < reply.size(); ++field) result.push_back(reply.text(field));
-    return {.code = reply.code(kSweepGainCount + 1),
+    return {.code = wholeListCode(reply, kSweepGainCount, kRewardFields),
             .runs = reply.integer(kRuns),
             .sweepCards = reply.integer(kSweepCards),
             .result = engine::Array::createFromTexts(result),
@@ -43,7 +44,9 @@ StarChestStatusReply StarChestStatusReply::read(const Reply& reply) {
 StarChestReply StarChestReply::read(const Reply& reply) {
     std::vector<Reward> rewards;
     for (const std::string& text : reply.list(kChestRewardCount)) rewards.push_back(Reward::parse(text));
-    return {.code = reply.code(kChestRewardCount + 1), .chest = reply.integer(kOpenedChest), .rewards = rewards};
+    return {.code = wholeListCode(reply, kChestRewardCount, kRewardFields),
+            .chest = reply.integer(kOpenedChest),
+            .rewards = rewards};
 }
 
 TrialReliveReply TrialReliveReply::read(const Reply& reply) {

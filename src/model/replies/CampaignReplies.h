@@ -7,7 +7,8 @@
 #include "model/bag/Reward.h"
 
 // The answers of the campaign's stages: starting a battle, sweeping, resetting an elite stage, the star chests and
-// the revival in the trial tower. Each reads a success cut before its last fixed field as a network failure.
+// the revival in the trial tower. Each reads a success cut before its last fixed field, or inside the records of its
+// list, as a network failure.
 
 /// "battlestart": what the battle will drop, one gain record each.
 struct BattleStartReply {

@@ -1,12 +1,13 @@
 #include "model/replies/HonorReplies.h"
 
 #include "core/Reply.h"
+#include "model/replies/ListReply.h"
 
 namespace {
 
 enum ExchangeField { kHonor = 1, kIndex, kToday, kTotal };
 enum StatusField { kOfferCount = 1 };
-enum OfferField { kOfferIndex, kOfferToday, kOfferTotal };
+enum OfferField { kOfferIndex, kOfferToday, kOfferTotal, kOfferFields };
 
 }  // namespace
 
@@ -19,7 +20,7 @@ HonorExchangeReply HonorExchangeReply::read(const Reply& reply) {
 }
 
 HonorStatusReply HonorStatusReply::read(const Reply& reply) {
-    HonorStatusReply status{.code = reply.code(kOfferCount + 1)};
+    HonorStatusReply status{.code = wholeListCode(reply, kOfferCount, kOfferFields)};
     for (const std::string& text : reply.list(kOfferCount)) {
         const Record offer(text);
         status.offers.push_back({offer.integer(kOfferIndex), offer.integer(kOfferToday), offer.integer(kOfferTotal)});

@@ -26,7 +26,7 @@ struct HonorStatusReply {
         bool operator==(const Offer&) const = default;
     };
 
-    /// A success cut before its count reads as a network failure.
+    /// A success cut before its count, or inside its records, reads as a network failure.
     int code = 0;
     std::vector<Offer> offers;
 

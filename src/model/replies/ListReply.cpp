@@ -19,7 +19,7 @@ ListReply ListReply::read(const Reply& reply) {
 }
 
 AssistantsReply AssistantsReply::read(const Reply& reply) {
-    return {.code = reply.code(kAssistantCount + 1),
+    return {.code = wholeListCode(reply, kAssistantCount, kRecordFields),
             .offered = reply.flag(kOffered),
             .assistants = reply.list(kAssistantCount)};
 }
@@ -33,6 +33,18 @@ Reply AssistantsReply::reply() const {
 
 NewTipReply NewTipReply::read(const Reply& reply) {
     return {.code = reply.code(kMask + 1), .mask = reply.integer(kMask)};
+}
+
+bool holdsWholeRecords(bool whole, const std::vector<std::string>& records, int recordFields) {
+    return whole && (records.empty() || Record(records.back()).size() >= recordFields);
+}
+
+int wholeListCode(const Reply& reply, int countField, int recordFields) {
+    const int code = reply.code(countField + 1);
+    if (code != Reply::kSuccess) return code;
+    return holdsWholeRecords(reply.holdsWholeList(countField), reply.list(countField), recordFields)
+               ? code
+               : Reply::kNetworkFailure;
 }
 
 std::optional<std::vector<std::string>> listAt(const Reply& reply, int countField) {

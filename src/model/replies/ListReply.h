@@ -6,6 +6,18 @@
 
 #include "core/Reply.h"
 
+/// The fields of a reward record, "kind,id,amount[,star]", without its optional star.
+inline constexpr int kRewardFields = 3;
+
+/// True when every record that the list's count announces came, the last one with at least `recordFields` fields: a
+/// reply cut short loses its end. A list cut inside its records is no list, rather than the whole of a smaller one.
+bool holdsWholeRecords(bool whole, const std::vector<std::string>& records, int recordFields);
+
+/// The code of a reply that holds a list, its count in `countField` and each record `recordFields` fields or more
+/// long. A success cut before its count, or inside its records, reads as a network failure, so that no handler takes
+/// part of a list for the whole, nor pays part of what a reward list holds.
+int wholeListCode(const Reply& reply, int countField, int recordFields);
+
 /// The answer to a command whose reply is one list of records after its code: the roster's ("loadhero",
 /// "loadsoldier", "loadteam"), the bag's ("loaditem", "loadconsumables"), the gear's ("loadgears"), the news
 /// ("loadnews"), the friends' ("loadfriend", "loadfriendreq"), the mailbox's ("loadmail") and the reports
@@ -26,9 +38,17 @@ struct ListReply {
     static ListReply read(const Reply& reply);
 };
 
+/// The same for a list that its reader has read.
+inline bool holdsWholeRecords(const ListReply& list, int recordFields) {
+    return holdsWholeRecords(list.whole, list.records, recordFields);
+}
+
 /// The answer to "loadassistant": whether assistants are offered, and a record for each player who may assist.
 struct AssistantsReply {
-    /// A success cut before its count reads as a network failure.
+    /// Up to the hero's last skill.
+    static constexpr int kRecordFields = 10;
+
+    /// A success cut before its count, or inside its records, reads as a network failure.
     int code = 0;
     bool offered = false;
     std::vector<std::string> assistants;

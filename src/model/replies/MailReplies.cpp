@@ -1,6 +1,7 @@
 #include "model/replies/MailReplies.h"
 
 #include "core/Reply.h"
+#include "model/replies/ListReply.h"
 
 namespace {
 
@@ -10,7 +11,7 @@ enum DeleteField { kDeletedMail = 1 };
 }  // namespace
 
 OpenMailReply OpenMailReply::read(const Reply& reply) {
-    return {.code = reply.code(kText + 1),
+    return {.code = wholeListCode(reply, kRewardCount, kRewardFields),
             .mailId = reply.longInteger(kOpenedMail),
             .senderUid = reply.text(kSender),
             .text = reply.freeText(kText),

@@ -8,7 +8,7 @@ class Reply;
 
 /// The answer to "openmail": the mail's text and what is attached to it.
 struct OpenMailReply {
-    /// A success cut before the text reads as a network failure.
+    /// A success cut before its attachments' count, or inside their records, reads as a network failure.
     int code = 0;
     int64_t mailId = 0;
     /// Not read: the sender, whom the mailbox's list already names.

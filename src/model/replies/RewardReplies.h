@@ -19,7 +19,7 @@ struct DailyTasksReply {
         bool operator==(const Progress&) const = default;
     };
 
-    /// A success cut before its count reads as a network failure.
+    /// A success cut before its count, or inside its records, reads as a network failure.
     int code = 0;
     int claimedMask = 0;
     std::vector<Progress> tasks;
@@ -40,7 +40,7 @@ struct AttendanceReply {
 
 /// "getdailytaskreward": what the chest held.
 struct DailyTaskRewardReply {
-    /// A success cut before its count reads as a network failure.
+    /// A success cut before its count, or inside its records, reads as a network failure.
     int code = 0;
     std::vector<Reward> rewards;
 
@@ -49,7 +49,7 @@ struct DailyTaskRewardReply {
 
 /// "getattendancereward": the day's cell, whether its reward came doubled, and what it paid.
 struct AttendanceRewardReply {
-    /// A success cut before its count reads as a network failure.
+    /// A success cut before its count, or inside its records, reads as a network failure.
     int code = 0;
     int cell = 0;
     bool doubled = false;
@@ -60,7 +60,7 @@ struct AttendanceRewardReply {
 
 /// "loadmission": a record for each mission, which the missions' list reads.
 struct MissionListReply {
-    /// A success cut before its count reads as a network failure.
+    /// A success cut before its count, or inside its records, reads as a network failure.
     int code = 0;
     std::vector<std::string> missions;
 
@@ -73,7 +73,7 @@ struct MissionRewardReply {
     /// The reply names the mission that it answers.
     bool named = false;
     int64_t missionId = 0;
-    /// A success that came whole, up to the count of the list.
+    /// A success that came whole, with every record of its list.
     bool whole = false;
     std::vector<std::string> missions;
 

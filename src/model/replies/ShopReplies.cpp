@@ -1,14 +1,24 @@
 #include "model/replies/ShopReplies.h"
 
 #include "core/Reply.h"
+#include "model/replies/ListReply.h"
 
 namespace {
 
 enum FreeSummonField { kSparkSeconds = 1, kDiamondSeconds };
 enum BuyRecordField { kBoughtCount = 1 };
-enum BoughtField { kBoughtGoods, kBoughtTimes };
+enum BoughtField { kBoughtGoods, kBoughtTimes, kBoughtFields };
 enum SecretShopField { kMerchantDiamonds = 1, kStay, kRenewal, kOfferCount };
-enum OfferField { kOfferId, kOfferKind, kOfferMid, kOfferGold, kOfferDiamonds, kOfferBought, kOfferAmount };
+enum OfferField {
+    kOfferId,
+    kOfferKind,
+    kOfferMid,
+    kOfferGold,
+    kOfferDiamonds,
+    kOfferBought,
+    kOfferAmount,
+    kOfferFields
+};
 
 }  // namespace
 
@@ -19,7 +29,7 @@ FreeSummonTimeReply FreeSummonTimeReply::read(const Reply& reply) {
 }
 
 BuyRecordReply BuyRecordReply::read(const Reply& reply) {
-    BuyRecordReply record{.code = reply.code(kBoughtCount + 1)};
+    BuyRecordReply record{.code = wholeListCode(reply, kBoughtCount, kBoughtFields)};
     for (const std::string& text : reply.list(kBoughtCount)) {
         const Record bought(text);
         record.bought.push_back({bought.integer(kBoughtGoods), bought.integer(kBoughtTimes)});
@@ -28,7 +38,7 @@ BuyRecordReply BuyRecordReply::read(const Reply& reply) {
 }
 
 SecretShopReply SecretShopReply::read(const Reply& reply) {
-    SecretShopReply shop{.code = reply.code(kOfferCount + 1),
+    SecretShopReply shop{.code = wholeListCode(reply, kOfferCount, kOfferFields),
                          .diamonds = reply.integer(kMerchantDiamonds),
                          .staySeconds = reply.integer(kStay),
                          .renewsAt = reply.longInteger(kRenewal)};

@@ -5,7 +5,7 @@
 
 class Reply;
 
-// The shop's lists. Each reads a success cut before its count as a network failure.
+// The shop's lists. Each reads a success cut before its count, or inside its records, as a network failure.
 
 /// "loadfreesummontime": the seconds until each free summon, gold's first.
 struct FreeSummonTimeReply {
