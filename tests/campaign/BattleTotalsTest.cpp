@@ -96,13 +96,16 @@ TEST_F(GainCounterTest, TheResultIsTheAccountsAtOnceAndTheCountUpOnlyDraws) {
     EXPECT_EQ(player()->getExp(), 31);
 }
 
-// Less than the player had counts nothing, and a level beyond the table ends the count with an empty bar.
+// Less than the player had is shown as a fall, in the first tick; a level beyond the table ends the count with an
+// empty bar.
 TEST_F(GainCounterTest, ALossShowsTheServersExperienceAndTheTablesEndStopsTheCount) {
     GainCounter loss;
     loss.start({.level = 2, .exp = 60, .gold = 100}, {.level = 2, .exp = 20, .gold = 50});
+    loss.step();
     EXPECT_TRUE(loss.isDone());
     EXPECT_EQ(loss.getBarExp(), 20);
-    EXPECT_EQ(loss.getGoldShown(), 0);
+    EXPECT_EQ(loss.getGoldShown(), -50);
+    EXPECT_EQ(loss.getExpShown(), -40);
 
     GainCounter top;
     top.start({.level = 2, .exp = 80, .gold = 0}, {.level = 3, .exp = 10, .gold = 0});
@@ -110,6 +113,16 @@ TEST_F(GainCounterTest, ALossShowsTheServersExperienceAndTheTablesEndStopsTheCou
     EXPECT_TRUE(top.isDone());
     EXPECT_EQ(top.getLevelShown(), 2);
     EXPECT_EQ(top.getBarExp(), 0);
+}
+
+// Any gain takes about 49 ticks: the step is the whole part of (gain + 48.51) / 49, at least 1.
+TEST_F(GainCounterTest, EachTickCountsAFortyNinthOfTheGain) {
+    for (const auto& [gain, step] : {std::pair{10, 1}, {49, 1}, {50, 2}, {100, 3}, {980, 20}, {981, 21}}) {
+        GainCounter counter;
+        counter.start({.level = 1, .exp = 0, .gold = 0}, {.level = 1, .exp = 0, .gold = gain});
+        counter.step();
+        EXPECT_EQ(counter.getGoldShown(), step) << "a gain of " << gain;
+    }
 }
 
 // The server pays the bounty with the last battle's result; a reload answered while the popup shows holds it already.

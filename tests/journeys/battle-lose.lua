@@ -44,6 +44,8 @@ wait_for("Quit Battle")
 local held = clock()
 wait(10)
 assert_equal(clock(), held, "the clock in a pause")
+-- The popup holds its four buttons and no caption.
+assert_equal(table.concat(texts("PausePopup"), " "), "Music On Sound On Resume Quit Battle", "the pause popup's texts")
 shot("paused")
 tap("Resume")
 wait(2)

@@ -24,6 +24,17 @@ play_battle{}
 wait(1)
 shot("level-up")
 print(dump(texts()))
+-- The level-up panel sets each limit before and after it; the friends row has only the new limit, and a limit shows
+-- its arrow only when it grew.
+tap("confirmMenu")
+wait_for("luLevel2")
+assert_equal(text_of("luLevel1"), "5")
+assert_equal(text_of("luLevel2"), "6")
+assert(sees("luFriends2") and not sees("luFriends1") and not sees("luFriendsArrow"), "the friends row's one limit")
+for _, row in ipairs{"luHeroLimit", "luSoldierLimit", "luLeadership", "luEnergys"} do
+    assert_equal(sees(row .. "Arrow"), tonumber(text_of(row .. "2")) > tonumber(text_of(row .. "1")), row .. "'s arrow")
+end
+shot("level-up-panel")
 guide.follow(function() return sees("Show me") end, "the unlocked feature", 60)
 shot("friends-unlocked")
 tap("Show me")

@@ -79,7 +79,7 @@ int gearLevel() {
 
 Sprite* diamondIcon(const struct_gain& gain) {
     Sprite* icon = Item::create(kItemDiamond, gain.mid, gain.count)->getAvatar();
-    ui::add(icon, ui::outlined(ui::number(gain.count, 12, {96, 255, 0})), {45, 4}, Point{0.9, 0}, 1);
+    ui::add(icon, ui::number(gain.count, 12, {96, 255, 0}), {45, 4}, Point{0.9, 0}, 1);
     return icon;
 }
 

@@ -18,10 +18,9 @@ int fullExpOf(int level) {
 
 }  // namespace
 
+// About 49 ticks for any gain. A total that fell is shown falling, in one tick.
 GainCounter::Count GainCounter::Count::of(int gain) {
-    constexpr int kSteps = 49;
-    const int left = std::max(gain, 0);
-    return {.left = left, .step = std::max((left + kSteps - 1) / kSteps, 1)};
+    return {.left = gain, .step = std::max(static_cast<int>((gain + 48.51) / 49), 1)};
 }
 
 int GainCounter::Count::advance() {
@@ -39,7 +38,7 @@ void GainCounter::start(const Totals& before, const Totals& after) {
         if (!levelRow(level + 1)) break;
     }
     level_ = before.level;
-    barExp_ = expGain < 0 ? after.exp : before.exp;
+    barExp_ = before.exp;
     gold_ = Count::of(after.gold - before.gold);
     exp_ = Count::of(expGain);
 }

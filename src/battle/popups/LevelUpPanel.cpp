@@ -8,11 +8,13 @@ namespace {
 constexpr Size kPanelSize{279, 209};
 constexpr Color kRaised{1, 255, 7};
 
+/// A limit that grew shows its arrow and its new value in green.
 void showChange(VLUIView* view, const std::string& row, int before, int after) {
     view->setNumber(row + "1", before);
     view->setNumber(row + "2", after);
-    view->setPartVisible(row + "Arrow", after > before);
-    if (after > before) view->label(row + "2")->setColor(kRaised);
+    if (after <= before) return;
+    view->setPartVisible(row + "Arrow", true);
+    view->label(row + "2")->setColor(kRaised);
 }
 
 }  // namespace
@@ -27,11 +29,13 @@ Node* createLevelUpPanel(const PlayerLimits& before, const PlayerLimits& after, 
     VLUIView* view = VLUIView::load("template_battleend_levelup_popup.plist");
     view->setText("title", Configs::getText("ui_text_levelup_title"));
     view->addMenuHandlers("cancelBtn", onClose);
-    showChange(view, "luLevel", before.level, after.level);
+    view->setNumber("luLevel1", before.level);
+    view->setNumber("luLevel2", after.level);
+    view->label("luLevel2")->setColor(kRaised);
     showChange(view, "luHeroLimit", before.heroes, after.heroes);
     showChange(view, "luSoldierLimit", before.soldiers, after.soldiers);
     showChange(view, "luLeadership", before.leadership, after.leadership);
-    showChange(view, "luFriends", before.friends, after.friends);
+    view->setNumber("luFriends2", after.friends);
     showChange(view, "luEnergys", before.energy, after.energy);
     return ui::at(view, ui::windowCentre() - kPanelSize.center());
 }

@@ -26,8 +26,6 @@ bool PausePopup::init() {
     ui::at(this, ui::windowCentre(), anchor::kBottomLeft);
     ui::add(this, ui::scaled(ui::halfSprite("ui_general_popup_bg_large-h.png"), 0.75f), {0, 0}, anchor::kCenter, -2);
     ui::add(this, ui::panel(ui::Panel::kBox, {193, 270}), {-94, -145}, anchor::kBottomLeft);
-    // The background picture has a title band; left empty it reads as a missing caption.
-    ui::add(this, ui::outlined(ui::label(Configs::getText("ui_battle_paused"), 16)), {0, 139}, anchor::kCenter);
 
     musicButton_ = withSwitch(addButton("ui_music", 57, {this, &PausePopup::enableBGMusic}));
     soundButton_ = withSwitch(addButton("ui_sound", 10, {this, &PausePopup::enableSoundEffect}));
