@@ -32,7 +32,8 @@ void AssistantSlot::showTip() {
     Node* hud = getParent();
     if (!hud) return;
     removeTip();
-    tip_ = ui::add(hud, feedback::looping(Utils::createAnimation("ub_assistant_skill_tip")), {294, 27}, kTipZOrder);
+    Sprite* tip = ui::named(feedback::looping(Utils::createAnimation("ub_assistant_skill_tip")), "assistantTip");
+    tip_ = ui::add(hud, tip, {294, 27}, kTipZOrder);
 }
 
 void AssistantSlot::removeTip() {
