@@ -26,7 +26,6 @@ using guide::Phase;
 namespace {
 
 constexpr int kCountFrom = 2;
-constexpr int kAssistantTipZOrder = 50;
 /// Levels past the player's own whose rows of the level table are read ahead for the result.
 constexpr int kLevelsAVictoryMayBring = 2;
 
@@ -127,13 +126,14 @@ void BattleScene::initBattleUI() {
     Layer* hud = layers_->getHud();
     progress_ = make<StageProgress>(enemy_->getNextWaveNum(), enemy_->getWaveNum());
     hud->addChild(progress_);
-    Menu* skills = buildHeroHud([](Hero* hero, int index) { return HeroSkill::forHero(*hero, index); });
-    skills_ = skills;
-
     assistantSlot_ = assistant_ ? make<AssistantSlot>(*assistant_) : nullptr;
-    if (!assistantSlot_) return;
-    hud->addChild(assistantSlot_, kAssistantTipZOrder);
-    wireSkill(ui::add(skills, assistantSlot_->getSkill(), {111, 0.5}));
+    skills_ = buildHeroHud([](Hero* hero, int index) { return HeroSkill::forHero(*hero, index); },
+                           [this, hud](Menu* skills) {
+                               if (!assistantSlot_) return;
+                               wireSkill(ui::add(skills, assistantSlot_->getSkill(), {111, 0.5}));
+                               hud->addChild(assistantSlot_);
+                               assistantSlot_->showTip();
+                           });
 }
 
 void BattleScene::clean() {

@@ -1,6 +1,7 @@
 -- After a battle with a stranger's hero the player is asked to befriend its owner: asked again after declining, and
 -- no more once the request has gone out.
 
+local board = require("board")
 local campaign = require("campaign")
 
 local QUESTION = "Send a friend request?"
@@ -11,7 +12,22 @@ edit_account({states = {friends = null}}, "veteran")
 start{account = "veteran"}
 campaign.open("chapter1")
 
-local function win_with_an_ally()
+-- The ally's skill glows until a skill is used, and again once it has cooled down.
+local function use_the_allys_skill()
+    wait_for("assistantTip")
+    shot("ally-glow")
+    -- Skills wait for the count-down and for enemies to aim at.
+    local state = wait_until(function()
+        local now = probe.board()
+        return now and #now.enemies > 0 and board.ready_skill(0, now) and now
+    end, 10, "the ally's skill with enemies in play")
+    board.use_skill(board.ready_skill(0, state))
+    wait_gone("assistantTip", 5)
+    wait_for("assistantTip", 30)
+    shot("ally-glow-again")
+end
+
+local function win_with_an_ally(first)
     campaign.select("1-Mossy Path")
     tap("fight")
     wait_for("Choose an Ally")
@@ -19,6 +35,7 @@ local function win_with_an_ally()
     wait_until(function() return scene() == "BattleScene" end, 10, "the battle")
     local ally = last_arguments("battlestart"):match("^1;1;1;(%d+)$")
     assert(ally and ally ~= "0", "an ally goes with the battle")
+    if first then use_the_allys_skill() end
     play_battle{skills = true}
     wait_for("confirmMenu")
     wait(1) -- The totals count up first.
@@ -26,7 +43,7 @@ local function win_with_an_ally()
     return ally
 end
 
-local ally = win_with_an_ally()
+local ally = win_with_an_ally(true)
 wait_for(QUESTION)
 shot("question")
 tap("Cancel")

@@ -139,8 +139,10 @@ protected:
     void openField(Sprite* background, std::initializer_list<const char*> extraSheets = {});
     /// Puts the board on the field.
     void setMatrix(Matrix* matrix);
-    /// Builds the bottom bar of the active hero, with full hit points and no mana. Returns the menu of its skills.
-    Menu* buildHeroHud(const std::function<HeroSkill*(Hero*, int index)>& skillAt);
+    /// Builds the bottom bar of the active hero, with full hit points and no mana. `beforeFrame` may add to the bar,
+    /// and to the menu of skills, before the frame goes over them. Returns the menu of skills.
+    Menu* buildHeroHud(const std::function<HeroSkill*(Hero*, int index)>& skillAt,
+                       const std::function<void(Menu* skills)>& beforeFrame = {});
     /// Makes a skill into a button that calls `handleHeroSkill`.
     void wireSkill(HeroSkill* skill);
     /// Takes the overlay down and starts the tick.

@@ -38,7 +38,8 @@ Action* flash(float fadeIn, float stay, float fadeOut) {
 
 }  // namespace
 
-Menu* HeroBattleScene::buildHeroHud(const std::function<HeroSkill*(Hero*, int index)>& skillAt) {
+Menu* HeroBattleScene::buildHeroHud(const std::function<HeroSkill*(Hero*, int index)>& skillAt,
+                                    const std::function<void(Menu* skills)>& beforeFrame) {
     Layer* hud = layers_->getHud();
     Hero* hero = Player::getInstance()->getActiveHero();
     Menu* skills = Menu::create();
@@ -57,6 +58,7 @@ Menu* HeroBattleScene::buildHeroHud(const std::function<HeroSkill*(Hero*, int in
     ui::add(hud, ui::sprite("ub_bottom_bg.png"), {0, 0}, anchor::kBottomLeft);
     heroPanel_ = ui::add(hud, make<HeroPanel>(hero, style_.trailImage, style_.blinksWhenLow));
     ui::add(hud, skills, {183.5, 25}, kSkillMenuZOrder);
+    if (beforeFrame) beforeFrame(skills);
     ui::add(hud, ui::sprite("ub_bottom.png"), {0, 0}, anchor::kBottomLeft, kBottomFrameZOrder);
     manaBar_ = ui::add(hud, make<ManaBar>(configs()->getSystemConfig("hero_mp_cap")), {0, 0}, kGaugeZOrder);
     announceMana();

@@ -39,7 +39,6 @@ void Demon::applyConfig(int configId) {
     configId_ = configId;
     star_ = row->integer("star");
     setType(row->integer("mid"));
-    rememberRestingLook();
     readCombatValues(*row);
     readEvasionValues(*row);
     if (!boss_ && guide::inPhase(guide::Phase::kFirstBattle)) castInterval_ = firstCastDelay_ = kNever;

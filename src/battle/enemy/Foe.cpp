@@ -171,8 +171,7 @@ void Foe::playHit() {
 
 void Foe::hitOver() {
     if (!sprite_) return;
-    sprite_->runAction(
-        act::spawn(act::moveTo(0.1f, homePosition_), act::tintTo(0.1f, baseColour_))->setTag(kFlinchTag));
+    sprite_->runAction(act::spawn(act::moveTo(0.1f, homePosition_), act::tintTo(0.1f, baseColour_)));
 }
 
 void Foe::beginDeath() {

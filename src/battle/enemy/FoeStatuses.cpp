@@ -94,7 +94,10 @@ void Foe::petrifact() {
     unscheduleAll();
     // The skill's timers are gone with the rest, so the skill is cancelled and `revert` frees the unit.
     if (std::exchange(skillHolds_, false)) skillBar_.hide();
+    // Stone keeps whatever colour the figure shows; the other statuses give it back its own.
+    const Color shown = sprite_->getColor();
     holdStill();
+    sprite_->setColor(shown);
 }
 
 void Foe::showStatus(const char* animation, Point position) {

@@ -7,6 +7,13 @@
 #include "core/Utils.h"
 #include "ui/Build.h"
 
+namespace {
+
+/// The bottom frame's.
+constexpr int kTipZOrder = 50;
+
+}  // namespace
+
 bool AssistantSlot::init(const struct_assist& assistant) {
     const ConfigRow* hero = configs()->getHeroConfig(assistant.mid, assistant.star);
     skill_ =
@@ -16,13 +23,20 @@ bool AssistantSlot::init(const struct_assist& assistant) {
     skill_->setAssist();
     skill_->setOriginPos({295, 35});
 
-    showTip();
     listen(events::kSkillCdFinish, &AssistantSlot::showTip);
-    listen(events::kSkillUse, [this] { removeAllChildren(); });
+    listen(events::kSkillUse, &AssistantSlot::removeTip);
     return true;
 }
 
 void AssistantSlot::showTip() {
-    removeAllChildren();
-    ui::add(this, feedback::looping(Utils::createAnimation("ub_assistant_skill_tip")), {294, 27});
+    Node* hud = getParent();
+    if (!hud) return;
+    removeTip();
+    Sprite* tip = ui::named(feedback::looping(Utils::createAnimation("ub_assistant_skill_tip")), "assistantTip");
+    tip_ = ui::add(hud, tip, {294, 27}, kTipZOrder);
+}
+
+void AssistantSlot::removeTip() {
+    if (tip_) tip_->removeFromParent();
+    tip_.reset();
 }

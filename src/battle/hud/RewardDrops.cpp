@@ -6,6 +6,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Random.h"
 #include "model/bag/Gear.h"
+#include "model/bag/GearFragment.h"
 #include "ui/Build.h"
 
 namespace {
@@ -14,14 +15,17 @@ constexpr float kSmall = 0.3f;
 constexpr Point kUnitsPlace{170, 430};
 constexpr Point kGoodsPlace{110, 430};
 
-/// Null for a soul that the tables do not know, which drops nothing. A gear is drawn from its id alone, known to the
-/// tables or not.
+/// Null for a soul that the tables do not know, and for a kind that has no picture: such a reward drops nothing. A gear
+/// or a fragment is drawn from its id alone, known to the tables or not.
 Sprite* iconOf(const struct_gain& gain) {
     const Reward reward = gain.reward();
     switch (reward.kind) {
-        case kItemSoul: return reward.findIcon();
         case kItemGear: return Gear::create(gain.mid, 0, 0, 0)->getAvatar(false);
-        default: return reward.icon();
+        case kItemGearFragment: {
+            const GearFragment* fragment = GearFragment::create(gain.mid, gain.amount);
+            return fragment ? fragment->getAvatar() : nullptr;
+        }
+        default: return reward.findIcon();
     }
 }
 

@@ -11,7 +11,7 @@ bool StageProgress::init(int wave, int waves) {
         stars_[i] = ui::add(this, ui::sprite("ui_battle_result_star.png"), {130 + 30 * i, 0});
     }
     ui::add(this, ui::sprite("ub_round.png"), {220, 0});
-    waveLabel_ = ui::add(this, ui::named(ui::outlined(ui::label("", 16, ui::kGold)), "wave"), {250, 0});
+    waveLabel_ = ui::add(this, ui::named(ui::label("", 16, ui::kGold), "wave"), {250, 0});
     waves_ = waves;
     showWave(wave);
     return true;
