@@ -77,7 +77,7 @@ void Foe::blind() {
 }
 
 void Foe::freeze() {
-    showStatus("eb_freezing_effect", {20, 0});
+    showStatus("eb_freezing_effect", {20, 0}, recoloursWhenHeld());
 }
 
 void Foe::scared() {
@@ -95,17 +95,18 @@ void Foe::petrifact() {
     // The skill's timers are gone with the rest, so the skill is cancelled and `revert` frees the unit.
     if (std::exchange(skillHolds_, false)) skillBar_.hide();
     holdStill();
+    if (recoloursWhenHeld()) sprite_->setColor(baseColour_);
 }
 
-void Foe::showStatus(const char* animation, Point position) {
+void Foe::showStatus(const char* animation, Point position, bool recolour) {
     if (!takesStatus()) return;
     foe_effects::replaceChild(this, foe_effects::looping(animation), position, kStatusZOrder, kStatusTag);
     holdStill();
+    if (recolour) sprite_->setColor(baseColour_);
 }
 
 void Foe::holdStill() {
     sprite_->stopAllActions();
-    sprite_->setColor(baseColour_);
 }
 
 void Foe::liftPoisonTint() {
@@ -120,7 +121,7 @@ void Foe::revert() {
     TextureUtils::disableGrayscale(getFigure());
     sprite_->stopActionByTag(kStatusTag);
     sprite_->setPosition(homePosition_);
-    sprite_->setColor(baseColour_);
+    if (recoloursWhenHeld()) sprite_->setColor(baseColour_);
 
     unschedule(&Foe::updateCastProgress);
     castBar_.hide();
