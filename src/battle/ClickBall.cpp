@@ -56,7 +56,7 @@ void ClickBall::Clickable() {
 }
 
 bool ClickBall::onTouchBegan(Touch* touch) {
-    if (ended_ || !touch || !containsWorldPoint(touch->getLocation())) return false;
+    if (ended_ || !containsWorldPoint(touch->getLocation())) return false;
     destroy();
     return true;
 }
@@ -85,7 +85,9 @@ bool ClickBall::throwerStands() const {
 }
 
 void ClickBall::vanish() {
-    runAction(act::sequence(act::scaleTo(0.2f, 0.1f), act::fadeOut(0.1f), act::removeSelf()));
+    runAction(act::sequence(act::scaleTo(0.2f, 0.1f), act::fadeOut(0.1f), act::call([this] {
+                                if (BattleScene* battle = BattleScene::getInstance()) battle->clearEffectNode(this);
+                            })));
 }
 
 // Returns whether this is what ends the ball.

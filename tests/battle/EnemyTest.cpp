@@ -143,6 +143,34 @@ TEST_F(EnemyTest, ControlStatusesCancelTheCastAndHoldTheDemonUntilTheyEnd) {
     }
 }
 
+// A skeletal demon's colour comes back only with a stun, a scare or a blinding, and at the end of a flinch.
+TEST_F(EnemyTest, ASkeletalDemonKeepsAFlinchsTintThroughFreezingPetrificationAndDeath) {
+    for (const int kind : {kHarmFreeze, kHarmPetrify, kHarmStun, kHarmScare, kHarmBlind}) {
+        SCOPED_TRACE(kind);
+        auto* imp = spawn<DemonSpine>(kImp);
+        const Color home = imp->getSprite()->getColor();
+        strike(imp, 1);
+        step(0.1);
+        const Color flushed = imp->getSprite()->getColor();
+        ASSERT_NE(flushed, home) << "half way to red";
+
+        imp->setHarmEffect(kind, 1);
+        const bool keepsTint = kind == kHarmFreeze || kind == kHarmPetrify;
+        EXPECT_EQ(imp->getSprite()->getColor(), keepsTint ? flushed : home);
+        step(1.1);
+        EXPECT_EQ(imp->getSprite()->getColor(), keepsTint ? flushed : home) << "after the status";
+    }
+
+    auto* imp = spawn<DemonSpine>(kImp);
+    strike(imp, 1);
+    step(0.1);
+    const Color flushed = imp->getSprite()->getColor();
+    strike(imp, 500);
+    EXPECT_EQ(imp->getSprite()->getColor(), flushed);
+    step(3);
+    EXPECT_FALSE(imp->isActive());
+}
+
 TEST_F(EnemyTest, PoisonTicksOnceASecondAndCanKill) {
     auto* imp = spawn<DemonSpine>(kImp);
     imp->setHarmEffect(kHarmGreenPoison, 2, 30);

@@ -124,7 +124,7 @@ void Attack::pause(bool paused) {
 // Looks and sound
 
 void Attack::playHitAudio() {
-    audioId_ = AudioUtils::playSoldierAttackEffect(type_);
+    audioId_ = static_cast<int>(AudioUtils::playSoldierAttackEffect(type_));
 }
 
 bool Attack::drawsSkeleton() const {

@@ -106,7 +106,8 @@ public:
     PROPERTY(RefPtr<Action>, Effect, effect_);
     PROPERTY(RefPtr<Action>, HitEffect, hitEffect_);
     PROPERTY(RefPtr<Sprite>, Shadow, shadow_);
-    READONLY_PROPERTY(unsigned, AudioId, audioId_, ~0u);
+    /// The handle of the last hit sound, -1 before the first.
+    READONLY_PROPERTY(int, AudioId, audioId_, -1);
     /// Takes the animations from the soldier's frames, or makes a shadow if the script draws a skeleton.
     void initEffects();
     /// Adapts the impact to the hits of an ultimate.

@@ -63,7 +63,7 @@ std::string Demon::effectName(const char* suffix) const {
 
 void Demon::prepareArt() {
     mid_ = configs()->getMidExists(type_, star_, Configs::kArtFront);
-    loadSheet(formatText("soldier%d_l%d.plist", mid_, getStarGroup()));
+    if (drawsFrames()) loadSheet(formatText("soldier%d_l%d.plist", mid_, getStarGroup()));
     vanishAction_ = foe_effects::animate("eb_vanish");
     castBar_.buildSmall("eb_cast_aura", "eb_castbar.jpg");
     healthBar_.buildSmall();

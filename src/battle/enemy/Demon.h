@@ -57,6 +57,9 @@ protected:
     virtual float getPausedRetrySeconds() const;
     /// Chooses the model, and builds everything but the figure.
     virtual void prepareArt();
+    /// Whether the figure is drawn from the model's sheet of frames, which the demon then loads itself. The sheets of
+    /// a skeletal demon's effects are the formation's to load.
+    virtual bool drawsFrames() const { return true; }
     Sprite* createAnimatedSprite(Sway sway);
     /// The name of one of the model's animations, such as "a" for the attack.
     std::string frameName(const char* suffix) const;

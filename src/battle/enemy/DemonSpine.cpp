@@ -52,7 +52,7 @@ void DemonSpine::onMoveComplete(Move move) {
 
 void DemonSpine::makeAttack() {
     strikesOnce_ = true;
-    playAttack();
+    figure()->play(Move::kAttack);
 }
 
 void DemonSpine::stop() {
@@ -72,8 +72,15 @@ void DemonSpine::playIdle() {
     figure()->play(Move::kBreath);
 }
 
+// The attack starts from rest.
 void DemonSpine::playAttack() {
+    figure()->play(Move::kBreath);
     figure()->play(Move::kAttack);
+}
+
+void DemonSpine::stopCastAnim() {
+    playIdle();
+    removeFlash();
 }
 
 void DemonSpine::runCastAnim() {

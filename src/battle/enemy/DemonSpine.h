@@ -21,17 +21,23 @@ public:
     void revert() override;
     void pause() override;
     void resume() override;
+    /// Breathes again and takes the flash away.
+    void stopCastAnim();
 
 protected:
     Node* getFigure() const override;
     Node* getFlashHost() override { return this; }
     bool hasCastAnimation() const override { return true; }
+    bool drawsFrames() const override { return false; }
     float getPausedRetrySeconds() const override { return 0.1f; }
     void playIdle() override;
     void playAttack() override;
     void runCastAnim() override;
     void playDeath() override;
     void holdStill() override;
+    /// A tint that a flinch has left stays through freezing, petrification, the end of a status and death.
+    bool recoloursWhenHeld() const override { return false; }
+    bool recolours() const override { return false; }
 
 private:
     SkeletalFigure* figure() const;

@@ -136,6 +136,9 @@ protected:
     virtual bool flinchesRed() const { return true; }
     /// Whether the figure gets its own colour back as it starts to die and when a status ends.
     virtual bool recolours() const { return true; }
+    /// Whether freezing gives the figure its own colour back. Stunning, scaring and blinding always do; petrification
+    /// never does.
+    virtual bool recoloursWhenHeld() const { return true; }
     /// Whether a blow's hit roll is drawn before its critical roll.
     virtual bool rollsHitFirst() const { return false; }
     /// Must lead to `Die`. The bars are gone by then.
@@ -200,7 +203,7 @@ private:
     void refreshHealthBar();
     void beginDeath();
     bool takesStatus() const { return sprite_ && !deathBegun_; }
-    void showStatus(const char* animation, Point position);
+    void showStatus(const char* animation, Point position, bool recolour = true);
 
     OnceBuff onceBuff_;
     int skillHits_ = 0;

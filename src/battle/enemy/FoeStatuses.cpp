@@ -77,7 +77,7 @@ void Foe::blind() {
 }
 
 void Foe::freeze() {
-    showStatus("eb_freezing_effect", {20, 0});
+    showStatus("eb_freezing_effect", {20, 0}, recoloursWhenHeld());
 }
 
 void Foe::scared() {
@@ -100,15 +100,15 @@ void Foe::petrifact() {
     sprite_->setColor(shown);
 }
 
-void Foe::showStatus(const char* animation, Point position) {
+void Foe::showStatus(const char* animation, Point position, bool recolour) {
     if (!takesStatus()) return;
     foe_effects::replaceChild(this, foe_effects::looping(animation), position, kStatusZOrder, kStatusTag);
     holdStill();
+    if (recolour) sprite_->setColor(baseColour_);
 }
 
 void Foe::holdStill() {
     sprite_->stopAllActions();
-    sprite_->setColor(baseColour_);
 }
 
 void Foe::liftPoisonTint() {

@@ -136,7 +136,7 @@ void Formation::disableCrosshairs() {
 }
 
 bool Formation::onTouchBegan(Touch* touch) {
-    if (!crosshairEnabled_ || !touch) return true;
+    if (!crosshairEnabled_) return true;
     const int cell = cellAt(convertToNodeSpace(touch->getLocation()));
     if (Foe* unit = unitAt(cell)) {
         if (!unit->isAlive()) return true;
