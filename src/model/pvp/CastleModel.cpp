@@ -15,19 +15,17 @@ namespace {
 
 constexpr int kGunZ = 3;
 constexpr int kHeroZ = 4;
-// The roofs of the towers on the row in front of the castle rise to a third of its height: the hero stands on the
-// keep and the level hangs on the left turret, above them.
-constexpr Point kHeroRaise{0, 15};
-constexpr Point kLevelPlaqueCorner{31, 37};
+constexpr Point kLevelPlaqueCorner{18, 15};
 
 bool isSoldierSlot(int slot) {
     return slot >= 0 && slot < TeamSlot::kSoldiers;
 }
 
+/// A castle of another grade has its guns where a new sprite stands.
 std::array<Point, 2> gunPositions(int star) {
     if (star == 1) return {Point{60, 84.5f}, Point{260, 84.5f}};
     if (star == 2 || star == 3) return {Point{64, 89.5f}, Point{258, 89.5f}};
-    return {};
+    return {Point{}, Point{}};
 }
 
 }  // namespace
@@ -73,7 +71,9 @@ bool CastleModel::setTeamid(int64_t teamId) {
 
     hero_ = player->getHeroOfTeam(index);
     Array* soldiers = player->getSoldiersOfTeam(index);
-    for (int slot = 0; soldiers && slot < soldiers->count(); ++slot) setSoldier(soldiers->at<SoldierModel>(slot), slot);
+    for (int slot = 0; soldiers && slot < soldiers->count(); ++slot) {
+        if (SoldierModel* soldier = soldiers->at<SoldierModel>(slot)) setSoldier(soldier, slot);
+    }
     teamPower_ = player->getPowerByHeroAndSoldiers(hero_, soldiers);
     return true;
 }
@@ -135,7 +135,7 @@ Sprite* CastleModel::getAvatar(bool /*withLevel*/) const {
 Sprite* CastleModel::getPortrait(bool withLevel) const {
     Sprite* picture = getBasePortrait(false);
     picture->setTag(kPictureTag);
-    if (hero_) looks::addCentered(picture, hero_->getAvatar(true), looks::centerOf(picture, kHeroRaise), kHeroZ);
+    if (hero_) looks::addCentered(picture, hero_->getAvatar(true), looks::centerOf(picture), kHeroZ);
     for (const Point position : gunPositions(star_)) {
         looks::addCentered(picture, sheetSprite(formatText("tower%d_l%d_gun.png", mid_, star_)), position, kGunZ);
     }

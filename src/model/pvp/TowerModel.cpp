@@ -20,9 +20,8 @@ void readCost(const std::vector<std::string>& list, ITEM_TYPE resource, int& cos
     }
 }
 
-/// How far above a tower's foot its level stands in its portrait: on the top of its keep, clear of the emblem in the
-/// middle of the keep and of the roof of a tower in the row in front, which hides the keep's lower half.
-constexpr float kPortraitLevelRise = 36;
+/// How far above the middle of a tower's picture its level stands in its portrait.
+constexpr float kPortraitLevelRise = 20;
 
 void addLevel(Sprite* picture, int level, float rise) {
     Sprite* text = TextureUtils::getLevelText(level);
