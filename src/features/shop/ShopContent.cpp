@@ -113,9 +113,7 @@ bool ShopContent::init() {
     listen(events::kShowBusinessmanInShop, &ShopContent::showBusinessman);
     listen(events::kUpdatePlayer, &ShopContent::updateInfoBar);
     // The summon layer raises this when it leaves; selecting the tab again reloads the free-summon times.
-    listenAlways(events::kUpdateFreeSummon, [this] {
-        if (selectedTab_ == kSummonTab && isRunning()) selectTab(kSummonTab);
-    });
+    listen(events::kUpdateFreeSummon, [this] { selectTab(kSummonTab); });
 
     layout_->addMenuHandlers("refreshMenu", {this, &ShopContent::refreshHandler});
     layout_->addMenuHandlers("expandheroMenu", {this, &ShopContent::expandHeroLimit});
@@ -197,7 +195,7 @@ void ShopContent::clearGoodsLayer() {
 }
 
 Label* ShopContent::addGoodsLabel(const std::string& text, Point position, Color color, Point anchor, int z, int tag) {
-    return ui::add(goodsLayer_.get(), ui::outlined(ui::label(text, kFontSize, color)), position, anchor, z, tag);
+    return ui::add(goodsLayer_.get(), ui::label(text, kFontSize, color), position, anchor, z, tag);
 }
 
 void ShopContent::showSummonPage() {
@@ -205,10 +203,9 @@ void ShopContent::showSummonPage() {
     layout_->setPartVisible("summonLayer", true);
     Node* info = ui::add(goodsLayer_.get(), Node::create(), kSummonInfoPosition);
     Label* first =
-        ui::add(info, ui::outlined(ui::label(Configs::getText("ui_summon_info1"), kFontSize, kSparkInfoColor)), {},
-                anchor::kLeft);
-    ui::add(info, ui::outlined(ui::label(Configs::getText("ui_summon_info2"), kFontSize, kDiamondInfoColor)),
-            {first->getWidth(), 0}, anchor::kLeft);
+        ui::add(info, ui::label(Configs::getText("ui_summon_info1"), kFontSize, kSparkInfoColor), {}, anchor::kLeft);
+    ui::add(info, ui::label(Configs::getText("ui_summon_info2"), kFontSize, kDiamondInfoColor), {first->getWidth(), 0},
+            anchor::kLeft);
     onReply(commands::kLoadFreeSummonTime, this, &ShopContent::onLoadSummon);
     sendCommand(commands::kLoadFreeSummonTime);
 }
@@ -230,8 +227,6 @@ void ShopContent::onLoadSummon(const Reply& reply) {
     const std::string spark = describe(sparkSummonRemainingTime_);
     const std::string diamond = describe(diamondSummonRemainingTime_);
     if (selectedTab_ != kSummonTab) return;
-    goodsLayer_->removeChildByTag(kFreeSparkTag);
-    goodsLayer_->removeChildByTag(kFreeDiamondTag);
     addGoodsLabel(spark, {88, 10}, kFreeSummonColor, {0.5f, 0}, 1, kFreeSparkTag);
     addGoodsLabel(diamond, {240, 10}, kFreeSummonColor, {0.5f, 0}, 1, kFreeDiamondTag);
 }

@@ -151,7 +151,6 @@ void ShopItem::changeToBusinessmanStyle() {
         frame->setContentSize(kMerchantFrameSize);
         frame->setVisible(true);
     }
-    view_->label("Num")->setColor(ui::kCream);
     view_->button("boughtBtn")->setPosition({175, 40});
     view_->node("displayLayer")->setPosition({60, 30});
     view_->setPosition({100, -20});

@@ -71,7 +71,6 @@ float tenCardScale(int index) {
 }
 
 Clock clockOf(int seconds) {
-    if (seconds < 0) seconds = 0;
     return {seconds / 3600, (seconds / 60) % 60, seconds % 60};
 }
 

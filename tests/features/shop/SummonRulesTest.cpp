@@ -67,7 +67,6 @@ TEST(SummonRulesTest, ACountdownSplitsIntoHoursMinutesAndSeconds) {
     EXPECT_EQ(clock.hours, 3);
     EXPECT_EQ(clock.minutes, 59);
     EXPECT_EQ(clock.seconds, 7);
-    EXPECT_EQ(clockOf(-5).seconds, 0);
 }
 
 }  // namespace
