@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "app/AppDelegate.h"
 #include "battle/BattleScene.h"
 #include "battle/board/Matrix.h"
 #include "battle/board/Soldier.h"
@@ -45,10 +46,12 @@ bool playAMove(Matrix& board) {
 }  // namespace
 
 int main() {
+    // The game's own start-up: without it no script sees the game's classes.
+    AppDelegate::installHooks();
     engine::files::setSearchPaths({test::dataDir().string()});
     // The battle scene's own sheets as well, which the game loads before it starts a battle.
     for (const char* sheet : {"ui_full_hd.plist", "hero_portrait.plist", "battle_attack_effect0.plist",
-                              "effect_battle.plist", "items.plist"}) {
+                              "effect_battle.plist", "items.plist", "ui_locale.plist"}) {
         SpriteFrameCache::getInstance()->addSheet(sheet);
     }
     Hero* hero = Hero::create(kHeroMid, 3, 20);

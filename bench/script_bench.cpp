@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "app/AppDelegate.h"
 #include "battle/attack/Attack.h"
 #include "battle/attack/AttackFactory.h"
 #include "bench/Swarm.h"
@@ -20,6 +21,8 @@ constexpr int kArcher = 3;
 }  // namespace
 
 int main() {
+    // The game's own start-up: without it no script sees the game's classes.
+    AppDelegate::installHooks();
     // As in the game, the script is found only after the download folder has been searched.
     const test::TempDir downloads;
     engine::files::setSearchPaths({downloads.path().string(), test::dataDir().string()});
