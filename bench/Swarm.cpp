@@ -1,9 +1,13 @@
 #include "bench/Swarm.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cstdio>
 
 #include "engine/base/Clock.h"
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/lua/State.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -72,6 +76,24 @@ double cpuMilliseconds(const std::function<void()>& work) {
 double median(std::vector<double> samples) {
     std::sort(samples.begin(), samples.end());
     return samples[samples.size() / 2];
+}
+
+namespace {
+
+std::atomic<int> errorsOfScripts = 0;
+
+}  // namespace
+
+void countScriptErrors() {
+    log::setSink([](log::Level level, std::string_view tag, std::string_view message) {
+        if (level == log::Level::kInfo) return;
+        if (level == log::Level::kError && tag == lua::kLogTag) ++errorsOfScripts;
+        fmt::print(stderr, "[{}] {}\n", tag, message);
+    });
+}
+
+int scriptErrors() {
+    return errorsOfScripts;
 }
 
 }  // namespace bench

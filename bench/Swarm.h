@@ -43,4 +43,9 @@ private:
 double cpuMilliseconds(const std::function<void()>& work);
 double median(std::vector<double> samples);
 
+/// From here on, counts the errors that scripts report (they still go to standard error). A benchmark of game code
+/// whose scripts fail measures less than the game does, and so reports no figure.
+void countScriptErrors();
+int scriptErrors();
+
 }  // namespace bench

@@ -48,6 +48,7 @@ bool playAMove(Matrix& board) {
 int main() {
     // The game's own start-up: without it no script sees the game's classes.
     AppDelegate::installHooks();
+    bench::countScriptErrors();
     engine::files::setSearchPaths({test::dataDir().string()});
     // The battle scene's own sheets as well, which the game loads before it starts a battle.
     for (const char* sheet : {"ui_full_hd.plist", "hero_portrait.plist", "battle_attack_effect0.plist",
@@ -90,6 +91,10 @@ int main() {
             continue;
         }
         samples.push_back(bench::cpuMilliseconds(frame));
+    }
+    if (bench::scriptErrors() > 0) {
+        fmt::print(stderr, "the battle's scripts failed {} times\n", bench::scriptErrors());
+        return EXIT_FAILURE;
     }
     std::sort(samples.begin(), samples.end());
     fmt::print("battle_frame_cpu_ms {:.3f} ms\n", samples[samples.size() * 99 / 100]);

@@ -23,12 +23,16 @@ constexpr int kArcher = 3;
 int main() {
     // The game's own start-up: without it no script sees the game's classes.
     AppDelegate::installHooks();
+    bench::countScriptErrors();
     // As in the game, the script is found only after the download folder has been searched.
     const test::TempDir downloads;
     engine::files::setSearchPaths({downloads.path().string(), test::dataDir().string()});
 
     const RefPtr<Attack> attack = AttackFactory::createAttack(Soldier::create(kArcher, 1, 1));
-    if (!attack) return 1;
+    if (!attack || bench::scriptErrors() > 0) {
+        fmt::print(stderr, "the archer's attack script did not start\n");
+        return 1;
+    }
     attack->setTarget(TargetUnit::create(TargetUnit::kEmptyType, 3));
 
     std::vector<double> samples;
@@ -43,6 +47,9 @@ int main() {
             }
         }));
     }
-    if (!attack->isCasting()) return 1;
+    if (!attack->isCasting() || bench::scriptErrors() > 0) {
+        fmt::print(stderr, "the archer's attack script failed {} times\n", bench::scriptErrors());
+        return 1;
+    }
     fmt::print("script_call_us {:.2f} us\n", bench::median(samples) * 1000 / kCallsPerRound);
 }
