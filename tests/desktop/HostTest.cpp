@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+
 #include "desktop/Arguments.h"
 #include "desktop/Host.h"
 #include "desktop/JavaSide.h"
 #include "engine/services/Files.h"
+#include "engine/widgets/MessageBox.h"
 #include "tests/support/Paths.h"
 
 namespace {
@@ -51,6 +54,20 @@ TEST(JavaSide, TheBulletinIsTheNewsPageOfTheTablesWebServer) {
     ASSERT_TRUE(engine::files::write((data.path() / "system.debug").string(),
                                      "key;value\nstatic_server;http://a.test:1\nstatic_server;http://b.test:2\r\n"));
     EXPECT_EQ(bulletinAddress(), "http://b.test:2/php/system_news.php");
+}
+
+// Without a program to open it, the player is told so in words; the address itself is for the log.
+TEST(JavaSide, NoBrowserIsToldWithoutTheAddress) {
+    const test::TempDir nothing;
+    const std::string path = std::getenv("PATH");
+    setenv("PATH", nothing.path().c_str(), 1);
+    openInBrowser("http://127.0.0.1:8080/php/system_news.php");
+    setenv("PATH", path.c_str(), 1);
+    engine::MessageBox* box = engine::MessageBox::getCurrent();
+    ASSERT_NE(box, nullptr);
+    EXPECT_THAT(box->getText(), HasSubstr("no web browser"));
+    EXPECT_THAT(box->getText(), testing::Not(HasSubstr("127.0.0.1")));
+    box->dismiss();
 }
 
 }  // namespace
