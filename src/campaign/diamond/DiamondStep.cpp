@@ -64,8 +64,8 @@ void DiamondStep::addNotices() {
 
     finishedPanel_ = ui::add(this, createNoticePanel(), {160, 240});
     constexpr Size kFinishedTextBox{140, 50};
-    Label* finished = Label::create(Configs::getText("ui_text_diamond_finished"), ui::kFont, 15, kFinishedTextBox,
-                                    HAlign::kCenter);
+    Label* finished =
+        Label::create(Configs::getText("ui_text_diamond_finished"), ui::kFont, 15, kFinishedTextBox, HAlign::kCenter);
     finished->setColor(ui::kBrown);
     ui::addCentred(finishedPanel_, finished);
 }

@@ -61,7 +61,8 @@ Sprite* badgeIcon(const Reward& reward, ui::BadgeLook look) {
     const bool plainAmount = look.plainCurrencyAmount && isCurrency(reward);
     Sprite* icon = reward.icon({.unitLevel = true, .resourceAmount = !plainAmount});
     if (plainAmount) {
-        const std::string amount = look.amountText.empty() ? std::to_string(reward.amount) : std::string(look.amountText);
+        const std::string amount =
+            look.amountText.empty() ? std::to_string(reward.amount) : std::string(look.amountText);
         ui::add(icon, ui::label(amount, kAmountSize, kAmountColor), kAmountPosition, kAmountAnchor);
     }
     return icon;
