@@ -167,7 +167,8 @@ void PvPBuildingLayer::onLoadBuildings(const Reply& reply) {
 
 Node* PvPBuildingLayer::castlePortrait(CastleModel* castle, bool askForTeam) {
     Sprite* portrait = castle->getPortrait(false);
-    if (askForTeam) ui::add(portrait, ui::label(Configs::getText("ui_click_to_set_defendteam"), 14, kHintColor), {160, 25});
+    if (askForTeam)
+        ui::add(portrait, ui::label(Configs::getText("ui_click_to_set_defendteam"), 14, kHintColor), {160, 25});
     return portrait;
 }
 
