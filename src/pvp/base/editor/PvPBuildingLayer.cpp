@@ -150,7 +150,7 @@ void PvPBuildingLayer::show(Dictionary* layout) {
 
 void PvPBuildingLayer::onLoadBuildings(const Reply& reply) {
     stopReplies(commands::kLoadPvpInfo, this);
-    const auto records = acceptOwnBase(reply);
+    const auto records = acceptOwnBase(reply, BaseReader::kEditor);
     if (!records) return;
     // The towers need the places that the castle opens, wherever its record stands.
     std::vector<TowerModel*> towers;
