@@ -218,11 +218,11 @@ TEST_F(TutorialTest, FeatureGuidesTakeTheReportsThatTheirGatesAllow) {
         int reported;
         int after;
     };
-    for (const Report& report : {Report{kStep2, kStep4, kStep2}, Report{kStep2, kStep9, kStep2},
-                                 Report{kStep1, kStep9, kStep1}, Report{kStep1, kStep12, kStep12},
-                                 Report{kStep12, kStep12, kStep12}, Report{kStep2, kStep00, kStep2},
-                                 Report{kStep12, kStep00, 100}, Report{100, kStep00, 100},
-                                 Report{kStep7, kStep9, kStep7}, Report{kStep8, kStep9, kStep9}}) {
+    for (const Report& report :
+         {Report{kStep2, kStep4, kStep2}, Report{kStep2, kStep9, kStep2}, Report{kStep1, kStep9, kStep1},
+          Report{kStep1, kStep12, kStep12}, Report{kStep12, kStep12, kStep12}, Report{kStep2, kStep00, kStep2},
+          Report{kStep12, kStep00, 100}, Report{100, kStep00, 100}, Report{kStep7, kStep9, kStep7},
+          Report{kStep8, kStep9, kStep9}}) {
         SCOPED_TRACE(testing::Message() << report.at << " takes " << report.reported);
         friends->step = report.at;
         friends->playStep(report.reported);
