@@ -162,6 +162,17 @@ TEST_F(WidgetTest, APanelScrollsBlocksTheScreenAndClosesOnce) {
     drag({100, 160}, {100, 100}, 1);
     EXPECT_NEAR(content->getPositionY(), -375, 0.01);
 
+    // A finger that catches the content while it springs back drags it on from where it held it.
+    drag({100, 160}, {100, 40}, 1);
+    EXPECT_NEAR(content->getPositionY(), -435, 0.01);
+    press({100, 100});
+    step(0.25);
+    ASSERT_GT(content->getPositionY(), -425) << "the spring has moved the content meanwhile";
+    slide({100, 110});
+    EXPECT_NEAR(content->getPositionY(), -430, 0.01);
+    lift({100, 110});
+    step(1);
+
     int closings = 0;
     panel->setCloseCallBack([&] { ++closings; });
     tap({25, 464});
