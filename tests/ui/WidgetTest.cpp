@@ -96,12 +96,16 @@ TEST_F(WidgetTest, RichTextFlowsIntoRows) {
     EXPECT_THAT(run->getString(), testing::StartsWith(std::string(30, ' ')));
 }
 
-TEST_F(WidgetTest, ATextAreaShrinksWhatWouldOverflow) {
+// Texts are written to fit their boxes: a long one wraps inside the padding and keeps the box's font size.
+TEST_F(WidgetTest, ATextAreaWrapsItsTextInsideItsPaddingInItsOwnSize) {
     TextArea* area = TextArea::create({226, 54}, 14, ui::kFont, color::kWhite, true);
-    area->setString("One\nTwo\nThree\nFour");
-    EXPECT_LE(area->getLabel()->getTextSize().height, 49);
-    area->setString("One");
-    EXPECT_EQ(area->getLabel()->getFontSize(), 14);
+    area->setString("One\nTwo\nThree\nFour and a line long enough to wrap at the edge of the box");
+    const Label* text = area->getLabel();
+    EXPECT_EQ(text->getFontSize(), 14);
+    EXPECT_EQ(text->getPosition(), Point(5, 49));
+    EXPECT_EQ(text->getAnchorPoint(), anchor::kTopLeft);
+    EXPECT_EQ(text->getDimensions().width, 216);
+    EXPECT_GT(text->getTextSize().height, 54) << "a text that does not fit is not made smaller";
 }
 
 TEST_F(WidgetTest, ATextFieldHasTheKeyboardFromATapUntilATouchElsewhere) {

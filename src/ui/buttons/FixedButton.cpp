@@ -7,7 +7,6 @@
 namespace {
 
 constexpr float kCooldownSeconds = 0.5f;
-constexpr float kCaptionMargin = 4;
 constexpr float kStateAnchorY = 0.4f;
 constexpr size_t kNormal = 0;
 constexpr size_t kPressed = 1;
@@ -132,13 +131,7 @@ void FixedButton::setBackgrounds(Sprite* normal, Sprite* pressed) {
 }
 
 void FixedButton::setOption(const std::string& caption) {
-    for (Face& face : faces_) {
-        face.caption->setString(caption);
-        // A caption that is followed by a state ends at the middle.
-        const float width = touchArea_ ? touchArea_->size.width : buttonSize_.width;
-        const float room = face.state ? width / 2 - kCaptionMargin : width - 2 * kCaptionMargin;
-        ui::fitWidth(face.caption.get(), room);
-    }
+    for (Face& face : faces_) face.caption->setString(caption);
 }
 
 void FixedButton::setTextColor(Color color) {
@@ -190,7 +183,6 @@ void FixedButton::addState(const std::string& text0, Color color0, float size0, 
         face.state = ui::add(face.holder, ui::label(text0, size0, color0), {4, index == kPressed ? -1 : 0},
                              Point{0, kStateAnchorY});
     }
-    setOption(std::string(faces_[kNormal].caption->getString()));
 }
 
 void FixedButton::setState(int state) {
