@@ -198,7 +198,6 @@ void FixedButton::setState(int state) {
 void FixedButton::onExit() {
     cooling_ = false;
     unschedule(&FixedButton::cooldown);
-    showPressed(false);
     BaseButton::onExit();
 }
 
