@@ -100,8 +100,6 @@ void FixedButton::build(Sprite* normal, Sprite* pressed, const std::string& capt
     const Look& look = kLooks[kind_];
     buttonSize_ = normal->getContentSize();
     setContentSize(buttonSize_);
-    // A picture with clear margins is tapped, and holds its caption, only where it shows.
-    touchArea_ = ui::visiblePart(normal);
     for (Face& face : faces_) {
         face.holder = ui::at(Node::create(), buttonSize_.center());
         face.caption = ui::add(face.holder, ui::label("", look.captionSize, ui::kCream), {kind_ == fbSmall ? -1 : 0, 0},
