@@ -57,13 +57,14 @@ TEST_F(RewardListsTest, TheTowerTableListsTheBossFloorsInItsOwnColours) {
                "1;1;([4,0,400,0])\n"
                "2;0;([0,4,5,5],[1,4,1,3],[3,104,1,0])\n"
                "3;2;([4,0,1200,0])\n"
-               "4;0;([1,4,1,2])\n");
+               "4;0;([1,4,1,2])\n"
+               "5;0;([4,0,0500,0])\n");
     TrialRewardPopup* popup = TrialRewardPopup::create();
     ASSERT_NE(popup, nullptr);
     popup->showRewards();
     const PageView* list = findIn<PageView>(popup);
     ASSERT_NE(list, nullptr);
-    ASSERT_EQ(list->getItemCount(), 2) << "a floor whose \"hasboss\" is neither 0 nor 1 is no boss floor";
+    ASSERT_EQ(list->getItemCount(), 3) << "a floor whose \"hasboss\" is neither 0 nor 1 is no boss floor";
 
     const struct {
         int row, place;
@@ -83,6 +84,16 @@ TEST_F(RewardListsTest, TheTowerTableListsTheBossFloorsInItsOwnColours) {
         EXPECT_EQ(caption->getString(), c.name) << c.row << " " << c.place;
         EXPECT_EQ(caption->getColor(), c.color) << c.row << " " << c.place;
     }
+
+    // Gold carries its amount on the icon, as the table writes it.
+    PageViewItem* gold = list->getItem(2);
+    gold->show();
+    const Node* avatar = findIn<VLUIView>(gold)->node("avatar1");
+    const Sprite* icon = findIn<Sprite>(avatar);
+    ASSERT_NE(icon, nullptr);
+    const Label* amount = findIn<Label>(icon);
+    ASSERT_NE(amount, nullptr);
+    EXPECT_EQ(amount->getString(), "0500");
 }
 
 }  // namespace

@@ -26,7 +26,13 @@ protected:
     std::vector<bool> marks(int number) const {
         std::vector<bool> marked;
         const Node* group = chests_->getChildByName(formatText("chestCards%d", number));
-        for (const Node* card : group->getChildren()) marked.push_back(card->getChildByTag(kClaimedMarkTag) != nullptr);
+        for (const Node* card : group->getChildren()) {
+            const Node* mark = card->getChildByTag(kClaimedMarkTag);
+            marked.push_back(mark != nullptr);
+            if (mark) {
+                EXPECT_NE(mark->getShader(), nullptr) << "a claimed card is grey with its mark";
+            }
+        }
         return marked;
     }
 

@@ -285,10 +285,10 @@ play_battle{skills = true}
 wait(2)
 tap("confirmMenu")
 if poll(function() return sees("Send a friend request?") end, 3) then tap("Cancel") end
-wait_for("See his wares")
+wait_for("Browse")
 wait(1)
 shot("merchant-invitation")
-tap("See his wares")
+tap("Browse")
 wait_for("merchantList")
 wait(1.5)
 wait_for("Leaves in 00:59")

@@ -29,7 +29,8 @@ TEST_F(ButtonTest, CoolsDownForHalfASecondOrUntilItLeaves) {
     tap(kMiddle);
     EXPECT_THAT(target_->heard, testing::ElementsAre(button.get()));
     step(0.15);
-    tap(button->convertToWorldSpace(ui::visiblePart(face(button)).origin + Point{1, 1}));
+    // The whole picture takes taps, up to and with its very edge.
+    tap(button->convertToWorldSpace({0, 0}));
     EXPECT_EQ(target_->heard.size(), 2u);
 
     button->removeFromParent();

@@ -96,12 +96,16 @@ TEST_F(WidgetTest, RichTextFlowsIntoRows) {
     EXPECT_THAT(run->getString(), testing::StartsWith(std::string(30, ' ')));
 }
 
-TEST_F(WidgetTest, ATextAreaShrinksWhatWouldOverflow) {
+// Texts are written to fit their boxes: a long one wraps inside the padding and keeps the box's font size.
+TEST_F(WidgetTest, ATextAreaWrapsItsTextInsideItsPaddingInItsOwnSize) {
     TextArea* area = TextArea::create({226, 54}, 14, ui::kFont, color::kWhite, true);
-    area->setString("One\nTwo\nThree\nFour");
-    EXPECT_LE(area->getLabel()->getTextSize().height, 49);
-    area->setString("One");
-    EXPECT_EQ(area->getLabel()->getFontSize(), 14);
+    area->setString("One\nTwo\nThree\nFour and a line long enough to wrap at the edge of the box");
+    const Label* text = area->getLabel();
+    EXPECT_EQ(text->getFontSize(), 14);
+    EXPECT_EQ(text->getPosition(), Point(5, 49));
+    EXPECT_EQ(text->getAnchorPoint(), anchor::kTopLeft);
+    EXPECT_EQ(text->getDimensions().width, 216);
+    EXPECT_GT(text->getTextSize().height, 54) << "a text that does not fit is not made smaller";
 }
 
 TEST_F(WidgetTest, ATextFieldHasTheKeyboardFromATapUntilATouchElsewhere) {
@@ -161,6 +165,17 @@ TEST_F(WidgetTest, APanelScrollsBlocksTheScreenAndClosesOnce) {
     // Landing exactly on the lowest place is already going past it.
     drag({100, 160}, {100, 100}, 1);
     EXPECT_NEAR(content->getPositionY(), -375, 0.01);
+
+    // A finger that catches the content while it springs back drags it on from where it held it.
+    drag({100, 160}, {100, 40}, 1);
+    EXPECT_NEAR(content->getPositionY(), -435, 0.01);
+    press({100, 100});
+    step(0.25);
+    ASSERT_GT(content->getPositionY(), -425) << "the spring has moved the content meanwhile";
+    slide({100, 110});
+    EXPECT_NEAR(content->getPositionY(), -430, 0.01);
+    lift({100, 110});
+    step(1);
 
     int closings = 0;
     panel->setCloseCallBack([&] { ++closings; });

@@ -52,7 +52,6 @@ void DiamondStep::addBottomLayer() {
     refreshButton_ =
         ui::named(imageButton("ui_general_button_yellow", {this, &DiamondStep::refreshDiamond}), "refresh");
     ui::add(bottomLayer_, refreshButton_.get(), {270, 0}, anchor::kBottom);
-    ui::add(bottomLayer_, ui::label(Configs::getText("ui_text_new_target"), 11, ui::kCream), {234, 20}, anchor::kRight);
     refreshCaption_ = ui::add(refreshButton_, ui::group(), {}, 100);
 }
 
@@ -61,11 +60,14 @@ void DiamondStep::addNotices() {
     const Point centre = cooldownPanel_->getContentSize().center();
     ui::add(cooldownPanel_, ui::label(Configs::getText("ui_text_diamond_cd_info"), 16, ui::kBrown),
             centre + Point{0, 10});
-    countdownLabel_ = ui::add(cooldownPanel_, ui::outlined(ui::label("00:00:00", 16)), centre - Point{0, 10});
+    countdownLabel_ = ui::add(cooldownPanel_, ui::label("00:00:00", 16), centre - Point{0, 10}, 1);
 
     finishedPanel_ = ui::add(this, createNoticePanel(), {160, 240});
-    ui::addCentred(finishedPanel_,
-                   ui::paragraph(Configs::getText("ui_text_diamond_finished"), 15, 140, ui::kBrown, HAlign::kCenter));
+    constexpr Size kFinishedTextBox{140, 50};
+    Label* finished =
+        Label::create(Configs::getText("ui_text_diamond_finished"), ui::kFont, 15, kFinishedTextBox, HAlign::kCenter);
+    finished->setColor(ui::kBrown);
+    ui::addCentred(finishedPanel_, finished);
 }
 
 void DiamondStep::open() {
@@ -116,6 +118,7 @@ void DiamondStep::onLoadDiamond(const Reply& reply) {
     unschedule(&DiamondStep::remainingTimer);
     if (coolingDown) schedule(&DiamondStep::remainingTimer, 1);
     showRecord(hunt, coolingDown);
+    if (hunt.challengesUsed >= kChallengesInAFullDay) showDayFinished(true);
     if (!hunt.freeRefreshUsed) updateRefreshButton(RefreshMode::kFree);
 }
 
@@ -132,6 +135,7 @@ void DiamondStep::onRefreshDiamond(const Reply& reply) {
     if (outcome::settleUnknown(hunt.code, {}, Stake::kNothing)) return show();
     showRecord(hunt, false);
     account::takeTotals({.diamonds = hunt.diamonds});
+    if (hunt.challengesUsed >= kChallengesInAFullDay) showDayFinished(false);
 }
 
 void DiamondStep::storeRecord(const DiamondHuntReply& hunt) {
@@ -153,7 +157,6 @@ void DiamondStep::showRecord(const DiamondHuntReply& hunt, bool coolingDown) {
         Configs::getText("ui_text_remaining_arrest_times", player->get_remaining_diamond_times(), challenges));
     setCoolingDown(coolingDown);
     refreshButton_->setEnabled(coolingDown || hunt.stage != kRichestStage);
-    if (hunt.challengesUsed >= kChallengesInAFullDay) showDayFinished();
 }
 
 void DiamondStep::setCoolingDown(bool coolingDown) {
@@ -163,12 +166,15 @@ void DiamondStep::setCoolingDown(bool coolingDown) {
     updateRefreshButton(coolingDown ? RefreshMode::kReset : RefreshMode::kPaid);
 }
 
-void DiamondStep::showDayFinished() {
+// The count-down stops too: at its end it would offer the arrest again.
+void DiamondStep::showDayFinished(bool replacingTheBoss) {
     unschedule(&DiamondStep::remainingTimer);
     refreshButton_->disable();
     arrestButton_->disable();
-    cooldownPanel_->setVisible(false);
-    poster_->setVisible(false);
+    if (replacingTheBoss) {
+        cooldownPanel_->setVisible(false);
+        poster_->setVisible(false);
+    }
     finishedPanel_->setVisible(true);
 }
 

@@ -35,7 +35,8 @@ private:
     /// Stores and shows the fields that both replies have.
     void showRecord(const DiamondHuntReply& hunt, bool coolingDown);
     void setCoolingDown(bool coolingDown);
-    void showDayFinished();
+    /// Three challenges used. The record's answer puts the panel in the boss's place; a refresh's only over it.
+    void showDayFinished(bool replacingTheBoss);
     void remainingTimer();
 
     int refreshPrice() const;

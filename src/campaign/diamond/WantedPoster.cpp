@@ -12,6 +12,8 @@ namespace {
 
 constexpr Color kBountyColor{255, 246, 0};
 constexpr Color kNameColor{0, 255, 204};
+/// Figures over the art of their plates.
+constexpr int kTextZ = 50;
 
 Label* bountyLabel(const std::string& text) {
     return ui::label(text, 13, kBountyColor);
@@ -45,10 +47,10 @@ bool WantedPoster::init() {
 void WantedPoster::addNamePlate() {
     Sprite* plate = ui::add(infoLayer_, ui::sprite("ui_enemy_name_bg.png"), {35, 280});
     const float middle = plate->getWidth() / 2;
-    name_ = ui::addCentred(plate, ui::paragraph("", 13, plate->getWidth() - 4, kNameColor, HAlign::kCenter));
+    name_ = ui::addCentred(plate, ui::paragraph("", 13, plate->getWidth() - 4, kNameColor, HAlign::kCenter), kTextZ);
     ui::add(plate, bountyLabel(Configs::getText("ui_text_bounty")), {middle, 40});
     ui::add(plate, ui::sprite("ui_main_diamond.png"), {10, 20});
-    bounty_ = ui::add(plate, ui::named(bountyLabel("0"), "bounty"), {middle + 5, 20});
+    bounty_ = ui::add(plate, ui::named(bountyLabel("0"), "bounty"), {middle + 5, 20}, kTextZ);
 }
 
 void WantedPoster::addBountyPanel() {
@@ -56,7 +58,7 @@ void WantedPoster::addBountyPanel() {
     const float middle = panel->getWidth() / 2;
     ui::add(panel, bountyLabel(Configs::getText("ui_text_accumulative_bounty")), {middle - 15, 40});
     ui::add(panel, ui::sprite("ui_main_diamond.png"), {middle + 20, 40});
-    accumulatedBounty_ = ui::add(panel, ui::named(bountyLabel("0"), "accumulatedBounty"), {middle + 40, 40});
+    accumulatedBounty_ = ui::add(panel, ui::named(bountyLabel("0"), "accumulatedBounty"), {middle + 40, 40}, kTextZ);
     ui::add(panel, ui::label(Configs::getText("ui_text_diamond_dungeon_info"), 10), {middle, 20});
 }
 

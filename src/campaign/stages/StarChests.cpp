@@ -127,9 +127,9 @@ void StarChests::setState(Chest& chest, State state) {
     Node* card = chest.cards->getChildren().front();
     card->removeChildByTag(kClaimedMarkTag);
     if (state != State::kClaimed) return TextureUtils::disableGrayscale(card);
-    TextureUtils::enableGrayscale(card);
-    // After the grey, so that the mark keeps its colour.
+    // Before the grey, which takes the mark with the card.
     ui::add(card, ui::sprite("ui_dungeon_bonus_done.png"), kClaimedMarkPosition, 0, kClaimedMarkTag);
+    TextureUtils::enableGrayscale(card);
 }
 
 void StarChests::askStatus() {

@@ -1,5 +1,6 @@
 #include "campaign/trial/TrialRewardPopup.h"
 
+#include "core/Record.h"
 #include "model/bag/Reward.h"
 #include "ui/Ui.h"
 #include "ui/list/PageView.h"
@@ -9,10 +10,18 @@ namespace {
 
 constexpr Color kFloorColor{8, 252, 255};
 
-Node* createAvatar(const Reward& reward) {
+constexpr int kAmountField = 2;
+
+Node* createAvatar(const std::string& text) {
     Node* avatar = ui::group();
-    // The tower names gold and diamonds larger than the other lists do, and souls after what they make.
-    ui::fillRewardBadge(avatar, reward, {.currencyNameSize = 12, .soulsByTarget = true});
+    // The tower names gold and diamonds larger than the other lists do, and souls after what they make; an amount shows
+    // as the table writes it.
+    const Record fields(text);
+    ui::fillRewardBadge(avatar, Reward::parse(text),
+                        {.currencyNameSize = 12,
+                         .plainCurrencyAmount = true,
+                         .amountText = fields.has(kAmountField) ? fields.text(kAmountField) : std::string_view{},
+                         .soulsByTarget = true});
     return avatar;
 }
 
@@ -24,7 +33,7 @@ TrialRewardItem* TrialRewardItem::create(int floor, const std::string& rewards) 
 
 bool TrialRewardItem::init(int floor, const std::string& rewards) {
     floor_ = floor;
-    rewards_ = Reward::parseList(rewards);
+    rewards_ = Reward::splitList(rewards);
     return true;
 }
 
@@ -34,7 +43,7 @@ void TrialRewardItem::show() {
     view->setNode("sectionText", ui::label(Configs::getText("ui_trial_stage_text"), 11, ui::kBrown));
     view->setNode("sectionNum", ui::number(floor_, 11, kFloorColor));
     int place = 1;
-    for (const Reward& reward : rewards_) view->setNode(formatText("avatar%d", place++), createAvatar(reward));
+    for (const std::string& reward : rewards_) view->setNode(formatText("avatar%d", place++), createAvatar(reward));
 }
 
 TrialRewardPopup* TrialRewardPopup::create() {
@@ -43,7 +52,9 @@ TrialRewardPopup* TrialRewardPopup::create() {
 
 bool TrialRewardPopup::init() {
     if (!ContentPopup::init(Configs::getText("ui_trial_reward_title"))) return false;
-    addListMask(ui::add(this, ui::panel(ui::Panel::kAlpha, {265, 310}), {size_.width / 2, 12}, anchor::kBottom));
+    constexpr int kMaskTouchPriority = -995;
+    addListMask(ui::add(this, ui::panel(ui::Panel::kAlpha, {265, 310}), {size_.width / 2, 12}, anchor::kBottom), -1,
+                kMaskTouchPriority);
     list_ = ui::add(this, PageView::createColumn({265, 335}, {265, 90}), {15, 24});
     return true;
 }

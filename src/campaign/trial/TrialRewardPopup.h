@@ -1,8 +1,8 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
-#include "model/bag/Reward.h"
 #include "ui/list/PageViewItem.h"
 #include "ui/popup/ContentPopup.h"
 
@@ -17,7 +17,8 @@ public:
 
 private:
     int floor_ = 0;
-    std::vector<Reward> rewards_;
+    /// One reward string each.
+    std::vector<std::string> rewards_;
 };
 
 /// The rewards of the trial tower's boss floors.

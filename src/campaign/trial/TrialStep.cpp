@@ -132,7 +132,11 @@ void TrialStep::showResetsLeft(int resets) {
 }
 
 void TrialStep::followWait() {
-    if (!inUse_ || !isWaiting()) return;
+    if (isWaiting()) restartTick();
+}
+
+void TrialStep::restartTick() {
+    if (!inUse_) return;
     unschedule(&TrialStep::updateTrialInstantTime);
     schedule(&TrialStep::updateTrialInstantTime, 1);
 }
@@ -188,6 +192,7 @@ void TrialStep::onResetTrial(const Reply& reply) {
     }
     account::takeTrialProgress(reset.floor, reset.record, reset.resetsLeft);
     showResetsLeft(Player::getInstance()->getTrialResetTimes());
+    // Off the screen, a rebuild would end the busy time of the step that took its place.
     if (inUse_) showTrialContent();
 }
 
@@ -201,5 +206,6 @@ void TrialStep::onTrialProgress(const Reply& reply) {
         account::takeTrialFloor(progress.floor);
     }
     showResetsLeft(progress.resetsLeft);
-    if (progress.secondsLeft > 0) followWait();
+    // By the reply's own count, whether or not the home scene has taken it yet.
+    if (progress.secondsLeft >= 1) restartTick();
 }

@@ -23,6 +23,8 @@ private:
     void showResetsLeft(int resets);
     /// Starts the tick if the step is in use and a wait runs.
     void followWait();
+    /// Starts the tick again if the step is in use.
+    void restartTick();
     void updateTrialInstantTime();
 
     void fightTrial();

@@ -7,7 +7,7 @@ void BaseButton::setHandler(Handler handler, Ref* data) {
 }
 
 bool BaseButton::isInside(Touch* touch) const {
-    if (!touchArea_.value_or(Rect({}, buttonSize_)).contains(convertToNodeSpace(touch->getLocation()))) return false;
+    if (!Rect({}, buttonSize_).contains(convertToNodeSpace(touch->getLocation()))) return false;
     // A button of a list cell that has scrolled out of the list's window is not there to be tapped.
     for (const Node* ancestor = getParent(); ancestor; ancestor = ancestor->getParent()) {
         const auto* window = dynamic_cast<const ClippedLayer*>(ancestor);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/render/Sprite.h"
 #include "ui/Handler.h"
 
@@ -22,8 +20,6 @@ protected:
 
     Handler handler_;
     Size buttonSize_;
-    /// The part of the button that takes touches; all of `buttonSize_` unless set.
-    std::optional<Rect> touchArea_;
     sbColor buttonColor_ = sbBlue;
     bool enabled_ = true;
 };

@@ -7,7 +7,6 @@
 namespace {
 
 constexpr float kCooldownSeconds = 0.5f;
-constexpr float kCaptionMargin = 4;
 constexpr float kStateAnchorY = 0.4f;
 constexpr size_t kNormal = 0;
 constexpr size_t kPressed = 1;
@@ -101,8 +100,6 @@ void FixedButton::build(Sprite* normal, Sprite* pressed, const std::string& capt
     const Look& look = kLooks[kind_];
     buttonSize_ = normal->getContentSize();
     setContentSize(buttonSize_);
-    // A picture with clear margins is tapped, and holds its caption, only where it shows.
-    touchArea_ = ui::visiblePart(normal);
     for (Face& face : faces_) {
         face.holder = ui::at(Node::create(), buttonSize_.center());
         face.caption = ui::add(face.holder, ui::label("", look.captionSize, ui::kCream), {kind_ == fbSmall ? -1 : 0, 0},
@@ -132,13 +129,7 @@ void FixedButton::setBackgrounds(Sprite* normal, Sprite* pressed) {
 }
 
 void FixedButton::setOption(const std::string& caption) {
-    for (Face& face : faces_) {
-        face.caption->setString(caption);
-        // A caption that is followed by a state ends at the middle.
-        const float width = touchArea_ ? touchArea_->size.width : buttonSize_.width;
-        const float room = face.state ? width / 2 - kCaptionMargin : width - 2 * kCaptionMargin;
-        ui::fitWidth(face.caption.get(), room);
-    }
+    for (Face& face : faces_) face.caption->setString(caption);
 }
 
 void FixedButton::setTextColor(Color color) {
@@ -190,7 +181,6 @@ void FixedButton::addState(const std::string& text0, Color color0, float size0, 
         face.state = ui::add(face.holder, ui::label(text0, size0, color0), {4, index == kPressed ? -1 : 0},
                              Point{0, kStateAnchorY});
     }
-    setOption(std::string(faces_[kNormal].caption->getString()));
 }
 
 void FixedButton::setState(int state) {
@@ -206,7 +196,6 @@ void FixedButton::setState(int state) {
 void FixedButton::onExit() {
     cooling_ = false;
     unschedule(&FixedButton::cooldown);
-    showPressed(false);
     BaseButton::onExit();
 }
 

@@ -21,7 +21,7 @@ public:
     bool init(fbSize kind, const std::string& caption, Handler handler, Ref* data);
     bool init(Sprite* normal, Sprite* pressed, Handler handler, Ref* data);
 
-    /// Changes the caption. One that is too wide for the button is shrunk to fit.
+    /// Changes the caption.
     void setOption(const std::string& caption);
     void setTextColor(Color color);
     /// Only small and mid-large buttons have a second colour.

@@ -12,7 +12,6 @@ constexpr float kTitleInset = 17;
 constexpr float kTabRowInset = 58;
 constexpr int kTabCaptionTag = 2;
 constexpr Color kSelectedTabColor{77, 101, 128};
-constexpr int kListMaskTouchPriority = -996;
 }  // namespace
 
 bool ContentPopup::init(const std::string& title, float scale) {
@@ -45,12 +44,12 @@ void ContentPopup::addTitle(const std::string& title) {
     titleLabel_ = ui::add(background_, ui::label(title, 14), position);
 }
 
-PopupMask* ContentPopup::addListMask(const Node* panel, int z) {
+PopupMask* ContentPopup::addListMask(const Node* panel, int z, int touchPriority) {
     PopupMask* mask = PopupMask::create();
     mask->setDim(0);
     mask->setMaskSize(size_);
     mask->setDesignSize(winSize());
-    mask->setTouchPriority(kListMaskTouchPriority);
+    mask->setTouchPriority(touchPriority);
     mask->onSetSpriteAndPosition(panel->getWidth(), panel->getHeight(), panel->convertToWorldSpace({0, 0}));
     return ui::add(this, mask, -convertToWorldSpace({0, 0}), z);
 }

@@ -27,8 +27,10 @@ public:
     /// Adds the close button to `parent`, or to the popup.
     void addBackBtn(float x, float y, Node* parent = nullptr);
     void addTitle(const std::string& title);
+    /// The list mask's usual touch priority.
+    static constexpr int kListMaskTouchPriority = -996;
     /// Adds an invisible mask of the frame's size that lets touches through only over the list's panel.
-    PopupMask* addListMask(const Node* panel, int z = -1);
+    PopupMask* addListMask(const Node* panel, int z = -1, int touchPriority = kListMaskTouchPriority);
 
     /// Adds a row of tabs, tagged from 0, under the title. The first is selected when the popup appears.
     void addTabs(const std::vector<std::string>& captions);

@@ -43,15 +43,20 @@ void InfoContainer::onEnter() {
     if (contentLayer_) contentLayer_->setPosition(0, range_.low);
 }
 
+bool InfoContainer::onTouchBegan(Touch* /*touch*/) {
+    if (contentLayer_) heldAt_ = contentLayer_->getPositionY();
+    return true;
+}
+
 void InfoContainer::onTouchMoved(Touch* touch) {
     if (!contentLayer_) return;
-    const float y = contentLayer_->getPositionY();
     const float movement = touch->getDelta().y;
     // Reaching the lowest place already counts as going past it.
-    const float target = y + movement;
+    const float target = heldAt_ + movement;
     const bool past = target > range_.high || target <= range_.low;
+    heldAt_ = past ? heldAt_ + movement / 2 : target;
     contentLayer_->stopAllActions();
-    contentLayer_->setPosition(0, past ? y + movement / 2 : target);
+    contentLayer_->setPosition(0, heldAt_);
 }
 
 void InfoContainer::onTouchEnded(Touch* /*touch*/) {

@@ -22,6 +22,7 @@ public:
     Layer* getContentLayer() const { return contentLayer_; }
 
     void onEnter() override;
+    bool onTouchBegan(Touch* touch) override;
     void onTouchMoved(Touch* touch) override;
     void onTouchEnded(Touch* touch) override;
 
@@ -34,5 +35,7 @@ private:
     void closeMenuHandler() { close(); }
 
     ScrollRange range_;
+    /// Where the content stood at the last touch event; each move is measured from there.
+    float heldAt_ = 0;
     std::function<void()> closeCallback_;
 };

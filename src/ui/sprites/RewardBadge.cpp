@@ -61,8 +61,9 @@ Sprite* badgeIcon(const Reward& reward, ui::BadgeLook look) {
     const bool plainAmount = look.plainCurrencyAmount && isCurrency(reward);
     Sprite* icon = reward.icon({.unitLevel = true, .resourceAmount = !plainAmount});
     if (plainAmount) {
-        ui::add(icon, ui::label(std::to_string(reward.amount), kAmountSize, kAmountColor), kAmountPosition,
-                kAmountAnchor);
+        const std::string amount =
+            look.amountText.empty() ? std::to_string(reward.amount) : std::string(look.amountText);
+        ui::add(icon, ui::label(amount, kAmountSize, kAmountColor), kAmountPosition, kAmountAnchor);
     }
     return icon;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "core/EngineTypes.h"
 
 struct Reward;
@@ -12,6 +14,8 @@ struct BadgeLook {
     float currencyNameSize = 8;
     /// Gold and diamonds write their amount plainly, rather than edged as on the other icons.
     bool plainCurrencyAmount = false;
+    /// With a plain amount: the amount as the reward string writes it, rather than the number read from it.
+    std::string_view amountText;
     /// A soul is named after the hero or soldier that it makes, in that one's colour.
     bool soulsByTarget = false;
     /// Heroes and soldiers are coloured by the star that the reward names, rather than by the unit's own, and only a

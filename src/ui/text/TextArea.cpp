@@ -4,15 +4,13 @@
 
 namespace {
 constexpr float kPadding = 5;
-constexpr float kSmallestFontSize = 9;
 }  // namespace
 
 TextArea* TextArea::create(Size size, float fontSize, const std::string& font, Color color, bool withBackground) {
     return construct<TextArea>(size, fontSize, font, color, withBackground);
 }
 
-TextArea::TextArea(Size size, float fontSize, const std::string& font, Color color, bool withBackground)
-    : fontSize_(fontSize) {
+TextArea::TextArea(Size size, float fontSize, const std::string& font, Color color, bool withBackground) {
     Node::setContentSize(size);
     if (withBackground) background_ = ui::add(this, ui::panel(ui::Panel::kAlpha, size), {0, 0}, anchor::kBottomLeft);
     label_ = ui::add(this, Label::create("", font, fontSize, {size.width - 2 * kPadding, size.height}),
@@ -21,11 +19,7 @@ TextArea::TextArea(Size size, float fontSize, const std::string& font, Color col
 }
 
 void TextArea::setString(const std::string& text) {
-    label_->setFontSize(fontSize_);
     label_->setString(text);
-    while (label_->getTextSize().height > getHeight() - 1.5f * kPadding && label_->getFontSize() > kSmallestFontSize) {
-        label_->setFontSize(label_->getFontSize() - 1);
-    }
 }
 
 void TextArea::setBackgroundColor(Color color) {

@@ -11,7 +11,7 @@ public:
     static TextArea* create(Size size, float fontSize, const std::string& font, Color color, bool withBackground);
     TextArea(Size size, float fontSize, const std::string& font, Color color, bool withBackground);
 
-    /// A text that would overflow the box is set smaller.
+    /// Wrapped inside the box.
     void setString(const std::string& text);
     Label* getLabel() const { return label_; }
     void setBackgroundColor(Color color);
@@ -21,5 +21,4 @@ public:
 private:
     RefPtr<Label> label_;
     RefPtr<Node> background_;
-    float fontSize_;
 };
