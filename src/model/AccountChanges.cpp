@@ -166,9 +166,9 @@ void freeSummonUsed(bool diamond) {
     diamond ? PlayerWriter().set_free_diamond(false) : PlayerWriter().set_free_spark(false);
 }
 
-void takeOwnBase(int64_t protectionSeconds, int defendTeam, std::optional<int> castleLevel) {
+void takeOwnBase(std::optional<int64_t> protectionSeconds, int defendTeam, std::optional<int> castleLevel) {
     PlayerWriter writer;
-    writer.setAvoidLootTime(protectionSeconds);
+    if (protectionSeconds) writer.setAvoidLootTime(*protectionSeconds);
     writer.setDefendTeam(defendTeam);
     writer.setCastleDirty(false);
     if (castleLevel) writer.setCastleLevel(*castleLevel);

@@ -84,8 +84,8 @@ void freeSummonReady(bool diamond);
 void freeSummonUsed(bool diamond);
 /// A consumable's outcome: the new energy or gold total, or seconds of protection from loot.
 enum class ConsumableGain { kEnergy, kGold, kProtection };
-/// The player's own base, as "loadpvpinfo" gives it.
-void takeOwnBase(int64_t protectionSeconds, int defendTeam, std::optional<int> castleLevel);
+/// The player's own base, as "loadpvpinfo" gives it; the protection from loot only when given.
+void takeOwnBase(std::optional<int64_t> protectionSeconds, int defendTeam, std::optional<int> castleLevel);
 void takeCastleLevel(int level);
 void takeDefendTeam(int team);
 /// The arenas' counts and ranking after a castle battle, with the totals. Does not announce.

@@ -22,7 +22,10 @@ prepare{account = "veteran"}
 local teams = server_account("veteran").teams
 teams[2] = second_team(server_account("veteran"))
 edit_account({teams = teams}, "veteran")
+-- The castle's defence team is one that no team slot holds.
+edit_account({states = {base = {defendTeam = 0}}}, "veteran")
 start{account = "veteran"}
+local ask_for_team = "Tap to choose a defence team"
 
 -- While the base has not come, nothing can be built and leaving hands nothing back.
 reply("loadpvpinfo", "loadpvpinfo;5")
@@ -58,6 +61,7 @@ local stores = server_account()
 tap("buildingMenu")
 wait_for("buildingList")
 wait(1)
+assert(sees(ask_for_team), "the castle asks for a defence team")
 shot("editor")
 
 -- An arrow tower dragged out of the list onto place 2.
@@ -128,6 +132,7 @@ tap("upgradeBtn")
 wait_until(function() return base().buildings[1].level == 4 end, 5, "the castle's upgrade")
 wait(1.5)
 assert_equal(#find_all("uc_ground_locked.png", {within = "PvPBuildingLayer"}), locked - 4, "locked places")
+assert(sees(ask_for_team), "the upgraded castle, which no hero defends, still asks for a defence team")
 shot("castle-upgraded")
 
 -- The frost tower recycled.
@@ -181,6 +186,7 @@ end
 tap("ui_complete")
 wait_for("A new team defends your castle.")
 assert_equal(base().defendTeam, 2, "the defence team")
+assert(not sees(ask_for_team), "a defended castle asks for nothing")
 
 -- Back in the hub, and after a restart.
 tap("done")

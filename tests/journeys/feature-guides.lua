@@ -205,6 +205,12 @@ play_battle{}
 wait_for("confirmMenu")
 assert(probe.start_guide{index = 3}, "the hero's guide")
 assert_equal(feature(), 3)
+-- Its first row comes with the hand on the back button, over the battle's result.
+wait_until(guide.box, 10, "the hero guide's row")
+local back = wait_until(guide.hand, 5, "the hand on the back button")
+assert(math.abs(back.x - 30) < 1 and math.abs(back.y - 460) < 1, "the hand at the back button")
+wait(1)
+shot("hero-unlocked")
 guide.rows(1)
 wait_for("campaignBtn")
 guide.follow(function() return probe.guide().feature_step >= 4 end, "the hero's stars", 60)

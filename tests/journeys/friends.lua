@@ -41,6 +41,7 @@ edit_account({nickname = "Flintx44 the Bold"}, "Flint")
 open_friends()
 wait_for("Pip")
 assert(sees("Bramble") and sees("Tansy"))
+assert(sees("NewsBar"), "the news bar stays over the friends screen")
 shot("list")
 
 -- Pip's gift is taken; the counter and the server agree.
@@ -60,7 +61,7 @@ assert(not sees("Energy sent!") and find("sendBtn", {near = "Bramble"}).enabled)
 assert_equal(server_account().deedsToday.sendEnergy or 0, sent)
 
 -- The search finds Flint, who is asked.
--- The guide shows only while nobody is listed.
+-- The guide stays on the search tab, players listed or not, until a search finds someone.
 reply("loadrecommendfriend", "loadrecommendfriend;0;0")
 tap("tab2")
 wait_for("You might like")
@@ -69,7 +70,7 @@ assert(sees("ui_tips_npc2.png"))
 tap("refreshButton")
 wait_for("Magnus")
 wait(1)
-assert(not sees("ui_tips_npc2.png"))
+assert(sees("ui_tips_npc2.png"))
 shot("find")
 clear_of_button("Wilhelmina Ward", "addFriendBtn", "a long name")
 -- An id beyond 32 bits would wrap into Flint's; nobody has it, and it is not asked for.
@@ -84,6 +85,7 @@ enter(tostring(flint.uid))
 tap("searchButton")
 wait_for("Flint, the Bold")
 wait(1)
+assert(not sees("ui_tips_npc2.png"), "a search result takes the guide away")
 shot("search")
 tap("addFriendBtn", {near = "Flint"})
 wait_for("Friend request sent!")

@@ -7,6 +7,8 @@
 #include "model/units/Hero.h"
 #include "model/units/SoldierModel.h"
 #include "pvp/base/BaseDrawing.h"
+#include "pvp/base/BaseLayout.h"
+#include "pvp/base/editor/PvPBuildingLayer.h"
 #include "pvp/base/editor/PvPSetTeamLayer.h"
 #include "tests/model/ModelTest.h"
 #include "ui/sprites/MCSprite.h"
@@ -112,4 +114,47 @@ TEST_F(BaseTest, LeavingTheDefenceChoiceWithNoTeamDefendingTakesThePreviewOffThe
     EXPECT_EQ(model->getHero(), nullptr);
     EXPECT_EQ(model->getTeamPower(), 0);
     EXPECT_THAT(takeEvents(), ElementsAre(std::string(events::kPvpBuildingSetteam) + "=101", events::kPvpBuildingBack));
+}
+
+TEST_F(BaseTest, TheEditorsCastleAsksForADefenceTeamThatNoSlotHoldsOrThatNoHeroDefendsOnceUpgraded) {
+    PlayerWriter(player()).setHeros(Array::create({Hero::createWithString("1,0,1,0,1,2,1,1,1,0")}));
+    PlayerWriter(player()).initTeam({"101,1", "102,0", "103,0"});
+    const auto castleOf = [](const PvPBuildingLayer* editor) {
+        MCSprite* castle = nullptr;
+        for (const Node* layer : editor->getChildren()) {
+            if (auto* found = layer->getChildByName<MCSprite>("castle")) castle = found;
+        }
+        return castle;
+    };
+    const auto asks = [&castleOf](const PvPBuildingLayer* editor) {
+        const MCSprite* castle = castleOf(editor);
+        return castle && ::testing::Value(describeChildren(castle->getSprite()),
+                                          ::testing::Contains("ui_click_to_set_defendteam"));
+    };
+    const auto editorDefendedBy = [this](int team) {
+        PlayerWriter(player()).setDefendTeam(team);
+        PvPBuildingLayer* editor = stage(PvPBuildingLayer::create());
+        editor->show(base_layout::create(7, 1, 1, {}));
+        return editor;
+    };
+
+    // A team that no slot holds, and the slots' own teams, the second one without a hero.
+    for (const auto& [team, asked] : {std::pair{104, true}, std::pair{101, false}}) {
+        PvPBuildingLayer* editor = editorDefendedBy(team);
+        EXPECT_EQ(asks(editor), asked) << team;
+        editor->removeFromParent();
+    }
+    PvPBuildingLayer* editor = editorDefendedBy(102);
+    EXPECT_FALSE(asks(editor));
+
+    // Upgraded, the castle without a defending hero asks; a new defence team shows its plain picture.
+    MCSprite* castle = castleOf(editor);
+    ASSERT_NE(castle, nullptr);
+    dispatch(events::kPvpBuildingUpgrade, castle);
+    EXPECT_EQ(answer("upgradebuilding;0;1;2;3;4;5"), "upgradebuilding;7");
+    EXPECT_EQ(castle->getModel<CastleModel>()->getLevel(), 2);
+    EXPECT_TRUE(asks(editor));
+    dispatch(events::kPvpBuildingSetteam, 102);
+    EXPECT_EQ(answer("setdefendteam;0"), "setdefendteam;102");
+    EXPECT_FALSE(asks(editor));
 }

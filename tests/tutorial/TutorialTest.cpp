@@ -197,6 +197,49 @@ TEST_F(TutorialTest, TheFriendsGuideTakesTheAssistantChosenOnceItPointsAtTheList
     hand->removeFromParent(false);
 }
 
+// A feature guide takes any later step, so a report may skip steps, but never an earlier or the same one again; the
+// friends guide takes only the step after the one it is at, and the fight button ends it at any step.
+TEST_F(TutorialTest, FeatureGuidesTakeTheReportsThatTheirGatesAllow) {
+    const RefPtr<GuidePhase> gear = createFuncGuide(guide::FeatureGuide::kGear);
+    ASSERT_TRUE(gear);
+    gear->step = kStep3;
+    gear->playStep(kStep6);
+    EXPECT_EQ(gear->step, kStep6);
+    for (const int late : {int{kStep4}, int{kStep5}, int{kStep6}}) gear->playStep(late);
+    EXPECT_EQ(gear->step, kStep6);
+    Sprite* hand = GuidePhase::getGuideClick();
+    EXPECT_EQ(hand->getParent(), gear->dialogueLayer.get());
+    EXPECT_EQ(hand->getPosition(), Point(290, 12));
+
+    const RefPtr<GuidePhase> friends = createFuncGuide(guide::FeatureGuide::kFriends);
+    ASSERT_TRUE(friends);
+    struct Report {
+        int at;
+        int reported;
+        int after;
+    };
+    for (const Report& report :
+         {Report{kStep2, kStep4, kStep2}, Report{kStep2, kStep9, kStep2}, Report{kStep1, kStep9, kStep1},
+          Report{kStep1, kStep12, kStep12}, Report{kStep12, kStep12, kStep12}, Report{kStep2, kStep00, kStep2},
+          Report{kStep12, kStep00, 100}, Report{100, kStep00, 100}, Report{kStep7, kStep9, kStep7},
+          Report{kStep8, kStep9, kStep9}}) {
+        SCOPED_TRACE(testing::Message() << report.at << " takes " << report.reported);
+        friends->step = report.at;
+        friends->playStep(report.reported);
+        EXPECT_EQ(friends->step, report.after);
+    }
+    hand->removeFromParent(false);
+
+    GuideManager* guides = GuideManager::getInstance();
+    for (const int at : {int{kStep1}, int{kStep5}, 100}) {
+        ASSERT_TRUE(guides->getFuncGuide(guide::FeatureGuide::kFriends));
+        guides->funcGuideNode->step = at;
+        guides->playFuncStep(kStep13);
+        EXPECT_FALSE(guides->funcGuideNode);
+    }
+    guides->exitFunc();
+}
+
 TEST(FillNickname, FillsEveryMarkerWithoutReadingWhatItPutsIn) {
     EXPECT_EQ(fillNickname("Hi %s, bye %s", "Ada"), "Hi Ada, bye Ada");
     EXPECT_EQ(fillNickname("Hi %s!", "%s%s"), "Hi %s%s!");

@@ -97,6 +97,15 @@ TEST_F(PageViewTest, ATapSelectsAndADragDoesNot) {
     lift({100, 80});
     tap({100, 250});
     EXPECT_THAT(selected_, testing::ElementsAre(1));
+
+    // New cells under the finger: the cell it pressed, kept among them, still comes back up when it lifts.
+    press({100, 175});
+    Array* again = Array::create();
+    for (int i = 0; i < list_->getItemCount(); ++i) again->add(cell(i));
+    list_->setItems(again);
+    list_->show(0);
+    lift({100, 175});
+    EXPECT_EQ(cell(0)->getScale(), 1);
 }
 
 TEST_F(PageViewTest, GlidesOnAfterAFlingAndStopsAtTheEnd) {
@@ -151,6 +160,13 @@ TEST_F(PageViewTest, RemovingACellPullsTheNextPageUp) {
     EXPECT_EQ(cell(2)->builds, 1);
     EXPECT_EQ(centre(1), Point(100, 125));
     EXPECT_EQ(centre(2), Point(100, 75));
+
+    // A cell that comes up from the next page is built and put on stage even far below the window.
+    fill(12, 10);
+    list_->removeItem(0);
+    EXPECT_EQ(cell(9)->getTag(), 10);
+    EXPECT_EQ(cell(9)->builds, 1);
+    EXPECT_TRUE(cell(9)->getParent());
 
     const Node* content = cell(0)->getParent();
     list_->removeAllItems();

@@ -112,8 +112,6 @@ bool FriendContent::init() {
 void FriendContent::enter(Node* container) {
     ContentView::enter(container);
     HomeScene::get()->hideStatusBar(false, 0);
-    // The ticker would run across the tabs; the home page shows it again.
-    HomeScene::get()->hideNewsBar();
     selectTab(kFriendsTab);
     FriendManager::getInstance()->requestsDirty = true;
     updateBadge();
@@ -182,7 +180,6 @@ void FriendContent::showFriendPage() {
 
     Array* friends = FriendManager::getInstance()->getFriends();
     if (!friends) {
-        if (friendsLoadedListener_) friendsLoadedListener_->remove();
         friendsLoadedListener_ = listenAlways(events::kLoadFriends, &FriendContent::onFriendsLoaded);
         return;
     }
@@ -195,7 +192,7 @@ void FriendContent::showFriendPage() {
         friendList_->setItemSpacing({0, 3});
     }
     friendList_->setItems(cells);
-    friendList_->setRows(std::max(cells->count(), 1));
+    friendList_->setRows(cells->count());
     listContainer_->addChild(friendList_);
     friendList_->show(0, true);
 }
@@ -244,7 +241,7 @@ void FriendContent::showFriends(const std::vector<std::string>& records, bool wh
     } else {
         manager->friendsDirty = true;
     }
-    if (currentTab_ == kFriendsTab) showFriendPage();
+    showFriendPage();
 }
 
 void FriendContent::deleteFriend(Event* event) {
@@ -282,7 +279,6 @@ void FriendContent::showFriendRequests() {
     }
     if (cells->count() == 0) return;
     requestList_->setItems(cells);
-    requestList_->setRows(cells->count());
     requestList_->show(0, true);
     listContainer_->addChild(requestList_);
 }
@@ -303,7 +299,7 @@ void FriendContent::updateBadge() {
 
 void FriendContent::addNewSign() {
     if (!requestBadge_) requestBadge_ = ui::scaled(ui::sprite("ui_main_new_sign.png"), 1.2f);
-    if (!requestBadge_->getParent()) ui::add(this, requestBadge_.get(), {145, 430}, anchor::kCenter, 1);
+    if (!requestBadge_->getParent()) ui::add(this, requestBadge_.get(), {145, 430}, anchor::kCenter);
 }
 
 void FriendContent::acceptFriendRequest(FriendItem* cell) {
@@ -374,19 +370,8 @@ void FriendContent::showFriendSearch() {
         ui::add(tipLayer_, ui::sprite("ui_tips_npc2.png"), {90, 120}, anchor::kCenter);
         ui::add(tipLayer_, ui::sprite("ui_tips_invite_friend.png"), {210, 170}, anchor::kCenter);
     }
-    showTipWhileNobodyIsListed();
-}
-
-// The guide stands where the recommendations go, so it shows only while there are none and no one was found.
-void FriendContent::showTipWhileNobodyIsListed() {
-    if (!tipLayer_ || !searchPanel_) return;
-    const bool listed = recommended_ && recommended_->count() > 0;
-    const bool found = searchResult_ && searchResult_->getParent();
-    if (listed || found) {
-        tipLayer_->removeFromParent(false);
-    } else if (!tipLayer_->getParent()) {
-        searchPanel_->addChild(tipLayer_);
-    }
+    // It stays until a search finds someone.
+    if (!tipLayer_->getParent()) searchPanel_->addChild(tipLayer_);
 }
 
 void FriendContent::buildRecommendPanel() {
@@ -415,11 +400,12 @@ void FriendContent::buildSearchPanel() {
 }
 
 void FriendContent::showRecommendFriends() {
+    if (!recommendPanel_) return;
     recommendPanel_->removeChildByTag(kRecommendListTag);
-    if (!recommended_) return;
+    if (!recommended_ || recommended_->count() == 0) return;
     if (!recommendList_) recommendList_ = singleColumn({310, 230}, {310, 80}, {10, 40});
     recommendList_->setItems(Utils::copyArray(recommended_));
-    recommendList_->setRows(std::max(recommended_->count(), 1));
+    recommendList_->setRows(recommended_->count());
     ui::add(recommendPanel_, recommendList_.get(), recommendList_->getPosition(), 1, kRecommendListTag);
     recommendList_->show(0, true);
 }
@@ -434,10 +420,7 @@ void FriendContent::onLoadRecommendFriend(const Reply& reply) {
         cell->setType(FriendItem::kStranger);
         recommended_->add(cell);
     }
-    if (currentTab_ == kSearchTab) {
-        showRecommendFriends();
-        showTipWhileNobodyIsListed();
-    }
+    showRecommendFriends();
 }
 
 void FriendContent::searchByUId() {

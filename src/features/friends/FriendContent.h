@@ -61,7 +61,6 @@ private:
     void searchByUId();
     void onSearch(const Reply& reply);
     void showSearchResult();
-    void showTipWhileNobodyIsListed();
 
     RefPtr<PageView> friendList_;
     RefPtr<PageView> requestList_;

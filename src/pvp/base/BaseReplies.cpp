@@ -10,7 +10,7 @@ void storeResources(const BaseResources& resources) {
     account::takeTotals(resources.totals());
 }
 
-std::optional<std::vector<std::string>> acceptOwnBase(const Reply& reply) {
+std::optional<std::vector<std::string>> acceptOwnBase(const Reply& reply, BaseReader reader) {
     OwnBaseReply base = OwnBaseReply::read(reply);
     if (!acceptCode(base.code)) return std::nullopt;
 
@@ -19,7 +19,8 @@ std::optional<std::vector<std::string>> acceptOwnBase(const Reply& reply) {
         const TowerModel* building = TowerModel::createWithString(record);
         if (building->isCastle()) castleLevel = building->getLevel();
     }
-    account::takeOwnBase(base.protectionSeconds, base.defendTeam, castleLevel);
+    const auto protection = reader == BaseReader::kHub ? std::optional(base.protectionSeconds) : std::nullopt;
+    account::takeOwnBase(protection, base.defendTeam, castleLevel);
     storeResources(base.resources);
     return std::move(base.buildings);
 }

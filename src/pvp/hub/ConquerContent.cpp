@@ -159,7 +159,7 @@ void ConquerContent::updateResourceBar() {
 
 void ConquerContent::onLoadBuildings(const Reply& reply) {
     stopReplies(commands::kLoadPvpInfo, this);
-    const auto records = acceptOwnBase(reply);
+    const auto records = acceptOwnBase(reply, BaseReader::kHub);
     if (!records) return;
 
     clearBase();

@@ -24,12 +24,13 @@ protected:
     void enterStep(int reported) override {
         switch (reported) {
             case kStep1:
+                begin(kStep1);
                 if (buttons_.waitsForRows) {
-                    begin(kStep1);
+                    // The rows first, then the back button's hole with the hand over them.
+                    const bool hasRows = rowsOf(kStep1);
                     pointAtBack();
-                    rowsOrTap(kStep1);
+                    if (!hasRows) tapNow();
                 } else {
-                    begin(kStep1);
                     rowsOf(kStep1);
                     tapNow();
                 }

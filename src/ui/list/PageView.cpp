@@ -93,7 +93,6 @@ void PageView::setViewSize(Size size) {
 void PageView::setItems(Array* items) {
     if (items == items_) return;
     needsLayout_ = true;
-    pressedItem_ = nullptr;
     if (items_) {
         for (Node* item : items_->items<Node>()) {
             item->cleanup();
@@ -164,7 +163,7 @@ void PageView::show(int page, bool force) {
     rangeY_ = {top, std::max(top, 0.0f)};
     rangeX_ = {std::min(viewSize_.width - size.width, 0.0f), 0};
 
-    velocity_ = 0;
+    // A spring or jump still running would carry the new page to the old one's end.
     content_->stopAllActions();
     content_->removeAllChildren();
     content_->setContentSize(size);
@@ -203,7 +202,8 @@ bool PageView::isNearWindow(const PageViewItem* item) const {
 
 void PageView::updateItemsInView() {
     // Cells that have not been laid out have no place yet.
-    if (needsLayout_) return;
+    if (needsLayout_ || getItemCount() == 0) return;
+    pageLabel_->setString(pageNumberText());
     for (int i = firstOfPage(), end = endOfPage(); i < end; ++i) {
         PageViewItem* item = getItem(i);
         if (!item) continue;
@@ -262,7 +262,8 @@ void PageView::closeGap(int from, int removed, int firstNewcomer) {
         item->setIndex(index);
         item->stopAllActions();
         item->setPosition(centreOf(index));
-        if (!item->getParent() && !isNearWindow(item)) continue;
+        // The cells that come up from the next page are built and put on stage, near the window or not.
+        if (i < firstNewcomer && !item->getParent() && !isNearWindow(item)) continue;
         showItem(item);
         item->setPosition(centreOf(index + removed));
         item->runAction(act::moveTo(duration, centreOf(index)));
@@ -279,7 +280,11 @@ void PageView::select(PageViewItem* item) {
 
 void PageView::refreshPageNumber() {
     pageBadge_->setVisible(getPages() > 0);
-    pageLabel_->setString(formatText("%d/%d", std::max(curPage_ + 1, 1), getPages()));
+    pageLabel_->setString(pageNumberText());
+}
+
+std::string PageView::pageNumberText() const {
+    return formatText("%d/%d", std::max(curPage_ + 1, 1), getPages());
 }
 
 void PageView::hidePageNum() {

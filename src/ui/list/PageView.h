@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/scene/Layer.h"
@@ -144,6 +145,7 @@ private:
     void showItem(PageViewItem* item);
     void hideItem(PageViewItem* item);
     void refreshPageNumber();
+    std::string pageNumberText() const;
 
     bool isLockedByTutorial() const;
     bool isDragAlongAxis() const { return isVertical_ == (direction_ == kUpOrDown); }

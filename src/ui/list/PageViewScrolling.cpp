@@ -149,7 +149,6 @@ void PageView::springBack() {
     const auto end = getScrollRange().springTarget(getScrollOffset());
     if (!scrollEnabled_ || !end) return;
     unscheduleAll();
-    content_->stopAllActions();
     moveContent(act::easeExponentialIn(act::moveTo(kSpringSeconds, positionAt(*end))));
     if (isVertical_ && scrollBar_ && rangeY_.length() > kLeastScrollRange) {
         scrollBar_->springTo(*end == rangeY_.low ? 0 : 1, kSpringSeconds);

@@ -150,7 +150,7 @@ void PvPBuildingLayer::show(Dictionary* layout) {
 
 void PvPBuildingLayer::onLoadBuildings(const Reply& reply) {
     stopReplies(commands::kLoadPvpInfo, this);
-    const auto records = acceptOwnBase(reply);
+    const auto records = acceptOwnBase(reply, BaseReader::kEditor);
     if (!records) return;
     // The towers need the places that the castle opens, wherever its record stands.
     std::vector<TowerModel*> towers;
@@ -165,12 +165,10 @@ void PvPBuildingLayer::onLoadBuildings(const Reply& reply) {
     for (TowerModel* tower : towers) addTowerToIndex(createTowerSprite(tower), tower->getPos());
 }
 
-Node* PvPBuildingLayer::castlePortrait(CastleModel* castle) const {
+Node* PvPBuildingLayer::castlePortrait(CastleModel* castle, bool askForTeam) {
     Sprite* portrait = castle->getPortrait(false);
-    if (!castle->getHero()) {
-        Label* hint = ui::label(Configs::getText("ui_click_to_set_defendteam"), 14, kHintColor);
-        ui::add(portrait, ui::outlined(hint), {160, 25});
-    }
+    if (askForTeam)
+        ui::add(portrait, ui::label(Configs::getText("ui_click_to_set_defendteam"), 14, kHintColor), {160, 25});
     return portrait;
 }
 
@@ -178,7 +176,8 @@ void PvPBuildingLayer::addCastle(CastleModel* castle) {
     places_ = Array::create();
     groundLayer_->removeAllChildren();
     grounds_ = Array::create();
-    castle->setTeamid(Player::getInstance()->getDefendTeam());
+    // A defence team that no team slot holds asks the player to choose one.
+    const bool teamFound = castle->setTeamid(Player::getInstance()->getDefendTeam());
 
     const Array* flags = castle->getBuildablePlaces();
     for (int place = 0; place < base_grid::kPlaces; ++place) {
@@ -186,7 +185,7 @@ void PvPBuildingLayer::addCastle(CastleModel* castle) {
         places_->add(Integer::create(unlocked ? 1 : 0));
         grounds_->add(base_drawing::addGround(groundLayer_, place, unlocked));
     }
-    castle_ = ui::named(base_drawing::createCastle(castle, castlePortrait(castle)), "castle");
+    castle_ = ui::named(base_drawing::createCastle(castle, castlePortrait(castle, !teamFound)), "castle");
     castle_->setClickHandler({this, &PvPBuildingLayer::onCastleClicked});
     castle_->setTouchHandler({this, &PvPBuildingLayer::onTowerTouched});
     ui::add(towerLayer_, castle_.get(), base_grid::castlePosition(), base_drawing::kCastleZ);

@@ -38,7 +38,8 @@ private:
     // The base
     void onLoadBuildings(const Reply& reply);
     void addCastle(CastleModel* castle);
-    Node* castlePortrait(CastleModel* castle) const;
+    /// The castle's picture, with a word that asks for a defence team when `askForTeam`.
+    static Node* castlePortrait(CastleModel* castle, bool askForTeam);
     MCSprite* createTowerSprite(TowerModel* tower);
     bool addTowerToIndex(MCSprite* sprite, int place);
     void updateBuildPlace(CastleModel* castle);

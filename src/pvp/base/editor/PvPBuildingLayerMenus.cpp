@@ -154,7 +154,7 @@ void PvPBuildingLayer::onUpgrade(const Reply& reply) {
     auto* tower = sprite->getModel<TowerModel>();
     account::upgradeBuilding(tower, upgraded.resources.totals());
     if (auto* castle = dynamic_cast<CastleModel*>(tower)) {
-        sprite->updateSprite(castlePortrait(castle));
+        sprite->updateSprite(castlePortrait(castle, !castle->getHero()));
         updateBuildPlace(castle);
     } else {
         sprite->updateSprite(tower->getPortrait(false));
@@ -169,7 +169,6 @@ void PvPBuildingLayer::recycle(Event* event) {
     // A tower on its way out takes no more touches, so it cannot be moved or opened meanwhile.
     sprite->setMovable(false);
     sprite->setClickable(false);
-    if (menuOwner_ == sprite) menuLayer_->removeAllChildren();
     onReply(commands::kDestroyBuilding, this, &PvPBuildingLayer::onRecycle);
     sendCommand(commands::kDestroyBuilding, sprite->getModel<TowerModel>()->getId());
 }
@@ -215,7 +214,7 @@ void PvPBuildingLayer::onSetDefendTeam(const Reply& reply) {
     if (castle_) {
         auto* castle = castle_->getModel<CastleModel>();
         castle->setTeamid(Player::getInstance()->getDefendTeam());
-        castle_->updateSprite(castlePortrait(castle));
+        castle_->updateSprite(castle->getPortrait(false));
     }
     showTip("text_set_defend_team_succ");
 }
