@@ -132,6 +132,35 @@ TEST_F(BoardTest, ATileKeepsNothingOfItsFormerTypeAndCastsOnlyWithAShotLeft) {
     EXPECT_EQ(archer->getShots(), 0);
 }
 
+// Each wider tutorial board deals on from the place that the narrower one had reached; only the first starts afresh.
+TEST_F(BoardTest, TheTutorialsRefillPatternGoesOnFromItsPlace) {
+    guide::guiding = true;
+    guide::phase = guide::phaseNumbered(1);
+    BoardTeam team;
+    struct Deal {
+        std::vector<int> slots;
+        bool fromStart;
+        std::vector<int> types;
+    };
+    const Deal deals[] = {
+        {{4, 2, 4, 2, 4, 2}, true, {1, 3, 1, 3, 1, 3, 1}},
+        {{1, 2, 4, 1, 2, 4, 1, 2, 4}, false, {3, 1, 2}},
+        {{1, 2, 3, 4, 1, 2, 3, 4, 1, 2, 3, 4}, false, {2, 3, 4, 1, 2, 3, 4, 1, 2}},
+        {{4, 2, 4, 2, 4, 2}, true, {1, 3}},
+    };
+    for (const Deal& deal : deals) {
+        SCOPED_TRACE(deal.slots.size());
+        if (deal.fromStart) {
+            team.startPattern(deal.slots);
+        } else {
+            team.switchPattern(deal.slots);
+        }
+        std::vector<int> types;
+        for (size_t draw = 0; draw < deal.types.size(); ++draw) types.push_back(team.nextInPattern(0).type);
+        EXPECT_EQ(types, deal.types);
+    }
+}
+
 TEST_F(BoardTest, AlwaysSettlesFullWithNoRunAndAMove) {
     openBoard();
     for (int burst = 0; burst < 250; ++burst) {
