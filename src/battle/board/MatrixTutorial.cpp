@@ -27,6 +27,7 @@ void Matrix::set2x3() {
         setCellDisabled(tile->getIndex(), true);
         tile->block();
         tile->setOpacity(0);
+        leaveRuns(tile);
     }
 }
 
