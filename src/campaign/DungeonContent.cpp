@@ -54,9 +54,11 @@ bool DungeonContent::init() {
 
 // Most of these arrive while a battle or another screen is showing.
 void DungeonContent::listenForRequests() {
-    listenAlways(events::kGotoTrial, [this] { jumpTo(dungeonMap_->getTrial()); });
-    listenAlways(events::kGotoSpecial,
-                 [this](Event* event) { jumpTo(dungeonMap_->getSpecialChapter(event->getInteger())); });
+    // The map opens these at once, whether it was zoomed into another place or not.
+    listenAlways(events::kGotoTrial, [this] { dungeonMap_->selectImmediately(dungeonMap_->getTrial()); });
+    listenAlways(events::kGotoSpecial, [this](Event* event) {
+        dungeonMap_->selectImmediately(dungeonMap_->getSpecialChapter(event->getInteger()));
+    });
     listenAlways(events::kCloseBattle, &DungeonContent::onBattleEnd);
     listenAlways(events::kGuideCheckStageRecord, &DungeonContent::checkStageRecord);
     listenAlways(events::kGuideDungeonmapResume, &DungeonContent::backHome);
@@ -133,14 +135,9 @@ void DungeonContent::clearBusyFlags() {
 void DungeonContent::preSelect(int type, int chapterNumber, int stageNumber) {
     preselect.reset();
     if (type != kDungeonNormal && type != kDungeonElite) return;
-    DungeonMapUnit* unit = dungeonMap_->getNormalChapter(chapterNumber);
-    if (unit && !unit->isDisabled() && jumpTo(unit)) preselect = Preselection{type, stageNumber};
-}
-
-bool DungeonContent::jumpTo(DungeonMapUnit* unit) {
-    if (!unit) return false;
-    resumeBackImmediately();
-    return dungeonMap_->selectImmediately(unit);
+    // Kept only for a chapter that opens, so that a locked one leaves no stage to be opened later.
+    preselect = Preselection{type, stageNumber};
+    if (!dungeonMap_->selectChapter(chapterNumber)) preselect.reset();
 }
 
 void DungeonContent::checkStageRecord() {

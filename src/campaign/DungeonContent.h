@@ -80,8 +80,6 @@ public:
 
 private:
     void listenForRequests();
-    /// Opens a map unit for another screen, whatever this one was last left showing.
-    bool jumpTo(DungeonMapUnit* unit);
     void showChapterLayer(DungeonMapUnit* unit);
     void hideChapterLayer();
     void resumeMap();

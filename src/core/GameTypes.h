@@ -57,6 +57,8 @@ enum RANK_TYPE : int {
 
 /// The font file of every text label.
 inline constexpr char kGameFont[] = "HYCuYuanJ.TTF";
+/// The font of the text a player types into a field.
+inline constexpr char kFieldFont[] = "HYe4gj";
 /// Where downloaded asset packages go, under the writable path.
 inline constexpr char kAssetsFolder[] = "assets";
 /// Draws the characters that the game font lacks, such as emoji in players' names.

@@ -16,6 +16,8 @@ public:
     std::vector<int> ultimates;
     int mana = 0;
 
+    using Matrix::redrawRuns;
+
     void update(float) override {
         if (const Array* made = check()) {
             for (Attack* attack : made->items<Attack>()) attacks.emplace_back(attack);
@@ -46,6 +48,7 @@ protected:
         for (const char type : types) {
             if (type != ' ') tile(cell++)->setType(type - '0');
         }
+        board_->redrawRuns();
     }
 
     Soldier* tile(int cell) const { return board_->getSoldierAtIndex(cell); }

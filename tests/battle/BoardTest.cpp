@@ -74,6 +74,11 @@ protected:
         ASSERT_EQ(tiles.size(), size_t{kCells});
         const Types types = board_->getFreeTypes();
         ASSERT_FALSE(hasThreeInLine(types));
+        // Each tile's runs are named after the first tile of its kind in line with it.
+        for (int cell = 0; cell < kCells; ++cell) {
+            ASSERT_EQ(tile(cell)->getVlink(), columnRun(types, cell).front()) << cell;
+            ASSERT_EQ(tile(cell)->getHlink(), rowRun(types, cell).front()) << cell;
+        }
 
         const std::optional<Move> move = findMove(types, 0);
         ASSERT_TRUE(move);
@@ -132,6 +137,35 @@ TEST_F(BoardTest, ATileKeepsNothingOfItsFormerTypeAndCastsOnlyWithAShotLeft) {
     EXPECT_EQ(archer->getShots(), 0);
 }
 
+// Each wider tutorial board deals on from the place that the narrower one had reached; only the first starts afresh.
+TEST_F(BoardTest, TheTutorialsRefillPatternGoesOnFromItsPlace) {
+    guide::guiding = true;
+    guide::phase = guide::phaseNumbered(1);
+    BoardTeam team;
+    struct Deal {
+        std::vector<int> slots;
+        bool fromStart;
+        std::vector<int> types;
+    };
+    const Deal deals[] = {
+        {{4, 2, 4, 2, 4, 2}, true, {1, 3, 1, 3, 1, 3, 1}},
+        {{1, 2, 4, 1, 2, 4, 1, 2, 4}, false, {3, 1, 2}},
+        {{1, 2, 3, 4, 1, 2, 3, 4, 1, 2, 3, 4}, false, {2, 3, 4, 1, 2, 3, 4, 1, 2}},
+        {{4, 2, 4, 2, 4, 2}, true, {1, 3}},
+    };
+    for (const Deal& deal : deals) {
+        SCOPED_TRACE(deal.slots.size());
+        if (deal.fromStart) {
+            team.startPattern(deal.slots);
+        } else {
+            team.switchPattern(deal.slots);
+        }
+        std::vector<int> types;
+        for (size_t draw = 0; draw < deal.types.size(); ++draw) types.push_back(team.nextInPattern(0).type);
+        EXPECT_EQ(types, deal.types);
+    }
+}
+
 TEST_F(BoardTest, AlwaysSettlesFullWithNoRunAndAMove) {
     openBoard();
     for (int burst = 0; burst < 250; ++burst) {
@@ -159,6 +193,57 @@ TEST_F(BoardTest, ASwapWithoutARunBouncesBackAndSlowLengthensIt) {
     step(0.1);
     EXPECT_EQ(board_->getFreeTypes(), before);
     EXPECT_EQ(board_->mana, 0);
+    expectAtRest();
+}
+
+// Runs that share a tile are one match, and runs that only touch are two. A new match is named after the first tile
+// of the column run, or of the row run when the column run is too short.
+TEST_F(BoardTest, CrossingRunsMakeOneMatchAndTouchingRunsTwo) {
+    struct Match {
+        int name;
+        std::vector<int> cells;
+    };
+    struct Case {
+        const char* board;
+        int from, to;
+        std::vector<Match> matches;
+        std::vector<int> ultimates;
+    };
+    const Case cases[] = {
+        {"1121343 2314234 3412342 4233424", 3, 2, {{2, {0, 1, 2, 9, 16}}}, {1}},
+        {"3221243 4134134 1343124 2412342", 3, 4, {{4, {4, 11, 18}}, {1, {1, 2, 3}}}, {}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.board);
+        openBoard(test.board);
+        swipe(test.from, test.to);
+        step(0.2);
+        for (const Match& match : test.matches) {
+            for (const int cell : match.cells) {
+                EXPECT_EQ(tile(cell)->getPower(), std::ssize(match.cells)) << cell;
+                EXPECT_EQ(tile(cell)->getRlink(), match.name) << cell;
+            }
+        }
+        EXPECT_EQ(board_->ultimates, test.ultimates);
+        ASSERT_TRUE(settle());
+        board_->removeFromParent();
+    }
+}
+
+// A tile that bounces back from a swap never leaves its runs, so a tile arriving beside them makes a match with it.
+TEST_F(BoardTest, ATileBouncingBackFromASwapStillCountsInItsRun) {
+    openBoard("3114234 1323412 2431243 3142314");
+    Soldier* bouncing = tile(2);
+    Soldier* rising = tile(7);
+    board_->specialRemove(tile(0), Matrix::kRemoveTile, 0, 0);
+    for (int frame = 0; frame < 120 && tile(0) != rising; ++frame) stepFrames();
+    ASSERT_EQ(tile(0), rising) << "the tile below has set off for the emptied cell";
+    ASSERT_TRUE(board_->swap(bouncing, tile(9)));
+    step(0.12);
+    EXPECT_TRUE(bouncing->isLocked());
+    for (Soldier* member : {rising, tile(1), bouncing}) EXPECT_EQ(member->getPower(), 3);
+    EXPECT_EQ(bouncing->getRlink(), rising->getRlink());
+    ASSERT_TRUE(settle());
     expectAtRest();
 }
 

@@ -1,5 +1,5 @@
 -- After a battle with a stranger's hero the player is asked to befriend its owner: asked again after declining, and
--- no more once the request has gone out.
+-- no more in the run once the request has gone out, even after another account has signed in and out meanwhile.
 
 local board = require("board")
 local campaign = require("campaign")
@@ -61,4 +61,32 @@ assert_equal(win_with_an_ally(), ally)
 wait_for("6-Grum's Den")
 wait(2)
 assert(not sees(QUESTION), "no second request to the same player")
+assert_equal(sent_count("friendrequest"), 1)
+
+-- The question is asked once in a run to each account: after another account has played in between, the veteran is
+-- not asked again about the player already sent a request.
+local function sign_in_as(name, seen)
+    require("way_home").go()
+    tap("optionsShowBtn")
+    wait_for("ui_circle_button_system")
+    tap("ui_circle_button_system")
+    tap("ui_login_scene")
+    wait_for("startButton")
+    set_account(name)
+    local logins = sent_count("login")
+    tap("Account")
+    wait_until(function() return sent_count("login") > logins end, 10, "the sign-in of " .. name)
+    settle()
+    tap("startButton")
+    wait_for(seen)
+    settle()
+end
+
+sign_in_as("Pip", "Pip")
+sign_in_as("veteran", "Aldric")
+campaign.open("chapter1")
+assert_equal(win_with_an_ally(), ally)
+wait_for("6-Grum's Den")
+wait(2)
+assert(not sees(QUESTION), "the veteran is not asked again after another account's turn")
 assert_equal(sent_count("friendrequest"), 1)

@@ -38,6 +38,21 @@ local cases = {
         close = function() wait_for("summonTab") end,
     },
     {
+        -- The merchant's paid renewal; the offers are asked for again as well.
+        command = "loadsecretshop",
+        open = function()
+            tap("shopBtn")
+            tap("merchantTab")
+            wait_for("merchantList")
+            wait(1.5)
+        end,
+        act = function() tap("refreshButton") end,
+        close = function()
+            wait_until(function() return last_arguments("loadsecretshop") == "0" end, 5, "the offers asked for again")
+            wait_for("merchantList")
+        end,
+    },
+    {
         command = "heroenhance",
         open = function()
             tap("altarBtn")

@@ -1,3 +1,4 @@
+#include "core/Configs.h"
 #include "core/Format.h"
 #include "core/NetManager.h"
 #include "engine/events/EventDispatcher.h"
@@ -202,6 +203,32 @@ TEST_F(SoldierGrowthTest, AStarUpAnsweredAfterAnotherSoldierCameOnGoesToTheSoldi
     EXPECT_EQ(player()->getGold(), 700);
     step(2);
     EXPECT_EQ(detail_->getUnit()->getId(), 12);
+}
+
+// A refusal changed nothing on the server: the star, the spare and the roster stand, and nothing is loaded again.
+TEST_F(SoldierGrowthTest, ARefusedStarUpKeepsEverythingAndLoadsNothingAgain) {
+    setTable("enhance_soldier", "star;physical1\n1;1,1,1,1");
+    Array* soldiers = Array::create();
+    for (const char* record : {"10,0,1,0,5,1,0", "11,0,1,0,1,1,0"})
+        soldiers->add(SoldierModel::createWithString(record));
+    PlayerWriter(player()).setSoldiers(soldiers);
+    PlayerWriter(player()).setSoldierNum(2);
+    PlayerWriter(player()).setSoldierDirty(false);
+    detail_ = stage(SoldierDetail::create(static_cast<SoldierModel*>(soldier(10))));
+    step(1);
+    ASSERT_TRUE(detail_->show(kDetailEnhance));
+    step(1);
+    EXPECT_EQ(answer("loaditem;0;0"), "loaditem;2");
+    step(1);
+    tap(find(detail_, "enhanceButton"));
+    step(0.1);
+
+    answer("soldierenhance;32");
+    EXPECT_EQ(takeToast(), Configs::getText("tip_enhance_fail"));
+    EXPECT_EQ(soldier(10)->getStar(), 1);
+    EXPECT_NE(soldier(11), nullptr);
+    EXPECT_FALSE(player()->getSoldierDirty());
+    EXPECT_FALSE(find<FixedButton>(detail_, "enhanceButton")->isEnabled());
 }
 
 /// The card's page is 508 points high in a window of 375, so its lowest place is -133.

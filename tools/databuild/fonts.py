@@ -7,6 +7,8 @@ from pathlib import Path
 from .errors import DataError
 
 GAME_FONT_FILE = "HYCuYuanJ.TTF"
+# The font that text fields ask for: the text font again, under that name.
+FIELD_FONT_FILE = "HYe4gj"
 # Draws what the game font lacks, such as the emoji in a player's name.
 EMOJI_FONT_FILE = "emoji.ttf"
 TEXT_FONT = ("wqy-microhei.ttc", "fonts-wqy-microhei")
@@ -24,4 +26,5 @@ def find(font):
 
 def build():
     yield GAME_FONT_FILE, find(TEXT_FONT).read_bytes(), TEXT_FONT[1]
+    yield FIELD_FONT_FILE, find(TEXT_FONT).read_bytes(), TEXT_FONT[1]
     yield EMOJI_FONT_FILE, find(EMOJI_FONT).read_bytes(), EMOJI_FONT[1]

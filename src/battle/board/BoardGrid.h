@@ -28,6 +28,8 @@ constexpr bool isCell(int position) {
 enum Direction : int { kDown, kUp, kLeft, kRight };
 
 constexpr int kNowhere = -1;
+/// No run can start in the last cell, so its index marks a tile that is in no match.
+constexpr int kNoMatch = kCells - 1;
 
 /// The next position that way, among the first `limit`; kNowhere past an edge.
 constexpr int neighbour(int position, Direction direction, int limit = kCells) {

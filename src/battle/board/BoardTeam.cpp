@@ -83,13 +83,19 @@ BoardTeam::Member BoardTeam::opening(int cell, const Member& drawn) const {
     return deal ? inSlot((*deal)[cell]) : drawn;
 }
 
-void BoardTeam::setPattern(std::vector<int> slots) {
-    pattern_ = std::move(slots);
+void BoardTeam::startPattern(std::vector<int> slots) {
+    switchPattern(std::move(slots));
     patternPosition_ = 0;
 }
 
+void BoardTeam::switchPattern(std::vector<int> slots) {
+    pattern_ = std::move(slots);
+}
+
 BoardTeam::Member BoardTeam::nextInPattern(int position) {
-    const size_t next = patternPosition_++ % pattern_.size();
+    // The place wraps only once it has reached the end, so a longer pattern goes on where a shorter one stopped.
+    if (patternPosition_ >= pattern_.size()) patternPosition_ %= pattern_.size();
+    const size_t next = patternPosition_++;
     // A chequered refill gives the first battle the same single move again and again.
     return inSlot(pattern_[guide::phase == Phase::kFirstBattle ? position % 2 : next]);
 }

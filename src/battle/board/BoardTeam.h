@@ -27,8 +27,10 @@ public:
 
     /// What a cell starts with: `drawn`, unless the tutorial has a fixed board for its phase.
     Member opening(int cell, const Member& drawn) const;
-    /// Sets the slots that `nextInPattern` goes through.
-    void setPattern(std::vector<int> slots);
+    /// Sets the slots that `nextInPattern` goes through, from the first one on.
+    void startPattern(std::vector<int> slots);
+    /// Sets other slots, which go on from the place that the earlier ones had reached.
+    void switchPattern(std::vector<int> slots);
     /// What a tile of a narrow tutorial board comes back as.
     Member nextInPattern(int position);
 

@@ -19,8 +19,6 @@ using namespace board;
 namespace {
 
 constexpr float kFallSpeed = 400;
-/// No run can start in the last cell, so its index marks a tile that is in no match.
-constexpr int kNoMatch = kCells - 1;
 
 Types noTypes() {
     Types types;
@@ -77,6 +75,7 @@ void Matrix::clean() {
     cleanup();
     removeAllChildren();
     for (Tiles* tiles : {&cells_, &soldiers_, &removals_, &spent_, &held_}) tiles->clear();
+    for (Groups* groups : {&columnRuns_, &rowRuns_, &matches_}) groups->fill({});
     attacks_.clear();
     overlays_.clear();
 
@@ -189,22 +188,64 @@ Matrix::Tiles Matrix::pickAtRandom(Tiles tiles, int count) {
     return picked;
 }
 
+namespace {
+
+/// Takes the tile out of its group; the members after it, below or to its right, move to the front of the group
+/// named after the next cell that way.
+void splitRun(Groups& groups, Soldier* tile, int link, int next, void (Soldier::*setLink)(int)) {
+    if (!isCell(link)) return;
+    std::vector<Soldier*>& group = groups[link];
+    const auto place = std::find(group.begin(), group.end(), tile);
+    if (place == group.end()) return;
+    std::vector<Soldier*> after(place + 1, group.end());
+    group.erase(place, group.end());
+    if (after.empty() || !isCell(next)) return;
+    for (Soldier* member : after) (member->*setLink)(next);
+    groups[next].insert(groups[next].begin(), after.begin(), after.end());
+}
+
+void join(Groups& groups, Soldier* tile, int link) {
+    groups[link].push_back(tile);
+}
+
+}  // namespace
+
+void Matrix::leaveRuns(Soldier* tile) {
+    const int cell = tile->getIndex();
+    if (!isCell(cell)) return;
+    splitRun(columnRuns_, tile, tile->getVlink(), cell + kColumns, &Soldier::setVlink);
+    splitRun(rowRuns_, tile, tile->getHlink(), cell + 1, &Soldier::setHlink);
+}
+
+void Matrix::joinRunsAt(Soldier* tile, int cell) {
+    tile->setVlink(cell);
+    tile->setHlink(cell);
+    join(columnRuns_, tile, cell);
+    join(rowRuns_, tile, cell);
+}
+
 // Leaves a placeholder where the tile stood.
 void Matrix::kickOut(Soldier* tile) {
     const int position = tile->getIndex();
     if (getSoldierAtIndex(position) != tile) return;
-    if (isCell(position)) tile->setPower(0);
-    tile->setRlink(kNoMatch);
+    if (isCell(position)) {
+        leaveRuns(tile);
+        tile->setPower(0);
+    }
     cells_[position] = isCell(position) ? Soldier::createFakerSoldier() : Soldier::createFakeSoldier();
 }
 
-// The tile owns the cell at once, but only takes part in matches when it has walked there.
+// The tile owns the cell and starts its runs there at once, but only joins its neighbours' runs when it has walked
+// there.
 void Matrix::addSoldierAt(Soldier* tile, int cell, float seconds) {
     cells_[cell] = tile;
     tile->lock();
     tile->setIndex(cell);
-    tile->setVlink(cell);
-    tile->setHlink(cell);
+    joinRunsAt(tile, cell);
+    walkTo(tile, cell, seconds);
+}
+
+void Matrix::walkTo(Soldier* tile, int cell, float seconds) {
     tile->moveTo(seconds, getSoldierPosAt(cell));
     runAction(act::after(seconds, [this, arrived = RefPtr<Soldier>(tile)] { rebuildLinkAt(arrived); }));
 }
@@ -249,64 +290,122 @@ void Matrix::randomType(Soldier* tile) {
     retype(tile, scripted ? team_.nextInPattern(tile->getIndex()) : team_.random());
 }
 
+// Nothing moves; the tiles change kind where they stand, and their runs are drawn afresh.
 void Matrix::rebuildMatrix() {
     const std::vector<BoardTeam::Member> members = deal(team_, false);
+    for (int cell = 0; cell < kCells; ++cell) retype(cells_[cell], members[cell]);
+    redrawRuns();
+}
+
+// The deal never puts three in line, so no run here makes a match.
+void Matrix::redrawRuns() {
     for (int cell = 0; cell < kCells; ++cell) {
-        retype(cells_[cell], members[cell]);
-        cells_[cell]->setRlink(kNoMatch);
+        for (Groups* groups : {&columnRuns_, &rowRuns_, &matches_}) (*groups)[cell].clear();
+        Soldier* tile = cells_[cell];
+        tile->setIndex(cell);
+        tile->setRlink(kNoMatch);
+        const Soldier* above = getSoldierAtIndex(neighbour(cell, kUp));
+        const Soldier* left = getSoldierAtIndex(neighbour(cell, kLeft));
+        tile->setVlink(above && above->isOfType(tile->getType()) ? above->getVlink() : cell);
+        tile->setHlink(left && left->isOfType(tile->getType()) ? left->getHlink() : cell);
+        join(columnRuns_, tile, tile->getVlink());
+        join(rowRuns_, tile, tile->getHlink());
     }
-    for (int cell = 0; cell < kCells; ++cell) rebuildLinkAt(cells_[cell]);
 }
 
 // Matches
 
-// The tile has come to rest: it joins the runs around it, and long enough runs are marked for removal.
+// The tile has come to rest: it joins the runs of its equal neighbours, and runs of three or more become a match.
 void Matrix::rebuildLinkAt(Soldier* tile) {
     const int cell = tile->getIndex();
     if (!isCell(cell) || getSoldierAtIndex(cell) != tile) return;
     tile->unlock();
 
-    const Types types = getFreeTypes();
-    const std::vector<int> column = columnRun(types, cell);
-    const std::vector<int> row = rowRun(types, cell);
-    for (const int member : column) cells_[member]->setVlink(column.front());
-    for (const int member : row) cells_[member]->setHlink(row.front());
-
-    const std::vector<int> match = matchAt(types, cell);
-    if (!match.empty()) markMatch(match, tile->getType());
+    linkRun(tile, neighbour(cell, kUp), neighbour(cell, kDown), true);
+    linkRun(tile, neighbour(cell, kLeft), neighbour(cell, kRight), false);
+    if (columnRuns_[tile->getVlink()].size() < kMatchSize && rowRuns_[tile->getHlink()].size() < kMatchSize) return;
+    markMatch(tile);
 }
 
-// Runs that share a tile with a match found earlier in this frame become one match with it, named after the largest
-// of those matches (the first of equal ones); a new match is named after its first cell.
-void Matrix::markMatch(const std::vector<int>& cells, int type) {
-    Tiles match;
-    const auto addOnce = [](Tiles& tiles, Soldier* tile) {
-        if (std::find(tiles.begin(), tiles.end(), tile) == tiles.end()) tiles.emplace_back(tile);
+// The tile joins the run of the tile before it when that one is free and of its kind, and the run after it joins in
+// the same way.
+void Matrix::linkRun(Soldier* tile, int before, int after, bool column) {
+    Groups& groups = column ? columnRuns_ : rowRuns_;
+    const auto linkOf = [column](const Soldier* member) { return column ? member->getVlink() : member->getHlink(); };
+    const auto setLink = [column](Soldier* member, int link) {
+        column ? member->setVlink(link) : member->setHlink(link);
     };
-    const auto sizeOf = [this](int link) {
-        return std::ranges::count_if(removals_, [link](const Soldier* tile) { return tile->getRlink() == link; });
+    const auto joins = [tile](const Soldier* other) {
+        return other && other->isFree() && other->isOfType(tile->getType());
     };
-    int link = cells.front();
-    std::ptrdiff_t largest = 0;
-    for (const int cell : cells) {
-        Soldier* tile = cells_[cell];
-        addOnce(match, tile);
-        const int joined = tile->getRlink();
-        if (joined == kNoMatch) continue;
-        if (const std::ptrdiff_t size = sizeOf(joined); size > largest) {
-            largest = size;
-            link = joined;
+
+    const Soldier* previous = getSoldierAtIndex(before);
+    const int link = before != kNowhere && joins(previous) ? linkOf(previous) : tile->getIndex();
+    if (linkOf(tile) != link) {
+        if (isCell(linkOf(tile))) std::erase(groups[linkOf(tile)], tile);
+        setLink(tile, link);
+        join(groups, tile, link);
+    }
+    Soldier* next = after != kNowhere ? getSoldierAtIndex(after) : nullptr;
+    if (!joins(next) || linkOf(next) == link || !isCell(linkOf(next))) return;
+    for (Soldier* member : std::exchange(groups[linkOf(next)], {})) {
+        setLink(member, link);
+        join(groups, member, link);
+    }
+}
+
+// Runs that cross, or share a tile with an earlier match, become one match with it: the largest of those matches
+// (the first of equal ones), or a new one named after the first tile of the column run (of the row run when the
+// column run is too short).
+void Matrix::markMatch(Soldier* tile) {
+    std::vector<const std::vector<Soldier*>*> runs;
+    for (const std::vector<Soldier*>* run : {&columnRuns_[tile->getVlink()], &rowRuns_[tile->getHlink()]}) {
+        if (std::ssize(*run) >= kMatchSize) runs.push_back(run);
+    }
+    const auto matchOf = [this](const Soldier* member) -> std::vector<Soldier*>* {
+        return isCell(member->getRlink()) ? &matches_[member->getRlink()] : nullptr;
+    };
+
+    int link = kNoMatch;
+    size_t largest = 0;
+    for (const std::vector<Soldier*>* run : runs) {
+        for (const Soldier* member : *run) {
+            const std::vector<Soldier*>* match = matchOf(member);
+            if (match && match->size() > largest) {
+                largest = match->size();
+                link = member->getRlink();
+            }
         }
-        for (Soldier* other : removals_) {
-            if (other->getRlink() == joined) addOnce(match, other);
+    }
+    if (largest == 0) {
+        Soldier* first = runs.front()->front();
+        link = first->getIndex();
+        first->setRlink(link);
+        matches_[link].push_back(first);
+    }
+
+    std::vector<Soldier*>& match = matches_[link];
+    const auto contains = [&match](const Soldier* member) {
+        return std::find(match.begin(), match.end(), member) != match.end();
+    };
+    for (const std::vector<Soldier*>* run : runs) {
+        for (Soldier* member : *run) {
+            if (contains(member)) continue;
+            std::vector<Soldier*>* other = matchOf(member);
+            if (other && other != &match && !other->empty()) {
+                for (Soldier* joined : std::exchange(*other, {})) {
+                    if (!contains(joined)) match.push_back(joined);
+                }
+            }
+            if (!contains(member)) match.push_back(member);
         }
     }
 
     const int size = static_cast<int>(match.size());
-    for (Soldier* tile : match) {
-        tile->setRlink(link);
-        tile->setPower(size);
-        addOnce(removals_, tile);
+    for (Soldier* member : match) {
+        member->setRlink(link);
+        member->setPower(size);
+        if (std::find(removals_.begin(), removals_.end(), member) == removals_.end()) removals_.emplace_back(member);
     }
-    if (size >= kUltimateSize && largest < kUltimateSize && !holdsFirstLesson()) announceUltimate(type);
+    if (size >= kUltimateSize && largest < kUltimateSize && !holdsFirstLesson()) announceUltimate(tile->getType());
 }

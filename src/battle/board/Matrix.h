@@ -14,6 +14,11 @@ class Attack;
 class Soldier;
 struct UltFactor;
 
+namespace board {
+/// Tiles gathered by the cell that names them.
+using Groups = std::array<std::vector<Soldier*>, kCells>;
+}  // namespace board
+
 /// The match-three board. Matched tiles fire their attacks and then go round through the backup rows to come back as
 /// another soldier. The code is in one file to a topic: Matrix.cpp has the cells and matches, and the other
 /// Matrix*.cpp files follow the sections below.
@@ -129,6 +134,8 @@ protected:
     virtual void announceUltimate(int type);
     /// Whether matched tiles count as a run of one and no ultimate plays, as the tutorial's first battle has it.
     virtual bool holdsFirstLesson() const { return isFirstLesson(); }
+    /// Draws the runs afresh from the tiles' kinds where they stand, as after a reshuffle.
+    void redrawRuns();
 
 private:
     using Tiles = std::vector<RefPtr<Soldier>>;
@@ -159,13 +166,20 @@ private:
     Tiles getTilesInPlay() const;
     static Tiles pickAtRandom(Tiles tiles, int count);
     void setCellDisabled(int position, bool disabled);
+    /// Takes a board tile out of its column and row runs; the tiles after it in each run go on as a run of their own.
+    void leaveRuns(Soldier* tile);
+    /// A tile newly on a board cell starts a column and a row run of its own there.
+    void joinRunsAt(Soldier* tile, int cell);
     void kickOut(Soldier* tile);
     void addSoldierAt(Soldier* tile, int cell, float seconds);
+    /// The tile walks to its cell and then joins the runs there.
+    void walkTo(Soldier* tile, int cell, float seconds);
     Soldier* getBackUpAt(int cell) const;
     void refill();
     void refillCell(int cell, Soldier* tile);
     void rebuildLinkAt(Soldier* tile);
-    void markMatch(const std::vector<int>& cells, int type);
+    void linkRun(Soldier* tile, int before, int after, bool column);
+    void markMatch(Soldier* tile);
     void rebuildMatrix();
     void randomType(Soldier* tile);
     static void retype(Soldier* tile, const BoardTeam::Member& member);
@@ -203,6 +217,12 @@ private:
     Tiles cells_;
     /// The 28 real tiles.
     Tiles soldiers_;
+    /// The runs of equal tiles in each column and each row, and the matches they make. A group is named after its
+    /// first cell (the topmost of a column run, the leftmost of a row run), and a tile's Vlink, Hlink and Rlink name
+    /// its groups.
+    board::Groups columnRuns_;
+    board::Groups rowRuns_;
+    board::Groups matches_;
     Tiles removals_;
     /// Tiles that finished firing while the board was stopped.
     Tiles spent_;

@@ -73,6 +73,7 @@ void Matrix::addOverlay(Sprite* sprite, int cell) {
 
 void Matrix::hold(Soldier* tile) {
     tile->block();
+    leaveRuns(tile);
     held_.emplace_back(tile);
 }
 
@@ -90,7 +91,9 @@ void Matrix::reopen(Soldier* tile) {
     tile->stopActionByTag(kVanishActionTag);
     tile->setOpacity(255);
     tile->setPetrified(false);
-    if (!tile->isOnlyLocked()) rebuildLinkAt(tile);
+    if (tile->isOnlyLocked()) return;
+    if (isCell(tile->getIndex()) && getSoldierAtIndex(tile->getIndex()) == tile) joinRunsAt(tile, tile->getIndex());
+    rebuildLinkAt(tile);
 }
 
 // Blocks and fire

@@ -56,6 +56,7 @@ void Matrix::announceUltimate(int type) {
 void Matrix::removeSoldier(Soldier* tile) {
     if (!isCell(tile->getIndex()) || tile->isLocked()) return;
     tile->lock();
+    leaveRuns(tile);
     if (holdsFirstLesson()) tile->setPower(1);
     AudioUtils::playRemoveEffect();
 
@@ -136,6 +137,9 @@ void Matrix::recycle(Soldier* tile) {
     int position = kCells + columnOf(cell);
     while (position + kColumns < kPositions && !cells_[position]->isFake()) position += kColumns;
 
+    // Its whole match is done with once one of its tiles has gone round.
+    if (isCell(tile->getRlink())) matches_[tile->getRlink()].clear();
+    tile->setRlink(kNoMatch);
     kickOut(tile);
     // Without clean-up, so that its buff icons and crosshair go on moving when it is back.
     tile->removeFromParent(false);

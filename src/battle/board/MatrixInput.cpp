@@ -111,8 +111,9 @@ bool Matrix::swap(Soldier* first, Soldier* second) {
 }
 
 void Matrix::bounceBack(Soldier* tile, float afterSeconds) {
+    // It never left its cell or its runs.
     runAction(act::after(afterSeconds, [this, held = RefPtr<Soldier>(tile), cell = tile->getIndex()] {
-        addSoldierAt(held, cell, kSwapSeconds);
+        walkTo(held, cell, kSwapSeconds);
     }));
 }
 

@@ -21,12 +21,13 @@ bool isOnFirstBoard(int position) {
 
 void Matrix::set2x3() {
     width_ = kFirstWidth;
-    team_.setPattern({4, 2, 4, 2, 4, 2});
+    team_.startPattern({4, 2, 4, 2, 4, 2});
     for (Soldier* tile : soldiers_) {
         if (isOnFirstBoard(tile->getIndex())) continue;
         setCellDisabled(tile->getIndex(), true);
         tile->block();
         tile->setOpacity(0);
+        leaveRuns(tile);
     }
 }
 
@@ -40,7 +41,7 @@ void Matrix::switchToSeven() {
 
 // The tiles that were in play are dealt again, and those that were hidden join them.
 void Matrix::widen(int width, std::vector<int> pattern) {
-    team_.setPattern(std::move(pattern));
+    team_.switchPattern(std::move(pattern));
     const auto opens = [width](int position) { return std::abs(columnOf(position) - kColumns / 2) <= width / 2; };
     for (int cell = 0; cell < kCells; ++cell) {
         if (opens(cell)) setCellDisabled(cell, false);

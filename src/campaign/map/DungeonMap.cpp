@@ -245,8 +245,7 @@ void DungeonMap::deaccelerateScrolling() {
 
 // Zooming
 
-bool DungeonMap::beginZoom(DungeonMapUnit* unit) {
-    if (busy_ || !unit) return false;
+void DungeonMap::beginZoom(DungeonMapUnit* unit) {
     hideGuideSteps();
     busy_ = true;
     unit->stopShine();
@@ -257,7 +256,6 @@ bool DungeonMap::beginZoom(DungeonMapUnit* unit) {
     const Point centre = unit->getScalePoint();
     ui::at(mapSprite_.get(), mapSprite_->getPosition() + centre,
            {centre.x / mapSprite_->getWidth(), centre.y / mapSprite_->getHeight()});
-    return true;
 }
 
 Action* DungeonMap::handOver(DungeonMapUnit* unit, float delay) {
@@ -265,13 +263,16 @@ Action* DungeonMap::handOver(DungeonMapUnit* unit, float delay) {
 }
 
 void DungeonMap::select(DungeonMapUnit* unit) {
-    if (!beginZoom(unit)) return;
+    if (busy_ || !unit) return;
+    beginZoom(unit);
     mapSprite_->runAction(act::spawn(act::easeIn(act::moveTo(scaleSpeed_, kScreen.center()), 2),
                                      act::easeIn(act::scaleTo(scaleSpeed_, kZoom), 2), handOver(unit, changeSec_)));
 }
 
+// Unlike a tap, this may also move a map that is zoomed into another unit, or zooming out of one.
 bool DungeonMap::selectImmediately(DungeonMapUnit* unit) {
-    if (!beginZoom(unit)) return false;
+    if (!unit) return false;
+    beginZoom(unit);
     ui::at(ui::scaled(mapSprite_.get(), kZoom), kScreen.center())->runAction(handOver(unit, kImmediateDelay));
     return true;
 }

@@ -42,7 +42,7 @@ public:
 
     /// Opens a normal chapter without the zoom, unless it is locked; tells whether it did.
     bool selectChapter(int index);
-    /// The same for any unit, locked or not. Null is ignored.
+    /// The same for any unit, locked or not, even while zoomed into another one. Null is ignored.
     bool selectImmediately(DungeonMapUnit* unit);
     /// True from the start of a zoom-in until the zoom-out has ended. The map takes no input meanwhile.
     bool isBusy() const { return busy_; }
@@ -72,7 +72,7 @@ private:
     void deaccelerateScrolling();
 
     void select(DungeonMapUnit* unit);
-    bool beginZoom(DungeonMapUnit* unit);
+    void beginZoom(DungeonMapUnit* unit);
     Action* handOver(DungeonMapUnit* unit, float delay);
     /// The point of the picture that the zoom is centred on.
     Point pivot() const;

@@ -9,13 +9,12 @@
 namespace {
 constexpr float kTextSize = 14;
 constexpr float kTextWidth = 150;
-constexpr Color kTextColor{99, 59, 40};
 constexpr float kNameScale = 1.2f;
 }  // namespace
 
 void showConsumableInfo(Node* asker, Consumable* consumable, const ConsumableInfoPlacement& placement) {
     Label* text =
-        ui::paragraph(TextConfigs::getConsumableDesc(consumable->getMid()), kTextSize, kTextWidth, kTextColor);
+        ui::paragraph(TextConfigs::getConsumableDesc(consumable->getMid()), kTextSize, kTextWidth, placement.textColor);
     ui::at(text, placement.description, anchor::kLeft);
     Sprite* avatar = ui::at(consumable->getAvatar(), placement.avatar, anchor::kCenter);
     Point namePlace = placement.name;

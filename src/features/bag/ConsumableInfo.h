@@ -4,17 +4,20 @@
 
 class Consumable;
 
-/// Where the parts of a consumable's information dialog go; the screens that show it place them differently.
+/// Where the parts of a consumable's information dialog go and how its text is coloured; the screens that show it
+/// differ.
 struct ConsumableInfoPlacement {
     Point description;
     Point avatar;
     /// The name sits this high, plus half the description's height when `nameFollowsText`.
     Point name;
     bool nameFollowsText;
+    Color textColor;
 };
 
-inline constexpr ConsumableInfoPlacement kCompactInfo{{80, 68}, {50, 68}, {80, 82}, true};
-inline constexpr ConsumableInfoPlacement kBagInfo{{105, 95}, {75, 95}, {105, 110}, true};
+inline constexpr Color kInfoTextBrown{99, 59, 40};
+inline constexpr ConsumableInfoPlacement kCompactInfo{{80, 68}, {50, 68}, {80, 93}, false, color::kWhite};
+inline constexpr ConsumableInfoPlacement kBagInfo{{105, 95}, {75, 95}, {105, 110}, true, kInfoTextBrown};
 
 /// Shows the dialog with the consumable's picture, name and description, as the asker's question.
 void showConsumableInfo(Node* asker, Consumable* consumable, const ConsumableInfoPlacement& placement);

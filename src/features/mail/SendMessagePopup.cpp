@@ -23,7 +23,7 @@ bool SendMessagePopup::init() {
             anchor::kBottomLeft);
     ui::add(this, ui::nineSlice("ui_scale9_decorate.png", {0, 0, 30, 25}, {6, 6, 18, 13}, {200, 80}), {128, 97},
             anchor::kCenter);
-    textField_ = VLTextField::createWithPlaceHolder("", {194, 75}, HAlign::kLeft, ui::kFont, 14);
+    textField_ = VLTextField::createWithPlaceHolder("", {194, 75}, HAlign::kLeft, kFieldFont, 14);
     textField_->setTextColor(color::kWhite);
     ui::add(this, ui::named(textField_.get(), "messageField"), {33, 55}, kFieldTag, kFieldTag);
 

@@ -326,12 +326,20 @@ void ShopContent::showShopPage() {
 // The secret merchant
 
 void ShopContent::refreshHandler() {
-    sendCommand(commands::kLoadSecretShop, kPaidRenewal);
+    paidRenewal_ = sendCommand(commands::kLoadSecretShop, kPaidRenewal);
 }
 
 void ShopContent::updateBusinessmanItems(const Reply& reply) {
+    const bool paid = paidRenewal_ != 0 && NetManager::sharedNetManager()->answering() == paidRenewal_;
+    if (paid) paidRenewal_ = 0;
     const SecretShopReply shop = SecretShopReply::read(reply);
     if (const int code = shop.code; code != Reply::kSuccess) {
+        // The server may have taken the diamonds and drawn new offers: the account is asked for again, and the
+        // offers, so that no cell sells what he no longer has.
+        if (paid && outcome::settleUnknown(code, {results::kDiamondsShort}, Stake::kNothing)) {
+            sendCommand(commands::kLoadSecretShop, kOpenMerchant);
+            return;
+        }
         code == Reply::kNetworkFailure ? void(NetManager::handleErrorMessage(code))
                                        : showTip("ui_fail_to_load_bought_times");
         return;

@@ -87,6 +87,8 @@ private:
 
     int selectedTab_ = kSummonTab;
     Purchase pending_ = kBuyEnergy;
+    /// The paid renewal of the merchant's offers on its way, if any: of his replies only its answer can cost.
+    uint64_t paidRenewal_ = 0;
     RefPtr<CampExpansion> campExpansion_;
     RefPtr<SummonContent> summonContent_;
     RefPtr<Layer> goodsLayer_;

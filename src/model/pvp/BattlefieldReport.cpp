@@ -6,8 +6,14 @@ BattlefieldReport* BattlefieldReport::create(const std::string& nickname, int ty
     return make<BattlefieldReport>(nickname, type, state);
 }
 
+namespace {
+
+enum ReportField { kTime, kAttackerId, kNickname, kType, kState, kRankOrGold, kWood, kStone, kRaidFields };
+constexpr int kLadderFields = kRankOrGold + 1;
+
+}  // namespace
+
 BattlefieldReport* BattlefieldReport::createItemWithString(const std::string& text) {
-    enum { kTime, kAttackerId, kNickname, kType, kState, kRankOrGold, kWood, kStone };
     const Record record(text);
     BattlefieldReport* report = create(record.freeText(kNickname), record.integer(kType), record.integer(kState));
     report->time_ = record.longInteger(kTime);
@@ -20,6 +26,11 @@ BattlefieldReport* BattlefieldReport::createItemWithString(const std::string& te
         report->stone_ = record.integer(kStone);
     }
     return report;
+}
+
+int BattlefieldReport::wholeFields(const std::string& text) {
+    const Record record(text);
+    return record.has(kType) && record.integer(kType) == kLadder ? kLadderFields : kRaidFields;
 }
 
 bool BattlefieldReport::init(const std::string& nickname, int type, int state) {

@@ -16,6 +16,9 @@ public:
     static BattlefieldReport* create(const std::string& nickname, int type, int state);
     /// From "time,attackerId,nickname,type,state", followed by "rank" for the ladder or "gold,wood,stone" for a raid.
     static BattlefieldReport* createItemWithString(const std::string& text);
+    /// The fields of a whole record of the type that this one names, so that a raid cut before its wood or stone is
+    /// seen as cut. A record too short to name its type has fewer than any whole one.
+    static int wholeFields(const std::string& text);
     bool init(const std::string& nickname, int type, int state);
 
     PROPERTY(int, _target_id, attackerId_, 0);

@@ -214,7 +214,9 @@ void ConquerContent::onTowerClicked(MCSprite* sprite) {
 
 void ConquerContent::onItemsLoaded(const Reply& reply) {
     const ListReply list = ListReply::read(reply);
-    if (!acceptCode(list.wholeCode())) return;
+    // A list cut inside its last report is no list: the one shown before stays.
+    const int lastFields = list.records.empty() ? 0 : BattlefieldReport::wholeFields(list.records.back());
+    if (!acceptWholeList(list, lastFields)) return;
 
     int64_t newest = -1;
     if (reports_ && reports_->count() > 0) newest = reports_->at<BattlefieldReport>(0)->get_generate_time();

@@ -66,11 +66,11 @@ void BasicPage::toggleLock() {
     const bool locking = !subject->getLocked();
     lockButton_->disable();
     onReply(command, this, [=, this](const Reply& reply) {
+        stopReplies(command, this);
         // No refusal is told apart: any failure leaves the flag unknown.
         if (!outcome::settleUnknown(reply.code(1), {}, kind().stake())) subject->setLocked(locking);
         lockButton_->enable();
         showLock();
-        stopReplies(command, this);
     });
     sendCommand(command, subject->getId(), locking ? 1 : 0);
 }

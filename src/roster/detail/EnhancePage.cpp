@@ -219,10 +219,9 @@ void EnhancePage::onEnhance(const Reply& reply) {
     const std::optional<Sent> sent = std::exchange(sent_, std::nullopt);
     // The materials spent are units of the same kind and items of the bag.
     if (outcome::settleUnknown(code, {results::kGoldShort}, kind().stake() | Stake::kBag)) return;
-    if (code != Reply::kSuccess || !sent) {
-        kind().reloadLater();
-        return showTip("tip_enhance_fail");
-    }
+    // A refusal changed nothing on the server.
+    if (code != Reply::kSuccess) return showTip("tip_enhance_fail");
+    if (!sent) return kind().reloadLater();
 
     UnitModel* enhanced = sent->unit;
     recordAnalytics(enhanced);

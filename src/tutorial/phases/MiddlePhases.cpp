@@ -138,20 +138,24 @@ protected:
             case kStep2: point(kStep2, 229, 203, 82, 32, 300, 200); break;
             case kStep3: point(kStep3, 35, 25, 61, 59, 81, 25); break;
             case kStep4:
+                enter(kStep4);
+                rowsOf(kStep4);
                 // The soldier to take in is the last one of the list.
                 if (auto* list = dynamic_cast<PageView*>(target.get())) list->moveToPosition(-25);
-                point(kStep4, 259, 25, 61, 59, 305, 25);
+                pointAt(259, 25, 61, 59, 305, 25);
                 break;
             case kStep5: point(kStep5, 221, 216, 82, 32, 290, 216); break;
             case kStep6: point(kStep6, 220, 342, 82, 32, 290, 352); break;
-            case kStep7:
+            case kStep7: {
                 enter(kStep7);
                 clearMask();
                 dim(0.6f);
                 clearMask();
+                const bool hasRows = rowsOf(kStep7);
                 window(10, 210, 170, 50);
-                if (!rowsOf(kStep7)) pointOnToCampaign();
+                if (!hasRows) pointOnToCampaign();
                 break;
+            }
             case kStep8:
                 enter(kStep8);
                 clearMask();
