@@ -10,6 +10,7 @@
 
 class Gear;
 class Hero;
+class Mail;
 class TowerModel;
 
 /// What a command's answer changes in the account's own records — its units, gear, bag, stages and buildings —
@@ -47,6 +48,10 @@ void upgradeBuilding(TowerModel* building, const Totals& totals);
 /// Goods bought in a shop, as a reward names them (for a unit, `amount` is its level and `star` its star), with the
 /// totals after paying.
 void takeGoods(const Totals& totals, int kind, int mid, int amount, int star);
+/// Rewards claimed — a mission's, a day's attendance — each credited, then announced once.
+void takeRewards(const std::vector<Reward>& rewards);
+/// A mail's attachments claimed: the mail reads as collected and each attachment is credited.
+void claimMail(Mail* mail, const std::vector<Reward>& attachments);
 /// A summon's draws, each credited, and the totals after paying. A free summon spends the free one of its kind:
 /// `freeDiamondUsed` says whether that was the diamond one or the spark one.
 void takeSummon(const Totals& totals, const std::vector<Reward>& draws, std::optional<bool> freeDiamondUsed);

@@ -161,20 +161,22 @@ bool BattleEndPopup::setData(Dictionary* result, const std::vector<struct_gain>&
     if (row) before_.energy -= row->integer("energy");
 
     if (won_ && !sweep_) StageRecordManager::getInstance()->clearStage(dungeonType_, chapter_, stage_, 1);
-    applyReply(reply);
+    applyReply(reply, gains);
     if (won_) fillRewards(gains);
     showCount();
     return true;
 }
 
-void BattleEndPopup::applyReply(const BattleEndReply& reply) {
+void BattleEndPopup::applyReply(const BattleEndReply& reply, const std::vector<struct_gain>& gains) {
     Player* player = Player::getInstance();
     counter_.start({.level = before_.level, .exp = player->getExp(), .gold = player->getGold()},
                    {.level = reply.level, .exp = reply.exp, .gold = reply.gold});
     levelUpPending_ = reply.level > before_.level;
 
-    // The account takes the server's totals now: the count-up only draws them.
-    account::takeBattleResult(reply.result(), won_);
+    // The account takes the server's totals and what was found now: the count-up only draws them.
+    std::vector<Reward> found;
+    for (const struct_gain& gain : gains) found.push_back(gain.reward());
+    account::takeBattleResult(reply.result(), won_, found);
     if (won_) {
         HomeScene::get()->setLastRecoverTime(Clock::now() - Utils::getSystemTime() + reply.lastRecovery);
     }
@@ -183,11 +185,7 @@ void BattleEndPopup::applyReply(const BattleEndReply& reply) {
 
 void BattleEndPopup::fillRewards(const std::vector<struct_gain>& gains) {
     Array* cells = Array::create();
-    for (const struct_gain& gain : gains) {
-        cells->add(createRewardCell(gain));
-        // The reply's total of diamonds includes those that were found.
-        if (gain.kind != kItemDiamond) gain.reward().grant();
-    }
+    for (const struct_gain& gain : gains) cells->add(createRewardCell(gain));
     while (cells->count() % kRewardColumns != 0) cells->add(PageViewItem::create());
     rewards_->setItems(cells);
     rewards_->show(0);
@@ -241,7 +239,7 @@ void BattleEndPopup::updateData() {
         runAction(act::after(0.02f, {this, &BattleEndPopup::updateData}));
         return;
     }
-    dispatch(events::kUpdatePlayer);
+    // The account was announced whole when the result came; the count-up changes nothing of it.
     if (!levelUpPending_) countingDone_ = true;
 }
 

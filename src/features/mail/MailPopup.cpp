@@ -8,7 +8,8 @@
 #include "features/Failure.h"
 #include "features/mail/MailText.h"
 #include "features/mail/SendMessagePopup.h"
-#include "model/bag/ItemManager.h"
+#include "model/RecordChanges.h"
+#include "model/bag/Reward.h"
 #include "model/notices/NewSignManager.h"
 #include "model/social/Mail.h"
 #include "ui/Ui.h"
@@ -19,8 +20,6 @@ namespace {
 
 enum ChildTag { kTextTag = 9, kClaimTag = 10, kCloseTag = 11, kReplyTag = 13, kPlayerCloseTag = 14 };
 constexpr int kButtonPriority = -1002;
-constexpr int kGoldKind = 4;
-constexpr int kDiamondKind = 5;
 
 bool waitsForClaim(const Mail& mail) {
     return mail.getAttachmentState() == Mail::kUncollected;
@@ -149,14 +148,12 @@ void MailPopup::takeAttachments() {
     AudioUtils::playEffect("main_receive_reward.mp3");
     showTip("tip_get_mail_attachment_success");
     if (rewardStrip_) rewardStrip_->removeFromParent();
-    mail_->setAttachmentState(Mail::kCollected);
-    bool money = false;
+    std::vector<Reward> attachments;
     for (const std::string& reward : mail_->getRewardVector()) {
         const mail_text::Attachment gift = mail_text::parseAttachment(reward);
-        ItemManager::getInstance()->process_Add_Item_To_User(gift.kind, gift.id, gift.amount, gift.star);
-        money = money || gift.kind == kGoldKind || gift.kind == kDiamondKind;
+        attachments.push_back({gift.kind, gift.id, gift.amount, gift.star});
     }
-    if (money) dispatch(events::kUpdatePlayer);
+    account::claimMail(mail_.get(), attachments);
 }
 
 void MailPopup::reply() {
