@@ -11,6 +11,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "model/AccountChanges.h"
 #include "model/Player.h"
+#include "model/Session.h"
 #include "model/bag/Item.h"
 #include "model/bag/Reward.h"
 #include "model/progress/StageRecordManager.h"
@@ -62,15 +63,14 @@ void announceMissions() {
     announceFeature("mission", [] { guide::playStep(guide::missions::kAnnounced); });
 }
 
-/// The assistants that each account has sent a friend request to in this run. A player who declined is asked again
+/// The assistants that the account has sent a friend request to in this run. A player who declined is asked again
 /// after the next battle with that assistant.
-std::set<std::pair<std::string, std::string>>& requestedFriends() {
-    static std::set<std::pair<std::string, std::string>> requested;
-    return requested;
-}
+struct RequestedFriends : Ref {
+    std::set<std::string> uids;
+};
 
-std::pair<std::string, std::string> friendship(const std::string& assistantUid) {
-    return {Player::getInstance()->getUid(), assistantUid};
+std::set<std::string>& requestedFriends() {
+    return Session::current().kept<RequestedFriends>()->uids;
 }
 
 int gearLevel() {
@@ -333,7 +333,7 @@ void BattleEndPopup::onLoseBtnClicked(Node* button) {
 }
 
 void BattleEndPopup::closeHandler() {
-    if (!assistUid_.empty() && !requestedFriends().contains(friendship(assistUid_))) {
+    if (!assistUid_.empty() && !requestedFriends().contains(assistUid_)) {
         askToBefriend();
     } else {
         leave();
@@ -355,7 +355,7 @@ void BattleEndPopup::askToBefriend() {
 
 void BattleEndPopup::sendRequestToAssistant() {
     sendCommand(commands::kFriendRequest, assistUid_);
-    requestedFriends().insert(friendship(assistUid_));
+    requestedFriends().insert(assistUid_);
     exitBattleScene();
 }
 
