@@ -71,6 +71,13 @@ void enhanceUnit(UnitModel* unit, int star, int gold, bool heroes, const Units& 
     announce();
 }
 
+void mergeSouls(int soulMid, int spent, bool hero, int gold) {
+    storeTotals({.gold = gold});
+    ItemManager::getInstance()->updateItem(kItemSoul, soulMid, -spent);
+    countNewUnit(hero);
+    announce();
+}
+
 void sellUnits(bool heroes, const Units& sold, int gold) {
     storeTotals({.gold = gold});
     removeOwned(heroes, sold);
@@ -122,6 +129,16 @@ void takeGoods(const Totals& totals, int kind, int mid, int amount, int star) {
 void takeRewards(const std::vector<Reward>& rewards) {
     for (const Reward& reward : rewards) reward.credit();
     announce();
+}
+
+void takeMailText(Mail* mail, const std::string& text, const std::optional<std::vector<std::string>>& attachments) {
+    if (attachments) RecordWriter::setAttachments(*mail, *attachments);
+    RecordWriter::setText(*mail, text);
+}
+
+void takeMailLetter(Mail* mail, const std::string& text, const std::optional<std::vector<std::string>>& attachments) {
+    if (attachments) RecordWriter::setAttachments(*mail, *attachments);
+    RecordWriter::setLetter(*mail, text);
 }
 
 void claimMail(Mail* mail, const std::vector<Reward>& attachments) {

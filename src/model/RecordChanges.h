@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "model/AccountChanges.h"
@@ -32,6 +33,9 @@ void feedUnit(UnitModel* receiver, int level, int exp, std::optional<int> gold, 
 /// A unit's star raised: the gold left; the units and materials spent leave the roster and the bag.
 void enhanceUnit(UnitModel* unit, int star, int gold, bool heroes, const Units& spentUnits,
                  const std::vector<Material>& spent);
+/// Souls of kind `soulMid` merged into a unit: `spent` of them leave the bag, the roster counts one more hero or
+/// soldier, to be loaded again, and the gold is what the server gives.
+void mergeSouls(int soulMid, int spent, bool hero, int gold);
 /// Units sold for the gold total that the server gives.
 void sellUnits(bool heroes, const Units& sold, int gold);
 /// Pieces of gear sold: they leave the gear list. The sale's gold is the account's already (`takeSaleGold`).
@@ -50,6 +54,10 @@ void upgradeBuilding(TowerModel* building, const Totals& totals);
 void takeGoods(const Totals& totals, int kind, int mid, int amount, int star);
 /// Rewards claimed — a mission's, a day's attendance — each credited, then announced once.
 void takeRewards(const std::vector<Reward>& rewards);
+/// A mail's body as its opening or its letter's page gives it, with the attachments that they list, if they list
+/// them. Does not announce: the account's totals do not change.
+void takeMailText(Mail* mail, const std::string& text, const std::optional<std::vector<std::string>>& attachments);
+void takeMailLetter(Mail* mail, const std::string& text, const std::optional<std::vector<std::string>>& attachments);
 /// A mail's attachments claimed: the mail reads as collected and each attachment is credited.
 void claimMail(Mail* mail, const std::vector<Reward>& attachments);
 /// A summon's draws, each credited, and the totals after paying. A free summon spends the free one of its kind:

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "model/bag/Gear.h"
 #include "model/pvp/TowerModel.h"
@@ -30,4 +32,7 @@ public:
     static void sendEnergyTo(Friend& receiver, int64_t time) { receiver.sendEnergyTime_ = time; }
 
     static void setAttachmentState(Mail& mail, int state) { mail.attachmentState_ = state; }
+    static void setText(Mail& mail, const std::string& text) { mail.setText(text); }
+    static void setLetter(Mail& mail, const std::string& text) { mail.sysMessage_ = text; }
+    static void setAttachments(Mail& mail, const std::vector<std::string>& rewards) { mail.rewards_ = rewards; }
 };

@@ -104,12 +104,10 @@ void MailPopup::onGetSystemMessageContent(const engine::http::Response& response
     const mail_text::LetterBody body = mail_text::parseLetterBody(response.body);
     // A mail without attachments takes the page's list; one with attachments only when it was opened without any.
     const bool withoutAttachments = mail_->getAttachmentState() < Mail::kUncollected;
-    if (body.listsRewards && (withoutAttachments || mail_->getRewardVector().empty())) {
-        mail_->setRewardVector(body.rewards);
-    }
+    const bool takesList = body.listsRewards && (withoutAttachments || mail_->getRewardVector().empty());
     std::string text = body.text;
     Utils::simpleCharDecode(text);
-    mail_->setSysMessage(text);
+    account::takeMailLetter(mail_.get(), text, takesList ? std::optional(body.rewards) : std::nullopt);
     showText(text);
     showRewards();
 }

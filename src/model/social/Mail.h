@@ -33,13 +33,15 @@ public:
     /// The body; `hasText` is false until it has been fetched.
     READONLY_PROPERTY(std::string, Text, text_);
     bool hasText() const { return hasText_; }
-    void setText(const std::string& text);
-    PROPERTY(std::string, SysMessage, sysMessage_);
+    /// A system mail's letter, fetched from the web.
+    READONLY_PROPERTY(std::string, SysMessage, sysMessage_);
     /// The attachments, as reward strings.
-    PROPERTY(std::vector<std::string>, RewardVector, rewards_);
+    READONLY_PROPERTY(std::vector<std::string>, RewardVector, rewards_);
     /// An icon for each attachment; null when there is none.
     Array* getRewards() const;
 
 private:
+    void setText(const std::string& text);
+
     bool hasText_ = false;
 };
