@@ -21,6 +21,7 @@ z_stream streamOver(const void* input, unsigned length, void* output, unsigned c
 
 int deflateAll(z_stream stream, int window, int memoryLevel) {
     if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, window, memoryLevel, Z_DEFAULT_STRATEGY) != Z_OK) {
+        deflateEnd(&stream);
         fmt::print("compression initialization failed, quit!\n");
         return 0;
     }
@@ -37,6 +38,7 @@ int deflateAll(z_stream stream, int window, int memoryLevel) {
 
 int inflateAll(z_stream stream, int window) {
     if (inflateInit2(&stream, window) != Z_OK) {
+        inflateEnd(&stream);
         fmt::print("decompression initialization failed, quit!\n");
         return 0;
     }

@@ -58,7 +58,7 @@ float VipInfoPopup::showVip(int level, const ConfigRow* row) {
 
     float y = kFirstLine;
     const auto line = [&](const std::string& text) {
-        ui::add(entry, ui::label(text, kLineFontSize, ui::kCream), {0, -y}, anchor::kTopLeft);
+        ui::add(entry, ui::label(text, kLineFontSize), {0, -y}, anchor::kTopLeft);
         y += kLineStep;
     };
     if (level > 0) {
@@ -109,6 +109,6 @@ void VipInfoPopup::updateVip() {
         const int needed = next->integer("need_recharged");
         bar->setScaleX(needed > 0 ? static_cast<float>(player->getRecharged()) / static_cast<float>(needed) : 1.0f);
         Label* amount = ui::label(formatText("%d/%d", player->getRecharged(), needed), kLineFontSize);
-        ui::add(header_.get(), ui::named(ui::outlined(amount), "vipProgress"), {180, kHeaderY});
+        ui::add(header_.get(), ui::named(amount, "vipProgress"), {180, kHeaderY});
     }
 }
