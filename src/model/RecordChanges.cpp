@@ -78,6 +78,10 @@ void mergeSouls(int soulMid, int spent, bool hero, int gold) {
     announce();
 }
 
+void lockUnit(UnitModel* unit, bool locked) {
+    RecordWriter::setLocked(*unit, locked);
+}
+
 void sellUnits(bool heroes, const Units& sold, int gold) {
     storeTotals({.gold = gold});
     removeOwned(heroes, sold);

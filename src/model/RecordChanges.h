@@ -36,6 +36,8 @@ void enhanceUnit(UnitModel* unit, int star, int gold, bool heroes, const Units& 
 /// Souls of kind `soulMid` merged into a unit: `spent` of them leave the bag, the roster counts one more hero or
 /// soldier, to be loaded again, and the gold is what the server gives.
 void mergeSouls(int soulMid, int spent, bool hero, int gold);
+/// A unit protected against sacrifice and sale, or no longer. Does not announce: the account's totals do not change.
+void lockUnit(UnitModel* unit, bool locked);
 /// Units sold for the gold total that the server gives.
 void sellUnits(bool heroes, const Units& sold, int gold);
 /// Pieces of gear sold: they leave the gear list. The sale's gold is the account's already (`takeSaleGold`).

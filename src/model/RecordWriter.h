@@ -10,14 +10,16 @@
 #include "model/social/Mail.h"
 #include "model/units/Hero.h"
 
-/// The one way to change the account's own records once they are read: a unit's level, experience, star and skills,
-/// a piece of gear's level, a building's level, a friend's gifts and a mail's attachments. Only the model, the script
-/// module and tests include this: a screen asks the model to apply an answer, and draws the records it then holds.
+/// The one way to change the account's own records once they are read: a unit's level, experience, star, lock and
+/// skills, a piece of gear's level, a building's level, a friend's gifts and a mail's body and attachments. Only the
+/// model, the script module and tests include this: a screen asks the model to apply an answer, and draws the records
+/// it then holds.
 class RecordWriter {
 public:
     static void setLevel(UnitModel& unit, int level) { unit.setLevel(level); }
     static void setExp(UnitModel& unit, int exp) { unit.setExp(exp); }
     static void setStar(UnitModel& unit, int star) { unit.setStar(star); }
+    static void setLocked(UnitModel& unit, bool locked) { unit.setLocked(locked); }
     static void setSkillLevel(Hero& hero, int index, int level) { hero.setSkillLevel(index, level); }
 
     static void setLevel(Gear& gear, int level) { gear.level_ = level; }

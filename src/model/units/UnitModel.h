@@ -19,7 +19,7 @@ public:
     READONLY_PROPERTY(int, Exp, exp_, 0);
     READONLY_PROPERTY(int, Star, star_, 0);
     /// Protected against sacrifice and sale.
-    PROPERTY(bool, Locked, locked_, false);
+    READONLY_PROPERTY(bool, Locked, locked_, false);
     /// In one of the player's teams.
     PROPERTY(bool, IsActive, active_, false);
 
@@ -53,6 +53,7 @@ protected:
     void setLevel(int level) { level_ = level; }
     void setExp(int exp) { exp_ = exp; }
     virtual void setStar(int star) { star_ = star; }
+    void setLocked(bool locked) { locked_ = locked; }
 
     /// Reads the six fields that both kinds of server record begin with.
     void readIdentity(const Record& record);

@@ -1,6 +1,7 @@
 #include "roster/detail/BasicPage.h"
 
 #include "model/ListReplies.h"
+#include "model/RecordChanges.h"
 #include "model/UnknownOutcome.h"
 #include "roster/UnitFacts.h"
 #include "roster/detail/UnitDetail.h"
@@ -67,7 +68,7 @@ void BasicPage::toggleLock() {
     lockButton_->disable();
     onReply(command, this, [=, this](const Reply& reply) {
         // No refusal is told apart: any failure leaves the flag unknown.
-        if (!outcome::settleUnknown(reply.code(1), {}, kind().stake())) subject->setLocked(locking);
+        if (!outcome::settleUnknown(reply.code(1), {}, kind().stake())) account::lockUnit(subject.get(), locking);
         lockButton_->enable();
         showLock();
         stopReplies(command, this);
