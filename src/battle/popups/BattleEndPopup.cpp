@@ -175,6 +175,7 @@ void BattleEndPopup::applyReply(const BattleEndReply& reply, const std::vector<s
 
     // The account takes the server's totals and what was found now: the count-up only draws them.
     std::vector<Reward> found;
+    found.reserve(gains.size());
     for (const struct_gain& gain : gains) found.push_back(gain.reward());
     account::takeBattleResult(reply.result(), won_, found);
     if (won_) {
