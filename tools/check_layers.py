@@ -24,8 +24,9 @@ LAYER = {folder: rank for rank, folders in enumerate(GAME_LAYERS, 1) for folder 
 # of the tutorial is seen outside tutorial/.
 GUIDE = "tutorial/Guide.h"
 
-# The account's writer: only the model, whose reply readers write the account, and the script module name it.
-ACCOUNT_WRITER = "model/PlayerWriter.h"
+# The account's writers, of the mirror and of its records: only the model, whose reply readers and operations write
+# the account, and the script module name them.
+ACCOUNT_WRITER_HEADERS = ("model/PlayerWriter.h", "model/RecordWriter.h")
 ACCOUNT_WRITERS = {"model", "scripting"}
 
 # What each top folder may include besides itself; the game's folders answer to the layers above.
@@ -64,8 +65,8 @@ def refusal(source, target):
         return None if LAYER[folder] == 1 else f"{GUIDE} includes only the engine and core/"
     if target == GUIDE:
         return None
-    if target == ACCOUNT_WRITER and own not in ACCOUNT_WRITERS:
-        return f"only model/ and scripting/ write the account through {ACCOUNT_WRITER}"
+    if target in ACCOUNT_WRITER_HEADERS and own not in ACCOUNT_WRITERS:
+        return f"only model/ and scripting/ write the account through {target}"
     if folder == "tutorial" and own != "tutorial":
         return f"outside tutorial/ only {GUIDE} is included"
     if LAYER[folder] <= LAYER[own]:

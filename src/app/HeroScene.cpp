@@ -291,7 +291,7 @@ void HeroScene::onLoadUser(const Reply& reply) {
         applySignIn(account, server_.name);
         MainScene::getInstance()->showHome();
     } else {
-        guide::prepare(account.uid, account.nickname);
+        guide::prepare();
         applySignIn(account, server_.name);
         guide::showPhase();
     }

@@ -11,6 +11,7 @@
 #include "campaign/trial/TrialStep.h"
 #include "features/shop/SecretShopPopup.h"
 #include "model/Player.h"
+#include "model/Session.h"
 #include "tutorial/Guide.h"
 #include "ui/Ui.h"
 
@@ -26,6 +27,11 @@ constexpr float kMerchantDelay = 0.5f;
 
 /// The stage whose story ends the tutorial.
 constexpr StagePlace kTutorialFinale{1, 6};
+
+/// The finale's story is told once in a run to each account, however often the screen is entered.
+struct FinaleTold : Ref {
+    bool told = false;
+};
 
 }  // namespace
 
@@ -81,7 +87,7 @@ void DungeonContent::onEnter() {
 }
 
 bool DungeonContent::reportEntryToTutorial() {
-    static bool finaleTold = false;
+    bool& finaleTold = Session::current().kept<FinaleTold>()->told;
     const int step = guide::phaseStep();
     switch (guide::phase) {
         case Phase::kNaming: guide::playStep(guide::naming::kCampaignEntered); break;

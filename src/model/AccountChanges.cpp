@@ -3,8 +3,12 @@
 #include <algorithm>
 
 #include "core/Events.h"
+#include "core/GameTypes.h"
+#include "core/Utils.h"
 #include "model/Player.h"
 #include "model/PlayerWriter.h"
+#include "model/RecordWriter.h"
+#include "model/bag/Reward.h"
 #include "model/progress/StageRecordManager.h"
 #include "model/replies/LoadUserReply.h"
 
@@ -66,7 +70,7 @@ void takeTotals(const Totals& totals) {
     announce();
 }
 
-void takeBattleResult(const BattleResult& result, bool won) {
+void takeBattleResult(const BattleResult& result, bool won, const std::vector<Reward>& found) {
     PlayerWriter writer;
     writer.setGold(result.gold);
     writer.setCrystal(result.diamonds);
@@ -77,6 +81,11 @@ void takeBattleResult(const BattleResult& result, bool won) {
     writer.setEliteStage(result.eliteStage);
     writer.setExp(result.exp);
     writer.setLevel(result.level);
+    if (won) {
+        for (const Reward& reward : found) {
+            if (reward.kind != kItemDiamond) reward.credit();
+        }
+    }
     announce();
 }
 
@@ -131,10 +140,17 @@ void refreshLevel() {
     PlayerWriter().setLevel(player()->getLevel());
 }
 
-void storeAcceptedEnergy(int gift) {
+void acceptEnergy(Friend* giver, int gift) {
     PlayerWriter writer;
     writer.setEnergyReceived(player()->getEnergyReceived() + gift);
     writer.setEnergy(player()->getEnergy() + gift);
+    RecordWriter::acceptEnergyOf(*giver, Utils::getSystemTime());
+    dispatch(events::kAcceptEnergy, giver);
+    announce();
+}
+
+void markEnergySent(Friend* receiver) {
+    RecordWriter::sendEnergyTo(*receiver, Utils::getSystemTime());
 }
 
 void acceptAllEnergy(int energy) {
@@ -188,6 +204,7 @@ void takePvPResult(int ranking, int ladderCount, int lootCount, const Totals& to
     writer.setPvPTimes(ladderCount);
     writer.setLootTimes(lootCount);
     storeTotals(totals);
+    announce();
 }
 
 void takePvPRanking(int ranking) {

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "core/EngineTypes.h"
+#include "model/bag/Reward.h"
 
+class Friend;
 class Hero;
 class Reply;
 struct LoadUserReply;
@@ -45,7 +47,8 @@ struct BattleResult {
     int eliteChapter = 0;
     int eliteStage = 0;
 };
-void takeBattleResult(const BattleResult& result, bool won);
+/// `found` is what a battle won brought, credited with the totals; the diamonds among it are in the totals already.
+void takeBattleResult(const BattleResult& result, bool won, const std::vector<Reward>& found = {});
 /// The diamond hunt's bounty, which the server paid with the last battle's result. Announces.
 void creditBounty(int diamonds);
 /// A trial floor won: the player moves on one floor.
@@ -69,8 +72,11 @@ void refreshLevel();
 
 // Friends
 
-/// A friend's gift of `gift` energy accepted, without the announcement: the cell announces once it has drawn the gift.
-void storeAcceptedEnergy(int gift);
+/// A friend's gift of `gift` energy accepted: the account's energy and the friend's record (no gift waiting, accepted
+/// now), then the gift's own event with the friend, then the announcement, so that what hears either finds both done.
+void acceptEnergy(Friend* giver, int gift);
+/// Energy sent to a friend today. Does not announce: the account's totals do not change.
+void markEnergySent(Friend* receiver);
 /// All gifts accepted at once: the server gives the new energy total, and what it added counts toward today's gifts.
 /// Announces.
 void acceptAllEnergy(int energy);
@@ -88,7 +94,7 @@ enum class ConsumableGain { kEnergy, kGold, kProtection };
 void takeOwnBase(std::optional<int64_t> protectionSeconds, int defendTeam, std::optional<int> castleLevel);
 void takeCastleLevel(int level);
 void takeDefendTeam(int team);
-/// The arenas' counts and ranking after a castle battle, with the totals. Does not announce.
+/// The arenas' counts and ranking after a castle battle, with the totals. Announces.
 void takePvPResult(int ranking, int ladderCount, int lootCount, const Totals& totals);
 void takePvPRanking(int ranking);
 /// A cool-down bought off: `ladder` for the ranking's, else the loot's. Announces.

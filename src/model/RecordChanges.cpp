@@ -7,12 +7,14 @@
 #include "engine/values/Array.h"
 #include "model/Player.h"
 #include "model/PlayerWriter.h"
+#include "model/RecordWriter.h"
 #include "model/bag/Consumable.h"
 #include "model/bag/Gear.h"
 #include "model/bag/GearManager.h"
 #include "model/bag/ItemManager.h"
 #include "model/progress/StageRecordManager.h"
 #include "model/pvp/CastleModel.h"
+#include "model/social/Mail.h"
 #include "model/units/Hero.h"
 
 namespace account {
@@ -46,14 +48,14 @@ void removeOwned(bool heroes, const Units& units) {
 void raiseSkill(Hero* hero, int skill, int level, int gold, const std::vector<Material>& spent) {
     spendMaterials(spent);
     storeTotals({.gold = gold});
-    hero->setSkillLevel(skill, level);
+    RecordWriter::setSkillLevel(*hero, skill, level);
     announce();
 }
 
 void feedUnit(UnitModel* receiver, int level, int exp, std::optional<int> gold, bool heroes, const Units& offered) {
     storeTotals({.gold = gold});
-    receiver->setLevel(level);
-    receiver->setExp(exp);
+    RecordWriter::setLevel(*receiver, level);
+    RecordWriter::setExp(*receiver, exp);
     receiver->applyConfig();
     removeOwned(heroes, offered);
     announce();
@@ -62,11 +64,22 @@ void feedUnit(UnitModel* receiver, int level, int exp, std::optional<int> gold, 
 void enhanceUnit(UnitModel* unit, int star, int gold, bool heroes, const Units& spentUnits,
                  const std::vector<Material>& spent) {
     storeTotals({.gold = gold});
-    unit->setStar(star);
+    RecordWriter::setStar(*unit, star);
     unit->applyConfig();
     removeOwned(heroes, spentUnits);
     spendMaterials(spent);
     announce();
+}
+
+void mergeSouls(int soulMid, int spent, bool hero, int gold) {
+    storeTotals({.gold = gold});
+    ItemManager::getInstance()->updateItem(kItemSoul, soulMid, -spent);
+    countNewUnit(hero);
+    announce();
+}
+
+void lockUnit(UnitModel* unit, bool locked) {
+    RecordWriter::setLocked(*unit, locked);
 }
 
 void sellUnits(bool heroes, const Units& sold, int gold) {
@@ -92,7 +105,7 @@ void sellConsumables(const std::map<int, int>& sold, Array* piles) {
 
 void upgradeGear(Gear* gear, int level, const Totals& totals) {
     storeTotals(totals);
-    gear->setLevel(level);
+    RecordWriter::setLevel(*gear, level);
     GearManager::getInstance()->setLevelOf(gear->getId(), level);
     announce();
 }
@@ -105,7 +118,7 @@ void resetEliteStage(int chapter, int stage, int resetsToday, int diamonds) {
 
 void upgradeBuilding(TowerModel* building, const Totals& totals) {
     storeTotals(totals);
-    building->setLevel(building->getLevel() + 1);
+    RecordWriter::setLevel(*building, building->getLevel() + 1);
     if (building->isCastle()) takeCastleLevel(building->getLevel());
     announce();
 }
@@ -115,6 +128,26 @@ void takeGoods(const Totals& totals, int kind, int mid, int amount, int star) {
     const bool unit = kind == kItemHero || kind == kItemSoldier;
     Reward{kind, mid, amount, unit ? star : 0}.credit();
     announce();
+}
+
+void takeRewards(const std::vector<Reward>& rewards) {
+    for (const Reward& reward : rewards) reward.credit();
+    announce();
+}
+
+void takeMailText(Mail* mail, const std::string& text, const std::optional<std::vector<std::string>>& attachments) {
+    if (attachments) RecordWriter::setAttachments(*mail, *attachments);
+    RecordWriter::setText(*mail, text);
+}
+
+void takeMailLetter(Mail* mail, const std::string& text, const std::optional<std::vector<std::string>>& attachments) {
+    if (attachments) RecordWriter::setAttachments(*mail, *attachments);
+    RecordWriter::setLetter(*mail, text);
+}
+
+void claimMail(Mail* mail, const std::vector<Reward>& attachments) {
+    RecordWriter::setAttachmentState(*mail, Mail::kCollected);
+    takeRewards(attachments);
 }
 
 void takeSummon(const Totals& totals, const std::vector<Reward>& draws, std::optional<bool> freeDiamondUsed) {

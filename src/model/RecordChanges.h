@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "model/AccountChanges.h"
@@ -10,6 +11,7 @@
 
 class Gear;
 class Hero;
+class Mail;
 class TowerModel;
 
 /// What a command's answer changes in the account's own records — its units, gear, bag, stages and buildings —
@@ -31,6 +33,11 @@ void feedUnit(UnitModel* receiver, int level, int exp, std::optional<int> gold, 
 /// A unit's star raised: the gold left; the units and materials spent leave the roster and the bag.
 void enhanceUnit(UnitModel* unit, int star, int gold, bool heroes, const Units& spentUnits,
                  const std::vector<Material>& spent);
+/// Souls of kind `soulMid` merged into a unit: `spent` of them leave the bag, the roster counts one more hero or
+/// soldier, to be loaded again, and the gold is what the server gives.
+void mergeSouls(int soulMid, int spent, bool hero, int gold);
+/// A unit protected against sacrifice and sale, or no longer. Does not announce: the account's totals do not change.
+void lockUnit(UnitModel* unit, bool locked);
 /// Units sold for the gold total that the server gives.
 void sellUnits(bool heroes, const Units& sold, int gold);
 /// Pieces of gear sold: they leave the gear list. The sale's gold is the account's already (`takeSaleGold`).
@@ -47,6 +54,14 @@ void upgradeBuilding(TowerModel* building, const Totals& totals);
 /// Goods bought in a shop, as a reward names them (for a unit, `amount` is its level and `star` its star), with the
 /// totals after paying.
 void takeGoods(const Totals& totals, int kind, int mid, int amount, int star);
+/// Rewards claimed — a mission's, a day's attendance — each credited, then announced once.
+void takeRewards(const std::vector<Reward>& rewards);
+/// A mail's body as its opening or its letter's page gives it, with the attachments that they list, if they list
+/// them. Does not announce: the account's totals do not change.
+void takeMailText(Mail* mail, const std::string& text, const std::optional<std::vector<std::string>>& attachments);
+void takeMailLetter(Mail* mail, const std::string& text, const std::optional<std::vector<std::string>>& attachments);
+/// A mail's attachments claimed: the mail reads as collected and each attachment is credited.
+void claimMail(Mail* mail, const std::vector<Reward>& attachments);
 /// A summon's draws, each credited, and the totals after paying. A free summon spends the free one of its kind:
 /// `freeDiamondUsed` says whether that was the diamond one or the spark one.
 void takeSummon(const Totals& totals, const std::vector<Reward>& draws, std::optional<bool> freeDiamondUsed);

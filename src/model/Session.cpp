@@ -29,22 +29,32 @@ Session& Session::current() {
     return *running;
 }
 
+void Session::release(Parts& parts) {
+    for (auto& [type, part] : parts) {
+        part->retain();
+        part->autorelease();
+    }
+    parts.clear();
+}
+
 void Session::replace() {
     Session* ended = running;
     running = new Session(ended ? ended->player().account() : Account{});
     if (!ended) return;
-    // A part may be in the middle of its own work, or be held by a screen that goes with the home scene: each is let
-    // go with the frame.
-    for (auto& [type, part] : ended->parts_) {
-        part->retain();
-        part->autorelease();
-    }
+    running->kept_.swap(ended->kept_);
+    running->keptFor_.swap(ended->keptFor_);
+    release(ended->parts_);
     delete ended;
 }
 
 void Session::begin() {
     replace();
     Session& session = current();
+    // Another account signs in: what the run kept of the last one stays behind.
+    if (session.keptFor_ != session.player().getUid()) {
+        release(session.kept_);
+        session.keptFor_ = session.player().getUid();
+    }
     session.player().reset();
     // Made before the request, in time to hear the lists that come with the account, and each ahead of the handlers
     // that the screens of the new home scene add for the same lists.

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <typeindex>
 #include <typeinfo>
 
@@ -12,7 +13,8 @@ class Player;
 
 /// Everything that the game holds of the account that is signed in: `Player`, the mirror, and the caches and readers
 /// of the server's lists — the bag, the gear, the roster, friends, mail, ranks, stage records, badges, activities and
-/// the account's reload. Only who signs in, the `Account`, passes from one session to the next.
+/// the account's reload. Only who signs in, the `Account`, passes from one session to the next, and what the game keeps
+/// of an account for the rest of the run: that goes on to the next session while the same account signs in again.
 ///
 /// A sign-in begins a session before it sends "loadall", and signing out ends it: what it held goes, and so do the
 /// answers still on their way, so that nothing of one account reaches the next. Each part is reached through its
@@ -36,14 +38,32 @@ public:
     /// The session's one T, made on first use.
     template <class T>
     T* get() {
-        RefPtr<Ref>& part = parts_[std::type_index(typeid(T))];
-        if (!part) part = engine::make<T>();
-        return static_cast<T*>(part.get());
+        return part<T>(parts_);
+    }
+    /// The account's one T for the rest of the run, made on first use: a later session of the same account finds it
+    /// again, one of another account does not.
+    template <class T>
+    T* kept() {
+        return part<T>(kept_);
     }
 
 private:
+    using Parts = std::map<std::type_index, RefPtr<Ref>>;
+
+    template <class T>
+    static T* part(Parts& parts) {
+        RefPtr<Ref>& part = parts[std::type_index(typeid(T))];
+        if (!part) part = engine::make<T>();
+        return static_cast<T*>(part.get());
+    }
     static void replace();
+    /// Each part is let go with the frame: it may be in the middle of its own work, or held by a screen that goes
+    /// with the home scene.
+    static void release(Parts& parts);
 
     std::unique_ptr<Player> player_;
-    std::map<std::type_index, RefPtr<Ref>> parts_;
+    Parts parts_;
+    Parts kept_;
+    /// The user id of the account whose parts `kept_` holds.
+    std::string keptFor_;
 };

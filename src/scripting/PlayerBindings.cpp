@@ -3,6 +3,7 @@
 #include "engine/text/Label.h"
 #include "model/Player.h"
 #include "model/PlayerWriter.h"
+#include "model/RecordWriter.h"
 #include "model/units/Hero.h"
 #include "model/units/SoldierModel.h"
 #include "pvp/battle/HeroPvPSkill.h"
@@ -22,6 +23,11 @@ struct Written<Setter> {
 };
 
 }  // namespace
+
+/// A hero's own figures, which scripts keep setting by their old names, also go through the model's writer.
+#define BIND_HERO_WRITTEN(Name, Type, write) \
+    BIND(Hero, get##Name);                   \
+    bind.method("set" #Name, [](Hero& hero, Type value) { write; })
 
 #define BIND_WRITER(name) bind.method(#name, &Written<&PlayerWriter::name>::call)
 #define BIND_WRITTEN(Name)   \
@@ -137,24 +143,24 @@ SCRIPT_CLASS(Hero, Ref) {
     BIND_PROPERTY(Hero, Damage);
     BIND_PROPERTY(Hero, Defence);
     BIND_PROPERTY(Hero, Dodge);
-    BIND_PROPERTY(Hero, Exp);
+    BIND_HERO_WRITTEN(Exp, int, RecordWriter::setExp(hero, value));
     BIND_PROPERTY(Hero, GTime);
     BIND_PROPERTY(Hero, Hp);
     BIND_PROPERTY(Hero, Id);
     BIND_PROPERTY(Hero, IsActive);
     BIND_PROPERTY(Hero, Leadership);
-    BIND_PROPERTY(Hero, Level);
-    BIND_PROPERTY(Hero, Locked);
+    BIND_HERO_WRITTEN(Level, int, RecordWriter::setLevel(hero, value));
+    BIND_HERO_WRITTEN(Locked, bool, RecordWriter::setLocked(hero, value));
     BIND_PROPERTY(Hero, MagicDefence);
     BIND_PROPERTY(Hero, MaxLevel);
     BIND_PROPERTY(Hero, Mid);
     BIND_PROPERTY(Hero, Mp);
     BIND_PROPERTY(Hero, Price);
     BIND_PROPERTY(Hero, Race);
-    BIND_PROPERTY(Hero, SLevel1);
-    BIND_PROPERTY(Hero, SLevel2);
-    BIND_PROPERTY(Hero, SLevel3);
-    BIND_PROPERTY(Hero, Star);
+    BIND_HERO_WRITTEN(SLevel1, int, RecordWriter::setSkillLevel(hero, 0, value));
+    BIND_HERO_WRITTEN(SLevel2, int, RecordWriter::setSkillLevel(hero, 1, value));
+    BIND_HERO_WRITTEN(SLevel3, int, RecordWriter::setSkillLevel(hero, 2, value));
+    BIND_HERO_WRITTEN(Star, int, RecordWriter::setStar(hero, value));
 
     BIND(Hero, getAvatar, true);
     BIND(Hero, getBattleAvatar);

@@ -72,8 +72,8 @@ bool showFeatureGuide(FeatureGuide index) {
     return installed.showFeatureGuide && installed.showFeatureGuide(index);
 }
 
-void prepare(int uid, const std::string& nickname) {
-    if (installed.prepare) installed.prepare(uid, nickname);
+void prepare() {
+    if (installed.prepare) installed.prepare();
 }
 
 void showPhase() {

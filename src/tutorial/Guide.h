@@ -453,8 +453,8 @@ void exit();
 void abandon(const char* textKey);
 /// Builds a feature guide and shows it on the running scene; false when it has none.
 bool showFeatureGuide(FeatureGuide index);
-/// At login, with the stored record set: readies the tutorial at the phase after it for an account, and shows it.
-void prepare(int uid, const std::string& nickname);
+/// At login, with the stored record set: readies the tutorial at the phase after it for the account signed in.
+void prepare();
 void showPhase();
 
 /// A stage's story, when it has one: its part before the battle, after a win (which then shows the result popup), or
@@ -479,7 +479,7 @@ struct Hooks {
     bool (*showFeatureGuide)(FeatureGuide index) = nullptr;
     bool (*checkStageRecorded)(int chapter, int stage, int step) = nullptr;
     Checkpoint (*getStageRecord)() = nullptr;
-    void (*prepare)(int uid, const std::string& nickname) = nullptr;
+    void (*prepare)() = nullptr;
     void (*showPhase)() = nullptr;
     bool (*tellStoryBeforeBattle)(int chapter, int stage) = nullptr;
     bool (*tellStoryAfterWin)(int chapter, int stage, BattleEndPopup* resultPopup) = nullptr;

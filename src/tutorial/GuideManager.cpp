@@ -6,6 +6,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/MessageBox.h"
+#include "model/Session.h"
 #include "tutorial/GuidePhase.h"
 #include "tutorial/Guides.h"
 #include "tutorial/StoryPhase.h"
@@ -87,15 +88,7 @@ guide::Hooks guide::managerHooks() {
         .checkStageRecorded = [](int chapter, int stage,
                                  int step) { return manager()->checkStageRecorded(chapter, stage, step); },
         .getStageRecord = [] { return manager()->getStageRecord(); },
-        .prepare =
-            [](int uid, const std::string& nickname) {
-                GuideManager* guides = manager();
-                // The stories seen in this run count again when the same player goes on, but not for another account.
-                if (guides->uid != uid) guides->localRecord = 0;
-                guides->uid = uid;
-                guides->nickname = nickname;
-                guides->prepare(guide::phaseNumbered(guide::record + 1));
-            },
+        .prepare = [] { manager()->prepare(guide::phaseNumbered(guide::record + 1)); },
         .showPhase = [] { manager()->showPhase(); },
         .tellStoryBeforeBattle = &StoryPhase::tellBeforeBattle,
         .tellStoryAfterWin = &StoryPhase::tellAfterWin,
@@ -106,6 +99,18 @@ guide::Hooks guide::managerHooks() {
 GuideManager* GuideManager::getInstance() {
     static const RefPtr<GuideManager> instance = make<GuideManager>();
     return instance;
+}
+
+namespace {
+
+struct LocalRecord : Ref {
+    int checkpoint = 0;
+};
+
+}  // namespace
+
+int& GuideManager::localRecord() {
+    return Session::current().kept<LocalRecord>()->checkpoint;
 }
 
 bool GuideManager::init() {
@@ -213,7 +218,7 @@ void GuideManager::playFuncStep(int step) {
 void GuideManager::recordStage(int chapter, int stage, int step) {
     const int checkpoint = pack(chapter, stage, step);
     if (keepsLocalRecord()) {
-        localRecord = std::max(localRecord, checkpoint);
+        localRecord() = std::max(localRecord(), checkpoint);
     } else if (checkpoint >= (guide::record & kCheckpointBits)) {
         guide::record = (guide::record & ~kCheckpointBits) | checkpoint;
         sendCommand(commands::kGuideRecord, guide::record);
@@ -226,7 +231,7 @@ void GuideManager::RecordFuncStep(int flag) {
 }
 
 bool GuideManager::checkStageRecorded(int chapter, int stage, int step) const {
-    return (keepsLocalRecord() ? localRecord : guide::record & kCheckpointBits) >= pack(chapter, stage, step);
+    return (keepsLocalRecord() ? localRecord() : guide::record & kCheckpointBits) >= pack(chapter, stage, step);
 }
 
 GuideManager::Checkpoint GuideManager::getStageRecord() const {

@@ -43,12 +43,10 @@ public:
 
     RefPtr<GuidePhase> phaseNode;
     RefPtr<GuidePhase> funcGuideNode;
-    /// The account that the tutorial was started for.
-    int uid = 0;
-    std::string nickname;
     bool canNext = true;
-    /// The checkpoint reached while the tutorial runs; it is never sent.
-    int localRecord = 0;
+    /// The checkpoint reached while the tutorial runs; it is never sent. The stories seen in this run count again
+    /// when the same player goes on, but not for another account: the account's session keeps it.
+    static int& localRecord();
 
 private:
     bool getPhase(guide::Phase number);

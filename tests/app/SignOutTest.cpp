@@ -27,6 +27,7 @@
 #include "model/social/MailManager.h"
 #include "model/social/RankManager.h"
 #include "tests/core/NetworkTest.h"
+#include "tutorial/GuideManager.h"
 
 namespace {
 
@@ -142,6 +143,7 @@ TEST_F(SignOutTest, SigningOutAndInAsAnotherAccountLeavesNothingOfTheFirst) {
     ASSERT_EQ(StageRecordManager::getInstance()->getStageStar(1, 1, 3), 3);
     ASSERT_NE(ActivitiesManager::getInstance()->getActs(9), nullptr);
     ASSERT_TRUE(account::isReloading());
+    GuideManager::localRecord() = 809;
 
     // Out through the options' "sign out", which takes the player back to the login scene.
     dispatch(events::kUnlogin);
@@ -171,6 +173,7 @@ TEST_F(SignOutTest, SigningOutAndInAsAnotherAccountLeavesNothingOfTheFirst) {
     EXPECT_EQ(StageRecordManager::getInstance()->getStageStar(1, 1, 3), 0);
     EXPECT_EQ(ActivitiesManager::getInstance()->getActs(9), nullptr);
     EXPECT_FALSE(account::isReloading());
+    EXPECT_EQ(GuideManager::localRecord(), 0);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "battle/popups/DiamondPopup.h"
 #include "battle/popups/GainCounter.h"
 #include "core/Events.h"
+#include "core/GameTypes.h"
 #include "model/AccountChanges.h"
 #include "model/AccountReload.h"
 #include "model/PlayerWriter.h"
@@ -75,11 +76,13 @@ TEST_F(GainCounterTest, TheResultIsTheAccountsAtOnceAndTheCountUpOnlyDraws) {
     counter.start({.level = 1, .exp = 40, .gold = 100},
                   {.level = result.level, .exp = result.exp, .gold = result.gold});
     listenTo({events::kUpdatePlayer});
-    account::takeBattleResult(result, true);
+    // What was found comes with it; the diamonds found are in the result's total already.
+    account::takeBattleResult(result, true, {{kItemGold, 0, 20, 0}, {kItemDiamond, 0, 3, 0}, {kItemHero, 1, 1, 1}});
 
     EXPECT_EQ(takeEvents().size(), 1U);
     EXPECT_EQ(std::tuple(player()->getLevel(), player()->getExp(), player()->getGold(), player()->getCrystal()),
-              std::tuple(2, 30, 300, 7));
+              std::tuple(2, 30, 320, 7));
+    EXPECT_TRUE(player()->getHeroDirty());
     EXPECT_EQ(std::tuple(player()->getEnergy(), player()->getNormalStage(), player()->getFullExp()),
               std::tuple(24, 4, 90));
     counter.step();
@@ -89,10 +92,11 @@ TEST_F(GainCounterTest, TheResultIsTheAccountsAtOnceAndTheCountUpOnlyDraws) {
     EXPECT_EQ(counter.getGoldShown(), 200);
     EXPECT_EQ(std::tuple(player()->getLevel(), player()->getExp(), player()->getGold()), std::tuple(2, 30, 300));
 
-    // A battle lost has not paid its energy: the server's figure for it is not taken.
+    // A battle lost has not paid its energy, and finds nothing: neither is taken.
     const int energy = player()->getEnergy();
-    account::takeBattleResult({.level = 2, .exp = 31, .energy = 3, .gold = 300}, false);
+    account::takeBattleResult({.level = 2, .exp = 31, .energy = 3, .gold = 300}, false, {{kItemGold, 0, 20, 0}});
     EXPECT_EQ(player()->getEnergy(), energy);
+    EXPECT_EQ(player()->getGold(), 300);
     EXPECT_EQ(player()->getExp(), 31);
 }
 

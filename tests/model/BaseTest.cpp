@@ -1,6 +1,7 @@
 #include "core/Events.h"
 #include "engine/render/Sprite.h"
 #include "model/PlayerWriter.h"
+#include "model/RecordWriter.h"
 #include "model/bag/Gear.h"
 #include "model/pvp/BattlefieldReport.h"
 #include "model/pvp/CastleModel.h"
@@ -43,10 +44,10 @@ TEST_F(BaseTest, ATowerIsCompletedFromItsRow) {
                              tower->getUpgradeWood(), tower->getRecycleStone()}),
                 ElementsAre(14, 5, 300, 0, 50, 7));
 
-    tower->setLevel(3);
+    RecordWriter::setLevel(*tower, 3);
     EXPECT_FALSE(tower->hasConfig());
     EXPECT_EQ(tower->getHP(), 300);
-    tower->setLevel(2);
+    RecordWriter::setLevel(*tower, 2);
     EXPECT_TRUE(tower->hasConfig());
 }
 
@@ -56,9 +57,18 @@ TEST_F(BaseTest, ACastlesPlacesOnlyEverOpen) {
     EXPECT_EQ(castle->getId(), 8);
     EXPECT_EQ(castle->getGem(), 0);
     EXPECT_THAT(openPlaces(castle), ElementsAre(3, 10));
-    castle->setLevel(2);
+    RecordWriter::setLevel(*castle, 2);
     EXPECT_THAT(openPlaces(castle), ElementsAre(0, 3, 10, 20));
     EXPECT_THAT(describeChildren(castle->getPortrait(true)), ::testing::Contains("tower1_l2_gun.png").Times(2));
+}
+
+// The level that a locked place waits for comes from the table alone: the first that opens it, else the first that
+// the table lacks, and a place that no castle has waits for that too.
+TEST_F(BaseTest, ALockedPlaceNamesTheLevelThatOpensIt) {
+    const struct {
+        int place, from, level;
+    } cases[] = {{20, 2, 2}, {0, 1, 2}, {3, 1, 1}, {5, 1, 3}, {21, 1, 3}, {-1, 2, 3}};
+    for (const auto& c : cases) EXPECT_EQ(CastleModel::levelUnlocking(1, c.place, c.from), c.level) << c.place;
 }
 
 TEST_F(BaseTest, AnotherPlayersDefendersStrengthenTheirCastle) {

@@ -97,6 +97,33 @@ TEST_F(PlayerTest, TheNextAccountSeesNothingOfTheLastOnesProgress) {
     EXPECT_EQ(StageRecordManager::getInstance()->getStageStar(1, 1, 1), 0);
 }
 
+struct RunNote : Ref {
+    int value = 0;
+};
+
+// What the run keeps of an account (the friend requests sent, the stories told) comes back when the same account signs
+// in again, but not for another one, nor for the one after that.
+TEST_F(PlayerTest, WhatTheRunKeepsOfAnAccountGoesOnOnlyWithTheSameAccount) {
+    player()->setUid("7");
+    Session::begin();
+    Session::current().kept<RunNote>()->value = 3;
+    Session::current().get<RunNote>()->value = 4;
+
+    Session::end();
+    Session::begin();
+    EXPECT_EQ(Session::current().kept<RunNote>()->value, 3);
+    EXPECT_EQ(Session::current().get<RunNote>()->value, 0);
+
+    Session::end();
+    player()->setUid("8");
+    Session::begin();
+    EXPECT_EQ(Session::current().kept<RunNote>()->value, 0);
+    Session::current().kept<RunNote>()->value = 5;
+    player()->setUid("7");
+    Session::begin();
+    EXPECT_EQ(Session::current().kept<RunNote>()->value, 0);
+}
+
 /// Heroes 1 to 3 and soldiers 11 to 16. The second team is current, and the first lacks a soldier.
 class TeamTest : public ModelTest {
 protected:

@@ -15,6 +15,7 @@
 #include "model/bag/ItemManager.h"
 #include "model/progress/StageRecordManager.h"
 #include "model/pvp/TowerModel.h"
+#include "model/social/Mail.h"
 #include "model/units/Hero.h"
 #include "tests/model/ModelTest.h"
 
@@ -150,6 +151,36 @@ TEST_F(RecordChangesTest, GearStagesAndBuildingsChangeWithTheirTotals) {
                                                     player()->getWood());
                               }),
                 ElementsAre("level 2 castle 2 gold 20 wood 7"));
+}
+
+// A mail's attachments, a mission's or a day's rewards and a castle battle's result: each was announced once for
+// each reward, or not at all, and then again by the screen.
+TEST_F(RecordChangesTest, ClaimedRewardsAndACastleBattlesResultAreAnnouncedOnceWhole) {
+    const RefPtr<Mail> mail = Mail::create("5,0,1,1,0,1");
+    const std::vector<Reward> attachments{{kItemGold, 0, 30, 0}, {kItemDiamond, 0, 5, 0}, {kItemMaterial, 17, 2, 0}};
+    EXPECT_THAT(announcements([&] { account::claimMail(mail.get(), attachments); },
+                              [&] {
+                                  return formatText("state %d gold %d diamonds %d material %d",
+                                                    mail->getAttachmentState(), player()->getGold(),
+                                                    player()->getCrystal(), material());
+                              }),
+                ElementsAre("state 2 gold 130 diamonds 55 material 5"));
+
+    EXPECT_THAT(announcements(
+                    [] {
+                        account::takeRewards({{kItemGold, 0, 20, 0}, {kItemHero, 1, 1, 2}});
+                    },
+                    [] { return formatText("gold %d heroes %d", player()->getGold(), player()->getHeroNum()); }),
+                ElementsAre("gold 150 heroes 4"));
+
+    EXPECT_THAT(announcements([] { account::takePvPResult(4, 3, 9, {.gold = 500, .honor = 12}); },
+                              [] {
+                                  return formatText("ranking %d ladder %d loot %d gold %d honour %d",
+                                                    player()->getPvPRanking(), player()->getPvPTimes(),
+                                                    player()->getLootTimes(), player()->getGold(),
+                                                    player()->getHonor());
+                              }),
+                ElementsAre("ranking 4 ladder 3 loot 9 gold 500 honour 12"));
 }
 
 }  // namespace

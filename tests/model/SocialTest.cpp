@@ -1,6 +1,7 @@
 #include "core/Events.h"
 #include "core/NetManager.h"
 #include "core/Reply.h"
+#include "model/RecordWriter.h"
 #include "model/progress/Mission.h"
 #include "model/social/Friend.h"
 #include "model/social/FriendManager.h"
@@ -107,7 +108,7 @@ TEST_F(SocialTest, AMailboxIsHandedOutOnce) {
 
     Mail* gift = mails->first<Mail>();
     EXPECT_EQ(gift->getRewards(), nullptr);
-    gift->setRewardVector({"4,0,10", "7,2"});
+    RecordWriter::setAttachments(*gift, {"4,0,10", "7,2"});
     EXPECT_EQ(gift->getRewards()->count(), 2);
 
     EXPECT_EQ(cache->getMails(), nullptr);

@@ -1,4 +1,6 @@
 #include "core/Events.h"
+#include "core/Format.h"
+#include "engine/events/Listener.h"
 #include "model/PlayerWriter.h"
 #include "model/bag/Item.h"
 #include "model/bag/ItemManager.h"
@@ -37,7 +39,14 @@ TEST_F(SoulMergeTest, AMergeSpendsTheSoulsAndLeavesTheRosterToBeLoaded) {
     answer("loaditem;0;2;3,0,1,60;3,0,112,15");
     PlayerWriter(player()).setHeroNum(4);
     PlayerWriter(player()).setSoldierNum(9);
-    listenTo({events::kUpdatePlayer});
+    // Each merge is announced once, with its gold, bag and roster already changed.
+    std::vector<std::string> announced;
+    const Subscription listening = subscribe(events::kUpdatePlayer, [&](Event*) {
+        const ItemManager* bag = ItemManager::getInstance();
+        announced.push_back(formatText("gold %d souls %d/%d units %d/%d", player()->getGold(),
+                                       bag->getItem(kItemSoul, 1)->amount, bag->getItem(kItemSoul, 112)->amount,
+                                       player()->getHeroNum(), player()->getSoldierNum()));
+    });
 
     Soul* hero = soul(1, 60);
     soul_merge::apply(hero, 700);
@@ -55,7 +64,7 @@ TEST_F(SoulMergeTest, AMergeSpendsTheSoulsAndLeavesTheRosterToBeLoaded) {
     EXPECT_EQ(ItemManager::getInstance()->getItem(kItemSoul, 112)->amount, 0);
     EXPECT_EQ(player()->getSoldierNum(), 10);
     EXPECT_TRUE(player()->getSoldierDirty());
-    EXPECT_THAT(takeEvents(), ElementsAre("event_upate_player", "event_upate_player"));
+    EXPECT_THAT(announced, ElementsAre("gold 700 souls 30/15 units 5/9", "gold 500 souls 30/0 units 5/10"));
 }
 
 TEST_F(SoulMergeTest, ShortGoldAsksNothing) {

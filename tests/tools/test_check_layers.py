@@ -38,18 +38,24 @@ class LayerCheckTest(unittest.TestCase):
             "src/model/Loader.cpp": '#include "model/PlayerWriter.h"\n',
             "src/scripting/Bindings.cpp": '#include "model/PlayerWriter.h"\n',
             "tests/model/PlayerTest.cpp": '#include "model/PlayerWriter.h"\n',
+            "src/model/Changes.cpp": '#include "model/RecordWriter.h"\n',
+            "src/scripting/Heroes.cpp": '#include "model/RecordWriter.h"\n',
+            "tests/model/ChangesTest.cpp": '#include "model/RecordWriter.h"\n',
         }), [])
 
     def test_only_the_model_and_the_script_module_write_the_account(self):
         refusals = self.check({
             "src/features/Shop.cpp": '#include "model/Player.h"\n#include "model/PlayerWriter.h"\n',
             "src/app/Home.cpp": '#include "model/PlayerWriter.h"\n',
+            "src/roster/Feed.cpp": '#include "model/units/Hero.h"\n#include "model/RecordWriter.h"\n',
         })
         self.assertEqual(refusals, [
             "src/app/Home.cpp:1: model/PlayerWriter.h: only model/ and scripting/ write the account through "
             "model/PlayerWriter.h",
             "src/features/Shop.cpp:2: model/PlayerWriter.h: only model/ and scripting/ write the account through "
             "model/PlayerWriter.h",
+            "src/roster/Feed.cpp:2: model/RecordWriter.h: only model/ and scripting/ write the account through "
+            "model/RecordWriter.h",
         ])
 
     def test_each_include_that_looks_up_is_named_with_its_place(self):

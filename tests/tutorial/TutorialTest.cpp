@@ -45,7 +45,7 @@ protected:
         guide::guiding = false;
         guide::phase = guide::Phase::kNone;
         guide::record = 0;
-        GuideManager::getInstance()->localRecord = 0;
+        GuideManager::localRecord() = 0;
     }
 
     static void touch(Point point) {
@@ -251,7 +251,7 @@ TEST_F(TutorialTest, StageCheckpointsStayLocalInTheTutorialAndNeverGoBackAfterIt
     guide::guiding = true;
     guide::phase = guide::phaseNumbered(9);
     guides->recordStage(1, 2, 1);
-    EXPECT_EQ(guides->localRecord, (1 * 100 + 2) * 8 + 1);
+    EXPECT_EQ(GuideManager::localRecord(), (1 * 100 + 2) * 8 + 1);
     EXPECT_EQ(guide::record, 0);
     EXPECT_TRUE(guides->checkStageRecorded(1, 2, 1));
     EXPECT_FALSE(guides->checkStageRecorded(1, 2, 2));

@@ -11,6 +11,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "model/AccountChanges.h"
 #include "model/Player.h"
+#include "model/Session.h"
 #include "model/bag/Item.h"
 #include "model/bag/Reward.h"
 #include "model/progress/StageRecordManager.h"
@@ -62,15 +63,14 @@ void announceMissions() {
     announceFeature("mission", [] { guide::playStep(guide::missions::kAnnounced); });
 }
 
-/// The assistants that each account has sent a friend request to in this run. A player who declined is asked again
+/// The assistants that the account has sent a friend request to in this run. A player who declined is asked again
 /// after the next battle with that assistant.
-std::set<std::pair<std::string, std::string>>& requestedFriends() {
-    static std::set<std::pair<std::string, std::string>> requested;
-    return requested;
-}
+struct RequestedFriends : Ref {
+    std::set<std::string> uids;
+};
 
-std::pair<std::string, std::string> friendship(const std::string& assistantUid) {
-    return {Player::getInstance()->getUid(), assistantUid};
+std::set<std::string>& requestedFriends() {
+    return Session::current().kept<RequestedFriends>()->uids;
 }
 
 int gearLevel() {
@@ -161,20 +161,23 @@ bool BattleEndPopup::setData(Dictionary* result, const std::vector<struct_gain>&
     if (row) before_.energy -= row->integer("energy");
 
     if (won_ && !sweep_) StageRecordManager::getInstance()->clearStage(dungeonType_, chapter_, stage_, 1);
-    applyReply(reply);
+    applyReply(reply, gains);
     if (won_) fillRewards(gains);
     showCount();
     return true;
 }
 
-void BattleEndPopup::applyReply(const BattleEndReply& reply) {
+void BattleEndPopup::applyReply(const BattleEndReply& reply, const std::vector<struct_gain>& gains) {
     Player* player = Player::getInstance();
     counter_.start({.level = before_.level, .exp = player->getExp(), .gold = player->getGold()},
                    {.level = reply.level, .exp = reply.exp, .gold = reply.gold});
     levelUpPending_ = reply.level > before_.level;
 
-    // The account takes the server's totals now: the count-up only draws them.
-    account::takeBattleResult(reply.result(), won_);
+    // The account takes the server's totals and what was found now: the count-up only draws them.
+    std::vector<Reward> found;
+    found.reserve(gains.size());
+    for (const struct_gain& gain : gains) found.push_back(gain.reward());
+    account::takeBattleResult(reply.result(), won_, found);
     if (won_) {
         HomeScene::get()->setLastRecoverTime(Clock::now() - Utils::getSystemTime() + reply.lastRecovery);
     }
@@ -183,11 +186,7 @@ void BattleEndPopup::applyReply(const BattleEndReply& reply) {
 
 void BattleEndPopup::fillRewards(const std::vector<struct_gain>& gains) {
     Array* cells = Array::create();
-    for (const struct_gain& gain : gains) {
-        cells->add(createRewardCell(gain));
-        // The reply's total of diamonds includes those that were found.
-        if (gain.kind != kItemDiamond) gain.reward().grant();
-    }
+    for (const struct_gain& gain : gains) cells->add(createRewardCell(gain));
     while (cells->count() % kRewardColumns != 0) cells->add(PageViewItem::create());
     rewards_->setItems(cells);
     rewards_->show(0);
@@ -241,7 +240,7 @@ void BattleEndPopup::updateData() {
         runAction(act::after(0.02f, {this, &BattleEndPopup::updateData}));
         return;
     }
-    dispatch(events::kUpdatePlayer);
+    // The account was announced whole when the result came; the count-up changes nothing of it.
     if (!levelUpPending_) countingDone_ = true;
 }
 
@@ -335,7 +334,7 @@ void BattleEndPopup::onLoseBtnClicked(Node* button) {
 }
 
 void BattleEndPopup::closeHandler() {
-    if (!assistUid_.empty() && !requestedFriends().contains(friendship(assistUid_))) {
+    if (!assistUid_.empty() && !requestedFriends().contains(assistUid_)) {
         askToBefriend();
     } else {
         leave();
@@ -357,7 +356,7 @@ void BattleEndPopup::askToBefriend() {
 
 void BattleEndPopup::sendRequestToAssistant() {
     sendCommand(commands::kFriendRequest, assistUid_);
-    requestedFriends().insert(friendship(assistUid_));
+    requestedFriends().insert(assistUid_);
     exitBattleScene();
 }
 

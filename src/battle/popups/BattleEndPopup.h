@@ -42,7 +42,7 @@ public:
     void onTouchEnded(Touch* touch) override;
 
 private:
-    void applyReply(const BattleEndReply& reply);
+    void applyReply(const BattleEndReply& reply, const std::vector<struct_gain>& gains);
     void fillRewards(const std::vector<struct_gain>& gains);
     bool tellStory();
     void showStars();

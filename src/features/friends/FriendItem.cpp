@@ -180,7 +180,7 @@ void FriendItem::onSendEnergy(const Reply& reply) {
         case Reply::kSuccess: break;
         default: return outcome::reportUnknown(Stake::kFriends);
     }
-    friend_->setSendEnergyTime(Utils::getSystemTime());
+    account::markEnergySent(friend_.get());
     disableSend();
     dispatch(events::kSendEnergy);
 }
@@ -204,13 +204,9 @@ void FriendItem::onAcceptEnergy(const Reply& reply) {
     if (const char* refusal = friend_rules::acceptRefusalText(reply.code())) return showTip(refusal);
     if (outcome::settleUnknown(reply.code(), {}, Stake::kFriends)) return;
     const RefPtr<FriendItem> keepAlive = this;
-    account::storeAcceptedEnergy(setting("energy_per_act"));
     showTip("tip_accept_energy_success");
     disableAccept(true);
-    friend_->setAcceptEnergyTime(Utils::getSystemTime());
-    friend_->setHasEnergy(false);
-    dispatch(events::kAcceptEnergy, friend_.get());
-    dispatch(events::kUpdatePlayer);
+    account::acceptEnergy(friend_.get(), setting("energy_per_act"));
 }
 
 void FriendItem::disableAccept(bool acceptedToday) {

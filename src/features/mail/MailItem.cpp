@@ -6,6 +6,7 @@
 #include "engine/events/Event.h"
 #include "features/mail/MailPopup.h"
 #include "features/mail/MailText.h"
+#include "model/RecordChanges.h"
 #include "model/UnknownOutcome.h"
 #include "model/replies/MailReplies.h"
 #include "model/units/Hero.h"
@@ -110,8 +111,8 @@ void MailItem::onOpenMail(const Reply& reply) {
     if (opened.code != Reply::kSuccess || opened.mailId != mail_->getId()) return;
 
     listenAlways(events::kGetAttachments, &MailItem::onGetAttachments);
-    if (opened.rewardCount > 0) mail_->setRewardVector(opened.rewards);
-    mail_->setText(opened.text);
+    account::takeMailText(mail_.get(), opened.text,
+                          opened.rewardCount > 0 ? std::optional(opened.rewards) : std::nullopt);
     openReader();
 }
 

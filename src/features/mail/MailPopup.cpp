@@ -8,7 +8,8 @@
 #include "features/Failure.h"
 #include "features/mail/MailText.h"
 #include "features/mail/SendMessagePopup.h"
-#include "model/bag/ItemManager.h"
+#include "model/RecordChanges.h"
+#include "model/bag/Reward.h"
 #include "model/notices/NewSignManager.h"
 #include "model/social/Mail.h"
 #include "ui/Ui.h"
@@ -19,8 +20,6 @@ namespace {
 
 enum ChildTag { kTextTag = 9, kClaimTag = 10, kCloseTag = 11, kReplyTag = 13, kPlayerCloseTag = 14 };
 constexpr int kButtonPriority = -1002;
-constexpr int kGoldKind = 4;
-constexpr int kDiamondKind = 5;
 
 bool waitsForClaim(const Mail& mail) {
     return mail.getAttachmentState() == Mail::kUncollected;
@@ -105,12 +104,10 @@ void MailPopup::onGetSystemMessageContent(const engine::http::Response& response
     const mail_text::LetterBody body = mail_text::parseLetterBody(response.body);
     // A mail without attachments takes the page's list; one with attachments only when it was opened without any.
     const bool withoutAttachments = mail_->getAttachmentState() < Mail::kUncollected;
-    if (body.listsRewards && (withoutAttachments || mail_->getRewardVector().empty())) {
-        mail_->setRewardVector(body.rewards);
-    }
+    const bool takesList = body.listsRewards && (withoutAttachments || mail_->getRewardVector().empty());
     std::string text = body.text;
     Utils::simpleCharDecode(text);
-    mail_->setSysMessage(text);
+    account::takeMailLetter(mail_.get(), text, takesList ? std::optional(body.rewards) : std::nullopt);
     showText(text);
     showRewards();
 }
@@ -149,14 +146,12 @@ void MailPopup::takeAttachments() {
     AudioUtils::playEffect("main_receive_reward.mp3");
     showTip("tip_get_mail_attachment_success");
     if (rewardStrip_) rewardStrip_->removeFromParent();
-    mail_->setAttachmentState(Mail::kCollected);
-    bool money = false;
+    std::vector<Reward> attachments;
     for (const std::string& reward : mail_->getRewardVector()) {
         const mail_text::Attachment gift = mail_text::parseAttachment(reward);
-        ItemManager::getInstance()->process_Add_Item_To_User(gift.kind, gift.id, gift.amount, gift.star);
-        money = money || gift.kind == kGoldKind || gift.kind == kDiamondKind;
+        attachments.push_back({gift.kind, gift.id, gift.amount, gift.star});
     }
-    if (money) dispatch(events::kUpdatePlayer);
+    account::claimMail(mail_.get(), attachments);
 }
 
 void MailPopup::reply() {

@@ -5,8 +5,8 @@
 #include "features/tasks/AttendanceInfoPopup.h"
 #include "features/tasks/TaskRules.h"
 #include "model/Player.h"
+#include "model/RecordChanges.h"
 #include "model/UnknownOutcome.h"
-#include "model/bag/ItemManager.h"
 #include "model/bag/Reward.h"
 #include "model/replies/RewardReplies.h"
 #include "ui/Ui.h"
@@ -233,10 +233,7 @@ void DailyAttendancePopup::showBonusPage() {
 void DailyAttendancePopup::onGetReward(const Reply& reply) {
     const AttendanceRewardReply day = AttendanceRewardReply::read(reply);
     if (outcome::settleUnknown(day.code, {}, Stake::kRewards)) return;
-    for (const Reward& reward : day.rewards) {
-        ItemManager::getInstance()->process_Add_Item_To_User(reward.kind, reward.id, reward.amount, reward.star);
-        dispatch(events::kUpdatePlayer);
-    }
+    if (!day.rewards.empty()) account::takeRewards(day.rewards);
     auto* cell = cells_ ? cells_->at<DailyAttendanceItem>(day.cell) : nullptr;
     if (!cell) return;
     if (!cell->isGained()) {

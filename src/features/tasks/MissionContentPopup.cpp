@@ -7,6 +7,7 @@
 #include "engine/events/Event.h"
 #include "engine/values/Values.h"
 #include "features/tasks/TaskRules.h"
+#include "model/RecordChanges.h"
 #include "model/UnknownOutcome.h"
 #include "model/bag/ItemManager.h"
 #include "model/notices/NewSignManager.h"
@@ -84,11 +85,12 @@ void MissionItem::onGetRewards(const Reply& reply) {
     const RefPtr<MissionItem> keepAlive = this;
     AudioUtils::playEffect("main_receive_reward.mp3");
     showTip("tip_get_mission_reward_success");
+    std::vector<Reward> rewards;
     if (const Dictionary* reward = mission_->getReward()) {
-        ItemManager::getInstance()->process_Add_Item_To_User(reward->integer("type"), reward->integer("mid"),
-                                                             reward->integer("param1"), reward->integer("param2"));
+        rewards.push_back(
+            {reward->integer("type"), reward->integer("mid"), reward->integer("param1"), reward->integer("param2")});
     }
-    dispatch(events::kUpdatePlayer);
+    account::takeRewards(rewards);
     dispatch(events::kRefreshMissions, missionRecords(claim.missions));
 }
 

@@ -7,6 +7,9 @@
 
 /// A piece of equipment, owned or only shown. Each statistic is a basic value plus a gain for each level.
 class Gear : public Ref {
+    /// An owned piece's level changes only through the model's writer.
+    friend class RecordWriter;
+
 public:
     /// In the order in which they are shown.
     enum Stat { kHp, kAttack, kPhysicalAttack, kMagicAttack, kDefence, kMagicDefence, kStatCount };
@@ -18,7 +21,7 @@ public:
 
     PROPERTY(int, Mid, mid_, 0);
     /// 0 for a new piece.
-    PROPERTY(int, Level, level_, 0);
+    READONLY_PROPERTY(int, Level, level_, 0);
     PROPERTY(int64_t, Id, id_, 0);
     /// 0 when nobody wears it.
     PROPERTY(int64_t, HeroId, heroId_, 0);

@@ -4,6 +4,7 @@
 #include "engine/values/Dictionary.h"
 #include "model/ListReplies.h"
 #include "model/Player.h"
+#include "model/RecordWriter.h"
 #include "model/Session.h"
 #include "model/UnknownOutcome.h"
 #include "model/bag/Gear.h"
@@ -57,7 +58,7 @@ void GearManager::putOnGear(Gear* gear, int64_t heroId) {
 }
 
 void GearManager::setLevelOf(int64_t id, int level) {
-    if (Gear* listed = findGear(id)) listed->setLevel(level);
+    if (Gear* listed = findGear(id)) RecordWriter::setLevel(*listed, level);
 }
 
 void GearManager::addGear(Gear* gear) {

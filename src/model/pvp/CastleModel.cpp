@@ -1,5 +1,9 @@
 #include "model/pvp/CastleModel.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "core/Configs.h"
 #include "core/Record.h"
 #include "core/TextureUtils.h"
@@ -16,6 +20,14 @@ namespace {
 constexpr int kGunZ = 3;
 constexpr int kHeroZ = 4;
 constexpr Point kLevelPlaqueCorner{18, 15};
+
+// The places that a level of the table adds, written "(3,4,5)".
+std::vector<int> addedPlaces(const ConfigRow& row) {
+    std::string places = row.text("buildplaces");
+    std::erase(places, '(');
+    std::erase(places, ')');
+    return Record(places).integers();
+}
 
 bool isSoldierSlot(int slot) {
     return slot >= 0 && slot < TeamSlot::kSoldiers;
@@ -53,10 +65,17 @@ void CastleModel::applyConfig() {
 void CastleModel::unlockPlaces() {
     const ConfigRow* row = configs()->getTowerConfig(mid_, level_);
     if (!row) return;
-    std::string places = row->text("buildplaces");
-    std::erase(places, '(');
-    std::erase(places, ')');
-    for (const int place : Record(places).integers()) places_->replace(place, Integer::create(1));
+    for (const int place : addedPlaces(*row)) places_->replace(place, Integer::create(1));
+}
+
+// The places only grow with the levels, so the first level that adds it is the one. A place that a castle does not
+// have never opens.
+int CastleModel::levelUnlocking(int mid, int place, int level) {
+    const bool exists = place >= 0 && place < kPlaceCount;
+    for (;; ++level) {
+        const ConfigRow* row = configs()->getTowerConfig(mid, level);
+        if (!row || (exists && std::ranges::count(addedPlaces(*row), place) > 0)) return level;
+    }
 }
 
 bool CastleModel::isPlaceUnlocked(int place) const {

@@ -25,6 +25,9 @@ public:
     /// An Integer for each place: 1 unlocked, 0 locked.
     READONLY_PROPERTY(RefPtr<Array>, BuildablePlaces, places_);
     bool isPlaceUnlocked(int place) const;
+    /// The first level from `level` on at which a castle of kind `mid` has unlocked `place`, or the first level that
+    /// the table lacks.
+    static int levelUnlocking(int mid, int place, int level);
 
     /// Takes the defenders from the player's team with that id; false when there is none.
     bool setTeamid(int64_t teamId);

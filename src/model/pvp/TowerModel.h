@@ -7,6 +7,8 @@
 
 /// One building of a base, with the statistics and costs of its kind and level.
 class TowerModel : public Ref {
+    friend class RecordWriter;
+
 public:
     static constexpr int kNoPlace = -1;
     /// Tag of the gem on an avatar or portrait.
@@ -25,8 +27,6 @@ public:
     PROPERTY(int64_t, Id, id_, 0);
     PROPERTY(int, Mid, mid_, 0);
     READONLY_PROPERTY(int, Level, level_, 0);
-    /// Also reads the table again.
-    void setLevel(int level);
     /// Chooses the pictures.
     PROPERTY(int, Star, star_, 0);
     PROPERTY(int, Gem, gem_, 0);
@@ -61,6 +61,9 @@ public:
     Sprite* getBasePortrait(bool withLevel) const;
 
 protected:
+    /// An owned building's level changes only through the model's writer. Also reads the table again.
+    void setLevel(int level);
+
     /// A sprite from the sheet of buildings.
     static Sprite* sheetSprite(const std::string& name);
 

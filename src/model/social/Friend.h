@@ -7,6 +7,9 @@
 
 /// A friend, or a player who could become one. Times are on the server's clock.
 class Friend : public Ref {
+    /// The gifts change only through the model's writer.
+    friend class RecordWriter;
+
 public:
     /// From "uid,nickname,level,vip,power,activeTime,hasEnergy,acceptTime,sendTime,heroMid,heroLevel,heroStar".
     static Friend* create(const std::string& text);
@@ -23,9 +26,9 @@ public:
     PROPERTY(int, Power, power_, 0);
     READONLY_PROPERTY(int64_t, ActiveTime, activeTime_, 0);
     /// The friend has sent energy that is waiting to be accepted.
-    PROPERTY(bool, HasEnergy, hasEnergy_, false);
-    PROPERTY(int64_t, AcceptEnergyTime, acceptEnergyTime_, 0);
-    PROPERTY(int64_t, SendEnergyTime, sendEnergyTime_, 0);
+    READONLY_PROPERTY(bool, HasEnergy, hasEnergy_, false);
+    READONLY_PROPERTY(int64_t, AcceptEnergyTime, acceptEnergyTime_, 0);
+    READONLY_PROPERTY(int64_t, SendEnergyTime, sendEnergyTime_, 0);
     READONLY_PROPERTY(int, HeroMid, heroMid_, 0);
     READONLY_PROPERTY(int, HeroLevel, heroLevel_, 0);
     READONLY_PROPERTY(int, HeroStar, heroStar_, 0);

@@ -66,11 +66,10 @@ public:
 
     // Skills, indexed from 0. Each star unlocks one.
 
-    PROPERTY(int, SLevel1, skillLevel1_, 1);
-    PROPERTY(int, SLevel2, skillLevel2_, 1);
-    PROPERTY(int, SLevel3, skillLevel3_, 1);
+    READONLY_PROPERTY(int, SLevel1, skillLevel1_, 1);
+    READONLY_PROPERTY(int, SLevel2, skillLevel2_, 1);
+    READONLY_PROPERTY(int, SLevel3, skillLevel3_, 1);
     int getSkillLevel(int index) const;
-    void setSkillLevel(int index, int level);
     bool isSkillLocked(int index) const { return index >= star_; }
     /// The level that a battle uses: 0 while the skill is locked, or the tutorial has not yet come to skills.
     int getBattleSkillLevel(int index) const;
@@ -85,6 +84,12 @@ public:
     Sprite* getLargeAvatar(bool withLevel = true) const;
     Sprite* getBattleAvatar() const;
     Sprite* getPortrait(bool withBackground = false, bool withName = false, bool withBuff = false) const override;
+
+protected:
+    friend class RecordWriter;
+
+    /// Through the model's writer.
+    void setSkillLevel(int index, int level);
 
 private:
     Dictionary* wornGears() const;

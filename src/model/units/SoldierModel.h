@@ -18,8 +18,6 @@ public:
     /// A kind and star that the table lacks keep the values they have.
     void applyConfig() final;
 
-    /// Held to kMaxStar.
-    void setStar(int star) final;
     int64_t getGtime() const { return gainTime_; }
     void setGtime(int64_t time) { gainTime_ = time; }
     int getAtkType() const { return attackType_; }
@@ -34,4 +32,8 @@ public:
     std::string getName() const override;
     Sprite* getAvatar(bool withLevel = true) const override;
     Sprite* getPortrait(bool withBackground = false, bool withName = false, bool withBuff = false) const override;
+
+protected:
+    /// Held to kMaxStar.
+    void setStar(int star) final;
 };

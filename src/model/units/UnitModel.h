@@ -15,12 +15,11 @@ public:
     PROPERTY(int64_t, Id, id_, 0);
     /// The kind.
     PROPERTY(int, Mid, mid_, 0);
-    PROPERTY(int, Level, level_, 0);
-    PROPERTY(int, Exp, exp_, 0);
+    READONLY_PROPERTY(int, Level, level_, 0);
+    READONLY_PROPERTY(int, Exp, exp_, 0);
     READONLY_PROPERTY(int, Star, star_, 0);
-    virtual void setStar(int star) { star_ = star; }
     /// Protected against sacrifice and sale.
-    PROPERTY(bool, Locked, locked_, false);
+    READONLY_PROPERTY(bool, Locked, locked_, false);
     /// In one of the player's teams.
     PROPERTY(bool, IsActive, active_, false);
 
@@ -48,6 +47,14 @@ public:
     Label* getNameLabel(int fontSize = 12, bool withLevel = false) const;
 
 protected:
+    friend class RecordWriter;
+
+    // An owned unit changes only through the model's writer.
+    void setLevel(int level) { level_ = level; }
+    void setExp(int exp) { exp_ = exp; }
+    virtual void setStar(int star) { star_ = star; }
+    void setLocked(bool locked) { locked_ = locked; }
+
     /// Reads the six fields that both kinds of server record begin with.
     void readIdentity(const Record& record);
     void readCommonColumns(const Dictionary* row);

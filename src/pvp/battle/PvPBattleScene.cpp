@@ -235,7 +235,6 @@ void PvPBattleScene::showResult(const PvPBattleEndReply& reply) {
 
     const int originRank = Player::getInstance()->getPvPRanking();
     pvp_rules::storeTotals(reply);
-    dispatch(events::kUpdatePlayer);
 
     PvPBattleEndPopup* popup = PvPBattleEndPopup::create();
     popup->setData(pvp_rules::endData(reply, won_, battleType_, originRank));

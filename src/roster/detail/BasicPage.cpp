@@ -1,6 +1,7 @@
 #include "roster/detail/BasicPage.h"
 
 #include "model/ListReplies.h"
+#include "model/RecordChanges.h"
 #include "model/UnknownOutcome.h"
 #include "roster/UnitFacts.h"
 #include "roster/detail/UnitDetail.h"
@@ -68,7 +69,7 @@ void BasicPage::toggleLock() {
     onReply(command, this, [=, this](const Reply& reply) {
         stopReplies(command, this);
         // No refusal is told apart: any failure leaves the flag unknown.
-        if (!outcome::settleUnknown(reply.code(1), {}, kind().stake())) subject->setLocked(locking);
+        if (!outcome::settleUnknown(reply.code(1), {}, kind().stake())) account::lockUnit(subject.get(), locking);
         lockButton_->enable();
         showLock();
     });

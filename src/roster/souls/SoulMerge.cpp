@@ -1,10 +1,9 @@
 #include "roster/souls/SoulMerge.h"
 
 #include "core/NetManager.h"
-#include "model/AccountChanges.h"
 #include "model/Player.h"
+#include "model/RecordChanges.h"
 #include "model/UnknownOutcome.h"
-#include "model/bag/ItemManager.h"
 #include "model/bag/Soul.h"
 #include "roster/souls/MergeContent.h"
 #include "ui/Ui.h"
@@ -27,12 +26,9 @@ void offer(Node* asker, const Soul* soul, Handler onConfirmed) {
 }
 
 void apply(Soul* soul, int gold) {
-    account::takeTotals({.gold = gold});
-
+    // The card shows the souls left; the bag's count is the model's.
     soul->setAmount(soul->getAmount() - soul->getSynthAmount());
-    ItemManager::getInstance()->updateItem(kItemSoul, soul->getMid(), -soul->getSynthAmount());
-
-    account::countNewUnit(soul->getSoulType() == Soul::kHeroSoul);
+    account::mergeSouls(soul->getMid(), soul->getSynthAmount(), soul->getSoulType() == Soul::kHeroSoul, gold);
 }
 
 // No refusal is told apart: the souls are in the bag, and the unit joins the roster.

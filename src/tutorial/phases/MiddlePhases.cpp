@@ -2,6 +2,7 @@
 // paid with diamonds.
 
 #include "app/MainScene.h"
+#include "model/AccountChanges.h"
 #include "model/Player.h"
 #include "tutorial/phases/TutorialPhase.h"
 #include "ui/Ui.h"
@@ -21,8 +22,9 @@ public:
     SummonPhase(Look look, Summon summon) : TutorialPhase(look), summon_(summon) {}
 
     void preEnter() override {
-        // The status bars show the diamonds that the summon will be paid with.
-        dispatch(events::kUpdatePlayer);
+        // The status bars show the diamonds that the summon will be paid with: the count is taken as it stands, and
+        // announced.
+        account::takeTotals({.diamonds = Player::getInstance()->getCrystal()});
         TutorialPhase::preEnter();
     }
 

@@ -245,12 +245,8 @@ void PvPBuildingLayer::updateBuildPlace(CastleModel* castle) {
 
 void PvPBuildingLayer::showLockLevel(int place) {
     const auto* castle = castle_->getModel<CastleModel>();
-    const RefPtr<CastleModel> scratch = CastleModel::create(castle->getMid(), castle->getLevel() + 1);
-    int level = castle->getLevel() + 1;
-    while (scratch->hasConfig() && !scratch->isPlaceUnlocked(place)) {
-        scratch->setLevel(++level);
-    }
-    showTip("ui_place_will_unlock_by_level", level);
+    showTip("ui_place_will_unlock_by_level",
+            CastleModel::levelUnlocking(castle->getMid(), place, castle->getLevel() + 1));
 }
 
 void PvPBuildingLayer::updatePlus() {
