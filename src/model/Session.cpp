@@ -16,6 +16,9 @@ namespace {
 // Never destroyed, so that whatever dies at exit may still reach the account.
 Session* running = nullptr;
 
+/// What the run keeps of each account that has signed in, by its user id. Never destroyed, as the session.
+auto& keptByAccount = *new std::map<std::string, std::map<std::type_index, RefPtr<Ref>>>();
+
 }  // namespace
 
 Session::Session(const Account& account) : player_(std::make_unique<Player>()) {
@@ -41,8 +44,6 @@ void Session::replace() {
     Session* ended = running;
     running = new Session(ended ? ended->player().account() : Account{});
     if (!ended) return;
-    running->kept_.swap(ended->kept_);
-    running->keptFor_.swap(ended->keptFor_);
     release(ended->parts_);
     delete ended;
 }
@@ -50,11 +51,6 @@ void Session::replace() {
 void Session::begin() {
     replace();
     Session& session = current();
-    // Another account signs in: what the run kept of the last one stays behind.
-    if (session.keptFor_ != session.player().getUid()) {
-        release(session.kept_);
-        session.keptFor_ = session.player().getUid();
-    }
     session.player().reset();
     // Made before the request, in time to hear the lists that come with the account, and each ahead of the handlers
     // that the screens of the new home scene add for the same lists.
@@ -66,6 +62,10 @@ void Session::begin() {
     session.get<FriendManager>();
     session.get<MailManager>();
     session.get<ActivitiesManager>();
+}
+
+Session::Parts& Session::keptOfAccount() {
+    return keptByAccount[player_->getUid()];
 }
 
 void Session::end() {

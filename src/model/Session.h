@@ -41,10 +41,10 @@ public:
         return part<T>(parts_);
     }
     /// The account's one T for the rest of the run, made on first use: a later session of the same account finds it
-    /// again, one of another account does not.
+    /// again, also after other accounts have signed in between; one of another account does not.
     template <class T>
     T* kept() {
-        return part<T>(kept_);
+        return part<T>(keptOfAccount());
     }
 
 private:
@@ -60,10 +60,9 @@ private:
     /// Each part is let go with the frame: it may be in the middle of its own work, or held by a screen that goes
     /// with the home scene.
     static void release(Parts& parts);
+    /// What the run keeps of the account that this session is of, by its user id.
+    Parts& keptOfAccount();
 
     std::unique_ptr<Player> player_;
     Parts parts_;
-    Parts kept_;
-    /// The user id of the account whose parts `kept_` holds.
-    std::string keptFor_;
 };

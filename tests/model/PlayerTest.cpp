@@ -102,7 +102,7 @@ struct RunNote : Ref {
 };
 
 // What the run keeps of an account (the friend requests sent, the stories told) comes back when the same account signs
-// in again, but not for another one, nor for the one after that.
+// in again, also after another account has been signed in meanwhile, but it is not another account's.
 TEST_F(PlayerTest, WhatTheRunKeepsOfAnAccountGoesOnOnlyWithTheSameAccount) {
     player()->setUid("7");
     Session::begin();
@@ -119,9 +119,14 @@ TEST_F(PlayerTest, WhatTheRunKeepsOfAnAccountGoesOnOnlyWithTheSameAccount) {
     Session::begin();
     EXPECT_EQ(Session::current().kept<RunNote>()->value, 0);
     Session::current().kept<RunNote>()->value = 5;
+    Session::end();
     player()->setUid("7");
     Session::begin();
-    EXPECT_EQ(Session::current().kept<RunNote>()->value, 0);
+    EXPECT_EQ(Session::current().kept<RunNote>()->value, 3);
+    Session::end();
+    player()->setUid("8");
+    Session::begin();
+    EXPECT_EQ(Session::current().kept<RunNote>()->value, 5);
 }
 
 /// Heroes 1 to 3 and soldiers 11 to 16. The second team is current, and the first lacks a soldier.
