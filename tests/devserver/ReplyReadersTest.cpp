@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 
 #include "core/Reply.h"
 #include "core/platform/LoginReply.h"
@@ -70,6 +71,14 @@ protected:
         return nullptr;
     }
 };
+
+/// The account's hero, soldier or gear of that id.
+nlohmann::json unitOf(const nlohmann::json& account, const char* list, int64_t id) {
+    for (const nlohmann::json& unit : account[list]) {
+        if (unit["id"] == id) return unit;
+    }
+    return nullptr;
+}
 
 /// The account holds a unit of the draw's kind, id, level and star, or the item or soul.
 bool holds(const nlohmann::json& account, const SummonReply::Draw& draw) {
@@ -613,6 +622,22 @@ TEST_F(ReplyReadersTest, Friends) {
         EXPECT_EQ(profile.heroStar, hero["star"]);
     }
     EXPECT_EQ(profile.teams.size(), pip["teams"].size());
+
+    const nlohmann::json& firstTeam = pip["teams"][0];
+    const ProfileTeam team = ProfileTeam::read(profile.teams.at(0));
+    EXPECT_TRUE(team.complete);
+    const auto expectMember = [](const ProfileTeam::Member& member, const nlohmann::json& unit) {
+        EXPECT_EQ(member.mid, unit["mid"]);
+        EXPECT_EQ(member.level, unit["level"]);
+        EXPECT_EQ(member.star, unit["star"]);
+    };
+    expectMember(team.hero, unitOf(pip, "heroes", firstTeam["heroId"]));
+    ASSERT_EQ(team.soldiers.size(), firstTeam["soldierIds"].size());
+    for (size_t slot = 0; slot < team.soldiers.size(); ++slot) {
+        const int id = firstTeam["soldierIds"][slot];
+        if (id == 0) continue;
+        expectMember(team.soldiers[slot], unitOf(pip, "soldiers", id));
+    }
 }
 
 // Offer 1 may be taken thrice a day; it was taken four times before today.
@@ -710,7 +735,18 @@ TEST_F(ReplyReadersTest, Lists) {
     const auto assistants = answer<AssistantsReply>("loadassistant");
     ASSERT_EQ(assistants.code, 0);
     EXPECT_TRUE(assistants.offered);
-    EXPECT_FALSE(assistants.assistants.empty());
+    ASSERT_FALSE(assistants.assistants.empty());
+    // Friends come first.
+    const AssistantRecord lender = AssistantRecord::read(assistants.assistants.front());
+    const nlohmann::json owner = account(lender.nickname);
+    EXPECT_EQ(lender.uid, std::to_string(owner["uid"].get<int>()));
+    EXPECT_TRUE(lender.isFriend);
+    const nlohmann::json hero = unitOf(owner, "heroes", owner["teams"][owner["teamId"].get<int>() - 1]["heroId"]);
+    EXPECT_EQ(lender.heroId, hero["id"]);
+    EXPECT_EQ(lender.mid, hero["mid"]);
+    EXPECT_EQ(lender.level, hero["level"]);
+    EXPECT_EQ(lender.star, hero["star"]);
+    EXPECT_EQ(lender.skillLevels, (hero["skills"].get<std::array<int, AssistantRecord::kSkills>>()));
 
     // The badges of friends' requests (4) and gifts (5) show.
     const auto tip = answer<NewTipReply>("loadnewtip");

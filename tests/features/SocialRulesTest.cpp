@@ -5,6 +5,7 @@
 #include "features/account/AccountText.h"
 #include "features/friends/FriendRules.h"
 #include "features/mail/MailText.h"
+#include "model/bag/Reward.h"
 
 namespace {
 
@@ -67,11 +68,11 @@ TEST(MailTextTest, ALetterBodyHoldsItsTextAndBracketedRewards) {
 }
 
 TEST(MailTextTest, AnAttachmentReadsUpToFourNumbers) {
-    const mail_text::Attachment gold = mail_text::parseAttachment("4,0,1000");
+    const Reward gold = Reward::parse("4,0,1000");
     EXPECT_EQ(gold.kind, 4);
     EXPECT_EQ(gold.amount, 1000);
     EXPECT_EQ(gold.star, 0);
-    EXPECT_EQ(mail_text::parseAttachment("0,9,1,3").star, 3);
+    EXPECT_EQ(Reward::parse("0,9,1,3").star, 3);
 }
 
 // Free text goes into addresses encoded, and the server's base stays as it is.

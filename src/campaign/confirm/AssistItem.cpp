@@ -2,15 +2,13 @@
 
 #include <algorithm>
 
-#include "core/Record.h"
 #include "core/TextConfigs.h"
 #include "engine/base/Random.h"
+#include "model/replies/ListReply.h"
 #include "model/units/Hero.h"
 #include "ui/Ui.h"
 
 namespace {
-
-enum Field { kUid, kNickname, kIsFriend, kMid = 4, kLevel, kStar, kFirstSkillLevel };
 
 constexpr Point kCardOrigin{3.5, 3.5};
 constexpr int kLevelBadgeTag = 10;
@@ -27,18 +25,19 @@ Sprite* skillIcon(const struct_assist& assistant) {
 }  // namespace
 
 struct_assist assistFromString(std::string_view text) {
-    const Record record(text);
-    const int star = std::max(record.integer(kStar), 1);
+    static_assert(Hero::kSkillCount <= AssistantRecord::kSkills);
+    AssistantRecord record = AssistantRecord::read(text);
+    const int star = std::max(record.star, 1);
     const int skillIndex = Random::modulo(std::min(star, Hero::kSkillCount));
     return {
-        .uid = record.text(kUid),
-        .nickname = record.freeText(kNickname),
-        .mid = record.integer(kMid),
-        .level = record.integer(kLevel),
+        .uid = std::move(record.uid),
+        .nickname = std::move(record.nickname),
+        .mid = record.mid,
+        .level = record.level,
         .star = star,
         .skill = skillIndex + 1,
-        .skillLevel = record.integer(kFirstSkillLevel + skillIndex),
-        .isFriend = record.integer(kIsFriend) == 1,
+        .skillLevel = record.skillLevels[skillIndex],
+        .isFriend = record.isFriend,
     };
 }
 

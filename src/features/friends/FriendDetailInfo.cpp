@@ -1,7 +1,6 @@
 #include "features/friends/FriendDetailInfo.h"
 
 #include "core/NetManager.h"
-#include "core/Record.h"
 #include "engine/widgets/MenuItem.h"
 #include "features/mail/SendMessagePopup.h"
 #include "model/UnknownOutcome.h"
@@ -16,9 +15,6 @@ namespace {
 constexpr float kContentHeight = 440;
 constexpr int kWriteTag = 0;
 constexpr int kTeams = 3;
-constexpr int kSoldiersPerTeam = 4;
-/// A hero and four soldiers, as kind, level and star.
-constexpr int kTeamValues = 12;
 constexpr float kSoldierScale = 0.8f;
 
 }  // namespace
@@ -60,19 +56,17 @@ void FriendDetailInfo::onUserLoaded(const Reply& reply) {
 void FriendDetailInfo::showTeam(int row, const std::string& team) {
     if (team.empty()) return;
     view_->setPartVisible(formatText("emptyLabel%d", row), false);
-    const Record values(team);
+    const ProfileTeam members = ProfileTeam::read(team);
     Node* line = view_->node("teamLayer")->getChildByTag(row);
-    if (values.size() < kTeamValues || !line) return;
+    if (!members.complete || !line) return;
 
-    enum { kMid, kLevel, kStar, kTriple };
-    Hero* hero = Hero::create(values.integer(kMid), values.integer(kStar), values.integer(kLevel));
+    Hero* hero = Hero::create(members.hero.mid, members.hero.star, members.hero.level);
     ui::add(line, hero->getAvatar(true), {16, 11}, anchor::kBottomLeft);
-    for (int i = 0; i < kSoldiersPerTeam; ++i) {
-        const int first = kTriple * (i + 1);
-        if (!values.has(first + kStar)) break;
-        auto* soldier = SoldierModel::create(values.integer(first + kMid), values.integer(first + kStar),
-                                             values.integer(first + kLevel));
-        ui::add(line, ui::scaled(soldier->getAvatar(true), kSoldierScale), {77.0f + 51 * i, 11}, anchor::kBottomLeft);
+    for (size_t i = 0; i < members.soldiers.size(); ++i) {
+        const ProfileTeam::Member& member = members.soldiers[i];
+        auto* soldier = SoldierModel::create(member.mid, member.star, member.level);
+        ui::add(line, ui::scaled(soldier->getAvatar(true), kSoldierScale), {77.0f + 51.0f * i, 11},
+                anchor::kBottomLeft);
     }
 }
 

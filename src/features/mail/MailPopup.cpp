@@ -147,10 +147,7 @@ void MailPopup::takeAttachments() {
     showTip("tip_get_mail_attachment_success");
     if (rewardStrip_) rewardStrip_->removeFromParent();
     std::vector<Reward> attachments;
-    for (const std::string& reward : mail_->getRewardVector()) {
-        const mail_text::Attachment gift = mail_text::parseAttachment(reward);
-        attachments.push_back({gift.kind, gift.id, gift.amount, gift.star});
-    }
+    for (const std::string& reward : mail_->getRewardVector()) attachments.push_back(Reward::parse(reward));
     account::claimMail(mail_.get(), attachments);
 }
 

@@ -1,6 +1,5 @@
 #include "features/mail/MailText.h"
 
-#include "core/Record.h"
 #include "core/Utils.h"
 #include "engine/services/Http.h"
 
@@ -23,11 +22,6 @@ LetterBody parseLetterBody(std::string_view body) {
 
 std::string letterAddress(std::string_view staticServer, std::string_view letter) {
     return std::string(staticServer) + "/php/system_mail.php?id=" + engine::http::encode(letter);
-}
-
-Attachment parseAttachment(std::string_view reward) {
-    const Record values(reward);
-    return {values.integer(0), values.integer(1), values.integer(2), values.integer(3)};
 }
 
 }  // namespace mail_text

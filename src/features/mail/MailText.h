@@ -26,15 +26,6 @@ LetterBody parseLetterBody(std::string_view body);
 /// The address of a letter's body. The mail's text names the letter, and is encoded as any query value.
 std::string letterAddress(std::string_view staticServer, std::string_view letter);
 
-/// One attachment as the account applies it: kind, id, amount and star, 0 where the string stops.
-struct Attachment {
-    int kind = 0;
-    int id = 0;
-    int amount = 0;
-    int star = 0;
-};
-Attachment parseAttachment(std::string_view reward);
-
 /// Mails titled so are listed only while their attachments wait.
 inline constexpr int kSeasonTitle = 5;
 

@@ -5,6 +5,7 @@
 
 namespace {
 
+enum GainField { kKind, kId, kAmount, kStar };
 enum BattleStartField { kStartGainCount = 1 };
 /// From `kSweepResult` on, the reply is laid out like that of a battle's end from its field 1.
 enum SweepField { kRuns = 1, kSweepCards, kSweepResult, kSweepGainCount = 16 };
@@ -14,6 +15,14 @@ enum ChestField { kOpenedChest = 1, kChestRewardCount };
 enum ReliveField { kReliveDiamonds = 1, kReviveItems };
 
 }  // namespace
+
+GainRecord GainRecord::read(std::string_view text) {
+    const Record record(text);
+    return {.kind = record.integer(kKind),
+            .id = record.integer(kId),
+            .amount = record.has(kAmount) ? std::optional(record.integer(kAmount)) : std::nullopt,
+            .star = record.integer(kStar)};
+}
 
 BattleStartReply BattleStartReply::read(const Reply& reply) {
     return {.code = wholeListCode(reply, kStartGainCount, kRewardFields), .gains = reply.list(kStartGainCount)};

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Reply.h"
@@ -9,6 +11,19 @@
 // The answers of the campaign's stages: starting a battle, sweeping, resetting an elite stage, the star chests and
 // the revival in the trial tower. Each reads a success cut before its last fixed field, or inside the records of its
 // list, as a network failure.
+
+/// One gain record of a battle's drops, "kind,id[,amount[,star]]". A field that the record stops
+/// before reads as 0, but for the amount.
+struct GainRecord {
+    /// An ITEM_TYPE.
+    int kind = 0;
+    int id = 0;
+    /// Nothing when the record stops before it.
+    std::optional<int> amount;
+    int star = 0;
+
+    static GainRecord read(std::string_view text);
+};
 
 /// "battlestart": what the battle will drop, one gain record each.
 struct BattleStartReply {

@@ -7,7 +7,10 @@ namespace {
 
 enum ListField { kCount = 1 };
 enum AssistantsField { kOffered = 1, kAssistantCount };
+enum AssistantField { kUid, kNickname, kIsFriend, kHeroId, kMid, kLevel, kStar, kFirstSkillLevel };
 enum NewTipField { kMask = 1 };
+
+static_assert(kFirstSkillLevel + AssistantRecord::kSkills == AssistantsReply::kRecordFields);
 
 }  // namespace
 
@@ -22,6 +25,20 @@ AssistantsReply AssistantsReply::read(const Reply& reply) {
     return {.code = wholeListCode(reply, kAssistantCount, kRecordFields),
             .offered = reply.flag(kOffered),
             .assistants = reply.list(kAssistantCount)};
+}
+
+AssistantRecord AssistantRecord::read(std::string_view text) {
+    const Record record(text);
+    AssistantRecord assistant{.uid = record.text(kUid),
+                              .nickname = record.freeText(kNickname),
+                              .isFriend = record.integer(kIsFriend) == 1,
+                              .heroId = record.integer(kHeroId),
+                              .mid = record.integer(kMid),
+                              .level = record.integer(kLevel),
+                              .star = record.integer(kStar)};
+    for (int skill = 0; skill < kSkills; ++skill)
+        assistant.skillLevels[skill] = record.integer(kFirstSkillLevel + skill);
+    return assistant;
 }
 
 Reply AssistantsReply::reply() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,6 +43,29 @@ struct ListReply {
 inline bool holdsWholeRecords(const ListReply& list, int recordFields) {
     return holdsWholeRecords(list.whole, list.records, recordFields);
 }
+
+/// One player who may assist, as a record of "loadassistant" gives him. Fields that the record stops before read as 0
+/// or as empty text.
+struct AssistantRecord {
+    /// The levels of the hero's skills, the first skill first.
+    static constexpr int kSkills = 3;
+
+    /// "-1" for a built-in assistant.
+    std::string uid;
+    /// Unescaped, with illegal phrases masked.
+    std::string nickname;
+    /// Written as 1; any other value is a stranger.
+    bool isFriend = false;
+    /// Not read: the hero's id in its owner's roster.
+    int heroId = 0;
+    int mid = 0;
+    int level = 0;
+    /// As it came, even 0.
+    int star = 0;
+    std::array<int, kSkills> skillLevels{};
+
+    static AssistantRecord read(std::string_view text);
+};
 
 /// The answer to "loadassistant": whether assistants are offered, and a record for each player who may assist.
 struct AssistantsReply {

@@ -1,5 +1,6 @@
 #include "model/replies/SocialReplies.h"
 
+#include "core/Record.h"
 #include "core/Reply.h"
 
 namespace {
@@ -20,8 +21,27 @@ enum ProfileField {
     kHeroStar,
     kFirstTeam,
 };
+enum TeamMemberField { kMemberMid, kMemberLevel, kMemberStar, kMemberFields };
+/// The hero and three soldiers.
+constexpr int kCompleteTeamFields = 4 * kMemberFields;
 
 }  // namespace
+
+ProfileTeam ProfileTeam::read(std::string_view text) {
+    const Record record(text);
+    const auto member = [&](int first) -> Member {
+        return {.mid = record.integer(first + kMemberMid),
+                .level = record.integer(first + kMemberLevel),
+                .star = record.integer(first + kMemberStar)};
+    };
+    ProfileTeam team{.complete = record.size() >= kCompleteTeamFields, .hero = member(0)};
+    for (int slot = 0; slot < kSoldiers; ++slot) {
+        const int first = kMemberFields * (slot + 1);
+        if (!record.has(first + kMemberStar)) break;
+        team.soldiers.push_back(member(first));
+    }
+    return team;
+}
 
 SendAllEnergyReply SendAllEnergyReply::read(const Reply& reply) {
     return {.code = reply.code(kSentFriendCount + 1),

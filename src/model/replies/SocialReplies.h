@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class Reply;
@@ -38,6 +39,24 @@ struct RecommendedPlayersReply {
     std::vector<std::string> players;
 
     static RecommendedPlayersReply read(const Reply& reply);
+};
+
+/// One team of another player's profile: kind, level and star of the hero and then of each soldier.
+struct ProfileTeam {
+    struct Member {
+        int mid = 0;
+        int level = 0;
+        int star = 0;
+    };
+    static constexpr int kSoldiers = 4;
+
+    /// The record reaches at least the third soldier's star; a shorter one shows no team.
+    bool complete = false;
+    Member hero;
+    /// Up to four, each one that came whole, in order.
+    std::vector<Member> soldiers;
+
+    static ProfileTeam read(std::string_view text);
 };
 
 /// "loaduserbyid": another player's profile, leading hero and teams.
